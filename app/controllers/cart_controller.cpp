@@ -1,0 +1,31 @@
+#include "controllers/cart_controller.h"
+
+#include "core/locator.h"
+#include "core/qml_singleton.h"
+
+CartController *CartController::create(QQmlEngine *, QJSEngine *)
+{
+    return qmlSingleton(Locator::get<CartController>());
+}
+
+void CartController::setTotal(const QString &v)
+{
+    if (m_total != v) {
+        m_total = v;
+        Q_EMIT totalChanged();
+    }
+}
+
+void CartController::setItemCount(int v)
+{
+    if (m_itemCount != v) {
+        m_itemCount = v;
+        Q_EMIT itemCountChanged();
+    }
+}
+
+void CartController::setCart(Json v)
+{
+    m_cart = v.is_object() ? std::move(v) : Json::object();
+    Q_EMIT cartChanged();
+}

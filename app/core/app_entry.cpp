@@ -1,0 +1,37 @@
+#include "core/app_entry.h"
+
+#include "core/bindings.h"
+#include "platform/platform.h"
+
+#include <QDir>
+#include <QFontDatabase>
+#include <QQmlApplicationEngine>
+
+namespace orvanta {
+
+void loadFonts()
+{
+    static bool loaded = false;
+    if (loaded) {
+        return;
+    }
+    loaded = true;
+    const QDir dir(QStringLiteral(":/Orvanta/fonts"));
+    for (const QString &file : dir.entryList({QStringLiteral("*.woff")})) {
+        QFontDatabase::addApplicationFont(dir.filePath(file));
+    }
+    // The shop names its Persian face "IranSans"; Vazirmatn stands in for it.
+    QFont::insertSubstitution(QStringLiteral("IranSans"), QStringLiteral("Vazirmatn"));
+}
+
+bool start(QQmlApplicationEngine &engine)
+{
+    ZentaroBindings::dependencies();
+    Platform::systemChrome().lockPortrait();
+    loadFonts();
+    engine.addImportPath(QStringLiteral("qrc:/"));
+    engine.load(QUrl(QStringLiteral("qrc:/Orvanta/qml/Main.qml")));
+    return !engine.rootObjects().isEmpty();
+}
+
+} // namespace orvanta

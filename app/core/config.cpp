@@ -1,0 +1,118 @@
+#include "core/config.h"
+
+#include "controllers/home_controller.h"
+#include "core/colors.h"
+#include "core/locator.h"
+#include "core/qml_singleton.h"
+
+#include <optional>
+
+namespace {
+struct Derived
+{
+    std::optional<QColor> main, sec, btn;
+    std::optional<QString> font;
+    std::optional<QString> currency;
+};
+
+Derived &derived()
+{
+    static Derived d;
+    return d;
+}
+
+// Persian right-to-left until the shop says otherwise.
+bool g_isFa = true;
+
+QColor startupColor(const char *key)
+{
+    const auto &colors = Locator::get<HomeController>()->colors;
+    return colorOr(json::text(colors, key), QColor(Qt::black));
+}
+
+template<class T, class F>
+const T &once(std::optional<T> &slot, F compute)
+{
+    if (!slot) {
+        slot = compute();
+    }
+    return *slot;
+}
+} // namespace
+
+Config *Config::instance()
+{
+    static Config *config = new Config;
+    return config;
+}
+
+Config *Config::create(QQmlEngine *, QJSEngine *)
+{
+    return qmlSingleton(instance());
+}
+
+QString Config::serverBase() { return QStringLiteral(ORVANTA_SERVER_BASE); }
+QString Config::apiKey() { return QStringLiteral(ORVANTA_API_KEY); }
+QString Config::checkoutSecret() { return QStringLiteral(ORVANTA_CHECKOUT_SECRET); }
+QString Config::chatUrl() { return QStringLiteral(ORVANTA_CHAT_URL); }
+QString Config::basicApi() { return serverBase() + QStringLiteral("/wp-json/zentaro_app"); }
+QString Config::appVersion() { return QStringLiteral(ORVANTA_VERSION); }
+
+QColor Config::mainColor()
+{
+    return once(derived().main, [] { return startupColor("main_color"); });
+}
+
+QColor Config::secColor()
+{
+    return once(derived().sec, [] { return startupColor("sec_color"); });
+}
+
+QColor Config::bgBtn()
+{
+    return once(derived().btn, [] { return startupColor("btn_color"); });
+}
+
+QString Config::fontFamily()
+{
+    return once(derived().font, [] { return g_isFa ? QStringLiteral("IranSans") : QStringLiteral("Nunito"); });
+}
+
+QString Config::currencyText()
+{
+    return once(derived().currency, [] { return Locator::get<HomeController>()->word(QStringLiteral("currency")); });
+}
+
+bool Config::currencyIsImage()
+{
+    return currencyText() == QLatin1String("true");
+}
+
+bool Config::isFa()
+{
+    return g_isFa;
+}
+
+void Config::setIsFa(bool fa)
+{
+    if (g_isFa != fa) {
+        g_isFa = fa;
+        Q_EMIT instance()->isFaChanged();
+    }
+}
+
+Qt::LayoutDirection Config::direction()
+{
+    return g_isFa ? Qt::RightToLeft : Qt::LeftToRight;
+}
+
+int Config::textAlign()
+{
+    return g_isFa ? Qt::AlignRight : Qt::AlignLeft;
+}
+
+void Config::resetDerived()
+{
+    derived() = {};
+    g_isFa = true;
+}

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QUrl>
+#include <QVariantMap>
+#include <QVector>
+#include <QtQml/qqmlregistration.h>
+
+class QQmlEngine;
+class QJSEngine;
+
+// The one navigation stack, held as data. The window's StackView mirrors it.
+class Navigator : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+    Q_PROPERTY(int depth READ depth NOTIFY depthChanged)
+
+public:
+    enum Transition { Fade, Platform };
+    Q_ENUM(Transition)
+
+    struct Route
+    {
+        QString screen;
+        QVariantMap args;
+        Transition transition = Fade;
+    };
+
+    static Navigator *instance();
+    static Navigator *create(QQmlEngine *, QJSEngine *);
+
+    Q_INVOKABLE void push(const QString &screen, const QVariantMap &args = {});
+    Q_INVOKABLE void pushPlatform(const QString &screen, const QVariantMap &args = {});
+    Q_INVOKABLE void replace(const QString &screen, const QVariantMap &args = {});
+    Q_INVOKABLE void clearAndPushHome();
+    Q_INVOKABLE void back();
+
+    [[nodiscard]] int depth() const { return int(m_stack.size()); }
+    [[nodiscard]] const QVector<Route> &stack() const { return m_stack; }
+    [[nodiscard]] QStringList screens() const;
+
+    // The QML file of a screen, found by its name anywhere under qml/screens.
+    Q_INVOKABLE [[nodiscard]] static QUrl screenUrl(const QString &screen);
+
+    void reset();
+
+Q_SIGNALS:
+    void pushed(const QString &screen, const QVariantMap &args, Navigator::Transition transition);
+    void replaced(const QString &screen, const QVariantMap &args);
+    void cleared(const QString &screen, const QVariantMap &args);
+    void popped();
+    void depthChanged();
+
+private:
+    Navigator() = default;
+    void pushRoute(Route route);
+    QVector<Route> m_stack;
+};

@@ -1,0 +1,122 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import Orvanta
+
+// The app shell: one window, one stack mirrored from Navigator, snackbars on top.
+ApplicationWindow {
+    id: root
+
+    width: 400
+    height: 820
+    visible: true
+    title: "Orvanta"
+    font.family: Config.fontFamily
+    Material.theme: Material.System
+
+    function handleBack(): void {
+        const top = stack.currentItem as Item
+        if (top && typeof top.handleBack === "function") {
+            top.handleBack()
+        } else {
+            Navigator.back()
+        }
+    }
+
+    function screenFor(name: string, args: var): var {
+        const component = Qt.createComponent(Navigator.screenUrl(name))
+        if (component.status !== Component.Ready) {
+            console.warn("cannot open screen", name, component.errorString())
+            return null
+        }
+        return { item: component, properties: { args: args } }
+    }
+
+    StackView {
+        id: stack
+        anchors.fill: parent
+        focus: true
+
+        // Fade by default; the platform's own slide for routes pushed that way.
+        property bool platformPush: false
+
+        pushEnter: platformPush ? slideIn : fadeIn
+        pushExit: platformPush ? slideOut : stayOut
+        popEnter: stayIn
+        popExit: platformPush ? slideBack : fadeOut
+        replaceEnter: fadeIn
+        replaceExit: fadeOut
+
+        Transition {
+            id: fadeIn
+            NumberAnimation { property: "opacity"; from: 0; to: 1; duration: 250 }
+        }
+        Transition {
+            id: fadeOut
+            NumberAnimation { property: "opacity"; from: 1; to: 0; duration: 250 }
+        }
+        Transition {
+            id: stayIn
+            NumberAnimation { property: "opacity"; to: 1; duration: 0 }
+        }
+        Transition {
+            id: stayOut
+            PauseAnimation { duration: 250 }
+        }
+        Transition {
+            id: slideIn
+            XAnimator { from: (Config.is_fa ? -1 : 1) * stack.width; to: 0; duration: 300; easing.type: Easing.OutCubic }
+        }
+        Transition {
+            id: slideOut
+            XAnimator { from: 0; to: (Config.is_fa ? 1 : -1) * stack.width / 3; duration: 300; easing.type: Easing.OutCubic }
+        }
+        Transition {
+            id: slideBack
+            XAnimator { from: 0; to: (Config.is_fa ? -1 : 1) * stack.width; duration: 300; easing.type: Easing.InCubic }
+        }
+
+        Keys.onEscapePressed: root.handleBack()
+        Keys.onBackPressed: root.handleBack()
+    }
+
+    MouseArea {
+        anchors.fill: parent
+        acceptedButtons: Qt.BackButton
+        onClicked: root.handleBack()
+    }
+
+    Connections {
+        target: Navigator
+        function onPushed(screen: string, args: var, transition: int): void {
+            const s = root.screenFor(screen, args)
+            if (s) {
+                stack.platformPush = transition === Navigator.Platform
+                stack.push(s.item, s.properties)
+            }
+        }
+        function onReplaced(screen: string, args: var): void {
+            const s = root.screenFor(screen, args)
+            if (s) {
+                stack.replace(s.item, s.properties)
+            }
+        }
+        function onCleared(screen: string, args: var): void {
+            const s = root.screenFor(screen, args)
+            if (s) {
+                stack.clear()
+                stack.push(s.item, s.properties, StackView.Immediate)
+            }
+        }
+        function onPopped(): void {
+            stack.pop()
+        }
+    }
+
+    SnackbarHost {
+        anchors.fill: parent
+    }
+
+    Component.onCompleted: Navigator.push("SplashScreen", {})
+}

@@ -1,0 +1,43 @@
+#include "app_delegate.h"
+
+#include "core/app_entry.h"
+
+#include <QGuiApplication>
+#include <QQmlApplicationEngine>
+
+bool AppDelegate::didFinishLaunchingWithOptions(QGuiApplication &application, const QVariantMap *launchOptions)
+{
+    m_launchOptions = launchOptions ? *launchOptions : QVariantMap();
+    registerPlugins();
+    return baseDidFinishLaunching(application, m_launchOptions);
+}
+
+void AppDelegate::registerPlugins()
+{
+    for (const auto &plugin : desktopPlugins()) {
+        plugin.registerWith(registrarFor(plugin.key));
+    }
+}
+
+bool AppDelegate::baseDidFinishLaunching(QGuiApplication &, const QVariantMap &)
+{
+    m_engine = std::make_unique<QQmlApplicationEngine>();
+    return orvanta::start(*m_engine);
+}
+
+QVariantMap launchOptionsFrom(const QStringList &arguments)
+{
+    QVariantMap options;
+    for (const QString &arg : arguments.mid(1)) {
+        if (!arg.startsWith(QLatin1String("--"))) {
+            continue;
+        }
+        const qsizetype eq = arg.indexOf(QLatin1Char('='));
+        if (eq < 0) {
+            options.insert(arg.mid(2), true);
+        } else {
+            options.insert(arg.mid(2, eq - 2), arg.mid(eq + 1));
+        }
+    }
+    return options;
+}

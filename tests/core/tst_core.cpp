@@ -1,0 +1,234 @@
+#include "controllers/auth_controller.h"
+#include "controllers/cart_controller.h"
+#include "controllers/categories_controller.h"
+#include "controllers/checkout_controller.h"
+#include "controllers/home_controller.h"
+#include "controllers/myaccount_controller.h"
+#include "controllers/ticket_controller.h"
+#include "core/config.h"
+#include "core/helpers.h"
+#include "core/locator.h"
+#include "core/navigator.h"
+#include "core/snack.h"
+#include "fakes.h"
+
+#include <QCoroTask>
+#include <QTest>
+
+class TestCore : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init()
+    {
+        m_fakes = Fakes::install();
+        resetAppState();
+    }
+
+    void colorRule_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<quint32>("argb");
+        QTest::newRow("six digits with hash") << "#1a2b3c" << 0xFF1A2B3Cu;
+        QTest::newRow("six digits upper, no hash") << "1A2B3C" << 0xFF1A2B3Cu;
+        QTest::newRow("eight digits keep alpha") << "801a2b3c" << 0x801A2B3Cu;
+        QTest::newRow("six zeros are opaque black") << "#000000" << 0xFF000000u;
+        QTest::newRow("eight zeros are opaque black") << "00000000" << 0xFF000000u;
+        QTest::newRow("hashes anywhere are dropped") << "#ff#ffff" << 0xFFFFFFFFu;
+    }
+    void colorRule()
+    {
+        QFETCH(QString, text);
+        QFETCH(quint32, argb);
+        const auto color = parseColorText(text);
+        QVERIFY(color.has_value());
+        QCOMPARE(color->rgba(), argb);
+    }
+
+    void colorRuleRefusesNonHex()
+    {
+        QVERIFY(!parseColorText(QStringLiteral("red")).has_value());
+        QVERIFY(!parseColorText(QString()).has_value());
+        QCOMPARE(colorOr(QStringLiteral("zz"), Qt::blue), QColor(Qt::blue));
+    }
+
+    void isNumeric_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("numeric");
+        QTest::newRow("thousands commas") << "1,250,000" << true;
+        QTest::newRow("decimal") << "12.5" << true;
+        QTest::newRow("plain integer") << "0" << true;
+        QTest::newRow("empty") << "" << false;
+        QTest::newRow("word") << "call us" << false;
+        QTest::newRow("only commas") << ",," << false;
+        QTest::newRow("number with unit") << "12 kg" << false;
+    }
+    void isNumeric()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, numeric);
+        QCOMPARE(::isNumeric(text), numeric);
+    }
+
+    void colorsAreComputedOnce()
+    {
+        auto *home = Locator::get<HomeController>();
+        home->colors = Json{{"main_color", "#112233"}, {"sec_color", "445566"}, {"btn_color", "#778899"}};
+        QCOMPARE(Config::mainColor(), QColor(0x11, 0x22, 0x33));
+        home->colors["main_color"] = "#ffffff";
+        home->colors["sec_color"] = "#ffffff";
+        QCOMPARE(Config::mainColor(), QColor(0x11, 0x22, 0x33));
+        // Not read before the change: the new value.
+        QCOMPARE(Config::secColor(), QColor(Qt::white));
+        QCOMPARE(Config::bgBtn(), QColor(0x77, 0x88, 0x99));
+        QCOMPARE(Config::darkColor().rgba(), 0xFF292D32u);
+        QCOMPARE(Config::grayColor().rgba(), 0xFF8F949Au);
+    }
+
+    void fontFamilyFollowsIsFaAtFirstRead()
+    {
+        QVERIFY(Config::isFa());
+        QCOMPARE(Config::fontFamily(), QStringLiteral("IranSans"));
+        Config::setIsFa(false);
+        QCOMPARE(Config::fontFamily(), QStringLiteral("IranSans"));
+        QCOMPARE(Config::direction(), Qt::LeftToRight);
+
+        Config::resetDerived();
+        Config::setIsFa(false);
+        QCOMPARE(Config::fontFamily(), QStringLiteral("Nunito"));
+    }
+
+    void currencyTextOrImage()
+    {
+        auto *home = Locator::get<HomeController>();
+        home->words = Json{{"currency", "true"}};
+        QVERIFY(Config::currencyIsImage());
+        Config::resetDerived();
+        home->words = Json{{"currency", "تومان"}};
+        QVERIFY(!Config::currencyIsImage());
+        QCOMPARE(Config::currencyText(), QStringLiteral("تومان"));
+    }
+
+    void basicApiIsServerPlusNamespace()
+    {
+        QCOMPARE(Config::basicApi(), Config::serverBase() + QStringLiteral("/wp-json/zentaro_app"));
+        QCOMPARE(Config::apiKey().size(), 32);
+        QCOMPARE(Config::checkoutSecret().size(), 16);
+    }
+
+    void controllersAreLazyAndShared()
+    {
+        const auto order = Locator::registrationOrder();
+        const std::vector<std::type_index> expected{typeid(HomeController),    typeid(CategoriesController),
+                                                    typeid(AuthController),    typeid(CartController),
+                                                    typeid(MyAccountController), typeid(CheckoutController),
+                                                    typeid(TicketController)};
+        QVERIFY(order == expected);
+        QVERIFY(!Locator::isCreated<CartController>());
+        auto *first = Locator::get<CartController>();
+        first->setTotal(QStringLiteral("120,000"));
+        auto *second = Locator::get<CartController>();
+        QCOMPARE(first, second);
+        QCOMPARE(second->total(), QStringLiteral("120,000"));
+        QVERIFY(Locator::get<CategoriesController>()->loading());
+        QCOMPARE(Locator::get<MyAccountController>()->height_slider, QStringLiteral("120.0"));
+    }
+
+    void showAddToCart_data()
+    {
+        QTest::addColumn<QString>("settings");
+        QTest::addColumn<QString>("user");
+        QTest::addColumn<bool>("shown");
+        QTest::newRow("no restriction, guest") << R"({"restrict_role_shop":""})" << "{}" << true;
+        QTest::newRow("no restriction, user") << R"({"restrict_role_shop":""})" << R"({"role":["wholesale"]})" << true;
+        QTest::newRow("restricted, guest") << R"({"restrict_role_shop":"wholesale"})" << "{}" << false;
+        QTest::newRow("restricted, other role") << R"({"restrict_role_shop":"wholesale"})" << R"({"role":["customer"]})" << true;
+        QTest::newRow("restricted, that role") << R"({"restrict_role_shop":"wholesale"})" << R"({"role":["customer","wholesale"]})" << false;
+        QTest::newRow("entry missing, guest") << "{}" << "{}" << false;
+    }
+    void showAddToCart()
+    {
+        QFETCH(QString, settings);
+        QFETCH(QString, user);
+        QFETCH(bool, shown);
+        Locator::get<HomeController>()->settings = Json::parse(settings.toStdString());
+        Locator::get<AuthController>()->setUser(Json::parse(user.toStdString()));
+        QCOMPARE(Locator::get<HomeController>()->showAddToCart(), shown);
+    }
+
+    void navigationOperations()
+    {
+        auto *nav = Navigator::instance();
+        nav->push(QStringLiteral("SplashScreen"));
+        nav->replace(QStringLiteral("HomeScreen"));
+        QCOMPARE(nav->screens(), QStringList{QStringLiteral("HomeScreen")});
+        nav->push(QStringLiteral("Product"), {{QStringLiteral("id"), 15}});
+        nav->pushPlatform(QStringLiteral("SubCategory"), {{QStringLiteral("id"), QStringLiteral("7")}});
+        QCOMPARE(nav->stack().last().transition, Navigator::Platform);
+        QCOMPARE(nav->stack().at(1).transition, Navigator::Fade);
+        QCOMPARE(nav->stack().at(1).args.value(QStringLiteral("id")).toInt(), 15);
+        nav->back();
+        QCOMPARE(nav->screens(), (QStringList{QStringLiteral("HomeScreen"), QStringLiteral("Product")}));
+        nav->push(QStringLiteral("AuthScreen"));
+        nav->clearAndPushHome();
+        QCOMPARE(nav->screens(), QStringList{QStringLiteral("HomeScreen")});
+        // Back on the fresh home screen does not return to the screens before it.
+        nav->back();
+        QCOMPARE(nav->screens(), QStringList{QStringLiteral("HomeScreen")});
+    }
+
+    void screensAreFoundByName()
+    {
+        QVERIFY(Navigator::screenUrl(QStringLiteral("SplashScreen")).toString().endsWith(QLatin1String("/SplashScreen.qml")));
+        QVERIFY(Navigator::screenUrl(QStringLiteral("NoSuchScreen")).isEmpty());
+    }
+
+    void snackbars()
+    {
+        Locator::get<HomeController>()->words = Json{{"error_text", "Error"}, {"error_internet", "Offline"}};
+        errorSnack(QStringLiteral("Bad code"));
+        sucSnack(QStringLiteral("Saved"));
+        errorSnackInternet();
+        transportFailureSnack();
+        const auto &h = Snack::instance()->history();
+        QCOMPARE(h.size(), 4);
+        QCOMPARE(h[0].kind, Snack::Error);
+        QCOMPARE(h[0].title, QStringLiteral("Error"));
+        QCOMPARE(h[0].body, QStringLiteral("Bad code"));
+        QCOMPARE(h[1].kind, Snack::Success);
+        QCOMPARE(h[1].title, QStringLiteral("Saved"));
+        QVERIFY(h[1].body.isEmpty());
+        QCOMPARE(h[2].title, QStringLiteral("خطا"));
+        QCOMPARE(h[3].body, QStringLiteral("Offline"));
+    }
+
+    void transportFailureBeforeWordsUsesBuiltInSnack()
+    {
+        transportFailureSnack();
+        QCOMPARE(Snack::instance()->history().last().title, QStringLiteral("خطا"));
+    }
+
+    void missingWordIsEmpty()
+    {
+        Locator::get<HomeController>()->words = Json{{"cart", 5}};
+        QCOMPARE(word(QStringLiteral("nope")), QString());
+        QCOMPARE(word(QStringLiteral("cart")), QStringLiteral("5"));
+    }
+
+    void connectivityAsksThePlatform()
+    {
+        m_fakes.reachability->reachable = false;
+        QVERIFY(!QCoro::waitFor(isInternetConnetcted()));
+        m_fakes.reachability->reachable = true;
+        QVERIFY(QCoro::waitFor(isInternetConnetcted()));
+        QCOMPARE(m_fakes.reachability->asked, 2);
+    }
+
+private:
+    Fakes m_fakes{};
+};
+
+QTEST_GUILESS_MAIN(TestCore)
+#include "tst_core.moc"

@@ -1,0 +1,152 @@
+#include "app_delegate.h"
+#include "plugins/desktop_preferences.h"
+#include "plugins/tcp_reachability.h"
+
+#include <QCoroTask>
+#include <QFileInfo>
+#include <QTcpServer>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <sys/stat.h>
+
+namespace {
+// Stands in for a keychain service in tests.
+class MemorySecrets : public SecretStore
+{
+public:
+    explicit MemorySecrets(QHash<QString, QString> *store, bool *failing = nullptr)
+        : m_store(store)
+        , m_failing(failing)
+    {
+    }
+    std::optional<QString> read(const QString &key) override
+    {
+        if (!m_store->contains(key)) {
+            return std::nullopt;
+        }
+        return m_store->value(key);
+    }
+    bool write(const QString &key, const QString &value) override
+    {
+        if (m_failing && *m_failing) {
+            return false;
+        }
+        m_store->insert(key, value);
+        return true;
+    }
+    void remove(const QString &key) override { m_store->remove(key); }
+
+private:
+    QHash<QString, QString> *m_store;
+    bool *m_failing;
+};
+
+unsigned modeOf(const QString &path)
+{
+    struct stat st {};
+    return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? unsigned(st.st_mode & 0777) : 0u;
+}
+
+QByteArray fileText(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+} // namespace
+
+class TestLauncher : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void launchOptionsFromArguments()
+    {
+        const auto options = launchOptionsFrom({QStringLiteral("orvanta"), QStringLiteral("--deep-link=orvanta://product/15"),
+                                                QStringLiteral("--verbose"), QStringLiteral("stray")});
+        QCOMPARE(options.size(), 2);
+        QCOMPARE(options.value(QStringLiteral("deep-link")).toString(), QStringLiteral("orvanta://product/15"));
+        QCOMPARE(options.value(QStringLiteral("verbose")).toBool(), true);
+    }
+
+    void pluginsRegisterInTheirOrder()
+    {
+        QStringList keys;
+        for (const auto &p : desktopPlugins()) {
+            keys << p.key;
+        }
+        QCOMPARE(keys, (QStringList{QStringLiteral("file_picker"), QStringLiteral("package_info"), QStringLiteral("share"),
+                                    QStringLiteral("shared_preferences"), QStringLiteral("sms_autofill"),
+                                    QStringLiteral("url_launcher"), QStringLiteral("webview"),
+                                    QStringLiteral("system_chrome"), QStringLiteral("reachability")}));
+    }
+
+    void preferencesFileIsOwnerOnly()
+    {
+        QTemporaryDir tmp;
+        const QString dir = tmp.filePath(QStringLiteral("data"));
+        auto prefs = DesktopPreferences::open(dir, nullptr);
+        prefs->setValue(QStringLiteral("token_device"), QStringLiteral("value"));
+        prefs->setValue(QStringLiteral("user_code"), QStringLiteral("secret-token"));
+        QCOMPARE(modeOf(prefs->filePath()), 0600u);
+        QCOMPARE(modeOf(dir), 0700u);
+
+        auto reopened = DesktopPreferences::open(dir, nullptr);
+        QCOMPARE(reopened->value(QStringLiteral("user_code")).value_or(QString()), QStringLiteral("secret-token"));
+        reopened->remove(QStringLiteral("user_code"));
+        QVERIFY(!DesktopPreferences::open(dir, nullptr)->value(QStringLiteral("user_code")).has_value());
+    }
+
+    void userTokenLivesInTheKeychainWhenOneRuns()
+    {
+        QTemporaryDir tmp;
+        QHash<QString, QString> keychain;
+        auto prefs = DesktopPreferences::open(tmp.path(), std::make_unique<MemorySecrets>(&keychain));
+        prefs->setValue(QStringLiteral("token_device"), QStringLiteral("value"));
+        prefs->setValue(QStringLiteral("user_code"), QStringLiteral("secret-token"));
+        QCOMPARE(keychain.value(QStringLiteral("user_code")), QStringLiteral("secret-token"));
+        QVERIFY(!fileText(prefs->filePath()).contains("secret-token"));
+        QVERIFY(fileText(prefs->filePath()).contains("token_device"));
+
+        auto reopened = DesktopPreferences::open(tmp.path(), std::make_unique<MemorySecrets>(&keychain));
+        QCOMPARE(reopened->value(QStringLiteral("user_code")).value_or(QString()), QStringLiteral("secret-token"));
+        reopened->remove(QStringLiteral("user_code"));
+        QVERIFY(keychain.isEmpty());
+    }
+
+    void tokenFromTheFileMovesIntoTheKeychain()
+    {
+        QTemporaryDir tmp;
+        DesktopPreferences::open(tmp.path(), nullptr)->setValue(QStringLiteral("user_code"), QStringLiteral("old-token"));
+        QHash<QString, QString> keychain;
+        auto prefs = DesktopPreferences::open(tmp.path(), std::make_unique<MemorySecrets>(&keychain));
+        QCOMPARE(keychain.value(QStringLiteral("user_code")), QStringLiteral("old-token"));
+        QVERIFY(!fileText(prefs->filePath()).contains("old-token"));
+    }
+
+    void failingKeychainFallsBackToTheFile()
+    {
+        QTemporaryDir tmp;
+        QHash<QString, QString> keychain;
+        bool failing = true;
+        auto prefs = DesktopPreferences::open(tmp.path(), std::make_unique<MemorySecrets>(&keychain, &failing));
+        prefs->setValue(QStringLiteral("user_code"), QStringLiteral("token-x"));
+        QCOMPARE(prefs->value(QStringLiteral("user_code")).value_or(QString()), QStringLiteral("token-x"));
+        QVERIFY(fileText(prefs->filePath()).contains("token-x"));
+    }
+
+    void reachabilityMakesARealConnection()
+    {
+        QTcpServer server;
+        QVERIFY(server.listen(QHostAddress::LocalHost));
+        TcpReachability up(QUrl(QStringLiteral("http://127.0.0.1:%1").arg(server.serverPort())), 2000);
+        QVERIFY(QCoro::waitFor(up.isReachable()));
+        const quint16 port = server.serverPort();
+        server.close();
+        TcpReachability down(QUrl(QStringLiteral("http://127.0.0.1:%1").arg(port)), 2000);
+        QVERIFY(!QCoro::waitFor(down.isReachable()));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestLauncher)
+#include "tst_launcher.moc"

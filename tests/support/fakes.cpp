@@ -1,0 +1,62 @@
+#include "fakes.h"
+
+#include "core/bindings.h"
+#include "core/config.h"
+#include "core/locator.h"
+#include "core/navigator.h"
+#include "core/snack.h"
+#include "platform/url_policy.h"
+
+std::optional<QString> FakePreferences::value(const QString &key) const
+{
+    const auto it = values.constFind(key);
+    return it == values.constEnd() ? std::nullopt : std::optional<QString>(*it);
+}
+
+QCoro::Task<bool> FakeReachability::isReachable()
+{
+    ++asked;
+    co_return reachable;
+}
+
+bool FakeUrlLauncher::canOpen(const QUrl &url) const
+{
+    return isOpenableOutside(url);
+}
+
+bool FakeUrlLauncher::open(const QUrl &url, Mode mode)
+{
+    opened.append({url, mode});
+    return true;
+}
+
+QCoro::Task<QString> FakeFilePicker::pick(QStringList extensions)
+{
+    lastExtensions = extensions;
+    co_return answer;
+}
+
+template<class T>
+static T *put()
+{
+    auto owned = std::make_unique<T>();
+    T *raw = owned.get();
+    Platform::install(std::move(owned));
+    return raw;
+}
+
+Fakes Fakes::install()
+{
+    return {put<FakePreferences>(), put<FakeReachability>(), put<FakeUrlLauncher>(),
+            put<FakeShareSheet>(),  put<FakeFilePicker>(),   put<FakePackageInfo>(),
+            put<FakeSmsAutofill>(), put<FakeSystemChrome>(), put<FakeWebView>()};
+}
+
+void resetAppState()
+{
+    Locator::reset();
+    ZentaroBindings::dependencies();
+    Config::resetDerived();
+    Navigator::instance()->reset();
+    Snack::instance()->clearHistory();
+}

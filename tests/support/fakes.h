@@ -1,0 +1,100 @@
+#pragma once
+
+#include "platform/platform.h"
+
+#include <QHash>
+#include <QStringList>
+#include <QUrl>
+#include <QVector>
+
+class FakePreferences : public Preferences
+{
+public:
+    std::optional<QString> value(const QString &key) const override;
+    void setValue(const QString &key, const QString &value) override { values.insert(key, value); }
+    void remove(const QString &key) override { values.remove(key); }
+    QHash<QString, QString> values;
+};
+
+class FakeReachability : public Reachability
+{
+public:
+    QCoro::Task<bool> isReachable() override;
+    bool reachable = true;
+    int asked = 0;
+};
+
+class FakeUrlLauncher : public UrlLauncher
+{
+public:
+    bool canOpen(const QUrl &url) const override;
+    bool open(const QUrl &url, Mode mode) override;
+    QVector<QPair<QUrl, Mode>> opened;
+};
+
+class FakeShareSheet : public ShareSheet
+{
+public:
+    void share(const QString &text) override { shared << text; }
+    QStringList shared;
+};
+
+class FakeFilePicker : public FilePicker
+{
+public:
+    QCoro::Task<QString> pick(QStringList extensions) override;
+    QString answer;
+    QStringList lastExtensions;
+};
+
+class FakePackageInfo : public PackageInfo
+{
+public:
+    QString version() const override { return versionText; }
+    QString versionText = QStringLiteral("1.4.0");
+};
+
+class FakeSmsAutofill : public SmsAutofill
+{
+public:
+    void listen(std::function<void(const QString &)> onCode) override { handler = std::move(onCode); }
+    void stop() override { handler = nullptr; }
+    std::function<void(const QString &)> handler;
+};
+
+class FakeSystemChrome : public SystemChrome
+{
+public:
+    void lockPortrait() override { portraitLocked = true; }
+    void setSystemBarsVisible(bool visible) override { barsVisible = visible; }
+    void quit() override { ++quitCalls; }
+    bool portraitLocked = false;
+    bool barsVisible = true;
+    int quitCalls = 0;
+};
+
+class FakeWebView : public WebViewSupport
+{
+public:
+    bool available() const override { return isAvailable; }
+    bool isAvailable = false;
+};
+
+// Installs a fresh fake of every service and hands back pointers for inspection.
+struct Fakes
+{
+    FakePreferences *preferences;
+    FakeReachability *reachability;
+    FakeUrlLauncher *urlLauncher;
+    FakeShareSheet *shareSheet;
+    FakeFilePicker *filePicker;
+    FakePackageInfo *packageInfo;
+    FakeSmsAutofill *smsAutofill;
+    FakeSystemChrome *systemChrome;
+    FakeWebView *webView;
+
+    static Fakes install();
+};
+
+// Resets every app-wide singleton state so each test starts clean.
+void resetAppState();
