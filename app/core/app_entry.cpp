@@ -1,6 +1,7 @@
 #include "core/app_entry.h"
 
 #include "core/bindings.h"
+#include "core/icon_provider.h"
 #include "platform/platform.h"
 
 #include <QDir>
@@ -24,12 +25,18 @@ void loadFonts()
     QFont::insertSubstitution(QStringLiteral("IranSans"), QStringLiteral("Vazirmatn"));
 }
 
+void prepareEngine(QQmlEngine &engine)
+{
+    engine.addImportPath(QStringLiteral("qrc:/"));
+    engine.addImageProvider(QStringLiteral("icon"), new IconProvider);
+}
+
 bool start(QQmlApplicationEngine &engine)
 {
     ZentaroBindings::dependencies();
     Platform::systemChrome().lockPortrait();
     loadFonts();
-    engine.addImportPath(QStringLiteral("qrc:/"));
+    prepareEngine(engine);
     engine.load(QUrl(QStringLiteral("qrc:/Orvanta/qml/Main.qml")));
     return !engine.rootObjects().isEmpty();
 }

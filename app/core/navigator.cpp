@@ -45,9 +45,13 @@ void Navigator::replace(const QString &screen, const QVariantMap &args)
 
 void Navigator::clearAndPushHome()
 {
-    const Route home{QStringLiteral("HomeScreen"), {}, Fade};
-    m_stack = {home};
-    Q_EMIT cleared(home.screen, home.args);
+    clearAndPush(QStringLiteral("HomeScreen"));
+}
+
+void Navigator::clearAndPush(const QString &screen, const QVariantMap &args)
+{
+    m_stack = {Route{screen, args, Fade}};
+    Q_EMIT cleared(screen, args);
     Q_EMIT depthChanged();
 }
 

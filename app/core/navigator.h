@@ -36,6 +36,7 @@ public:
     Q_INVOKABLE void pushPlatform(const QString &screen, const QVariantMap &args = {});
     Q_INVOKABLE void replace(const QString &screen, const QVariantMap &args = {});
     Q_INVOKABLE void clearAndPushHome();
+    Q_INVOKABLE void clearAndPush(const QString &screen, const QVariantMap &args = {});
     Q_INVOKABLE void back();
 
     [[nodiscard]] int depth() const { return int(m_stack.size()); }

@@ -16,10 +16,8 @@ ApplicationWindow {
     Material.theme: Material.System
 
     function handleBack(): void {
-        const top = stack.currentItem as Item
-        if (top && typeof top.handleBack === "function") {
-            top.handleBack()
-        } else {
+        const top = stack.currentItem as Screen
+        if (!(top && top.handleBack())) {
             Navigator.back()
         }
     }
@@ -118,5 +116,12 @@ ApplicationWindow {
         anchors.fill: parent
     }
 
-    Component.onCompleted: Navigator.push("SplashScreen", {})
+    // The gallery starts the shell empty and opens screens itself.
+    property string startScreen: "SplashScreen"
+
+    Component.onCompleted: {
+        if (startScreen.length > 0) {
+            Navigator.push(startScreen, {})
+        }
+    }
 }

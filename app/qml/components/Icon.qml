@@ -1,8 +1,7 @@
 import QtQuick
-import Qt5Compat.GraphicalEffects
 
-// A Phosphor icon, outline (regular) or bold (fill), tinted.
-Item {
+// A Phosphor icon, outline (regular) or bold (fill), in one colour.
+Image {
     id: root
 
     property string name
@@ -10,21 +9,10 @@ Item {
     property color color: "black"
     property int size: 24
 
-    implicitWidth: size
-    implicitHeight: size
-
-    Image {
-        id: glyph
-        anchors.fill: parent
-        source: root.name ? "qrc:/Orvanta/icons/" + (root.bold ? "fill/" : "regular/") + root.name + ".svg" : ""
-        sourceSize: Qt.size(root.size * 2, root.size * 2)
-        smooth: true
-        visible: false
-    }
-
-    ColorOverlay {
-        anchors.fill: parent
-        source: glyph
-        color: root.color
-    }
+    width: size
+    height: size
+    sourceSize.width: size * 2
+    sourceSize.height: size * 2
+    source: name ? "image://icon/" + (bold ? "fill/" : "regular/") + name + "/" + color : ""
+    smooth: true
 }

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Orvanta
 
@@ -8,19 +9,19 @@ Item {
     property color color: Config.secColor
     property real size: 25
 
-    implicitWidth: size * 2
+    implicitWidth: size * 2.2
     implicitHeight: size
 
     Row {
         anchors.centerIn: parent
-        spacing: root.size * 0.12
+        spacing: root.size * 0.15
 
         Repeater {
             model: 3
             delegate: Rectangle {
                 id: dot
                 required property int index
-                width: root.size * 0.3
+                width: root.size * 0.5
                 height: width
                 radius: width / 2
                 color: root.color

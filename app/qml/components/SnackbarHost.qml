@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls
 import Orvanta
 
 // Shows Snack requests one at a time: a floating card at the top, 3 seconds, sliding.

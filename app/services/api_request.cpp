@@ -1,0 +1,60 @@
+#include "services/api_request.h"
+
+#include "core/config.h"
+#include "platform/platform.h"
+
+#include <cmath>
+
+namespace {
+
+QString decimal(double d)
+{
+    if (std::isfinite(d) && d == std::trunc(d) && std::fabs(d) < 9.0e15) {
+        return QString::number(qint64(d));
+    }
+    return QString::number(d, 'g', 17);
+}
+
+} // namespace
+
+namespace api {
+
+QString apiKey()
+{
+    return Config::apiKey();
+}
+
+QString deviceToken()
+{
+    return Platform::preferences().value(QStringLiteral("token_device")).value_or(QString());
+}
+
+QString userCode()
+{
+    return Platform::preferences().value(QStringLiteral("user_code")).value_or(QStringLiteral("is_null"));
+}
+
+QCoro::Task<Result> send(QString path, Form fields, Variant variant, FailureText failure)
+{
+    HttpResponse response = co_await HttpClient::post(std::move(path), std::move(fields));
+    co_return readAnswer(std::move(response), variant, failure);
+}
+
+} // namespace api
+
+IdText::IdText(const Json &j)
+    : m_text(j.is_number_float() ? decimal(j.get<double>()) : json::text(j))
+{
+}
+
+IdText::IdText(const QVariant &v)
+{
+    switch (v.typeId()) {
+    case QMetaType::Double:
+    case QMetaType::Float:
+        m_text = decimal(v.toDouble());
+        break;
+    default:
+        m_text = v.toString();
+    }
+}

@@ -1,0 +1,80 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <QCoroTask>
+
+#include <chrono>
+#include <optional>
+#include <utility>
+
+// Form fields in the order they are sent; every value is already text.
+using Form = QList<std::pair<QString, QString>>;
+
+// Why a request produced no answer to read. Never an exception, never an envelope.
+struct TransportError
+{
+    enum Kind {
+        Offline,    // the connectivity test failed, nothing was sent
+        Insecure,   // the server base is neither https nor loopback, nothing was sent
+        LocalFile,  // the file of a multipart request could not be opened
+        Connection, // refused, reset, DNS, TLS…
+        Timeout,    // a time-out of ours gave up
+        BadBody,    // a 200 answer whose body is not a JSON object
+    };
+    Kind kind = Connection;
+    std::chrono::milliseconds limit{0}; // the time-out that fired, for Timeout
+    QString detail;                     // for diagnostics; never holds field values
+};
+
+// The status code and the body as UTF-8, or why there is none.
+struct HttpResponse
+{
+    int status = 0;
+    QByteArray body;
+    std::optional<TransportError> error;
+};
+
+// A file streamed from disk as the one file part of a multipart request.
+struct FilePart
+{
+    QString name;     // the part's field name
+    QString path;     // local path; the part's file name is its last component
+    QByteArray contentType = QByteArrayLiteral("application/octet-stream");
+};
+
+// Every request of the app goes through here: a POST to the API base plus a path.
+// Stateless apart from settings that tests change; each request owns its own network
+// access manager (one connection per request), released once the reply has finished.
+class HttpClient
+{
+public:
+    struct Timeouts
+    {
+        // Total time allowed to the endpoints that have a documented limit.
+        std::chrono::milliseconds endpoint{35'000};
+        // Time without any bytes moving after which any other request gives up; it only
+        // keeps a dead connection from waiting forever, so a slow upload still completes.
+        std::chrono::milliseconds client{120'000};
+    };
+
+    // Form POST, "application/x-www-form-urlencoded" in UTF-8, fields in the given order.
+    static QCoro::Task<HttpResponse> post(QString path, Form fields);
+    // Multipart POST: the fields as text parts in order, then the file part.
+    static QCoro::Task<HttpResponse> postMultipart(QString path, Form fields, FilePart file);
+
+    // Only these paths have the endpoint limit; all others get the client limit.
+    [[nodiscard]] static bool hasEndpointTimeout(QStringView path);
+    [[nodiscard]] static std::chrono::milliseconds timeoutFor(QStringView path);
+
+    [[nodiscard]] static QByteArray encodeForm(const Form &fields);
+
+    // The API base: Config::basicApi() unless overridden (tests point it at a local peer).
+    [[nodiscard]] static QString baseUrl();
+    static void setBaseUrl(const QString &base);
+    [[nodiscard]] static Timeouts timeouts();
+    static void setTimeouts(Timeouts t);
+    // Back to the production base and limits.
+    static void resetSettings();
+};

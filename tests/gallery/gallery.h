@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QString>
+#include <QVariantMap>
+#include <functional>
+#include <vector>
+
+class QQuickWindow;
+
+// One picture of the gallery: prepare state, open a screen (or none, for the bare shell),
+// optionally act on the window, then the picture is taken once everything has settled.
+struct Scene
+{
+    QString name;
+    QString screen;
+    QVariantMap args;
+    std::function<void()> prepare;
+    std::function<void(QQuickWindow &)> act;
+    int settleMs = 400;
+};
+
+std::vector<Scene> &galleryScenes();
+
+// Scenes register themselves from their own files: static GalleryScenes s{{...}, {...}};
+struct GalleryScenes
+{
+    GalleryScenes(std::initializer_list<Scene> scenes);
+};

@@ -1,0 +1,124 @@
+#include "gallery.h"
+
+#include "core/app_entry.h"
+#include "core/bindings.h"
+#include "core/navigator.h"
+#include "fakes.h"
+#include "fixtures.h"
+
+#include <QDir>
+#include <QGuiApplication>
+#include <QQmlApplicationEngine>
+#include <QQuickStyle>
+#include <QQuickWindow>
+#include <QTimer>
+#include <cstdio>
+
+std::vector<Scene> &galleryScenes()
+{
+    static std::vector<Scene> scenes;
+    return scenes;
+}
+
+GalleryScenes::GalleryScenes(std::initializer_list<Scene> scenes)
+{
+    for (const auto &s : scenes) {
+        galleryScenes().push_back(s);
+    }
+}
+
+namespace {
+QStringList g_warnings;
+
+// Warnings of the QML engine and of our own code; the platform's chatter about its
+// environment (runtime folders, fonts of the machine) is not the app's fault.
+bool isAppWarning(const QMessageLogContext &context, const QString &message)
+{
+    const QLatin1String category(context.category ? context.category : "");
+    return category == QLatin1String("qml") || category == QLatin1String("js") || category.startsWith(QLatin1String("qt.qml"))
+        || message.contains(QLatin1String(".qml")) || (category == QLatin1String("default") && context.file
+        && QByteArray(context.file).contains("/app/"));
+}
+
+void collect(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (type != QtDebugMsg && type != QtInfoMsg && isAppWarning(context, message)) {
+        g_warnings << message;
+    }
+    std::fprintf(stderr, "%s\n", qPrintable(message));
+}
+
+void settle(int ms)
+{
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+} // namespace
+
+// gallery <fa|en> <output folder> [scene name filter]
+int main(int argc, char *argv[])
+{
+    QGuiApplication app(argc, argv);
+    QQuickStyle::setStyle(QStringLiteral("Material"));
+    const QStringList args = QGuiApplication::arguments();
+    if (args.size() < 3 || (args[1] != QLatin1String("fa") && args[1] != QLatin1String("en"))) {
+        std::fprintf(stderr, "usage: gallery <fa|en> <output folder> [filter]\n");
+        return 2;
+    }
+    const QString lang = args[1];
+    const QDir out(args[2]);
+    QDir().mkpath(out.path());
+    const QString filter = args.value(3);
+
+    qInstallMessageHandler(collect);
+    Fakes::install();
+    resetAppState();
+    applyStartupFixture(loadFixture(QStringLiteral("startup_%1.json").arg(lang)));
+    orvanta::loadFonts();
+
+    QQmlApplicationEngine engine;
+    orvanta::prepareEngine(engine);
+    engine.setInitialProperties({{QStringLiteral("startScreen"), QString()}});
+    engine.load(QUrl(QStringLiteral("qrc:/Orvanta/qml/Main.qml")));
+    auto *window = engine.rootObjects().isEmpty() ? nullptr : qobject_cast<QQuickWindow *>(engine.rootObjects().first());
+    if (!window) {
+        std::fprintf(stderr, "the shell did not load\n");
+        return 1;
+    }
+    window->resize(400, 820);
+
+    int written = 0;
+    int failed = 0;
+    for (const Scene &scene : galleryScenes()) {
+        if (!filter.isEmpty() && !scene.name.contains(filter)) {
+            continue;
+        }
+        g_warnings.clear();
+        if (scene.prepare) {
+            scene.prepare();
+        }
+        if (!scene.screen.isEmpty()) {
+            Navigator::instance()->clearAndPush(scene.screen, scene.args);
+        }
+        settle(scene.settleMs);
+        if (scene.act) {
+            scene.act(*window);
+            settle(scene.settleMs);
+        }
+        const QString file = out.filePath(QStringLiteral("%1-%2.png").arg(scene.name, lang));
+        if (!window->grabWindow().save(file)) {
+            std::fprintf(stderr, "FAIL %s: could not write %s\n", qPrintable(scene.name), qPrintable(file));
+            ++failed;
+            continue;
+        }
+        ++written;
+        if (!g_warnings.isEmpty()) {
+            std::fprintf(stderr, "FAIL %s: %lld warning(s)\n", qPrintable(scene.name), qlonglong(g_warnings.size()));
+            ++failed;
+        }
+    }
+    std::printf("gallery %s: %d pictures in %s\n", qPrintable(lang), written, qPrintable(out.path()));
+    std::printf("%d passed, %d failed\n", written - failed, failed);
+    return failed == 0 && written > 0 ? 0 : 1;
+}

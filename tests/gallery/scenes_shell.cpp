@@ -1,0 +1,16 @@
+#include "gallery.h"
+
+#include "core/helpers.h"
+
+static GalleryScenes shell{
+    {.name = QStringLiteral("shell-splash"), .screen = QStringLiteral("SplashScreen")},
+    {.name = QStringLiteral("snack-error"),
+     .screen = QStringLiteral("SplashScreen"),
+     .act = [](QQuickWindow &) { errorSnack(word(QStringLiteral("alert_error_connect"))); }},
+    {.name = QStringLiteral("snack-internet"),
+     .screen = QStringLiteral("SplashScreen"),
+     .act = [](QQuickWindow &) { errorSnackInternet(); }},
+    {.name = QStringLiteral("snack-success"),
+     .screen = QStringLiteral("SplashScreen"),
+     .act = [](QQuickWindow &) { sucSnack(word(QStringLiteral("continue"))); }},
+};
