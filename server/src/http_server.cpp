@@ -1,0 +1,259 @@
+#include "http_server.h"
+
+#include "crypto.h"
+#include "images.h"
+#include "web.h"
+#include "words.h"
+
+#include <chrono>
+#include <iostream>
+#include <regex>
+#include <thread>
+
+namespace shop {
+
+namespace {
+
+constexpr const char *kNamespace = "/wp-json/zentaro_app";
+constexpr std::size_t kMaxUpload = 3 * 1024 * 1024;
+
+std::string dump(const Json &j) { return j.dump(-1, ' ', false, Json::error_handler_t::replace); }
+
+void json_reply(httplib::Response &res, int status, const Json &body)
+{
+    res.status = status;
+    res.set_content(dump(body), "application/json; charset=utf-8");
+}
+
+void error_reply(httplib::Response &res, const ApiError &e)
+{
+    json_reply(res, e.status, {{"status", false}, {"error", e.code}, {"message", e.message}});
+}
+
+bool starts_with(const std::string &s, const char *prefix) { return s.rfind(prefix, 0) == 0; }
+
+std::map<std::string, std::string> query_of(const httplib::Request &req)
+{
+    std::map<std::string, std::string> out;
+    for (const auto &[k, v] : req.params)
+        if (valid_utf8(k) && valid_utf8(v))
+            out.emplace(k, v);
+    return out;
+}
+
+void web_reply(httplib::Response &res, const WebReply &w)
+{
+    res.status = w.status;
+    if (!w.location.empty())
+        res.set_header("Location", w.location);
+    if (!w.setCookie.empty())
+        res.set_header("Set-Cookie", w.setCookie);
+    res.set_header("X-Content-Type-Options", "nosniff");
+    res.set_header("Content-Security-Policy", "default-src 'none'; style-src 'unsafe-inline'; img-src *; form-action 'self'");
+    res.set_content(w.body, w.contentType);
+}
+
+} // namespace
+
+HttpServer::HttpServer(Shop &shop) : m_shop(shop)
+{
+    const int threads = shop.options().threads;
+    m_server.new_task_queue = [threads] { return new httplib::ThreadPool(static_cast<size_t>(threads)); };
+    m_server.set_payload_max_length(kMaxUpload + 64 * 1024);
+    m_server.set_read_timeout(10, 0);
+    m_server.set_write_timeout(10, 0);
+    m_server.set_keep_alive_max_count(1000);
+    m_server.set_keep_alive_timeout(5);
+
+    m_server.Post(std::string(kNamespace) + "(/.*)", [this](const httplib::Request &req, httplib::Response &res) { handle_api(req, res); });
+    m_server.Get(std::string(kNamespace) + "(/.*)", [this](const httplib::Request &, httplib::Response &res) {
+        res.set_header("Allow", "POST");
+        json_reply(res, 405, {{"status", false}, {"error", "method"}, {"message", msg(m_shop.lang(), "bad_type")}});
+    });
+    m_server.Get(R"(/img/(.+))", [this](const httplib::Request &req, httplib::Response &res) {
+        try {
+            auto lease = m_shop.database().acquire();
+            const auto img = render_image(*lease, req.matches[1]);
+            if (!img) {
+                res.status = 404;
+                res.set_content("not found", "text/plain");
+                return;
+            }
+            res.set_header("Cache-Control", "public, max-age=86400");
+            res.set_header("X-Content-Type-Options", "nosniff");
+            res.set_content(img->body, img->contentType);
+        } catch (const std::exception &e) {
+            std::cerr << "image error: " << e.what() << "\n";
+            res.status = 500;
+            res.set_content("error", "text/plain");
+        }
+    });
+    auto web = [this](auto fn) {
+        return [this, fn](const httplib::Request &req, httplib::Response &res) {
+            try {
+                WebRequest w;
+                w.method = req.method;
+                w.base = base_of(req);
+                w.query = query_of(req);
+                if (req.method == "POST") {
+                    const auto form = parse_form(req.body);
+                    if (!form) {
+                        res.status = 400;
+                        res.set_content(msg(m_shop.lang(), "bad_body"), "text/plain; charset=utf-8");
+                        return;
+                    }
+                    w.form = *form;
+                }
+                w.cookie = req.get_header_value("Cookie");
+                web_reply(res, fn(req, w));
+            } catch (const std::exception &e) {
+                std::cerr << "page error: " << e.what() << "\n";
+                res.status = 500;
+                res.set_content(msg(m_shop.lang(), "server_error"), "text/plain; charset=utf-8");
+            }
+        };
+    };
+    const auto checkout = web([this](const httplib::Request &req, const WebRequest &w) {
+        if ("/" + std::string(req.matches[1]) != m_shop.checkoutPath())
+            return WebReply{404, "text/plain; charset=utf-8", "not found", {}, {}};
+        return web_checkout(m_shop, w);
+    });
+    m_server.Get(R"(/([0-9a-f]{32}))", checkout);
+    m_server.Post(R"(/([0-9a-f]{32}))", checkout);
+    const auto pay = web([this](const httplib::Request &req, const WebRequest &w) { return web_pay(m_shop, w, req.matches[1]); });
+    m_server.Get(R"(/pay/([0-9a-f]{32}))", pay);
+    m_server.Post(R"(/pay/([0-9a-f]{32}))", pay);
+    const auto chat = web([this](const httplib::Request &req, const WebRequest &w) { return web_chat(m_shop, w, req.matches[1]); });
+    m_server.Get(R"(/c/([a-z0-9-]{1,40}))", chat);
+    m_server.Post(R"(/c/([a-z0-9-]{1,40}))", chat);
+    m_server.Get("/", web([this](const httplib::Request &, const WebRequest &w) { return web_home(m_shop, w); }));
+    m_server.Get("/app", web([this](const httplib::Request &, const WebRequest &w) { return web_app(m_shop, w); }));
+
+    m_server.set_error_handler([this](const httplib::Request &req, httplib::Response &res) {
+        if (!res.body.empty())
+            return;
+        if (starts_with(req.path, kNamespace)) {
+            const char *code = res.status == 413 ? "too_large" : res.status == 404 ? "no_endpoint" : "bad_body";
+            json_reply(res, res.status, {{"status", false}, {"error", code}, {"message", msg(m_shop.lang(), code)}});
+        } else {
+            res.set_content(std::to_string(res.status), "text/plain");
+        }
+    });
+    m_server.set_exception_handler([this](const httplib::Request &, httplib::Response &res, std::exception_ptr ep) {
+        try {
+            if (ep)
+                std::rethrow_exception(ep);
+        } catch (const std::exception &e) {
+            std::cerr << "unhandled: " << e.what() << "\n";
+        } catch (...) {
+        }
+        json_reply(res, 500, {{"status", false}, {"error", "server_error"}, {"message", msg(m_shop.lang(), "server_error")}});
+    });
+    if (!shop.options().quiet) {
+        m_server.set_logger([](const httplib::Request &req, const httplib::Response &res) {
+            // Paths only: queries carry user tokens and payment paths carry payment tokens.
+            std::string path = req.path;
+            if (starts_with(path, "/pay/"))
+                path = "/pay/…";
+            else if (path.size() == 33 && path.find_first_not_of("/0123456789abcdef") == std::string::npos)
+                path = "/<checkout>";
+            std::cerr << req.method << " " << path << " " << res.status << "\n";
+        });
+    }
+}
+
+std::string HttpServer::base_of(const httplib::Request &req) const
+{
+    if (!m_shop.options().publicBase.empty())
+        return m_shop.options().publicBase;
+    static const std::regex host(R"(^(?:[A-Za-z0-9.-]{1,253}|\[[0-9A-Fa-f:.]{2,45}\])(?::[0-9]{1,5})?$)");
+    const std::string h = req.get_header_value("Host");
+    if (std::regex_match(h, host))
+        return "http://" + h;
+    return "http://127.0.0.1:" + std::to_string(m_port);
+}
+
+void HttpServer::handle_api(const httplib::Request &req, httplib::Response &res)
+{
+    const Lang lang = m_shop.lang();
+    const std::string path = req.matches[1];
+    const auto it = m_shop.endpoints().find(path);
+    if (it == m_shop.endpoints().end())
+        return error_reply(res, {404, "no_endpoint", msg(lang, "no_endpoint")});
+    const Endpoint &ep = it->second;
+
+    std::map<std::string, std::string> form;
+    std::map<std::string, UploadedFile> files;
+    const std::string type = req.get_header_value("Content-Type");
+    if (starts_with(type, "application/x-www-form-urlencoded")) {
+        auto parsed = parse_form(req.body);
+        if (!parsed)
+            return error_reply(res, {400, "bad_body", msg(lang, "bad_body")});
+        form = std::move(*parsed);
+    } else if (starts_with(type, "multipart/form-data") && ep.multipart) {
+        for (const auto &[name, part] : req.files) {
+            if (!valid_utf8(name))
+                return error_reply(res, {400, "bad_body", msg(lang, "bad_body")});
+            if (part.filename.empty()) {
+                if (!valid_utf8(part.content))
+                    return error_reply(res, {400, "bad_field", msg(lang, "bad_field", name)});
+                form.emplace(name, part.content);
+            } else if (name == "updoc" && !files.count(name)) {
+                if (part.content.size() > kMaxUpload)
+                    return error_reply(res, {413, "too_large", msg(lang, "too_large")});
+                files.emplace(name, UploadedFile{part.filename, part.content_type, part.content});
+            } else {
+                return error_reply(res, {400, "bad_field", msg(lang, "bad_field", name)});
+            }
+        }
+    } else {
+        return error_reply(res, {415, "bad_type", msg(lang, "bad_type")});
+    }
+
+    const auto key = form.find(ep.keyField);
+    if (key == form.end())
+        return error_reply(res, {401, "no_key", msg(lang, "no_key")});
+    if (!constant_time_equal(key->second, m_shop.options().apiKey))
+        return error_reply(res, {401, "bad_key", msg(lang, "bad_key")});
+
+    if (m_shop.options().latencyMs > 0)
+        std::this_thread::sleep_for(std::chrono::milliseconds(m_shop.options().latencyMs));
+
+    try {
+        auto lease = m_shop.database().acquire();
+        Transaction tx(*lease, ep.writes ? &m_shop.database().write_mutex() : nullptr);
+        Ctx ctx(m_shop, *lease, std::move(form), std::move(files), base_of(req));
+        const Json body = ep.handler(ctx);
+        tx.commit();
+        json_reply(res, 200, body);
+    } catch (const ApiError &e) {
+        error_reply(res, e); // the transaction rolled back: nothing was stored
+    } catch (const std::exception &e) {
+        std::cerr << "error in " << path << ": " << e.what() << "\n";
+        error_reply(res, {500, "server_error", msg(lang, "server_error")});
+    }
+}
+
+bool HttpServer::bind(const std::string &host, int port)
+{
+    if (port == 0) {
+        m_port = m_server.bind_to_any_port(host);
+        return m_port > 0;
+    }
+    if (!m_server.bind_to_port(host, port))
+        return false;
+    m_port = port;
+    return true;
+}
+
+bool HttpServer::run() { return m_server.listen_after_bind(); }
+
+void HttpServer::stop() { m_server.stop(); }
+
+void HttpServer::wait_until_ready() const
+{
+    while (!m_server.is_running())
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+}
+
+} // namespace shop

@@ -1,0 +1,36 @@
+#pragma once
+// The HTTP side: routes, limits, the API key check, one transaction per request, errors as JSON.
+
+#include "shop.h"
+
+#include <httplib.h>
+
+#include <string>
+
+namespace shop {
+
+class HttpServer {
+public:
+    explicit HttpServer(Shop &shop);
+    HttpServer(const HttpServer &) = delete;
+    HttpServer &operator=(const HttpServer &) = delete;
+
+    // Binds to host and port (0: any free port). Returns false when the address cannot be used.
+    bool bind(const std::string &host, int port);
+    [[nodiscard]] int port() const { return m_port; }
+    // Serves until stop(); returns false when serving failed.
+    bool run();
+    void stop();
+    // Blocks until the server accepts connections (for tests that run it on a thread).
+    void wait_until_ready() const;
+
+private:
+    void handle_api(const httplib::Request &req, httplib::Response &res);
+    [[nodiscard]] std::string base_of(const httplib::Request &req) const;
+
+    Shop &m_shop;
+    httplib::Server m_server;
+    int m_port = 0;
+};
+
+} // namespace shop

@@ -1,0 +1,124 @@
+#include "options.h"
+
+#include <filesystem>
+
+namespace shop {
+
+std::string Options::outboxPath() const
+{
+    if (!smsOutbox.empty())
+        return smsOutbox;
+    const std::filesystem::path dir = std::filesystem::path(db).parent_path();
+    return (dir / "sms-outbox.txt").string();
+}
+
+std::string usage()
+{
+    return "usage: orvanta-shop [--port 8780] [--db shop.sqlite] [--lang fa|en] [--sms-outbox FILE]\n"
+           "                    [--api-key K] [--secret S] [--bind 127.0.0.1] [--public-base URL]\n"
+           "                    [--auth sms|otp|plain] [--web-checkout] [--app-ver V] [--chat-account NAME]\n"
+           "                    [--latency-ms N] [--threads N] [--reset] [--quiet]\n";
+}
+
+namespace {
+bool parse_number(const std::string &s, int lo, int hi, int &out)
+{
+    const auto v = parse_int(s);
+    if (!v || *v < lo || *v > hi)
+        return false;
+    out = static_cast<int>(*v);
+    return true;
+}
+
+bool is_hex_lower(const std::string &s)
+{
+    for (const char c : s)
+        if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f')))
+            return false;
+    return !s.empty();
+}
+} // namespace
+
+ParseResult parse_options(const std::vector<std::string> &args)
+{
+    Options o;
+    auto error = [](std::string msg) { return ParseResult{msg + "\n" + usage(), false}; };
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string &a = args[i];
+        auto value = [&](std::string &out) {
+            if (i + 1 >= args.size())
+                return false;
+            out = args[++i];
+            return true;
+        };
+        std::string v;
+        if (a == "-h" || a == "--help")
+            return ParseResult{usage(), true};
+        if (a == "--reset") {
+            o.reset = true;
+        } else if (a == "--web-checkout") {
+            o.webCheckout = true;
+        } else if (a == "--quiet") {
+            o.quiet = true;
+        } else if (!value(v)) {
+            return error(a.rfind("--", 0) == 0 ? "missing value for " + a : "unknown argument " + a);
+        } else if (a == "--port") {
+            if (!parse_number(v, 0, 65535, o.port))
+                return error("--port needs a number from 0 to 65535");
+        } else if (a == "--db") {
+            o.db = v;
+        } else if (a == "--lang") {
+            if (v == "fa")
+                o.lang = Lang::Fa;
+            else if (v == "en")
+                o.lang = Lang::En;
+            else
+                return error("--lang is fa or en");
+        } else if (a == "--sms-outbox") {
+            o.smsOutbox = v;
+        } else if (a == "--api-key") {
+            if (v.size() != 32 || !is_hex_lower(v))
+                return error("--api-key needs 32 lowercase hexadecimal digits");
+            o.apiKey = v;
+        } else if (a == "--secret") {
+            if (v.size() != 16)
+                return error("--secret needs 16 characters");
+            o.secret = v;
+        } else if (a == "--bind") {
+            o.bind = v;
+        } else if (a == "--public-base") {
+            if (v.rfind("http://", 0) != 0 && v.rfind("https://", 0) != 0)
+                return error("--public-base must start with http:// or https://");
+            while (!v.empty() && v.back() == '/')
+                v.pop_back();
+            o.publicBase = v;
+        } else if (a == "--chat-account") {
+            o.chatAccount = v;
+        } else if (a == "--latency-ms") {
+            if (!parse_number(v, 0, 60000, o.latencyMs))
+                return error("--latency-ms needs a number from 0 to 60000");
+        } else if (a == "--threads") {
+            if (!parse_number(v, 1, 256, o.threads))
+                return error("--threads needs a number from 1 to 256");
+        } else if (a == "--auth") {
+            if (v == "sms")
+                o.auth = AuthMode::Sms;
+            else if (v == "otp")
+                o.auth = AuthMode::Otp;
+            else if (v == "plain")
+                o.auth = AuthMode::Plain;
+            else
+                return error("--auth is sms, otp or plain");
+        } else if (a == "--app-ver") {
+            o.appVersion = v;
+        } else if (a == "--pbkdf2-iterations") {
+            if (!parse_number(v, 1000, 5'000'000, o.pbkdf2Iterations))
+                return error("--pbkdf2-iterations needs a number from 1000 to 5000000");
+        } else {
+            return error("unknown option " + a);
+        }
+    }
+    return ParseResult{o, false};
+}
+
+} // namespace shop

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "text.h"
+
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace shop {
+
+// How shoppers sign in; shapes the `auth` settings sent at start-up.
+enum class AuthMode {
+    Sms,   // mobile number; password for known numbers, SMS code to register
+    Otp,   // mobile number; every sign-in and registration by one-time code
+    Plain, // user name or e-mail and password, no SMS
+};
+
+struct Options {
+    int port = 8780;
+    std::string db = "shop.sqlite";
+    Lang lang = Lang::Fa;
+    std::string smsOutbox; // empty: "sms-outbox.txt" beside the database
+    std::string apiKey = ORVANTA_DEFAULT_API_KEY;
+    std::string secret = ORVANTA_DEFAULT_SECRET;
+    std::string bind = "127.0.0.1";
+    std::string publicBase; // empty: built from the Host header of each request
+    std::string chatAccount = "orvanta-demo";
+    bool reset = false;
+    int latencyMs = 0;
+    AuthMode auth = AuthMode::Sms;
+    bool webCheckout = false; // true: the app checks out on the web page instead of in-app
+    std::string appVersion = "1.4";
+    int pbkdf2Iterations = 120000;
+    int threads = 24;
+    bool quiet = false;
+
+    [[nodiscard]] std::string outboxPath() const;
+};
+
+// Either the options or a message for the user (usage or error).
+struct ParseResult {
+    std::variant<Options, std::string> value;
+    bool help = false;
+};
+[[nodiscard]] ParseResult parse_options(const std::vector<std::string> &args);
+[[nodiscard]] std::string usage();
+
+} // namespace shop
