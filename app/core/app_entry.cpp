@@ -2,11 +2,13 @@
 
 #include "core/bindings.h"
 #include "core/icon_provider.h"
+#include "core/network_factory.h"
 #include "platform/platform.h"
 
 #include <QDir>
 #include <QFontDatabase>
 #include <QQmlApplicationEngine>
+#include <QQmlEngine>
 
 namespace orvanta {
 
@@ -29,6 +31,7 @@ void prepareEngine(QQmlEngine &engine)
 {
     engine.addImportPath(QStringLiteral("qrc:/"));
     engine.addImageProvider(QStringLiteral("icon"), new IconProvider);
+    engine.setNetworkAccessManagerFactory(new NetworkFactory);
 }
 
 bool start(QQmlApplicationEngine &engine)

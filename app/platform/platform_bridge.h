@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QStringList>
+#include <QUrl>
 #include <QtQml/qqmlregistration.h>
 
 class QQmlEngine;
@@ -19,7 +20,8 @@ public:
     static PlatformBridge *instance();
     static PlatformBridge *create(QQmlEngine *, QJSEngine *);
 
-    Q_INVOKABLE void answerFilePick(const QString &path) { Q_EMIT filePicked(path); }
+    // The chosen file, or an empty address when the user cancelled.
+    Q_INVOKABLE void answerFilePick(const QUrl &file) { Q_EMIT filePicked(file.toLocalFile()); }
 
 Q_SIGNALS:
     void filePickRequested(const QStringList &extensions);

@@ -2,6 +2,9 @@
 
 #include "platform/platform.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
+
 bool PlatformServices::canOpen(const QUrl &url)
 {
     return Platform::urlLauncher().canOpen(url);
@@ -29,6 +32,11 @@ bool PlatformServices::webViewAvailable()
 QString PlatformServices::packageVersion()
 {
     return Platform::packageInfo().version();
+}
+
+void PlatformServices::copyToClipboard(const QString &text)
+{
+    QGuiApplication::clipboard()->setText(text);
 }
 
 void PlatformServices::quit()

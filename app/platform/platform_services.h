@@ -20,4 +20,5 @@ public:
     Q_INVOKABLE [[nodiscard]] static bool webViewAvailable();
     Q_INVOKABLE [[nodiscard]] static QString packageVersion();
     Q_INVOKABLE static void quit();
+    Q_INVOKABLE static void copyToClipboard(const QString &text);
 };

@@ -2,6 +2,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
+import QtQuick.Dialogs
 import Orvanta
 
 // The app shell: one window, one stack mirrored from Navigator, snackbars on top.
@@ -114,6 +115,28 @@ ApplicationWindow {
 
     SnackbarHost {
         anchors.fill: parent
+    }
+
+    ShareSheet {
+        id: shareSheet
+    }
+
+    FileDialog {
+        id: fileDialog
+        onAccepted: PlatformBridge.answerFilePick(selectedFile)
+        onRejected: PlatformBridge.answerFilePick("")
+    }
+
+    Connections {
+        target: PlatformBridge
+        function onShareRequested(text: string): void {
+            shareSheet.text = text
+            shareSheet.open()
+        }
+        function onFilePickRequested(extensions: list<string>): void {
+            fileDialog.nameFilters = ["(" + extensions.map(e => "*." + e).join(" ") + ")"]
+            fileDialog.open()
+        }
     }
 
     // The gallery starts the shell empty and opens screens itself.
