@@ -31,14 +31,15 @@ std::string normalise_login(Ctx &ctx, const std::string &raw, bool forSms)
         if (c != ' ' && c != '-')
             s.push_back(c);
     if (forSms) {
+        // The country code becomes the leading zero.
         if (s.rfind("+98", 0) == 0)
-            s = "0" + s.substr(3);
+            s.replace(0, 3, "0");
         else if (s.rfind("0098", 0) == 0)
-            s = "0" + s.substr(4);
+            s.replace(0, 4, "0");
         else if (s.size() == 12 && s.rfind("98", 0) == 0)
-            s = "0" + s.substr(2);
+            s.replace(0, 2, "0");
         else if (s.size() == 10 && s[0] == '9')
-            s = "0" + s;
+            s.insert(0, 1, '0');
         if (s.size() != 11 || s.rfind("09", 0) != 0 || s.find_first_not_of("0123456789") != std::string::npos)
             return {};
         return s;

@@ -64,6 +64,7 @@ HttpServer::HttpServer(Shop &shop) : m_shop(shop)
     m_server.set_write_timeout(10, 0);
     m_server.set_keep_alive_max_count(1000);
     m_server.set_keep_alive_timeout(5);
+    m_server.set_tcp_nodelay(true); // headers and body go out in separate writes; do not hold the second back
 
     m_server.Post(std::string(kNamespace) + "(/.*)", [this](const httplib::Request &req, httplib::Response &res) { handle_api(req, res); });
     m_server.Get(std::string(kNamespace) + "(/.*)", [this](const httplib::Request &, httplib::Response &res) {

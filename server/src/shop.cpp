@@ -139,7 +139,12 @@ std::string Shop::word(const std::string &key) const
     return it == m_words.end() ? std::string() : it->get<std::string>();
 }
 
-std::string Shop::checkoutPath() const { return "/" + md5_hex(m_options.apiKey + m_options.secret); }
+std::string Shop::checkoutPath() const
+{
+    std::string path(1, '/');
+    path += md5_hex(m_options.apiKey + m_options.secret);
+    return path;
+}
 
 void Shop::send_sms(const std::string &to, const std::string &code, const std::string &text)
 {

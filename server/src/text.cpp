@@ -289,7 +289,13 @@ std::tm local_tm(std::time_t t)
     localtime_r(&t, &tm);
     return tm;
 }
-std::string two(int v) { return (v < 10 ? "0" : "") + std::to_string(v); }
+std::string two(int v)
+{
+    std::string out = std::to_string(v);
+    if (v < 10)
+        out.insert(0, 1, '0');
+    return out;
+}
 } // namespace
 
 std::string format_date(std::time_t t, Lang lang)
