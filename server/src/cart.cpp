@@ -266,7 +266,7 @@ Json checkout_user_data(Ctx &ctx)
         const auto it = values.find(f.key);
         const std::string v = it == values.end() ? std::string() : it->second;
         if (f.required && v.empty())
-            missing += (missing.empty() ? "" : "، ") + std::string(ctx.lang() == Lang::Fa ? f.fa : f.en);
+            missing += (missing.empty() ? "" : ctx.lang() == Lang::Fa ? "، " : ", ") + std::string(ctx.lang() == Lang::Fa ? f.fa : f.en);
         billing[f.key] = v;
     }
     if (!missing.empty())

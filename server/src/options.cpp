@@ -93,6 +93,9 @@ ParseResult parse_options(const std::vector<std::string> &args)
                 v.pop_back();
             o.publicBase = v;
         } else if (a == "--chat-account") {
+            // It becomes a path segment of the chat page: keep it to what that route accepts.
+            if (v.empty() || v.size() > 40 || v.find_first_not_of("abcdefghijklmnopqrstuvwxyz0123456789-") != std::string::npos)
+                return error("--chat-account is 1 to 40 of a-z, 0-9 and -");
             o.chatAccount = v;
         } else if (a == "--latency-ms") {
             if (!parse_number(v, 0, 60000, o.latencyMs))

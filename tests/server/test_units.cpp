@@ -95,7 +95,7 @@ SHOP_TEST(units_command_line)
 
     const std::vector<std::vector<std::string>> bad = {
         {"--port", "x"}, {"--port", "70000"}, {"--lang", "de"}, {"--api-key", "ABC"}, {"--secret", "short"},
-        {"--bogus"}, {"--db"}, {"--auth", "sso"}, {"--public-base", "ftp://x"}};
+        {"--bogus"}, {"--db"}, {"--auth", "sso"}, {"--public-base", "ftp://x"}, {"--chat-account", "Has Space"}};
     for (const auto &args : bad)
         CHECK_MSG(std::holds_alternative<std::string>(parse_options(args).value), args[0]);
 }
