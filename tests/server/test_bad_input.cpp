@@ -114,3 +114,41 @@ SHOP_TEST(bad_input_binary_and_huge_uploads)
     CHECK(s.fingerprint() == before);
     CHECK_EQ(s.api("/categories", {{"key", K}, {"token_device", "value"}, {"user_code", "is_null"}}).status, 200);
 }
+
+SHOP_TEST(bad_input_every_endpoint)
+{
+    ShopUnderTest s;
+    // Every field name the app sends anywhere; each endpoint takes the ones it knows.
+    const char *const names[] = {"token", "token_device", "user_code", "user_token", "android_version", "model", "app_ver", "cat_id", "sort",
+                                 "pageKey", "val", "id", "product_id", "rate", "content", "post_id", "quantity", "selectedAttr",
+                                 "paymentFields", "shipping", "coupon", "gateway", "page", "department", "product", "priority", "subject",
+                                 "ticketID", "user_answer", "tik_id", "username", "password", "display", "referral_code", "code",
+                                 "displayName", "l_name", "f_name", "email", "phone", "d_name", "r_pass", "credit_velora_wallet"};
+    const std::string before = s.fingerprint();
+    for (const auto &[path, endpoint] : s.shop().endpoints()) {
+        CHECK_MSG(s.api(path, {}).status == 401, path + " without a key");
+        const int keyOnly = s.api(path, {{endpoint.keyField, K}}).status;
+        CHECK_MSG(keyOnly == 400 || keyOnly == 401, path + " with only the key: " + std::to_string(keyOnly));
+        for (const std::string value : {"", "'\"<>%;-- \u202E", "-1", "1e99", "[]"}) {
+            Fields f = {{endpoint.keyField, K}};
+            for (const char *n : names)
+                f.emplace_back(n, value);
+            const int st = s.api(path, f).status;
+            CHECK_MSG(st < 500, path + " with every field set to [" + value + "]: " + std::to_string(st));
+        }
+    }
+    CHECK(s.fingerprint() == before);
+
+    // Signed in, the same values reach deeper; they may be stored (a profile of empty names is allowed) but never break the shop.
+    const std::string tok = s.sign_in();
+    for (const auto &[path, endpoint] : s.shop().endpoints()) {
+        for (const std::string value : {"", "'\"<>%;-- \u202E", "-1", "99999999", "[{\"a\":{}}]"}) {
+            Fields f = {{endpoint.keyField, K}};
+            for (const char *n : names)
+                f.emplace_back(n, std::string(n) == "user_code" || std::string(n) == "user_token" || std::string(n) == "token" ? tok : value);
+            const int st = s.api(path, f).status;
+            CHECK_MSG(st < 500, path + " signed in, every field set to [" + value + "]: " + std::to_string(st));
+        }
+    }
+    CHECK_EQ(s.api("/splash", {{"key", K}, {"token", tok}, {"token_device", "value"}, {"android_version", ""}, {"model", ""}, {"app_ver", ""}}).status, 200);
+}
