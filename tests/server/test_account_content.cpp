@@ -76,9 +76,7 @@ SHOP_TEST(account_wallet_top_up_on_the_web_page)
     REQUIRE(placed.status == 303);
     CHECK_EQ(s.form(placed.location.substr(s.base().size()), {{"action", "pay"}}).status, 200);
     const Reply after = s.api("/wallet/get", me);
-    if (after.status != 200)
-        std::cerr << after.status << after.body << "\n";
-    CHECK_EQ(after.json["data"]["wallet"], Json("700,000"));
+    CHECK_MSG(after.json["data"]["wallet"] == "700,000", "after paying: " + std::to_string(after.status) + " " + after.body); // credited
     CHECK_EQ(s.get("/ecfe2ce7a0bf9c04af07309560181b47?tok=not-a-token").status, 401);
     CHECK_EQ(s.get("/0123456789abcdef0123456789abcdef?tok=" + tok).status, 404);
 }
