@@ -14,6 +14,8 @@
 #include <filesystem>
 #include <iostream>
 #include <memory>
+#include <mutex>
+#include <set>
 #include <string>
 #include <thread>
 #include <vector>
@@ -34,6 +36,8 @@ Result load(const std::string &host, int port, const std::string &path, const st
 {
     std::vector<std::vector<double>> latencies(static_cast<size_t>(connections));
     std::atomic<long> errors{0};
+    std::mutex reasonsMutex;
+    std::set<std::string> reasons;
     std::atomic<bool> measuring{false}, stop{false};
     std::vector<std::thread> threads;
     for (int c = 0; c < connections; ++c) {
@@ -49,8 +53,11 @@ Result load(const std::string &host, int port, const std::string &path, const st
                 const double ms = std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
                 if (!measuring)
                     continue;
-                if (!r || r->status != 200)
+                if (!r || r->status != 200) {
                     ++errors;
+                    std::lock_guard lock(reasonsMutex);
+                    reasons.insert(r ? "HTTP " + std::to_string(r->status) : httplib::to_string(r.error()));
+                }
                 else
                     mine.push_back(ms);
             }
@@ -69,6 +76,8 @@ Result load(const std::string &host, int port, const std::string &path, const st
     for (const auto &l : latencies)
         all.insert(all.end(), l.begin(), l.end());
     std::sort(all.begin(), all.end());
+    for (const auto &why : reasons)
+        std::fprintf(stderr, "  %s: failed request: %s\n", path.c_str(), why.c_str());
     Result r;
     r.requests = static_cast<long>(all.size());
     r.errors = errors;
