@@ -41,7 +41,7 @@ bool DemoShop::start()
     m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     m_process.start(m_binary, {QStringLiteral("--port"), QString::number(m_port), QStringLiteral("--db"),
                                m_dir.filePath(QStringLiteral("shop.sqlite")), QStringLiteral("--lang"), m_lang,
-                               QStringLiteral("--sms-outbox"), smsOutbox()});
+                               QStringLiteral("--sms-outbox"), smsOutbox(), QStringLiteral("--quiet")});
     if (!m_process.waitForStarted(5000)) {
         return false;
     }
