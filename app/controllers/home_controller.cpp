@@ -43,6 +43,11 @@ QString HomeController::word(const QString &key) const
     return json::text(json::at(words, key.toStdString()));
 }
 
+QString HomeController::mediaEntry(const QString &key) const
+{
+    return json::text(json::at(media, key.toStdString()));
+}
+
 bool HomeController::showAddToCart() const
 {
     const Json &entry = json::at(settings, "restrict_role_shop");

@@ -39,6 +39,8 @@ public:
 
     // The text of a word key; the empty text when the server did not send it.
     Q_INVOKABLE [[nodiscard]] QString word(const QString &key) const;
+    // The address of a `media` entry; the empty text when the server did not send it.
+    Q_INVOKABLE [[nodiscard]] QString mediaEntry(const QString &key) const;
     [[nodiscard]] bool showAddToCart() const;
 
     // Start-up fields, as received.

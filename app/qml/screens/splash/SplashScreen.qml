@@ -1,14 +1,56 @@
 import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
 import Orvanta
 
-// First screen of the shell. The start-up sequence lands with the storefront work.
+// First screen of the shell: a spinner while the shop's start-up data loads, then the shop's
+// own splash until the home screen takes its place. It reads no shop colour before the data
+// has arrived.
 Screen {
     id: root
 
     color: "white"
 
-    LoadingView {
+    SplashScreenModel {
+        id: vm
+    }
+
+    Component.onCompleted: vm.start()
+
+    BusyIndicator {
+        objectName: "splashLoading"
         anchors.centerIn: parent
-        color: Config.gray_color
+        visible: vm.isLoading
+        running: visible
+        Material.accent: "#E53935"
+    }
+
+    // The shop's colour with its picture in the middle.
+    Rectangle {
+        objectName: "splashColour"
+        anchors.fill: parent
+        visible: !vm.isLoading && vm.splash2
+        color: vm.splashColor
+
+        Image {
+            anchors.centerIn: parent
+            width: 220
+            height: 220
+            source: parent.visible ? vm.splashImage : ""
+            sourceSize.width: 440
+            fillMode: Image.PreserveAspectFit
+            asynchronous: true
+        }
+    }
+
+    // The shop's picture over the whole screen.
+    Image {
+        objectName: "splashImage"
+        anchors.fill: parent
+        visible: !vm.isLoading && !vm.splash2
+        source: visible ? vm.splashImage : ""
+        sourceSize.width: Math.ceil(root.width * 2)
+        fillMode: Image.PreserveAspectCrop
+        asynchronous: true
     }
 }

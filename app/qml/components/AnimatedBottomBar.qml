@@ -1,0 +1,114 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import Orvanta
+
+// A bottom bar of equal items, each a label under an icon drawn bold when selected and as an
+// outline otherwise; the change of selection fades. One item may carry a count badge.
+Rectangle {
+    id: root
+
+    // [{label, icon}], in order
+    property var items: []
+    property int currentIndex: 0
+    property int badgeIndex: -1
+    property int badgeCount: 0
+    property bool badgeVisible: false
+    property color badgeColor: Config.mainColor
+
+    signal selected(int index)
+
+    implicitHeight: 62
+    color: "white"
+
+    Rectangle {
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.top: parent.top
+        height: 1
+        color: "#E9EBEE"
+    }
+
+    Row {
+        anchors.fill: parent
+
+        Repeater {
+            model: root.items
+            delegate: Item {
+                id: item
+                required property var modelData
+                required property int index
+                readonly property bool current: index === root.currentIndex
+                objectName: "tab" + index
+                width: root.width / Math.max(1, root.items.length)
+                height: root.height
+
+                MouseArea {
+                    anchors.fill: parent
+                    onClicked: root.selected(item.index)
+                }
+
+                Item {
+                    id: glyph
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    anchors.top: parent.top
+                    anchors.topMargin: 9
+                    width: 26
+                    height: 26
+
+                    Icon {
+                        anchors.fill: parent
+                        name: item.modelData.icon
+                        size: 26
+                        color: "#9AA0A6"
+                        opacity: item.current ? 0 : 1
+                        Behavior on opacity { NumberAnimation { duration: 250 } }
+                    }
+                    Icon {
+                        anchors.fill: parent
+                        name: item.modelData.icon
+                        bold: true
+                        size: 26
+                        color: "black"
+                        opacity: item.current ? 1 : 0
+                        Behavior on opacity { NumberAnimation { duration: 250 } }
+                    }
+
+                    Rectangle {
+                        objectName: "badge"
+                        visible: root.badgeVisible && item.index === root.badgeIndex
+                        anchors.horizontalCenter: parent.right
+                        anchors.verticalCenter: parent.top
+                        width: Math.max(18, count.implicitWidth + 8)
+                        height: 18
+                        radius: 5
+                        color: root.badgeColor
+
+                        Label {
+                            id: count
+                            anchors.centerIn: parent
+                            text: root.badgeCount
+                            color: "white"
+                            font.pixelSize: 11
+                            font.bold: true
+                        }
+                    }
+                }
+
+                Label {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    anchors.top: glyph.bottom
+                    anchors.topMargin: 3
+                    width: parent.width - 4
+                    horizontalAlignment: Text.AlignHCenter
+                    elide: Text.ElideRight
+                    text: item.modelData.label
+                    font.pixelSize: 12
+                    font.bold: item.current
+                    color: item.current ? "black" : "#9AA0A6"
+                    Behavior on color { ColorAnimation { duration: 250 } }
+                }
+            }
+        }
+    }
+}

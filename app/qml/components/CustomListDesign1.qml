@@ -1,0 +1,65 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Orvanta
+
+// A product list as a three-column grid of square picture cells divided by thin grey lines.
+// It does not scroll by itself: it is as tall as its rows.
+Column {
+    id: root
+
+    required property var list
+    readonly property var products: Array.isArray(list.products) ? list.products : []
+    readonly property real cell: (width - 2) / 3
+
+
+    Rectangle {
+        width: root.width
+        height: header.implicitHeight
+        color: "white"
+
+        ListHeader {
+            id: header
+            anchors.fill: parent
+            list: root.list
+        }
+    }
+
+    // The gaps between the white cells are the lines.
+    Rectangle {
+        width: root.width
+        height: grid.height + 1
+        color: "#ECEEF1"
+
+        Grid {
+            id: grid
+            y: 1
+            columns: 3
+            spacing: 1
+            width: root.width
+
+            Repeater {
+            model: root.products
+            delegate: Rectangle {
+                id: cell
+                required property var modelData
+                width: root.cell
+                height: root.cell
+                color: "white"
+
+                NetworkImage {
+                    anchors.fill: parent
+                    anchors.margins: 10
+                    source: cell.modelData.img ?? ""
+                    background: "white"
+                    fillMode: Image.PreserveAspectFit
+                }
+
+                MouseArea {
+                    anchors.fill: parent
+                    onClicked: Links.openProduct(cell.modelData.id, true)
+                }
+            }
+            }
+        }
+    }
+}

@@ -1,0 +1,85 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Orvanta
+
+// One row: the discount pill at the start, the price (with the currency when it is a
+// number) and the struck-out old price at the end. Shown only to shoppers who may buy.
+Item {
+    id: root
+
+    objectName: "priceBlock"
+
+    required property var product
+    readonly property string badge: CardRules.discountBadge(product.discount)
+    readonly property string price: product.sell_price === undefined || product.sell_price === null
+                                    ? "" : String(product.sell_price)
+    readonly property string oldPrice: CardRules.oldPrice(product.dis_price)
+
+    visible: HomeController.show_add_to_cart
+    implicitHeight: visible ? row.implicitHeight : 0
+    implicitWidth: row.implicitWidth
+
+    RowLayout {
+        id: row
+        anchors.left: parent.left
+        anchors.right: parent.right
+        spacing: 6
+
+        Rectangle {
+            objectName: "discountBadge"
+            visible: root.badge.length > 0
+            Layout.alignment: Qt.AlignTop
+            implicitWidth: badgeText.implicitWidth + 12
+            implicitHeight: badgeText.implicitHeight + 2
+            radius: height / 2
+            color: "#E6113D"
+
+            Label {
+                id: badgeText
+                anchors.centerIn: parent
+                text: root.badge
+                color: "white"
+                font.pixelSize: 11
+                font.bold: true
+            }
+        }
+
+        Item {
+            Layout.fillWidth: true
+        }
+
+        ColumnLayout {
+            spacing: 0
+            Layout.alignment: Qt.AlignTop
+
+            RowLayout {
+                spacing: 3
+                Layout.alignment: Qt.AlignRight
+
+                Label {
+                    objectName: "sellPrice"
+                    text: root.price
+                    color: Config.dark_color
+                    font.pixelSize: 14
+                    font.bold: true
+                }
+                Currency {
+                    objectName: "currency"
+                    visible: CardRules.priceHasCurrency(root.product.sell_price)
+                    color: Config.dark_color
+                }
+            }
+
+            Label {
+                objectName: "oldPrice"
+                Layout.alignment: Qt.AlignRight
+                visible: root.oldPrice.length > 0
+                text: root.oldPrice
+                color: Config.gray_color
+                font.pixelSize: 11
+                font.strikeout: true
+            }
+        }
+    }
+}

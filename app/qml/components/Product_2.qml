@@ -1,0 +1,82 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Orvanta
+
+// A product as a card of a horizontal list or a grid (amazing offers, category grid); the
+// list gives it its width. Picture, two lines of name, price, the offer's countdown and the
+// stock labels. Tapping it opens the product page.
+Rectangle {
+    id: root
+
+    required property var product
+
+    implicitWidth: 150
+    implicitHeight: content.implicitHeight + 16
+    radius: 10
+    color: "white"
+
+    MouseArea {
+        anchors.fill: parent
+        onClicked: Links.openProduct(root.product.id)
+    }
+
+    ColumnLayout {
+        id: content
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.top: parent.top
+        anchors.margins: 8
+        spacing: 6
+
+        NetworkImage {
+            Layout.fillWidth: true
+            Layout.preferredHeight: width
+            source: root.product.img ?? ""
+            background: "white"
+            fillMode: Image.PreserveAspectFit
+
+            QuickAddSlot {
+                anchors.top: parent.top
+                anchors.left: parent.left
+                product: root.product
+            }
+        }
+
+        Label {
+            id: title
+            Layout.fillWidth: true
+            Layout.preferredHeight: lines.lineSpacing * 2
+            text: root.product.title ?? ""
+            color: Config.dark_color
+            font.pixelSize: 13
+            wrapMode: Text.Wrap
+            maximumLineCount: 2
+            elide: Text.ElideRight
+            clip: true
+            horizontalAlignment: Text.AlignLeft
+            verticalAlignment: Text.AlignTop
+        }
+
+        PriceBlock {
+            Layout.fillWidth: true
+            product: root.product
+        }
+
+        Countdown {
+            Layout.alignment: Qt.AlignHCenter
+            date: root.product.date
+        }
+
+        StockLabels {
+            objectName: "stockLabels"
+            product: root.product
+            card: CardRules.Tile
+        }
+    }
+
+    FontMetrics {
+        id: lines
+        font: title.font
+    }
+}

@@ -1,0 +1,53 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Orvanta
+
+// The amazing-offers band: the shop's colour behind a horizontal list that starts with the
+// band's picture and goes on with one card per offered product, each with its countdown.
+Rectangle {
+    id: root
+
+    property var amazing: ({})
+    readonly property var products: Array.isArray(amazing.products) ? amazing.products : []
+
+    implicitHeight: 330
+    color: Helpers.color(amazing.color ?? "", Config.mainColor)
+
+    ListView {
+        id: list
+        objectName: "offerList"
+        anchors.fill: parent
+        anchors.topMargin: 14
+        anchors.bottomMargin: 14
+        orientation: ListView.Horizontal
+        spacing: 8
+        leftMargin: 10
+        rightMargin: 10
+        clip: true
+        boundsBehavior: Flickable.StopAtBounds
+        model: root.products.length + 1
+
+        delegate: Loader {
+            id: entry
+            required property int index
+            width: index === 0 ? 130 : 150
+            height: list.height
+            sourceComponent: index === 0 ? picture : card
+
+            Component {
+                id: picture
+                NetworkImage {
+                    source: root.amazing.img ?? ""
+                    background: "transparent"
+                    fillMode: Image.PreserveAspectFit
+                }
+            }
+            Component {
+                id: card
+                Product_2 {
+                    product: root.products[entry.index - 1]
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,78 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Orvanta
+
+// The front page's slider: the shop's slides in an endless, self-turning carousel with the
+// centre slide enlarged and a row of dots over its bottom. Nothing without slides.
+Item {
+    id: root
+
+    property var slides: []
+    // From the start-up data; 0 when the shop sent no number.
+    property real sliderHeight: 0
+    readonly property int count: Array.isArray(slides) ? slides.length : 0
+
+    implicitHeight: count > 0 ? (sliderHeight > 0 ? sliderHeight : Math.round(width * 0.45)) : 0
+    visible: count > 0
+
+    Carousel {
+        id: carousel
+        objectName: "carousel"
+        anchors.fill: parent
+        model: root.slides
+
+        delegate: Item {
+            id: slide
+            required property var modelData
+            width: carousel.pageWidth
+            height: carousel.height
+            scale: carousel.pageScale(x + width / 2)
+            z: scale
+
+            NetworkImage {
+                anchors.fill: parent
+                anchors.leftMargin: 4
+                anchors.rightMargin: 4
+                source: slide.modelData.img ?? ""
+                background: "#E4E7EB"
+
+                RoundedCorners {
+                    radius: 14
+                    backdrop: "#F5F6F8"
+                }
+            }
+
+            MouseArea {
+                anchors.fill: parent
+                onClicked: Links.follow(slide.modelData.type ?? "", slide.modelData.value)
+            }
+        }
+    }
+
+    Row {
+        objectName: "dots"
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: 10
+        spacing: 6
+        visible: root.count > 1
+
+        Repeater {
+            model: root.count
+            delegate: Rectangle {
+                id: dot
+                required property int index
+                width: 8
+                height: 8
+                radius: 4
+                color: index === carousel.currentIndex ? Qt.rgba(0, 0, 0, 0.6) : Qt.rgba(0.5, 0.5, 0.5, 0.3)
+
+                MouseArea {
+                    anchors.fill: parent
+                    anchors.margins: -6
+                    onClicked: carousel.animateTo(dot.index)
+                }
+            }
+        }
+    }
+}

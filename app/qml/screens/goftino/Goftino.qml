@@ -1,0 +1,35 @@
+import QtQuick
+import Orvanta
+
+// The live-chat page of the shop's chat account, filling the screen; no app bar, back closes
+// it. Without a web view on this platform the page opens in the browser instead.
+Screen {
+    id: root
+
+    color: "white"
+
+    GoftinoModel {
+        id: vm
+        account: root.args.id ?? ""
+    }
+
+    Component.onCompleted: vm.start()
+
+    LoadingView {
+        anchors.centerIn: parent
+        visible: page.status !== Loader.Ready
+        color: "#00BCD4"
+    }
+
+    Loader {
+        id: page
+        objectName: "chatPage"
+        anchors.fill: parent
+        active: vm.webView
+        Component.onCompleted: {
+            if (vm.webView) {
+                setSource("GoftinoWebView.qml", { url: vm.url })
+            }
+        }
+    }
+}

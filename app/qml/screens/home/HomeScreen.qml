@@ -1,0 +1,168 @@
+import QtQuick
+import QtQuick.Controls
+import Orvanta
+
+// The main screen: the selected tab's screen above the bottom bar, the side menu, the live-chat
+// button; a white page with the update dialog while the version check holds the shopper.
+Screen {
+    id: root
+
+    readonly property int tab: Math.max(0, Math.min(3, HomeController.tabIndex))
+
+    function handleBack(): bool {
+        return vm.back()
+    }
+
+    color: "white"
+
+    HomeScreenModel {
+        id: vm
+    }
+
+    Component.onCompleted: {
+        vm.start()
+        if (args.enter === "scale") {
+            entrance.start()
+        }
+    }
+
+    // After the full-screen splash the home screen grows into place.
+    transform: Scale {
+        id: zoom
+        origin.x: root.width / 2
+        origin.y: root.height / 2
+    }
+    NumberAnimation {
+        id: entrance
+        target: zoom
+        properties: "xScale,yScale"
+        from: 0
+        to: 1
+        duration: 1000
+        easing.type: Easing.OutCubic
+    }
+
+    Item {
+        id: content
+        objectName: "homeContent"
+        anchors.fill: parent
+        visible: !vm.appCheck
+
+        TapHandler {
+            onTapped: vm.hideKeyboard()
+        }
+
+        Loader {
+            id: body
+            objectName: "tabBody"
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.top: parent.top
+            anchors.bottom: bar.top
+            source: Navigator.screenUrl(vm.tabs[root.tab])
+        }
+
+        AnimatedBottomBar {
+            id: bar
+            objectName: "bottomBar"
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.bottom: parent.bottom
+            items: [
+                { label: vm.tabLabels[0], icon: "house" },
+                { label: vm.tabLabels[1], icon: "squares-four" },
+                { label: vm.tabLabels[2], icon: "shopping-cart" },
+                { label: vm.tabLabels[3], icon: "user" }
+            ]
+            currentIndex: root.tab
+            badgeIndex: 2
+            badgeVisible: AuthController.isLogin
+            badgeCount: HomeController.total_cart
+            onSelected: index => vm.selectTab(index)
+        }
+
+        RoundButton {
+            objectName: "chatButton"
+            visible: vm.showChat
+            width: 56
+            height: 56
+            anchors.bottom: bar.top
+            anchors.bottomMargin: 16
+            anchors.left: vm.chatAtEnd ? undefined : parent.left
+            anchors.right: vm.chatAtEnd ? parent.right : undefined
+            anchors.leftMargin: 16
+            anchors.rightMargin: 16
+            onClicked: vm.openChat()
+
+            background: Rectangle {
+                radius: width / 2
+                color: "#00BCD4"
+            }
+            contentItem: Image {
+                source: "qrc:/Orvanta/assets/img/goftino.png"
+                sourceSize.width: 64
+                fillMode: Image.PreserveAspectFit
+            }
+        }
+
+        // "Press back again to leave", for the two seconds in which a second press does.
+        Rectangle {
+            objectName: "backHint"
+            anchors.horizontalCenter: parent.horizontalCenter
+            anchors.bottom: bar.top
+            anchors.bottomMargin: 20
+            width: Math.min(parent.width - 48, hint.implicitWidth + 36)
+            height: hint.implicitHeight + 20
+            radius: height / 2
+            color: "#E6323232"
+            opacity: vm.backHint ? 1 : 0
+            visible: opacity > 0
+            Behavior on opacity { NumberAnimation { duration: 200 } }
+
+            Label {
+                id: hint
+                anchors.centerIn: parent
+                width: parent.width - 36
+                horizontalAlignment: Text.AlignHCenter
+                elide: Text.ElideRight
+                text: vm.backHintText
+                color: "white"
+                font.pixelSize: 13
+            }
+        }
+    }
+
+    Drawer {
+        id: drawer
+        edge: Config.is_fa ? Qt.RightEdge : Qt.LeftEdge
+        width: Math.min(root.width * 0.8, 320)
+        height: root.height
+        interactive: menu.status === Loader.Ready && root.StackView.status === StackView.Active
+
+        Loader {
+            id: menu
+            anchors.fill: parent
+            active: vm.shopOpen
+            source: Navigator.screenUrl("DrawerScreen")
+        }
+    }
+
+    Connections {
+        target: SideMenu
+        function onOpenRequested(): void {
+            if (drawer.interactive) {
+                drawer.open()
+            }
+        }
+    }
+
+    UpdateDialog {
+        visible: vm.updateDialog
+        title: vm.updateTitle
+        body: vm.updateBody
+        linkTitle: vm.updateLinkTitle
+        secondText: vm.secondButtonText
+        onLinkClicked: vm.openUpdateLink()
+        onSecondClicked: vm.secondButton()
+    }
+}

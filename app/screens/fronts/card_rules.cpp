@@ -1,0 +1,131 @@
+#include "screens/fronts/card_rules.h"
+
+#include "controllers/home_controller.h"
+#include "core/locator.h"
+#include "core/numeric.h"
+#include "screens/fronts/variant_text.h"
+
+#include <QFile>
+
+namespace {
+
+// "0" is the server's "none"; an empty or missing value means the same.
+bool isNone(const QString &text)
+{
+    return text.isEmpty() || text == QLatin1String("0");
+}
+
+qint64 wholeNumber(const Json &j)
+{
+    if (j.is_number()) {
+        return qint64(j.get<double>());
+    }
+    bool ok = false;
+    const qint64 n = json::text(j).trimmed().toLongLong(&ok);
+    return ok ? n : 0;
+}
+
+} // namespace
+
+bool CardRules::hasImage(const QVariant &address, int minLength)
+{
+    return variantText(address).size() >= minLength;
+}
+
+bool CardRules::showPostDesc(const QVariant &desc)
+{
+    return variantText(desc).size() >= kPostDescMin;
+}
+
+QString CardRules::discountBadge(const QVariant &discount)
+{
+    const QString text = variantText(discount);
+    return isNone(text) ? QString() : text + QLatin1Char('%');
+}
+
+QString CardRules::oldPrice(const QVariant &disPrice)
+{
+    const QString text = variantText(disPrice);
+    return isNone(text) ? QString() : text;
+}
+
+bool CardRules::priceHasCurrency(const QVariant &sellPrice)
+{
+    return isNumeric(variantText(sellPrice));
+}
+
+bool CardRules::hasCategoryLink(const QVariant &catId)
+{
+    return !isNone(variantText(catId).trimmed());
+}
+
+QStringList CardRules::stockLabels(const QVariantMap &product, Card card)
+{
+    return stockLabels(json::fromVariant(product), Locator::get<HomeController>()->settings, card);
+}
+
+QStringList CardRules::stockLabels(const Json &product, const Json &settings, Card card)
+{
+    const bool labelOn = json::truthy(json::at(settings, "display_in_stock_label"));
+    const QString state = json::text(product, "stock_s");
+    const bool inStock = json::truthy(json::at(product, "is_in_stock"));
+    const bool out = state == QLatin1String("outofstock");
+    QStringList labels;
+    switch (card) {
+    case Row: // one label: in stock wins
+        if (labelOn && inStock) {
+            labels << QStringLiteral("in_stock");
+        } else if (out) {
+            labels << QStringLiteral("o_stock");
+        }
+        break;
+    case Tile: // the two are independent
+        if (labelOn && inStock) {
+            labels << QStringLiteral("in_stock");
+        }
+        if (out) {
+            labels << QStringLiteral("o_stock");
+        }
+        break;
+    case ListCard: // reads the stock state, not the flag
+        if (labelOn && state == QLatin1String("instock")) {
+            labels << QStringLiteral("in_stock");
+        }
+        if (out) {
+            labels << QStringLiteral("o_stock");
+        }
+        break;
+    }
+    return labels;
+}
+
+qint64 CardRules::countdownSeconds(const QVariant &date)
+{
+    return countdownSeconds(json::fromVariant(date));
+}
+
+qint64 CardRules::countdownSeconds(const Json &date)
+{
+    if (!date.is_array()) {
+        return -1;
+    }
+    static constexpr qint64 unit[] = {24 * 3600, 3600, 60, 1};
+    qint64 total = 0;
+    for (std::size_t i = 0; i < 4 && i < date.size(); ++i) {
+        total += wholeNumber(date[i]) * unit[i];
+    }
+    return std::max<qint64>(total, 0);
+}
+
+QStringList CardRules::countdownParts(qint64 seconds)
+{
+    seconds = std::max<qint64>(seconds, 0);
+    const auto two = [](qint64 n) { return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')); };
+    return {two(seconds / 3600), two(seconds / 60 % 60), two(seconds % 60)};
+}
+
+QUrl CardRules::quickAddUrl()
+{
+    static const bool present = QFile::exists(QStringLiteral(":/Orvanta/qml/components/QuickAddCart.qml"));
+    return present ? QUrl(QStringLiteral("qrc:/Orvanta/qml/components/QuickAddCart.qml")) : QUrl();
+}

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <QObject>
+#include <QStringList>
+#include <QTimer>
+#include <QtQml/qqmlregistration.h>
+
+// The main screen after the splash: four tabs fixed when it is created, the version check
+// that may hold the shopper on an update dialog, the live-chat button and the back button.
+class HomeScreenModel : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(bool appCheck READ appCheck NOTIFY appCheckChanged)
+    Q_PROPERTY(bool updateDialog READ updateDialog NOTIFY appCheckChanged)
+    Q_PROPERTY(QString updateTitle READ updateTitle CONSTANT)
+    Q_PROPERTY(QString updateBody READ updateBody CONSTANT)
+    Q_PROPERTY(QString updateLinkTitle READ updateLinkTitle CONSTANT)
+    Q_PROPERTY(QString secondButtonText READ secondButtonText CONSTANT)
+    Q_PROPERTY(QStringList tabs READ tabs CONSTANT)
+    Q_PROPERTY(QStringList tabLabels READ tabLabels CONSTANT)
+    Q_PROPERTY(bool shopOpen READ shopOpen CONSTANT)
+    Q_PROPERTY(bool showChat READ showChat CONSTANT)
+    Q_PROPERTY(bool chatAtEnd READ chatAtEnd CONSTANT)
+    Q_PROPERTY(bool backHint READ backHint NOTIFY backHintChanged)
+    Q_PROPERTY(QString backHintText READ backHintText CONSTANT)
+
+public:
+    explicit HomeScreenModel(QObject *parent = nullptr);
+
+    [[nodiscard]] bool appCheck() const { return m_appCheck; }
+    [[nodiscard]] bool updateDialog() const { return m_updateDialog; }
+    [[nodiscard]] QString updateTitle() const;
+    [[nodiscard]] QString updateBody() const;
+    [[nodiscard]] QString updateLinkTitle() const;
+    [[nodiscard]] bool closeApp() const;
+    [[nodiscard]] QString secondButtonText() const;
+    [[nodiscard]] const QStringList &tabs() const { return m_tabs; }
+    [[nodiscard]] QStringList tabLabels() const;
+    [[nodiscard]] bool shopOpen() const { return m_shopOpen; }
+    [[nodiscard]] bool showChat() const;
+    [[nodiscard]] bool chatAtEnd() const;
+    [[nodiscard]] bool backHint() const { return m_backWindow.isActive(); }
+    [[nodiscard]] QString backHintText() const;
+
+    // System bars back on, then the version check.
+    Q_INVOKABLE void start();
+    Q_INVOKABLE void openUpdateLink();
+    // "Continue" lets the shopper in; "close" (when the shop demands the update) quits.
+    Q_INVOKABLE void secondButton();
+    Q_INVOKABLE void selectTab(int index);
+    Q_INVOKABLE void openChat();
+    // A tap outside an input field puts the keyboard away.
+    Q_INVOKABLE static void hideKeyboard();
+    // True when the home screen dealt with the back button itself.
+    Q_INVOKABLE bool back();
+
+    static constexpr int kBackWindowMs = 2000;
+
+Q_SIGNALS:
+    void appCheckChanged();
+    void backHintChanged();
+
+private:
+    void setAppCheck(bool check, bool dialog);
+
+    QStringList m_tabs;
+    bool m_shopOpen = false;
+    bool m_appCheck = true;
+    bool m_updateDialog = false;
+    QTimer m_backWindow;
+};

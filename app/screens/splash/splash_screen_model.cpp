@@ -1,0 +1,90 @@
+#include "screens/splash/splash_screen_model.h"
+
+#include "controllers/auth_controller.h"
+#include "controllers/home_controller.h"
+#include "core/helpers.h"
+#include "core/locator.h"
+#include "core/navigator.h"
+#include "platform/platform.h"
+#include "screens/splash/startup_data.h"
+#include "services/api_request.h"
+#include "services/splash_service.h"
+
+#include <QPointer>
+#include <QTimer>
+
+namespace {
+// What the start-up request shows on failure; the words table is not there yet.
+const QString kConnectError = QStringLiteral("خطا در اتصال به وبسایت");
+} // namespace
+
+void SplashScreenModel::start()
+{
+    run();
+}
+
+QCoro::Task<> SplashScreenModel::run()
+{
+    QPointer self(this);
+    setLoading(true);
+    const bool online = co_await isInternetConnetcted();
+    if (!self) {
+        co_return;
+    }
+    if (!online) {
+        errorSnackInternet();
+        co_return;
+    }
+    const QString device = QString::fromLatin1(kDeviceToken);
+    Platform::preferences().setValue(QStringLiteral("token_device"), device);
+    Result result = co_await splashService::getInitDataApp(api::userCode(), device, {}, {}, {});
+    if (!self) {
+        co_return;
+    }
+    if (!result) {
+        transportFailureSnack();
+        co_return;
+    }
+    if (!result->ok()) {
+        errorSnack(result->failureText());
+        co_return;
+    }
+    auto *home = Locator::get<HomeController>();
+    if (!distributeStartupData(result.envelope().takeData(), *home, *Locator::get<AuthController>())) {
+        errorSnack(kConnectError);
+        co_return;
+    }
+    const Json &app = home->app;
+    m_splash2 = json::truthy(json::at(app, "splash_2"));
+    const Json &seconds = json::at(app, "splash_time");
+    m_splashSeconds = std::max(0, seconds.is_number() ? int(seconds.get<double>()) : json::text(seconds).toInt());
+    m_splashColor = colorOr(json::text(home->colors, "splash_color"), Qt::white);
+    m_splashImage = json::text(home->media, "splash");
+    if (!m_splash2) {
+        // The full-screen picture owns the whole display while it shows.
+        Platform::systemChrome().setSystemBarsVisible(false);
+    }
+    setLoading(false);
+    scheduleHome();
+}
+
+void SplashScreenModel::scheduleHome()
+{
+    // Tied to this object: a closed splash never replaces anything.
+    const bool scaleIn = !m_splash2;
+    QTimer::singleShot(m_splashSeconds * 1000, this, [scaleIn] {
+        QVariantMap args;
+        if (scaleIn) {
+            args.insert(QStringLiteral("enter"), QStringLiteral("scale"));
+        }
+        Navigator::instance()->replace(QStringLiteral("HomeScreen"), args);
+    });
+}
+
+void SplashScreenModel::setLoading(bool loading)
+{
+    if (m_isLoading != loading) {
+        m_isLoading = loading;
+    }
+    Q_EMIT isLoadingChanged();
+}

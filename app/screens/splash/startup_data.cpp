@@ -1,0 +1,102 @@
+#include "screens/splash/startup_data.h"
+
+#include "controllers/auth_controller.h"
+#include "controllers/home_controller.h"
+#include "core/config.h"
+
+namespace {
+
+// Removes `key` and hands its value back; null when absent.
+Json take(Json &data, const char *key)
+{
+    const auto it = data.find(key);
+    if (it == data.end()) {
+        return nullptr;
+    }
+    Json value = std::move(*it);
+    data.erase(it);
+    return value;
+}
+
+Json takeMap(Json &data, const char *key)
+{
+    Json v = take(data, key);
+    return v.is_object() ? std::move(v) : Json::object();
+}
+
+Json takeList(Json &data, const char *key)
+{
+    Json v = take(data, key);
+    return v.is_array() ? std::move(v) : Json::array();
+}
+
+int wholeNumber(const Json &j)
+{
+    if (j.is_number()) {
+        return int(j.get<double>());
+    }
+    return json::text(j).trimmed().toInt();
+}
+
+// The text form of any value, as the server would print it ("null" for null).
+QString textForm(const Json &j)
+{
+    if (j.is_null()) {
+        return QStringLiteral("null");
+    }
+    return j.is_primitive() ? json::text(j) : QString::fromStdString(j.dump());
+}
+
+bool flag(const Json &map, const char *key)
+{
+    return json::truthy(json::at(map, key));
+}
+
+} // namespace
+
+bool distributeStartupData(Json data, HomeController &home, AuthController &auth)
+{
+    if (!data.is_object() || !data.contains("auth") || !data.contains("user")) {
+        return false;
+    }
+    home.setIsSvg(json::truthy(take(data, "is_svg")));
+    home.words = takeMap(data, "words");
+    home.app = takeMap(data, "app");
+    home.settings = takeMap(data, "settings");
+    const Json &isFa = json::at(home.settings, "is_fa");
+    Config::setIsFa(isFa.is_null() || json::truthy(isFa));
+    home.colors = takeMap(data, "colors");
+    home.media = takeMap(data, "media");
+    home.menu_list = takeList(data, "menu_list");
+    home.setTotalCart(wholeNumber(take(data, "total_cart")));
+    home.slides = takeList(data, "slides");
+    home.scrolls_menu = takeList(data, "scrolls_menu");
+    home.cats = takeList(data, "cats");
+    home.sort = takeList(data, "sort");
+    home.list_social = takeList(data, "list_social");
+    home.heightSliderValue = textForm(take(data, "heightSlider"));
+    home.pages = takeMap(data, "pages");
+    home.last_posts = takeList(data, "last_posts");
+
+    const Json settings = takeMap(data, "auth");
+    auth.is_sms_reg = flag(settings, "is_sms_reg");
+    auth.setReqAuthApp(flag(settings, "req_auth_app"));
+    auth.setDisRegister(flag(settings, "dis_register"));
+    auth.is_on_time = flag(settings, "is_on_time");
+    auth.add_displayname_field = flag(settings, "add_displayname_field");
+    auth.activate_referral_code = flag(settings, "activate_referral_code");
+    auth.is_displayname_required = flag(settings, "is_displayname_required");
+    auth.support_contact = json::text(settings, "support_contact");
+    // The button captions come from the words table, which has only just arrived.
+    auth.loginButtonText = home.word(QStringLiteral("text_login_btn"));
+    auth.codeButtonText = home.word(QStringLiteral("code_verifcation_btn"));
+    Q_EMIT auth.buttonTextsChanged();
+
+    Json user = take(data, "user");
+    auth.setUser(user.is_object() && !user.empty() ? std::move(user) : Json::object());
+    auth.setIsLogin(!auth.user.empty());
+
+    home.restData = std::move(data);
+    home.notifyStartupData();
+    return true;
+}

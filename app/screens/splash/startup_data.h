@@ -1,0 +1,12 @@
+#pragma once
+
+#include "core/json.h"
+
+class HomeController;
+class AuthController;
+
+// Spreads the start-up `data` over the two controllers, key by key in a fixed order, each
+// key taken out once read; what is left is the front page's section data (`restData`).
+// Returns false, and stores nothing, when `auth` or `user` is missing: without them the
+// app cannot know who is signed in.
+[[nodiscard]] bool distributeStartupData(Json data, HomeController &home, AuthController &auth);
