@@ -1,7 +1,9 @@
 #include "controllers/cart_controller.h"
 
+#include "core/helpers.h"
 #include "core/locator.h"
 #include "core/qml_singleton.h"
+#include "services/cart_services.h"
 
 CartController *CartController::create(QQmlEngine *, QJSEngine *)
 {
@@ -28,4 +30,14 @@ void CartController::setCart(Json v)
 {
     m_cart = v.is_object() ? std::move(v) : Json::object();
     Q_EMIT cartChanged();
+}
+
+QCoro::Task<Result> CartController::getCartData()
+{
+    const bool online = co_await isInternetConnetcted();
+    if (!online) {
+        co_return TransportError{TransportError::Offline, {}, QStringLiteral("no connection")};
+    }
+    Result result = co_await CartSrvices::getCartData(api::userCode());
+    co_return result;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/json.h"
+#include "services/envelope.h"
 
 #include <QObject>
 #include <QVariant>
@@ -22,6 +23,10 @@ class CartController : public QObject
 public:
     using QObject::QObject;
     static CartController *create(QQmlEngine *, QJSEngine *);
+
+    // The cart from the server; asks the connectivity test first and sends nothing when it
+    // fails (the result is then a TransportError::Offline, not an envelope).
+    QCoro::Task<Result> getCartData();
 
     [[nodiscard]] QString total() const { return m_total; }
     void setTotal(const QString &v);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/json.h"
+#include "services/api_request.h"
 
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
@@ -35,6 +36,19 @@ public:
     Json selectedCity = Json::object();
     QString coupon;
     QString shippingCost = QStringLiteral("0");
+
+    // The checkout requests. They only send and return envelopes; the screens copy what they
+    // need from the answers into the fields above.
+    QCoro::Task<Result> getInitialData();
+    // `fields`: a list of {"key": field key, "value": field text} maps in the form's order.
+    QCoro::Task<Result> setUserCheckout(Json fields);
+    QCoro::Task<Result> setShipping(IdText methodId);
+    // On a failure status the envelope's `total` is this controller's current total.
+    QCoro::Task<Result> setCoupon(QString code);
+    QCoro::Task<Result> removeCoupon();
+    QCoro::Task<Result> applyPartialPayment();
+    QCoro::Task<Result> removePartialPayment();
+    QCoro::Task<Result> setOrder(QString gateway);
 
     [[nodiscard]] bool canPartialPayment() const { return m_canPartialPayment; }
     void setCanPartialPayment(bool v);

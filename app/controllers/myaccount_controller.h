@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/json.h"
+#include "services/envelope.h"
 
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
@@ -19,6 +20,10 @@ class MyAccountController : public QObject
 public:
     using QObject::QObject;
     static MyAccountController *create(QQmlEngine *, QJSEngine *);
+
+    QCoro::Task<Result> getInitDataMyaccount();
+    QCoro::Task<Result> getOrders();
+    QCoro::Task<Result> getFavorites();
 
     [[nodiscard]] bool loaded() const { return m_loaded; }
     void setLoaded(bool v);

@@ -1,12 +1,16 @@
 #pragma once
 
+#include "core/json.h"
+#include "services/api_request.h"
+
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
 
 class QQmlEngine;
 class QJSEngine;
 
-// Carries the ticket requests; each ticket screen keeps what it loads.
+// Carries the ticket requests; each ticket screen keeps what it loads. These requests send
+// the user token as `user_token` and no device token.
 class TicketController : public QObject
 {
     Q_OBJECT
@@ -16,4 +20,16 @@ class TicketController : public QObject
 public:
     using QObject::QObject;
     static TicketController *create(QQmlEngine *, QJSEngine *);
+
+    QCoro::Task<Result> getTickets(int page);
+    QCoro::Task<Result> getNewTicketPageData();
+    // `product` and `priority` are empty when none was chosen; `priority` is the chosen label.
+    QCoro::Task<Result> sendTicket(QString department, QString product, QString priority, QString content,
+                                   QString subject);
+    QCoro::Task<Result> getTicketReplies(IdText ticketId);
+    QCoro::Task<Result> replyTicket(QString answer, IdText ticketId);
+
+    // Whether the department with this value requires a product: the `require_product` of the
+    // last department whose `value` matches; false when none does.
+    [[nodiscard]] static bool isProductSelectionMandatory(const Json &departments, const QString &value);
 };

@@ -34,6 +34,11 @@ QString userCode()
     return Platform::preferences().value(QStringLiteral("user_code")).value_or(QStringLiteral("is_null"));
 }
 
+QString jsonText(const Json &value)
+{
+    return QString::fromStdString(value.dump(-1, ' ', false, Json::error_handler_t::replace));
+}
+
 QCoro::Task<Result> send(QString path, Form fields, Variant variant, FailureText failure)
 {
     HttpResponse response = co_await HttpClient::post(std::move(path), std::move(fields));

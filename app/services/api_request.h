@@ -19,6 +19,9 @@ namespace api {
 // Callers that pass the user token to an operation take it from here too.
 [[nodiscard]] QString userCode();
 
+// Structured values travel as compact JSON text; never throws.
+[[nodiscard]] QString jsonText(const Json &value);
+
 // Posts the fields to the path and reads the answer in the endpoint's variant.
 QCoro::Task<Result> send(QString path, Form fields, Variant variant, FailureText failure);
 
@@ -29,6 +32,7 @@ QCoro::Task<Result> send(QString path, Form fields, Variant variant, FailureText
 class IdText
 {
 public:
+    IdText() = default;
     template<std::integral T>
         requires(!std::same_as<T, bool>)
     IdText(T n)

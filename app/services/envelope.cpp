@@ -8,7 +8,12 @@ namespace {
 Json take(Json &answer, const char *key)
 {
     const auto it = answer.find(key);
-    return it == answer.end() ? Json() : std::move(*it);
+    if (it == answer.end()) {
+        return Json();
+    }
+    Json value = std::move(*it);
+    answer.erase(it);
+    return value;
 }
 
 Json object(std::initializer_list<std::pair<const char *, Json>> entries)
@@ -30,7 +35,7 @@ QString FailureText::text() const
     return ::word(QString::fromLatin1(m_key));
 }
 
-Envelope Envelope::read(Variant variant, Json answer)
+Envelope Envelope::read(Variant variant, Json &answer)
 {
     Json env = Json::object();
     switch (variant) {
@@ -132,7 +137,7 @@ TransportError Result::error() const
     return {};
 }
 
-Result readAnswer(HttpResponse response, Variant variant, const FailureText &failure)
+Result readAnswer(HttpResponse response, Variant variant, const FailureText &failure, Json *rest)
 {
     if (response.error) {
         return *response.error;
@@ -144,5 +149,9 @@ Result readAnswer(HttpResponse response, Variant variant, const FailureText &fai
     if (!answer || !answer->is_object()) {
         return TransportError{TransportError::BadBody, {}, QStringLiteral("answer is not a JSON object")};
     }
-    return Envelope::read(variant, std::move(*answer));
+    Envelope envelope = Envelope::read(variant, *answer);
+    if (rest) {
+        *rest = std::move(*answer);
+    }
+    return envelope;
 }

@@ -50,8 +50,9 @@ public:
     {
     }
 
-    // Reads a decoded 200 answer (a JSON object) in the given variant.
-    [[nodiscard]] static Envelope read(Variant variant, Json answer);
+    // Reads a decoded 200 answer (a JSON object) in the given variant. The keys the variant
+    // uses are moved out of `answer`; the rest stays there for the operation to read.
+    [[nodiscard]] static Envelope read(Variant variant, Json &answer);
     // The failure side for any other status.
     [[nodiscard]] static Envelope failed(Variant variant, const QString &text);
 
@@ -83,6 +84,11 @@ private:
 class Result
 {
 public:
+    // No answer yet; QCoro needs a default value.
+    Result()
+        : m_value(TransportError{})
+    {
+    }
     Result(Envelope e)
         : m_value(std::move(e))
     {
@@ -108,5 +114,7 @@ private:
 };
 
 // Turns a response into the operation's result: non-200 gives the failure side with its
-// text, 200 with a JSON object the success side, anything else a transport error.
-[[nodiscard]] Result readAnswer(HttpResponse response, Variant variant, const FailureText &failure);
+// text, 200 with a JSON object the success side, anything else a transport error. When
+// `rest` is given it receives what the envelope left of a 200 answer (null otherwise).
+[[nodiscard]] Result readAnswer(HttpResponse response, Variant variant, const FailureText &failure,
+                                Json *rest = nullptr);

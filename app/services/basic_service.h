@@ -1,0 +1,14 @@
+#pragma once
+
+#include "services/api_request.h"
+
+// Search and the blog.
+class BasicServiceApi
+{
+public:
+    static QCoro::Task<Result> search(QString val);
+    static QCoro::Task<Result> getPostCatsInfo();
+    static QCoro::Task<Result> getPostInCat(IdText id);
+    static QCoro::Task<Result> getPostInfo(IdText id);
+    static QCoro::Task<Result> PostListComment(IdText postId);
+};
