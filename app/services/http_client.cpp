@@ -78,7 +78,7 @@ QByteArray toUtf8(QByteArray body, const QByteArray &contentType)
         return body;
     }
     QByteArray charset = contentType.mid(at + 8);
-    charset = charset.left(charset.indexOf(';')).trimmed();
+    charset = charset.split(';').constFirst().trimmed();
     if (charset.startsWith('"') && charset.endsWith('"') && charset.size() >= 2) {
         charset = charset.mid(1, charset.size() - 2);
     }

@@ -1,10 +1,17 @@
+// The request funnel itself: encoding, headers, time-outs, transport failures, answers
+// that are not what they claim, and callers that go away mid-request.
+#include "controllers/home_controller.h"
+#include "core/locator.h"
 #include "fakes.h"
 #include "recording_peer.h"
+#include "services/auth_service.h"
 #include "services/home_service.h"
 #include "services/http_client.h"
-#include "services/splash_service.h"
 
 #include <QCoroTask>
+#include <QElapsedTimer>
+#include <QPointer>
+#include <QTcpServer>
 #include <QTest>
 
 using namespace std::chrono_literals;
@@ -19,8 +26,10 @@ private Q_SLOTS:
         m_fakes = Fakes::install();
         resetAppState();
         HttpClient::resetSettings();
+        m_fakes.preferences->setValue(QStringLiteral("token_device"), QStringLiteral("dev-7"));
         m_peer = std::make_unique<RecordingPeer>();
         QVERIFY(m_peer->listen());
+        m_peer->setDefault(RecordingPeer::Reply::json(QByteArrayLiteral(R"({"data":"ok"})")));
         HttpClient::setBaseUrl(m_peer->apiBase());
     }
     void cleanup()
@@ -29,16 +38,184 @@ private Q_SLOTS:
         HttpClient::resetSettings();
     }
 
-    void smoke()
+    void formValuesTravelUnchanged_data()
     {
-        m_peer->setDefault(RecordingPeer::Reply::json(QByteArrayLiteral(R"({"data":[1,2]})")));
-        m_fakes.preferences->setValue(QStringLiteral("token_device"), QStringLiteral("dev"));
+        QTest::addColumn<QString>("value");
+        QTest::newRow("persian") << QStringLiteral("کفش ورزشی مردانه");
+        QTest::newRow("form syntax") << QStringLiteral("a+b&c=d %20 ;/?#");
+        QTest::newRow("emoji and newline") << QStringLiteral("سلام 👋\r\nخط دوم");
+        QTest::newRow("empty") << QString();
+    }
+    void formValuesTravelUnchanged()
+    {
+        QFETCH(QString, value);
+        const Form fields{{QStringLiteral("val"), value}, {QStringLiteral("نام"), QStringLiteral("x")}};
+        const HttpResponse response = QCoro::waitFor(HttpClient::post(QStringLiteral("/search"), fields));
+        QVERIFY(!response.error);
+        QCOMPARE(m_peer->last().fields, (QList<QPair<QString, QString>>{{QStringLiteral("val"), value},
+                                                                        {QStringLiteral("نام"), QStringLiteral("x")}}));
+        // Percent-encoded UTF-8: nothing outside printable ASCII on the wire.
+        for (const char c : m_peer->last().body) {
+            QVERIFY2(c > 0x20 && c < 0x7f, m_peer->last().body.constData());
+        }
+    }
+
+    void setsNoHeadersOfItsOwn()
+    {
+        QVERIFY(QCoro::waitFor(homeService::getCategories()));
+        const auto request = m_peer->last();
+        QCOMPARE(request.header("Content-Type"), QByteArray("application/x-www-form-urlencoded; charset=utf-8"));
+        // Only what the HTTP stack itself sends; no credentials in headers, no cookies.
+        const QList<QByteArray> transport{"host", "content-type", "content-length", "connection",
+                                          "accept-encoding", "accept-language", "user-agent"};
+        for (const auto &[name, value] : request.headers) {
+            QVERIFY2(transport.contains(name.toLower()), name.constData());
+        }
+    }
+
+    void endpointWithLimitGivesUp()
+    {
+        // Shrunk from 35 s; the client limit stays far away so only the endpoint limit can fire.
+        HttpClient::setTimeouts({150ms, 20s});
+        m_peer->setDefault(RecordingPeer::Reply::json(QByteArrayLiteral(R"({"data":1})")).after(600));
+        QElapsedTimer clock;
+        clock.start();
+        const Result limited = QCoro::waitFor(homeService::getCategories());
+        QVERIFY(!limited);
+        QCOMPARE(limited.error().kind, TransportError::Timeout);
+        QCOMPARE(limited.error().limit, 150ms);
+        QVERIFY2(clock.elapsed() < 600, "gave up only after the answer was due");
+
+        // The same slow answer reaches an endpoint without that limit.
+        const Result patient = QCoro::waitFor(homeService::getPageInfo(3));
+        QVERIFY(patient);
+        QVERIFY(patient->ok());
+    }
+
+    void productionLimits()
+    {
+        QCOMPARE(HttpClient::timeoutFor(u"/splash"), 35s);
+        QCOMPARE(HttpClient::timeoutFor(u"/wallet/add"), 35s);
+        QCOMPARE(HttpClient::timeoutFor(u"/product"), 120s);
+    }
+
+    void connectionFailures_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::newRow("reset by the peer") << 0;
+        QTest::newRow("nobody listening") << 1;
+    }
+    void connectionFailures()
+    {
+        QFETCH(int, mode);
+        if (mode == 0) {
+            m_peer->setDefault(RecordingPeer::Reply::reset());
+        } else {
+            QTcpServer closed;
+            QVERIFY(closed.listen(QHostAddress::LocalHost));
+            const quint16 port = closed.serverPort();
+            closed.close();
+            HttpClient::setBaseUrl(QStringLiteral("http://127.0.0.1:%1/wp-json/zentaro_app").arg(port));
+        }
+        const Result r = QCoro::waitFor(homeService::getCategories());
+        QVERIFY(!r);
+        QCOMPARE(r.error().kind, TransportError::Connection);
+        // Reading through the error gives a harmless failure envelope, never a crash.
+        QVERIFY(!r->ok());
+        QVERIFY(r->data().is_null());
+    }
+
+    void bodiesThatAreNoObject_data()
+    {
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<bool>("auth");
+        QTest::newRow("html") << QByteArray("<b>Fatal error</b>") << false;
+        QTest::newRow("list") << QByteArray("[1,2]") << false;
+        QTest::newRow("text") << QByteArray(R"("ok")") << false;
+        QTest::newRow("null") << QByteArray("null") << false;
+        QTest::newRow("empty") << QByteArray() << false;
+        QTest::newRow("cut short") << QByteArray(R"({"data":{"a":)") << false;
+        QTest::newRow("invalid utf-8") << QByteArray("{\"data\":\"\xff\xfe\"}") << false;
+        QTest::newRow("auth, list") << QByteArray("[]") << true;
+    }
+    void bodiesThatAreNoObject()
+    {
+        QFETCH(QByteArray, body);
+        QFETCH(bool, auth);
+        m_peer->setDefault(RecordingPeer::Reply::json(body));
+        const Result r = QCoro::waitFor(auth ? authServiceApi::checkUSer(QStringLiteral("0912")) : homeService::getCategories());
+        QVERIFY(!r);
+        QCOMPARE(r.error().kind, TransportError::BadBody);
+    }
+
+    void answerInDeclaredCharset()
+    {
+        auto reply = RecordingPeer::Reply::json(QByteArray("{\"data\":\"caf\xe9\"}"));
+        reply.contentType = "application/json; charset=ISO-8859-1";
+        m_peer->setDefault(reply);
         const Result r = QCoro::waitFor(homeService::getCategories());
         QVERIFY(r);
-        QCOMPARE(r->json().dump(), std::string(R"({"status":true,"data":[1,2]})"));
-        QCOMPARE(m_peer->last().path, QStringLiteral("/categories"));
-        QCOMPARE(m_peer->last().fieldNames(), (QStringList{QStringLiteral("key"), QStringLiteral("token_device"), QStringLiteral("user_code")}));
-        QCOMPARE(m_peer->last().field(QStringLiteral("user_code")), QStringLiteral("is_null"));
+        QCOMPARE(json::text(r->data()), QStringLiteral("café"));
+    }
+
+    void redirectIsAFailureNotFollowed()
+    {
+        auto reply = RecordingPeer::Reply::json(QByteArray(), 301);
+        reply.headers.append({"Location", (m_peer->apiBase() + QStringLiteral("/elsewhere")).toUtf8()});
+        m_peer->setDefault(reply);
+        Locator::get<HomeController>()->words = Json{{"site_error", "SE"}};
+        const Result r = QCoro::waitFor(homeService::getCategories());
+        QVERIFY(r);
+        QCOMPARE(r->message(), QStringLiteral("SE"));
+        QTest::qWait(50);
+        QCOMPARE(m_peer->requests().size(), 1);
+    }
+
+    void plainHttpOnlyToThisMachine_data()
+    {
+        QTest::addColumn<QString>("base");
+        QTest::newRow("remote http") << QStringLiteral("http://shop.example/wp-json/zentaro_app");
+        QTest::newRow("other scheme") << QStringLiteral("ftp://127.0.0.1/wp-json/zentaro_app");
+    }
+    void plainHttpOnlyToThisMachine()
+    {
+        QFETCH(QString, base);
+        HttpClient::setBaseUrl(base);
+        const Result r = QCoro::waitFor(homeService::getCategories());
+        QVERIFY(!r);
+        QCOMPARE(r.error().kind, TransportError::Insecure);
+    }
+
+    // A screen closed while its request is in flight: the request still ends cleanly and
+    // the guarded continuation sees that its object is gone.
+    void callerGoneMidRequest()
+    {
+        m_peer->setDefault(RecordingPeer::Reply::json(QByteArrayLiteral(R"({"data":[]})")).after(100));
+        auto *screen = new QObject;
+        bool finished = false;
+        bool sawScreen = true;
+        auto load = [](QPointer<QObject> guard, bool &finished, bool &sawScreen) -> QCoro::Task<> {
+            const Result r = co_await homeService::getCategories();
+            finished = true;
+            sawScreen = !guard.isNull();
+            if (!guard) {
+                co_return;
+            }
+            guard->setProperty("loaded", r->ok());
+        };
+        auto task = load(screen, finished, sawScreen);
+        QVERIFY(m_peer->waitForRequests(1));
+        delete screen;
+        QVERIFY(QTest::qWaitFor([&] { return finished; }, 3000));
+        QVERIFY(!sawScreen);
+    }
+
+    void timedOutRequestLetsGoOfItsConnection()
+    {
+        HttpClient::setTimeouts({50ms, 50ms});
+        m_peer->setDefault(RecordingPeer::Reply::never());
+        QVERIFY(!QCoro::waitFor(homeService::getCategories()));
+        QVERIFY(QTest::qWaitFor([&] { return m_peer->openConnections() == 0; }, 3000));
     }
 
 private:

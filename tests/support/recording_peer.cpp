@@ -145,7 +145,7 @@ bool dechunk(const QByteArray &buffer, qsizetype from, QByteArray &body, qsizety
             return false;
         }
         QByteArray sizeText = buffer.mid(pos, lineEnd - pos);
-        sizeText = sizeText.left(sizeText.indexOf(';')).trimmed();
+        sizeText = sizeText.split(';').constFirst().trimmed();
         bool ok = false;
         const qsizetype size = sizeText.toLongLong(&ok, 16);
         if (!ok) {
@@ -381,7 +381,7 @@ bool RecordingPeer::takeRequest(QTcpSocket *, QByteArray &buffer, Request &out)
     out.headers = headers;
     out.contentType = headerIn(headers, "Content-Type");
     out.body = body;
-    const QByteArray type = out.contentType.left(out.contentType.indexOf(';')).trimmed().toLower();
+    const QByteArray type = out.contentType.split(';').constFirst().trimmed().toLower();
     if (type == "application/x-www-form-urlencoded") {
         out.fields = parseForm(body);
     } else if (type == "multipart/form-data") {
@@ -421,6 +421,9 @@ void RecordingPeer::answer(QTcpSocket *socket, const Reply &reply)
     QByteArray out = "HTTP/1.1 " + QByteArray::number(reply.status) + ' ' + reason(reply.status) + "\r\n";
     out += "Content-Type: " + reply.contentType + "\r\n";
     out += "Content-Length: " + QByteArray::number(reply.body.size()) + "\r\n";
+    for (const auto &[name, value] : reply.headers) {
+        out += name + ": " + value + "\r\n";
+    }
     out += "Connection: close\r\n\r\n";
     out += reply.body;
     socket->write(out);

@@ -34,6 +34,7 @@ public:
         QByteArray body = QByteArrayLiteral("{}");
         QByteArray contentType = QByteArrayLiteral("application/json; charset=UTF-8");
         int delayMs = 0;
+        QList<QPair<QByteArray, QByteArray>> headers; // sent after the usual ones
 
         static Reply json(const QByteArray &body, int status = 200);
         static Reply json(const Json &body, int status = 200);
