@@ -1,7 +1,13 @@
 #include "controllers/categories_controller.h"
 
+#include "core/helpers.h"
 #include "core/locator.h"
 #include "core/qml_singleton.h"
+#include "models/server_lists.h"
+#include "services/home_service.h"
+
+#include <QPointer>
+#include <QVariantMap>
 
 CategoriesController *CategoriesController::create(QQmlEngine *, QJSEngine *)
 {
@@ -14,4 +20,83 @@ void CategoriesController::setLoading(bool v)
         m_loading = v;
         Q_EMIT loadingChanged();
     }
+}
+
+void CategoriesController::setCategories(Json list)
+{
+    categories = list.is_array() ? std::move(list) : Json::array();
+    Q_EMIT categoriesChanged();
+}
+
+namespace {
+QVariantMap tile(const Json &category)
+{
+    return {{QStringLiteral("id"), json::text(category, "id")},
+            {QStringLiteral("name"), json::text(category, "name")},
+            {QStringLiteral("image"), json::text(category, "image")},
+            {QStringLiteral("count"),
+             QStringLiteral("+ %1 %2").arg(json::text(category, "quantity"), word(QStringLiteral("item")))}};
+}
+} // namespace
+
+QVariantList CategoriesController::blocks() const
+{
+    QVariantList out;
+    for (const Json &category : categories) {
+        if (!category.is_object()) {
+            continue;
+        }
+        QVariantList tiles;
+        for (const Json &child : listAt(category, "children")) {
+            if (child.is_object()) {
+                tiles << tile(child);
+            }
+        }
+        const bool hasChildren = !tiles.isEmpty();
+        if (!hasChildren) {
+            tiles << tile(category);
+        }
+        out << QVariantMap{{QStringLiteral("id"), json::text(category, "id")},
+                           {QStringLiteral("name"), json::text(category, "name")},
+                           {QStringLiteral("viewAll"), hasChildren},
+                           {QStringLiteral("tiles"), tiles}};
+    }
+    return out;
+}
+
+QCoro::Task<> CategoriesController::load()
+{
+    if (!m_loading || m_fetching) {
+        co_return;
+    }
+    m_fetching = true;
+    QPointer self(this);
+    const bool online = co_await isInternetConnetcted();
+    if (!self) {
+        co_return;
+    }
+    if (!online) {
+        m_fetching = false;
+        errorSnack(word(QStringLiteral("error_internet")));
+        co_return;
+    }
+    const Result r = co_await homeService::getCategories();
+    if (!self) {
+        co_return;
+    }
+    m_fetching = false;
+    if (!r) {
+        transportFailureSnack();
+        co_return;
+    }
+    if (!r->ok()) {
+        errorSnack(r->failureText());
+        co_return;
+    }
+    if (!r->data().is_array()) {
+        // Not a tree: treated like a failed load, tried again on the next visit.
+        co_return;
+    }
+    setCategories(r->data());
+    setLoading(false);
 }

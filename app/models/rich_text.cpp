@@ -1,0 +1,204 @@
+#include "models/rich_text.h"
+
+#include <QRegularExpression>
+
+// The scanner below reads tags the way Qt's own HTML reader does (every '<' opens a tag,
+// quoted values run to their closing quote, unquoted ones stop at blanks, '<', '=', '>' or
+// "/>"), so what it drops is exactly what the text engine would have loaded.
+namespace {
+
+bool isWebAddress(QStringView value)
+{
+    const QStringView v = value.trimmed();
+    return v.startsWith(u"http://", Qt::CaseInsensitive) || v.startsWith(u"https://", Qt::CaseInsensitive);
+}
+
+// Inline styles: url(...) only for web addresses, no imports; escapes could hide either.
+std::optional<QString> cleanInlineStyle(const QString &css)
+{
+    if (css.contains(u'\\') || css.contains(QLatin1String("@import"), Qt::CaseInsensitive)) {
+        return std::nullopt;
+    }
+    static const QRegularExpression url(QStringLiteral("url\\s*\\(\\s*(['\"]?)([^)]*?)\\1\\s*\\)"),
+                                        QRegularExpression::CaseInsensitiveOption);
+    for (auto it = url.globalMatch(css); it.hasNext();) {
+        if (!isWebAddress(it.next().capturedView(2))) {
+            return std::nullopt;
+        }
+    }
+    return css;
+}
+
+class Scanner
+{
+public:
+    explicit Scanner(const QString &text)
+        : m_text(text)
+    {
+    }
+
+    QString run()
+    {
+        while (m_pos < m_text.size()) {
+            const QChar c = m_text[m_pos];
+            if (c == u'<') {
+                tag();
+            } else {
+                m_out += c;
+                ++m_pos;
+            }
+        }
+        return m_out;
+    }
+
+private:
+    [[nodiscard]] bool at(qsizetype i, QChar c) const { return i < m_text.size() && m_text[i] == c; }
+
+    void eatSpace()
+    {
+        while (m_pos < m_text.size() && m_text[m_pos].isSpace()) {
+            ++m_pos;
+        }
+    }
+
+    // One word as Qt reads it; returns its raw slice.
+    QStringView word()
+    {
+        const qsizetype start = m_pos;
+        if (at(m_pos, u'"') || at(m_pos, u'\'')) {
+            const QChar quote = m_text[m_pos++];
+            while (m_pos < m_text.size() && m_text[m_pos++] != quote) {
+            }
+        } else {
+            while (m_pos < m_text.size()) {
+                const QChar c = m_text[m_pos];
+                if (c == u'>' || (c == u'/' && at(m_pos + 1, u'>')) || c == u'<' || c == u'=' || c.isSpace()) {
+                    break;
+                }
+                ++m_pos;
+            }
+        }
+        return QStringView(m_text).mid(start, m_pos - start);
+    }
+
+    static QString unquoted(QStringView raw)
+    {
+        if (!raw.isEmpty() && (raw.front() == u'"' || raw.front() == u'\'')) {
+            raw = raw.mid(1);
+            if (!raw.isEmpty() && (raw.back() == u'"' || raw.back() == u'\'')) {
+                raw.chop(1);
+            }
+        }
+        return raw.toString();
+    }
+
+    void copyThrough(QStringView end)
+    {
+        const qsizetype found = m_text.indexOf(end, m_pos, Qt::CaseInsensitive);
+        const qsizetype stop = found < 0 ? m_text.size() : found + end.size();
+        m_out += QStringView(m_text).mid(m_pos, stop - m_pos);
+        m_pos = stop;
+    }
+
+    void skipThrough(QStringView end)
+    {
+        const qsizetype found = m_text.indexOf(end, m_pos, Qt::CaseInsensitive);
+        m_pos = found < 0 ? m_text.size() : found + end.size();
+    }
+
+    void tag()
+    {
+        const qsizetype open = m_pos++;
+        eatSpace();
+        if (at(m_pos, u'!')) {
+            m_pos = open;
+            copyThrough(QStringView(m_text).mid(open).startsWith(u"<!--") ? u"-->" : u">");
+            return;
+        }
+        if (at(m_pos, u'/')) {
+            m_pos = open;
+            copyThrough(u">");
+            return;
+        }
+        const QString name = word().toString().toLower();
+        if (name == u"link") {
+            skipThrough(u">");
+            return;
+        }
+        if (name == u"style") {
+            // Our own per-tag styles are the only style sheet; a server sheet could import files.
+            skipThrough(u"</style");
+            skipThrough(u">");
+            return;
+        }
+        QString rebuilt = QStringView(m_text).mid(open, m_pos - open).toString();
+        attributes(rebuilt);
+        // The rest of the tag up to '>' is ignored by the reader; keep it as it was.
+        copyRestOfTag(rebuilt);
+        m_out += rebuilt;
+    }
+
+    void attributes(QString &rebuilt)
+    {
+        while (m_pos < m_text.size()) {
+            const qsizetype start = m_pos;
+            eatSpace();
+            if (at(m_pos, u'>') || at(m_pos, u'/')) {
+                rebuilt += QStringView(m_text).mid(start, m_pos - start);
+                return;
+            }
+            const QString key = word().toString().toLower();
+            if (key.isEmpty()) {
+                rebuilt += QStringView(m_text).mid(start, m_pos - start);
+                return;
+            }
+            QString value;
+            const qsizetype beforeValue = m_pos;
+            eatSpace();
+            if (at(m_pos, u'=')) {
+                ++m_pos;
+                eatSpace();
+                value = unquoted(word());
+            } else {
+                m_pos = beforeValue;
+            }
+            const QStringView raw = QStringView(m_text).mid(start, m_pos - start);
+            if (key == u"src" || key == u"source" || key == u"background") {
+                if (isWebAddress(value)) {
+                    rebuilt += raw;
+                }
+            } else if (key == u"style") {
+                if (const auto css = cleanInlineStyle(value)) {
+                    rebuilt += raw;
+                }
+            } else {
+                rebuilt += raw;
+            }
+        }
+    }
+
+    void copyRestOfTag(QString &rebuilt)
+    {
+        const qsizetype close = m_text.indexOf(u'>', m_pos);
+        const qsizetype stop = close < 0 ? m_text.size() : close + 1;
+        rebuilt += QStringView(m_text).mid(m_pos, stop - m_pos);
+        m_pos = stop;
+    }
+
+    const QString &m_text;
+    qsizetype m_pos = 0;
+    QString m_out;
+};
+
+} // namespace
+
+QString sanitizeRichText(const QString &html)
+{
+    return Scanner(html).run();
+}
+
+QString styledRichText(const QString &html, const QString &css)
+{
+    return QStringLiteral("<html><head><style>") + css + QStringLiteral("</style></head><body>")
+        + sanitizeRichText(html) + QStringLiteral("</body></html>");
+}

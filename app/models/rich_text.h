@@ -1,0 +1,11 @@
+#pragma once
+
+#include <QString>
+
+// Server HTML for a rich-text view. Pictures, backgrounds and style sheets may come only from
+// http(s): anything else (file:, qrc:, relative addresses that would resolve into the app's
+// own resources) is dropped before the text engine sees it.
+[[nodiscard]] QString sanitizeRichText(const QString &html);
+
+// The sanitized HTML under a style sheet of per-tag styles.
+[[nodiscard]] QString styledRichText(const QString &html, const QString &css);

@@ -1,0 +1,33 @@
+#include "screens/category_screen/categories_screen_model.h"
+
+#include "controllers/categories_controller.h"
+#include "core/locator.h"
+#include "core/navigator.h"
+
+CategoriesScreenModel::CategoriesScreenModel(QObject *parent)
+    : QObject(parent)
+{
+    auto *controller = Locator::get<CategoriesController>();
+    connect(controller, &CategoriesController::loadingChanged, this, &CategoriesScreenModel::loadingChanged);
+    connect(controller, &CategoriesController::categoriesChanged, this, &CategoriesScreenModel::blocksChanged);
+}
+
+bool CategoriesScreenModel::loading() const
+{
+    return Locator::get<CategoriesController>()->loading();
+}
+
+QVariantList CategoriesScreenModel::blocks() const
+{
+    return Locator::get<CategoriesController>()->blocks();
+}
+
+void CategoriesScreenModel::start()
+{
+    Locator::get<CategoriesController>()->load();
+}
+
+void CategoriesScreenModel::openCategory(const QString &id)
+{
+    Navigator::instance()->push(QStringLiteral("SubCategory"), {{QStringLiteral("id"), id}});
+}

@@ -1,0 +1,159 @@
+#include "screens/category_screen/sub_category_model.h"
+
+#include "core/helpers.h"
+#include "core/navigator.h"
+#include "models/server_lists.h"
+#include "services/home_service.h"
+
+#include <QPointer>
+
+SubCategoryModel::SubCategoryModel(QObject *parent)
+    : QObject(parent)
+    , m_products(this)
+{
+}
+
+bool SubCategoryModel::isGridLayout(const Json &isG)
+{
+    if (isG.is_boolean()) {
+        return isG.get<bool>();
+    }
+    const QString text = json::text(isG);
+    return !text.isEmpty() && text != QLatin1String("0");
+}
+
+const QStringList &SubCategoryModel::sortKeys()
+{
+    static const QStringList keys{QStringLiteral("date"), QStringLiteral("popularity"), QStringLiteral("rating"),
+                                  QStringLiteral("price_desc"), QStringLiteral("price")};
+    return keys;
+}
+
+void SubCategoryModel::setCatId(const QString &id)
+{
+    if (m_catId != id) {
+        m_catId = id;
+        Q_EMIT catIdChanged();
+    }
+}
+
+QVariantList SubCategoryModel::sortOptions() const
+{
+    QVariantList out;
+    for (const QString &key : sortKeys()) {
+        out << QVariantMap{{QStringLiteral("value"), key},
+                           {QStringLiteral("label"), json::text(m_words, (QStringLiteral("sort_") + key).toStdString())}};
+    }
+    return out;
+}
+
+void SubCategoryModel::start()
+{
+    m_loading = true;
+    m_loadingMore = false;
+    Q_EMIT stateChanged();
+    fetch(m_page, m_generation);
+}
+
+void SubCategoryModel::reachedEnd()
+{
+    // Reaching the end again while a page is on its way must not ask for the one after it.
+    if (m_loading || m_fetching) {
+        return;
+    }
+    ++m_page;
+    m_loadingMore = true;
+    Q_EMIT stateChanged();
+    fetch(m_page, m_generation);
+}
+
+void SubCategoryModel::chooseSort(const QString &sort)
+{
+    if (sort == m_sort || !sortKeys().contains(sort)) {
+        return;
+    }
+    ++m_generation;
+    m_page = 1;
+    m_loading = true;
+    m_loadingMore = false;
+    m_sort = sort;
+    Q_EMIT stateChanged();
+    fetch(m_page, m_generation);
+}
+
+void SubCategoryModel::openChild(const QString &id)
+{
+    Navigator::instance()->pushPlatform(QStringLiteral("SubCategory"), {{QStringLiteral("id"), id}});
+}
+
+void SubCategoryModel::openSearch()
+{
+    Navigator::instance()->push(QStringLiteral("SearchScreen"));
+}
+
+QCoro::Task<> SubCategoryModel::fetch(int page, quint64 generation)
+{
+    m_fetching = true;
+    QPointer self(this);
+    const Result r = co_await homeService::getSubCategories(m_catId, m_sort, api::userCode(), page);
+    if (!self || generation != m_generation) {
+        co_return;
+    }
+    if (!r) {
+        m_fetching = false;
+        transportFailureSnack();
+        // The skeleton stays for a first page; a later page gives up its spinner.
+        if (m_loadingMore) {
+            m_loadingMore = false;
+            Q_EMIT stateChanged();
+        }
+        co_return;
+    }
+    const bool online = co_await isInternetConnetcted();
+    if (!self || generation != m_generation) {
+        co_return;
+    }
+    m_fetching = false;
+    if (!online) {
+        errorSnack(word(QStringLiteral("error_internet")));
+        co_return;
+    }
+    if (!r->ok()) {
+        errorSnack(r->failureText());
+        co_return;
+    }
+    apply(r->data(), page);
+}
+
+void SubCategoryModel::apply(const Json &data, int page)
+{
+    if (!data.is_object()) {
+        return;
+    }
+    m_loading = false;
+    m_loadingMore = false;
+    m_isGrid = isGridLayout(json::at(data, "is_g"));
+    m_words = json::at(data, "words").is_object() ? json::at(data, "words") : Json::object();
+    m_hasGallery = json::truthy(json::at(data, "has_gallary"));
+    m_gallery.clear();
+    for (const Json &image : listAt(data, "gallary")) {
+        if (const QString url = json::text(image); !url.isEmpty()) {
+            m_gallery << url;
+        }
+    }
+    m_catName = json::text(data, "cat_name");
+    m_children.clear();
+    for (const Json &child : listAt(data, "children")) {
+        if (child.is_object()) {
+            m_children << QVariantMap{{QStringLiteral("id"), json::text(child, "id")},
+                                      {QStringLiteral("name"), json::text(child, "name")},
+                                      {QStringLiteral("image"), json::text(child, "image")}};
+        }
+    }
+    if (page == 1) {
+        m_products.replace(json::at(data, "products"));
+    } else {
+        m_products.append(json::at(data, "products"));
+    }
+    Q_EMIT stateChanged();
+}

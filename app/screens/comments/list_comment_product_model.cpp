@@ -1,0 +1,196 @@
+#include "screens/comments/list_comment_product_model.h"
+
+#include "controllers/auth_controller.h"
+#include "controllers/home_controller.h"
+#include "core/helpers.h"
+#include "core/locator.h"
+#include "core/navigator.h"
+#include "models/server_lists.h"
+#include "services/procut_service.h"
+
+#include <QPointer>
+#include <array>
+
+ListCommentProductModel::ListCommentProductModel(QObject *parent)
+    : QObject(parent)
+{
+}
+
+QString ListCommentProductModel::ratingKey(int stars)
+{
+    static const std::array<QString, 5> keys{QStringLiteral("poor"), QStringLiteral("not_bad"),
+                                             QStringLiteral("average"), QStringLiteral("good"),
+                                             QStringLiteral("perfect")};
+    return stars >= 1 && stars <= 5 ? keys[size_t(stars - 1)] : QString();
+}
+
+void ListCommentProductModel::setProductId(const QString &id)
+{
+    if (m_productId != id) {
+        m_productId = id;
+        Q_EMIT productIdChanged();
+    }
+}
+
+QString ListCommentProductModel::listWord(const char *key) const
+{
+    return json::text(json::at(m_list, "words"), key);
+}
+
+QVariantList ListCommentProductModel::reviews() const
+{
+    const QString vendor = word(QStringLiteral("vendor"));
+    const QString purchaser = word(QStringLiteral("purchaser"));
+    QVariantList out;
+    for (const Json &review : listAt(m_list, "list")) {
+        QVariantList replies;
+        for (const Json &reply : listAt(review, "childs")) {
+            replies << QVariantMap{{QStringLiteral("name"), json::text(reply, "name")},
+                                   {QStringLiteral("date"), json::text(reply, "date")},
+                                   {QStringLiteral("content"), json::text(reply, "content")}};
+        }
+        // A vendor who also bought the product is shown as the vendor.
+        const QString tag = json::truthy(json::at(review, "is_vendor"))      ? vendor
+            : json::truthy(json::at(review, "is_purchaser")) ? purchaser
+                                                                : QString();
+        out << QVariantMap{{QStringLiteral("name"), json::text(review, "name")},
+                           {QStringLiteral("tag"), tag},
+                           {QStringLiteral("rate"), json::text(review, "rate")},
+                           {QStringLiteral("date"), json::text(review, "date")},
+                           {QStringLiteral("content"), json::text(review, "content")},
+                           {QStringLiteral("replies"), replies}};
+    }
+    return out;
+}
+
+void ListCommentProductModel::setComment(const QString &text)
+{
+    if (m_comment != text) {
+        m_comment = text;
+        Q_EMIT formChanged();
+    }
+}
+
+void ListCommentProductModel::start()
+{
+    getListComment();
+}
+
+void ListCommentProductModel::refresh()
+{
+    if (m_fetching) {
+        return;
+    }
+    m_refreshing = true;
+    Q_EMIT listChanged();
+    getListComment();
+}
+
+bool ListCommentProductModel::writeReview()
+{
+    if (Locator::get<AuthController>()->isLogin()) {
+        return true;
+    }
+    Locator::get<HomeController>()->setTabIndex(3);
+    Navigator::instance()->push(QStringLiteral("HomeScreen"));
+    return false;
+}
+
+void ListCommentProductModel::setRate(int stars)
+{
+    if (stars < 1 || stars > 5) {
+        return;
+    }
+    m_rate = stars;
+    m_titleRate = listWord(ratingKey(stars).toLatin1().constData());
+    Q_EMIT formChanged();
+}
+
+void ListCommentProductModel::submit()
+{
+    if (m_isSendComment) {
+        return;
+    }
+    if (m_rate == 0) {
+        errorSnack(listWord("rq_rate_text"));
+        return;
+    }
+    if (m_comment.trimmed().isEmpty()) {
+        m_fieldError = word(QStringLiteral("rq_field_text"));
+        Q_EMIT formChanged();
+        return;
+    }
+    m_fieldError.clear();
+    m_isSendComment = true;
+    Q_EMIT formChanged();
+    send();
+}
+
+QCoro::Task<> ListCommentProductModel::getListComment()
+{
+    QPointer self(this);
+    m_fetching = true;
+    const bool online = co_await isInternetConnetcted();
+    if (!self) {
+        co_return;
+    }
+    if (!online) {
+        m_fetching = false;
+        m_refreshing = false;
+        errorSnack(word(QStringLiteral("error_internet")));
+        Q_EMIT listChanged();
+        co_return;
+    }
+    const Result r = co_await procutServiceApi::listComment(m_productId);
+    if (!self) {
+        co_return;
+    }
+    m_fetching = false;
+    m_refreshing = false;
+    if (!r) {
+        transportFailureSnack();
+    } else if (r->ok()) {
+        m_list = r->data().is_object() ? r->data() : Json::object();
+        m_loading = false;
+    } else {
+        errorSnack(r->failureText());
+    }
+    Q_EMIT listChanged();
+}
+
+QCoro::Task<> ListCommentProductModel::send()
+{
+    QPointer self(this);
+    const bool online = co_await isInternetConnetcted();
+    if (!self) {
+        co_return;
+    }
+    if (!online) {
+        errorSnack(word(QStringLiteral("error_internet")));
+        m_isSendComment = false;
+        Q_EMIT formChanged();
+        co_return;
+    }
+    const Result r = co_await procutServiceApi::saveComment(api::userCode(), m_productId, QString::number(m_rate),
+                                                            m_comment);
+    if (!self) {
+        co_return;
+    }
+    m_isSendComment = false;
+    if (!r) {
+        transportFailureSnack();
+        Q_EMIT formChanged();
+        co_return;
+    }
+    if (!r->ok()) {
+        errorSnack(r->failureText());
+        Q_EMIT formChanged();
+        co_return;
+    }
+    sucSnack(r->message());
+    m_rate = 0;
+    m_comment.clear();
+    m_titleRate.clear();
+    Q_EMIT formChanged();
+    Q_EMIT sent();
+}

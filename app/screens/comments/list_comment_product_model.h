@@ -1,0 +1,84 @@
+#pragma once
+
+#include "core/json.h"
+
+#include <QCoroTask>
+#include <QObject>
+#include <QVariantList>
+#include <QtQml/qqmlregistration.h>
+
+// All reviews of one product, and the form for writing one.
+class ListCommentProductModel : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QString productId READ productId WRITE setProductId NOTIFY productIdChanged)
+    Q_PROPERTY(QString productTitle MEMBER m_productTitle NOTIFY productIdChanged)
+    Q_PROPERTY(bool loading READ loading NOTIFY listChanged)
+    Q_PROPERTY(bool refreshing READ refreshing NOTIFY listChanged)
+    Q_PROPERTY(QString count READ count NOTIFY listChanged)
+    // {name, tag, rate, date, content, replies: [{name, date, content}]} in server order.
+    Q_PROPERTY(QVariantList reviews READ reviews NOTIFY listChanged)
+    Q_PROPERTY(QString reviewTitle READ reviewTitle NOTIFY listChanged)
+
+    // The review form; it keeps its content while the screen lives.
+    Q_PROPERTY(bool isSendComment READ isSendComment NOTIFY formChanged)
+    Q_PROPERTY(int rate READ rate NOTIFY formChanged)
+    Q_PROPERTY(QString titleRate READ titleRate NOTIFY formChanged)
+    Q_PROPERTY(QString comment READ comment WRITE setComment NOTIFY formChanged)
+    Q_PROPERTY(QString fieldError READ fieldError NOTIFY formChanged)
+
+public:
+    explicit ListCommentProductModel(QObject *parent = nullptr);
+
+    // The words key naming each star count, 1 to 5.
+    [[nodiscard]] static QString ratingKey(int stars);
+
+    [[nodiscard]] QString productId() const { return m_productId; }
+    void setProductId(const QString &id);
+    [[nodiscard]] bool loading() const { return m_loading; }
+    [[nodiscard]] bool refreshing() const { return m_refreshing; }
+    [[nodiscard]] QString count() const { return json::text(m_list, "count"); }
+    [[nodiscard]] QVariantList reviews() const;
+    [[nodiscard]] QString reviewTitle() const { return listWord("review_title"); }
+
+    [[nodiscard]] bool isSendComment() const { return m_isSendComment; }
+    [[nodiscard]] int rate() const { return m_rate; }
+    [[nodiscard]] QString titleRate() const { return m_titleRate; }
+    [[nodiscard]] QString comment() const { return m_comment; }
+    void setComment(const QString &text);
+    [[nodiscard]] QString fieldError() const { return m_fieldError; }
+
+    Q_INVOKABLE void start();
+    Q_INVOKABLE void refresh();
+    // The floating button: true when the form may open; a signed-out shopper is sent to
+    // the account tab instead.
+    Q_INVOKABLE bool writeReview();
+    Q_INVOKABLE void setRate(int stars);
+    Q_INVOKABLE void submit();
+
+Q_SIGNALS:
+    void productIdChanged();
+    void listChanged();
+    void formChanged();
+    // The review was saved: the form closes.
+    void sent();
+
+private:
+    [[nodiscard]] QString listWord(const char *key) const;
+    QCoro::Task<> getListComment();
+    QCoro::Task<> send();
+
+    QString m_productId;
+    QString m_productTitle;
+    bool m_loading = true;
+    bool m_refreshing = false;
+    bool m_fetching = false;
+    Json m_list = Json::object();
+
+    bool m_isSendComment = false;
+    int m_rate = 0;
+    QString m_titleRate;
+    QString m_comment;
+    QString m_fieldError;
+};

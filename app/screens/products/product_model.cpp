@@ -1,0 +1,58 @@
+#include "screens/products/product_model.h"
+
+#include "core/helpers.h"
+#include "services/procut_service.h"
+
+#include <QPointer>
+
+void ProductModel::setProductId(const QVariant &id)
+{
+    if (m_productId != id) {
+        m_productId = id;
+        Q_EMIT productIdChanged();
+    }
+}
+
+QString ProductModel::page() const
+{
+    if (m_isLoading) {
+        return {};
+    }
+    // The server always says; a map without `variable` is shown as a simple product.
+    return json::truthy(json::at(m_data, "variable")) ? QStringLiteral("VariableProduct")
+                                                      : QStringLiteral("SimpleProduct");
+}
+
+void ProductModel::start()
+{
+    getInitData();
+}
+
+QCoro::Task<> ProductModel::getInitData()
+{
+    QPointer self(this);
+    const bool online = co_await isInternetConnetcted();
+    if (!self || !online) {
+        co_return;
+    }
+    const Result r = co_await procutServiceApi::getInfo(IdText(m_productId), api::userCode());
+    if (!self) {
+        co_return;
+    }
+    if (!r) {
+        transportFailureSnack();
+        co_return;
+    }
+    if (!r->ok()) {
+        errorSnack(r->failureText());
+        co_return;
+    }
+    if (!r->data().is_object()) {
+        // Nothing a page could show; the spinner stays as for a refused load.
+        errorSnack(word(QStringLiteral("site_error")));
+        co_return;
+    }
+    m_data = r->data();
+    m_isLoading = false;
+    Q_EMIT loaded();
+}

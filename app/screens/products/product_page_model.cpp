@@ -1,0 +1,391 @@
+#include "screens/products/product_page_model.h"
+
+#include "controllers/auth_controller.h"
+#include "controllers/home_controller.h"
+#include "core/helpers.h"
+#include "core/locator.h"
+#include "core/navigator.h"
+#include "models/product_features.h"
+#include "models/rich_text.h"
+#include "models/server_lists.h"
+#include "screens/products/product_model.h"
+#include "services/cart_services.h"
+#include "services/procut_service.h"
+
+#include <QPointer>
+#include <algorithm>
+#include <limits>
+
+namespace {
+QVariantMap row(const Json &j)
+{
+    return {{QStringLiteral("label"), json::text(j, "label")}, {QStringLiteral("value"), json::text(j, "value")}};
+}
+
+// An offer's remaining time: days, hours, minutes, seconds, each a number or its text.
+std::optional<int> offerSecondsOf(const Json &date)
+{
+    if (!date.is_array()) {
+        return std::nullopt;
+    }
+    static constexpr qint64 unit[] = {86400, 3600, 60, 1};
+    qint64 total = 0;
+    for (size_t i = 0; i < 4 && i < date.size(); ++i) {
+        total += json::text(date[i]).trimmed().toLongLong() * unit[i];
+    }
+    return int(std::clamp<qint64>(total, 0, std::numeric_limits<int>::max()));
+}
+} // namespace
+
+ProductPageModel::ProductPageModel(QObject *parent)
+    : QObject(parent)
+{
+    connect(Locator::get<HomeController>(), &HomeController::showAddToCartChanged, this, &ProductPageModel::changed);
+}
+
+void ProductPageModel::takeFrom(QObject *loader)
+{
+    if (auto *page = qobject_cast<ProductModel *>(loader)) {
+        prepare(page->details());
+    }
+}
+
+void ProductPageModel::prepare(Json product)
+{
+    m_product = product.is_object() ? std::move(product) : Json::object();
+    const Json &p = m_product;
+
+    m_isFavorite = json::truthy(json::at(p, "is_favorite"));
+    m_number = json::text(p, "in_cart").toInt();
+    m_quantityText = json::text(p, "in_cart");
+    m_inputCart = json::truthy(json::at(Locator::get<HomeController>()->settings, "input_cart"));
+
+    const ProductFeatures features = prepareFeatures(json::at(p, "feature"));
+    m_weight = features.weight.empty() ? QVariantMap() : row(features.weight);
+    m_features.clear();
+    for (const Json &f : features.rows) {
+        m_features << row(f);
+    }
+
+    m_cats.clear();
+    for (const Json &c : listAt(p, "cats")) {
+        m_cats << QVariantMap{{QStringLiteral("id"), json::text(c, "id")},
+                              {QStringLiteral("name"), json::text(c, "name")}};
+    }
+
+    // A product without a main image sends `img` false; such entries have nothing to show.
+    m_slides.clear();
+    if (const Json &img = json::at(p, "img"); img.is_string() && !img.get_ref<const std::string &>().empty()) {
+        m_slides << json::text(img);
+    }
+    for (const Json &g : listAt(p, "gallery")) {
+        if (g.is_string() && !g.get_ref<const std::string &>().empty()) {
+            m_slides << json::text(g);
+        }
+    }
+
+    m_comments.clear();
+    for (const Json &c : listAt(p, "comments")) {
+        m_comments << QVariantMap{{QStringLiteral("name"), json::text(c, "name")},
+                                  {QStringLiteral("content"), json::text(c, "content")},
+                                  {QStringLiteral("date"), json::text(c, "date")},
+                                  {QStringLiteral("rate"), json::text(c, "rate")}};
+    }
+
+    const Json &related = listAt(p, "related_products");
+    m_related = related.empty() ? QVariantMap()
+                                : QVariantMap{{QStringLiteral("title"), word(QStringLiteral("related_products"))},
+                                              {QStringLiteral("products"), json::toVariant(related)},
+                                              {QStringLiteral("subtitle"), QString()},
+                                              {QStringLiteral("cat_id"), QStringLiteral("0")}};
+
+    m_content = styledRichText(json::text(p, "content"), tableCss());
+    m_offerSeconds = offerSecondsOf(json::at(p, "date"));
+    m_offerEnded = false;
+    m_showCartControls = false;
+    m_isUpdating = false;
+    m_currentSlide = 0;
+    Q_EMIT productChanged();
+    Q_EMIT changed();
+}
+
+QString ProductPageModel::tableCss() const
+{
+    return QStringLiteral("p, div { text-align: justify; font-weight: 300; line-height: 240%; }"
+                          "table { width: 100%; background-color: #f2f3f5; }"
+                          "th, td { width: 33%; border: 1px solid #c9ccd1; padding: 4px; }"
+                          "th { background-color: #dcdee2; }"
+                          "td { text-align: center; }");
+}
+
+bool ProductPageModel::showStock() const
+{
+    return showQuantity() && !json::at(m_product, "stock").is_null()
+        && json::text(m_product, "stock_s") == QLatin1String("instock");
+}
+
+void ProductPageModel::setQuantityText(const QString &text)
+{
+    if (m_quantityText != text) {
+        m_quantityText = text;
+        Q_EMIT changed();
+    }
+}
+
+void ProductPageModel::setCurrentSlide(int index)
+{
+    if (m_currentSlide != index) {
+        m_currentSlide = index;
+        Q_EMIT changed();
+    }
+}
+
+QString ProductPageModel::bottomBar() const
+{
+    if (!Locator::get<HomeController>()->showAddToCart()) {
+        return QStringLiteral("notVerified");
+    }
+    if (json::text(m_product, "stock_s") == QLatin1String("outofstock")) {
+        return QStringLiteral("outOfStock");
+    }
+    return QStringLiteral("cart");
+}
+
+stepper::State ProductPageModel::stepperState() const
+{
+    return {m_number, json::at(m_product, "stock"), json::truthy(json::at(m_product, "sold_indivisually")),
+            m_inputCart, m_isUpdating};
+}
+
+QString ProductPageModel::cartPart() const
+{
+    return stepper::cartPart(m_showCartControls, m_number, json::truthy(json::at(m_product, "show_cart")));
+}
+
+QString ProductPageModel::plusMode() const
+{
+    return stepper::plus(stepperRules(), stepperState());
+}
+
+QString ProductPageModel::middleMode() const
+{
+    return stepper::middle(stepperRules(), stepperState());
+}
+
+QString ProductPageModel::minusMode() const
+{
+    return stepper::minus(stepperState());
+}
+
+bool ProductPageModel::sellPriceNumeric() const
+{
+    return isNumeric(sellPrice());
+}
+
+bool ProductPageModel::showDiscount() const
+{
+    const QString dis = disPrice();
+    return !dis.isEmpty() && dis != QLatin1String("0");
+}
+
+void ProductPageModel::addToCart()
+{
+    if (!Locator::get<AuthController>()->isLogin()) {
+        Locator::get<HomeController>()->setTabIndex(3);
+        Navigator::instance()->replace(QStringLiteral("HomeScreen"));
+        return;
+    }
+    m_showCartControls = true;
+    m_number = 1;
+    m_quantityText = QStringLiteral("1");
+    Q_EMIT changed();
+    sendFirst();
+}
+
+void ProductPageModel::increase()
+{
+    if (m_isUpdating) {
+        return;
+    }
+    const QString mode = plusMode();
+    if (mode == QLatin1String("refuse")) {
+        errorSnack(word(QStringLiteral("alert_error_more")));
+        return;
+    }
+    if (mode != QLatin1String("increase")) {
+        return;
+    }
+    m_isUpdating = true;
+    m_number += 1;
+    m_quantityText = QString::number(m_number);
+    Q_EMIT changed();
+    sendUpdate();
+}
+
+void ProductPageModel::decrease()
+{
+    if (m_isUpdating) {
+        return;
+    }
+    m_isUpdating = true;
+    // At 0 (a removal that failed) the delete glyph sends 0 again rather than -1.
+    m_number = std::max(0, m_number - 1);
+    m_quantityText = QString::number(m_number);
+    Q_EMIT changed();
+    sendUpdate();
+}
+
+void ProductPageModel::submitQuantity(const QString &text)
+{
+    if (m_isUpdating) {
+        return;
+    }
+    // Anything but a whole number is treated like an empty field: the shown number stays.
+    if (const auto typed = stepper::parseQuantity(text)) {
+        m_number = *typed;
+    }
+    m_quantityText = QString::number(m_number);
+    m_isUpdating = true;
+    Q_EMIT changed();
+    sendUpdate();
+}
+
+void ProductPageModel::revealControls()
+{
+    if (!m_showCartControls) {
+        m_showCartControls = true;
+        Q_EMIT changed();
+    }
+}
+
+void ProductPageModel::toggleFavorite()
+{
+    m_isFavorite = !m_isFavorite;
+    Q_EMIT changed();
+    sendFavorite();
+}
+
+void ProductPageModel::endOffer()
+{
+    if (!m_offerEnded) {
+        m_offerEnded = true;
+        Q_EMIT changed();
+    }
+}
+
+void ProductPageModel::openReviews()
+{
+    Navigator::instance()->push(QStringLiteral("ListCommentProduct"),
+                                {{QStringLiteral("id"), productId()}, {QStringLiteral("title"), title()}});
+}
+
+void ProductPageModel::openCategory(const QString &id)
+{
+    Navigator::instance()->push(QStringLiteral("SubCategory"), {{QStringLiteral("id"), id}});
+}
+
+void ProductPageModel::openCartTab()
+{
+    Locator::get<HomeController>()->setTabIndex(2);
+    Navigator::instance()->push(QStringLiteral("HomeScreen"));
+}
+
+void ProductPageModel::goToCart()
+{
+    Locator::get<HomeController>()->setTabIndex(2);
+    Navigator::instance()->replace(QStringLiteral("HomeScreen"));
+}
+
+void ProductPageModel::applyCartAnswer(const Json &data)
+{
+    bool ok = false;
+    const int total = json::text(data, "total_cart").toInt(&ok);
+    if (ok) {
+        Locator::get<HomeController>()->setTotalCart(total);
+    }
+}
+
+QCoro::Task<> ProductPageModel::sendFirst()
+{
+    QPointer self(this);
+    const bool online = co_await isInternetConnetcted();
+    if (!self || !online) {
+        co_return;
+    }
+    const Result r = co_await CartSrvices::update(api::userCode(), cartItemId(), 1, cartAttributes());
+    if (!self) {
+        co_return;
+    }
+    if (!r) {
+        transportFailureSnack();
+        co_return;
+    }
+    if (!r->ok()) {
+        errorSnack(r->failureText());
+        co_return;
+    }
+    m_number = 1;
+    m_quantityText = QStringLiteral("1");
+    m_showCartControls = true;
+    m_isUpdating = false;
+    applyCartAnswer(r->data());
+    Q_EMIT changed();
+    sucSnack(word(QStringLiteral("add_product")));
+}
+
+QCoro::Task<> ProductPageModel::sendUpdate()
+{
+    QPointer self(this);
+    const bool online = co_await isInternetConnetcted();
+    if (!self) {
+        co_return;
+    }
+    if (!online) {
+        m_isUpdating = false;
+        Q_EMIT changed();
+        co_return;
+    }
+    m_showCartControls = true;
+    Q_EMIT changed();
+    const Result r = co_await CartSrvices::update(api::userCode(), cartItemId(), m_number, cartAttributes());
+    if (!self) {
+        co_return;
+    }
+    m_isUpdating = false;
+    if (!r) {
+        transportFailureSnack();
+    } else if (r->ok()) {
+        applyCartAnswer(r->data());
+        if (m_number == 0) {
+            m_showCartControls = false;
+        }
+    } else {
+        errorSnack(r->failureText());
+    }
+    Q_EMIT changed();
+}
+
+QCoro::Task<> ProductPageModel::sendFavorite()
+{
+    QPointer self(this);
+    const bool flipped = m_isFavorite;
+    const Result r = co_await procutServiceApi::toggleFavorites(api::userCode(), productId());
+    if (!self) {
+        co_return;
+    }
+    if (r && r->ok()) {
+        // The server's state wins over the flip.
+        if (!r->data().is_null()) {
+            m_isFavorite = json::truthy(r->data());
+        }
+    } else {
+        // A failed switch leaves the heart as it was before the tap.
+        m_isFavorite = !flipped;
+        if (r) {
+            errorSnack(r->failureText());
+        } else {
+            transportFailureSnack();
+        }
+    }
+    Q_EMIT changed();
+}

@@ -1,0 +1,172 @@
+#pragma once
+
+#include "core/json.h"
+#include "models/cart_stepper.h"
+
+#include <QCoroTask>
+#include <QObject>
+#include <QStringList>
+#include <QVariantList>
+#include <QVariantMap>
+#include <QtQml/qqmlregistration.h>
+#include <optional>
+
+// What the simple and the variable product page share: the product as shown, the favourite
+// heart, and the cart part of the bottom bar with its stepper. Everything is prepared once
+// from the product details map; the page never reloads the product.
+class ProductPageModel : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Base of the product pages")
+
+    // Prepared once from the product details map.
+    Q_PROPERTY(QString productId READ productId NOTIFY productChanged)
+    Q_PROPERTY(QString title READ title NOTIFY productChanged)
+    Q_PROPERTY(QStringList slides READ slides NOTIFY productChanged)
+    Q_PROPERTY(QVariantList cats READ cats NOTIFY productChanged)
+    Q_PROPERTY(QString rate READ rate NOTIFY productChanged)
+    Q_PROPERTY(QString reviewsCount READ reviewsCount NOTIFY productChanged)
+    Q_PROPERTY(QString numberComment READ numberComment NOTIFY productChanged)
+    Q_PROPERTY(QVariantList comments READ comments NOTIFY productChanged)
+    Q_PROPERTY(bool showVendor READ showVendor NOTIFY productChanged)
+    Q_PROPERTY(QString vendorName READ vendorName NOTIFY productChanged)
+    Q_PROPERTY(QString guarantee READ guarantee NOTIFY productChanged)
+    Q_PROPERTY(bool showQuantity READ showQuantity NOTIFY productChanged)
+    Q_PROPERTY(bool showStock READ showStock NOTIFY productChanged)
+    Q_PROPERTY(QString stockText READ stockText NOTIFY productChanged)
+    Q_PROPERTY(QVariantMap related READ related NOTIFY productChanged)
+    Q_PROPERTY(QVariantMap weight READ weight NOTIFY productChanged)
+    Q_PROPERTY(QVariantList features READ features NOTIFY productChanged)
+    Q_PROPERTY(QString content READ content NOTIFY productChanged)
+    Q_PROPERTY(bool hasOffer READ hasOffer NOTIFY productChanged)
+    Q_PROPERTY(int offerSeconds READ offerSeconds NOTIFY productChanged)
+    Q_PROPERTY(bool inputCart READ inputCart NOTIFY productChanged)
+
+    // Page state.
+    Q_PROPERTY(bool isFavorite READ isFavorite NOTIFY changed)
+    Q_PROPERTY(int number READ number NOTIFY changed)
+    Q_PROPERTY(QString quantityText READ quantityText WRITE setQuantityText NOTIFY changed)
+    Q_PROPERTY(bool offerEnded READ offerEnded NOTIFY changed)
+    Q_PROPERTY(bool showCartControls READ showCartControls NOTIFY changed)
+    Q_PROPERTY(bool isUpdating READ isUpdating NOTIFY changed)
+    Q_PROPERTY(int currentSlide READ currentSlide WRITE setCurrentSlide NOTIFY changed)
+
+    // The bottom bar, decided here so that tests reach it.
+    Q_PROPERTY(QString bottomBar READ bottomBar NOTIFY changed)
+    Q_PROPERTY(QString cartPart READ cartPart NOTIFY changed)
+    Q_PROPERTY(QString plusMode READ plusMode NOTIFY changed)
+    Q_PROPERTY(QString middleMode READ middleMode NOTIFY changed)
+    Q_PROPERTY(QString minusMode READ minusMode NOTIFY changed)
+    Q_PROPERTY(QString sellPrice READ sellPrice NOTIFY changed)
+    Q_PROPERTY(bool sellPriceNumeric READ sellPriceNumeric NOTIFY changed)
+    Q_PROPERTY(QString disPrice READ disPrice NOTIFY changed)
+    Q_PROPERTY(QString discount READ discount NOTIFY changed)
+    Q_PROPERTY(bool showDiscount READ showDiscount NOTIFY changed)
+
+public:
+    explicit ProductPageModel(QObject *parent = nullptr);
+
+    // Takes the product details map from the page loader (a ProductModel).
+    Q_INVOKABLE void takeFrom(QObject *loader);
+    virtual void prepare(Json product);
+    [[nodiscard]] const Json &product() const { return m_product; }
+
+    [[nodiscard]] QString productId() const { return json::text(m_product, "id"); }
+    [[nodiscard]] QString title() const { return json::text(m_product, "title"); }
+    [[nodiscard]] QStringList slides() const { return m_slides; }
+    [[nodiscard]] QVariantList cats() const { return m_cats; }
+    [[nodiscard]] QString rate() const { return json::text(m_product, "rate"); }
+    [[nodiscard]] QString reviewsCount() const { return json::text(m_product, "reviews_count"); }
+    [[nodiscard]] QString numberComment() const { return json::text(m_product, "number_comment"); }
+    [[nodiscard]] QVariantList comments() const { return m_comments; }
+    [[nodiscard]] bool showVendor() const { return json::truthy(json::at(m_product, "show_vendor")); }
+    [[nodiscard]] QString vendorName() const { return json::text(json::at(m_product, "vendor"), "display_name"); }
+    [[nodiscard]] QString guarantee() const { return json::text(m_product, "guarantee"); }
+    [[nodiscard]] bool showQuantity() const { return json::truthy(json::at(m_product, "show_quantity")); }
+    [[nodiscard]] bool showStock() const;
+    [[nodiscard]] QString stockText() const { return json::text(m_product, "stock"); }
+    [[nodiscard]] QVariantMap related() const { return m_related; }
+    [[nodiscard]] QVariantMap weight() const { return m_weight; }
+    [[nodiscard]] QVariantList features() const { return m_features; }
+    [[nodiscard]] QString content() const { return m_content; }
+    [[nodiscard]] bool hasOffer() const { return m_offerSeconds.has_value(); }
+    [[nodiscard]] int offerSeconds() const { return m_offerSeconds.value_or(0); }
+    [[nodiscard]] bool inputCart() const { return m_inputCart; }
+
+    [[nodiscard]] bool isFavorite() const { return m_isFavorite; }
+    [[nodiscard]] int number() const { return m_number; }
+    [[nodiscard]] QString quantityText() const { return m_quantityText; }
+    void setQuantityText(const QString &text);
+    [[nodiscard]] bool offerEnded() const { return m_offerEnded; }
+    [[nodiscard]] bool showCartControls() const { return m_showCartControls; }
+    [[nodiscard]] bool isUpdating() const { return m_isUpdating; }
+    [[nodiscard]] int currentSlide() const { return m_currentSlide; }
+    void setCurrentSlide(int index);
+
+    // "notVerified", "outOfStock", "cart", or "none" (no bar at all).
+    [[nodiscard]] virtual QString bottomBar() const;
+    [[nodiscard]] QString cartPart() const;
+    [[nodiscard]] QString plusMode() const;
+    [[nodiscard]] QString middleMode() const;
+    [[nodiscard]] QString minusMode() const;
+    [[nodiscard]] QString sellPrice() const { return json::text(priceSource(), "sell_price"); }
+    [[nodiscard]] bool sellPriceNumeric() const;
+    [[nodiscard]] QString disPrice() const { return json::text(priceSource(), "dis_price"); }
+    [[nodiscard]] QString discount() const { return json::text(priceSource(), "discount"); }
+    [[nodiscard]] bool showDiscount() const;
+
+    Q_INVOKABLE void addToCart();
+    Q_INVOKABLE void increase();
+    Q_INVOKABLE void decrease();
+    Q_INVOKABLE void submitQuantity(const QString &text);
+    // Tapping the in-cart badge brings the stepper.
+    Q_INVOKABLE void revealControls();
+    Q_INVOKABLE void toggleFavorite();
+    Q_INVOKABLE void endOffer();
+    Q_INVOKABLE void openReviews();
+    Q_INVOKABLE void openCategory(const QString &id);
+    // The app bar's cart icon: the home screen's cart tab on top of this page.
+    Q_INVOKABLE void openCartTab();
+    // The in-cart note: the home screen's cart tab in place of this page.
+    Q_INVOKABLE void goToCart();
+
+Q_SIGNALS:
+    void productChanged();
+    void changed();
+
+protected:
+    // What the cart update carries and what the price column shows.
+    [[nodiscard]] virtual QString cartItemId() const { return productId(); }
+    [[nodiscard]] virtual std::optional<Json> cartAttributes() const { return std::nullopt; }
+    [[nodiscard]] virtual const Json &priceSource() const { return m_product; }
+    [[nodiscard]] virtual stepper::Rules stepperRules() const { return stepper::simplePage; }
+    [[nodiscard]] virtual QString tableCss() const;
+    [[nodiscard]] stepper::State stepperState() const;
+
+    Json m_product = Json::object();
+    int m_number = 0;
+    QString m_quantityText;
+    bool m_showCartControls = false;
+
+private:
+    QCoro::Task<> sendFirst();
+    QCoro::Task<> sendUpdate();
+    QCoro::Task<> sendFavorite();
+    void applyCartAnswer(const Json &data);
+
+    QStringList m_slides;
+    QVariantList m_cats;
+    QVariantList m_comments;
+    QVariantMap m_related;
+    QVariantMap m_weight;
+    QVariantList m_features;
+    QString m_content;
+    std::optional<int> m_offerSeconds;
+    bool m_inputCart = false;
+
+    bool m_isFavorite = false;
+    bool m_offerEnded = false;
+    bool m_isUpdating = false;
+    int m_currentSlide = 0;
+};

@@ -1,0 +1,113 @@
+#include "screens/products/variable_product_model.h"
+
+#include "controllers/home_controller.h"
+#include "core/locator.h"
+#include "models/server_lists.h"
+
+void VariableProductModel::prepare(Json product)
+{
+    const Json &p = product;
+    m_variations = listAt(p, "variations");
+    m_child = json::at(p, "child");
+    m_isSelected = json::truthy(json::at(p, "is_selected"));
+    const Json &defaults = m_isSelected ? listAt(p, "default_variations") : listAt(Json(), "");
+    const Json &current = json::at(p, "current_product");
+    m_productSelected = m_isSelected && current.is_object() ? current : Json::object();
+    m_selectedAttr.assign(m_variations.size(), std::nullopt);
+    for (size_t i = 0; i < m_variations.size() && i < defaults.size(); ++i) {
+        const Json &value = json::at(json::at(defaults[i], "param"), "value");
+        if (!value.is_null()) {
+            m_selectedAttr[i] = json::text(value);
+        }
+    }
+    m_attrLabels = Json::array();
+    ProductPageModel::prepare(std::move(product));
+    m_number = 0;
+    if (m_isSelected) {
+        changeProduct();
+    }
+    Q_EMIT changed();
+}
+
+QVariantList VariableProductModel::selectors() const
+{
+    QVariantList out;
+    for (size_t i = 0; i < m_variations.size(); ++i) {
+        const Json &descriptor = m_variations[i];
+        QVariantList options;
+        int selected = -1;
+        for (const Json &option : listAt(descriptor, "param")) {
+            const QString value = json::text(option, "value");
+            if (m_selectedAttr[i] && *m_selectedAttr[i] == value && selected < 0) {
+                selected = int(options.size());
+            }
+            options << QVariantMap{{QStringLiteral("value"), value},
+                                   {QStringLiteral("label"), json::text(option, "label")}};
+        }
+        out << QVariantMap{{QStringLiteral("name"), json::text(descriptor, "name")},
+                           {QStringLiteral("slug"), json::text(descriptor, "slug")},
+                           {QStringLiteral("options"), options},
+                           {QStringLiteral("selectedIndex"), selected}};
+    }
+    return out;
+}
+
+void VariableProductModel::choose(int position, int optionIndex)
+{
+    if (position < 0 || size_t(position) >= m_variations.size()) {
+        return;
+    }
+    const Json &descriptor = m_variations[size_t(position)];
+    const Json &options = listAt(descriptor, "param");
+    if (optionIndex < 0 || size_t(optionIndex) >= options.size()) {
+        return;
+    }
+    const Json &option = options[size_t(optionIndex)];
+    m_selectedAttr[size_t(position)] = json::text(option, "value");
+
+    const std::string slug = json::text(descriptor, "slug").toStdString();
+    const std::string label = json::text(option, "label").toStdString();
+    auto found = std::find_if(m_attrLabels.begin(), m_attrLabels.end(),
+                              [&](const Json &entry) { return entry.contains(slug); });
+    if (found != m_attrLabels.end()) {
+        (*found)[slug] = label;
+    } else {
+        m_attrLabels.push_back(Json{{slug, label}});
+    }
+    m_showCartControls = false;
+    changeProduct();
+}
+
+void VariableProductModel::changeProduct()
+{
+    const auto match = matchVariation(m_child, m_selectedAttr);
+    m_isSelected = match.has_value();
+    if (match) {
+        m_productSelected = *match;
+    }
+    m_number = 0;
+    Q_EMIT changed();
+}
+
+QString VariableProductModel::bottomBar() const
+{
+    if (!m_isSelected) {
+        return QStringLiteral("none");
+    }
+    if (!Locator::get<HomeController>()->showAddToCart()) {
+        return QStringLiteral("notVerified");
+    }
+    if (m_productSelected.empty() || json::text(m_productSelected, "stock_s") == QLatin1String("outofstock")) {
+        return QStringLiteral("outOfStock");
+    }
+    return QStringLiteral("cart");
+}
+
+QString VariableProductModel::tableCss() const
+{
+    return QStringLiteral("p, div { text-align: justify; font-weight: 300; line-height: 240%; }"
+                          "table { width: 100%; background-color: #f2f3f5; }"
+                          "th, td { border: 1px solid #c9ccd1; padding: 4px; }"
+                          "th { background-color: #dcdee2; }"
+                          "td { text-align: center; }");
+}

@@ -1,0 +1,63 @@
+#include "screens/search/search_screen_model.h"
+
+#include "core/helpers.h"
+#include "services/basic_service.h"
+
+#include <QPointer>
+
+SearchScreenModel::SearchScreenModel(QObject *parent)
+    : QObject(parent)
+    , m_results(this)
+{
+}
+
+QString SearchScreenModel::noResultsText()
+{
+    const QString text = word(QStringLiteral("no_results_text"));
+    return text.isEmpty() ? QStringLiteral("نتیجه ای پیدا نشد") : text;
+}
+
+void SearchScreenModel::submit(const QString &text)
+{
+    const quint64 ticket = ++m_ticket;
+    if (text.isEmpty()) {
+        m_results.clear();
+        if (m_searching) {
+            m_searching = false;
+            Q_EMIT stateChanged();
+        }
+        return;
+    }
+    search(text, ticket);
+}
+
+QCoro::Task<> SearchScreenModel::search(QString text, quint64 ticket)
+{
+    QPointer self(this);
+    const bool online = co_await isInternetConnetcted();
+    if (!self || ticket != m_ticket) {
+        co_return;
+    }
+    if (!online) {
+        errorSnack(word(QStringLiteral("internet_req")));
+        m_searching = false;
+        Q_EMIT stateChanged();
+        co_return;
+    }
+    m_searching = true;
+    m_results.clear();
+    Q_EMIT stateChanged();
+    const Result r = co_await BasicServiceApi::search(text);
+    if (!self || ticket != m_ticket) {
+        co_return;
+    }
+    m_searching = false;
+    if (!r) {
+        transportFailureSnack();
+    } else if (r->ok()) {
+        m_results.replace(r->data());
+    } else {
+        errorSnack(r->failureText());
+    }
+    Q_EMIT stateChanged();
+}

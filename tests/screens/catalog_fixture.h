@@ -1,0 +1,81 @@
+#pragma once
+
+// Shared set-up of the catalog and product view-model suites: fake platform services, the
+// recording peer as the shop, and a small words table whose texts name their keys.
+
+#include "controllers/home_controller.h"
+#include "core/locator.h"
+#include "core/snack.h"
+#include "fakes.h"
+#include "recording_peer.h"
+#include "services/http_client.h"
+
+#include <QTest>
+#include <memory>
+
+struct CatalogFixture
+{
+    Fakes fakes{};
+    std::unique_ptr<RecordingPeer> peer;
+
+    bool setUp()
+    {
+        fakes = Fakes::install();
+        resetAppState();
+        HttpClient::resetSettings();
+        peer = std::make_unique<RecordingPeer>();
+        if (!peer->listen()) {
+            return false;
+        }
+        HttpClient::setBaseUrl(peer->apiBase());
+        auto *home = Locator::get<HomeController>();
+        home->words = Json::object();
+        for (const char *key : {"error_text", "error_internet", "internet_req", "site_error", "alert_error_connect",
+                                "alert_error_more", "add_product", "item", "no_results_text", "related_products",
+                                "rq_field_text", "vendor", "purchaser"}) {
+            home->words[key] = std::string("w:") + key;
+        }
+        home->settings = Json{{"restrict_role_shop", ""}};
+        home->notifyStartupData();
+        return true;
+    }
+
+    void tearDown()
+    {
+        peer.reset();
+        HttpClient::resetSettings();
+    }
+
+    // The shop answers `path` with {"data": data}.
+    void answer(const QString &path, const Json &data) const
+    {
+        peer->route(path, RecordingPeer::Reply::json(Json{{"data", data}}));
+    }
+
+    [[nodiscard]] static QString w(const char *key) { return QStringLiteral("w:") + QLatin1String(key); }
+
+    // Bodies of the error snackbars shown so far, titles of the success ones.
+    [[nodiscard]] static QStringList errors()
+    {
+        QStringList out;
+        for (const auto &s : Snack::instance()->history()) {
+            if (s.kind == Snack::Error) {
+                out << s.body;
+            }
+        }
+        return out;
+    }
+    [[nodiscard]] static QStringList successes()
+    {
+        QStringList out;
+        for (const auto &s : Snack::instance()->history()) {
+            if (s.kind == Snack::Success) {
+                out << s.title;
+            }
+        }
+        return out;
+    }
+
+    // Lets queued continuations run without waiting for anything in particular.
+    static void settle(int ms = 50) { QTest::qWait(ms); }
+};

@@ -1,0 +1,125 @@
+#include "catalog_fixture.h"
+#include "controllers/categories_controller.h"
+#include "core/navigator.h"
+#include "screens/category_screen/categories_screen_model.h"
+
+#include <QPointer>
+
+namespace {
+const char *kTree = R"json([
+    {"id": 3, "name": "Kitchen", "image": "img/k.png", "quantity": 12, "children": [
+        {"id": 31, "name": "Cups", "image": "", "quantity": "0"},
+        {"id": 32, "name": "Pots", "image": "img/p.png", "quantity": 5}]},
+    {"id": 4, "name": "Garden", "image": "", "quantity": 0, "children": []},
+    {"id": 5, "name": "Odd", "quantity": 1, "children": "none"},
+    "not a category"])json";
+}
+
+class TestCategories : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init() { QVERIFY(m_f.setUp()); }
+    void cleanup() { m_f.tearDown(); }
+
+    void blocksAndTiles()
+    {
+        m_f.answer(QStringLiteral("/categories"), *json::parse(kTree));
+        CategoriesScreenModel vm;
+        QVERIFY(vm.loading());
+        vm.start();
+        QTRY_VERIFY(!vm.loading());
+        const QVariantList blocks = vm.blocks();
+        QCOMPARE(blocks.size(), 3);
+
+        const QVariantMap kitchen = blocks[0].toMap();
+        QVERIFY(kitchen[QStringLiteral("viewAll")].toBool());
+        const QVariantList tiles = kitchen[QStringLiteral("tiles")].toList();
+        QCOMPARE(tiles.size(), 2);
+        QCOMPARE(tiles[0].toMap()[QStringLiteral("id")].toString(), QStringLiteral("31"));
+        QCOMPARE(tiles[0].toMap()[QStringLiteral("image")].toString(), QString());
+        QCOMPARE(tiles[0].toMap()[QStringLiteral("count")].toString(), QStringLiteral("+ 0 w:item"));
+
+        // Without children: one tile for the category itself and no view-all link.
+        for (int i : {1, 2}) {
+            const QVariantMap leaf = blocks[i].toMap();
+            QVERIFY(!leaf[QStringLiteral("viewAll")].toBool());
+            const QVariantList own = leaf[QStringLiteral("tiles")].toList();
+            QCOMPARE(own.size(), 1);
+            QCOMPARE(own[0].toMap()[QStringLiteral("id")].toString(), leaf[QStringLiteral("id")].toString());
+        }
+
+        vm.openCategory(QStringLiteral("31"));
+        QCOMPARE(Navigator::instance()->stack().last().screen, QStringLiteral("SubCategory"));
+        QCOMPARE(Navigator::instance()->stack().last().args[QStringLiteral("id")].toString(), QStringLiteral("31"));
+    }
+
+    void loadedOncePerRun()
+    {
+        m_f.answer(QStringLiteral("/categories"), *json::parse(kTree));
+        {
+            CategoriesScreenModel first;
+            first.start();
+            first.start(); // shown twice while the first load is on its way
+            QTRY_VERIFY(!first.loading());
+        }
+        CategoriesScreenModel again;
+        again.start();
+        m_f.settle();
+        QCOMPARE(m_f.peer->requests().size(), 1);
+        QCOMPARE(again.blocks().size(), 3);
+    }
+
+    void failuresAreTriedAgainOnTheNextVisit_data()
+    {
+        QTest::addColumn<int>("status"); // 0: the connection is reset
+        QTest::addColumn<bool>("online");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("no internet") << 200 << false << CatalogFixture::w("error_internet");
+        QTest::newRow("refused") << 500 << true << CatalogFixture::w("site_error");
+        QTest::newRow("no answer") << 0 << true << CatalogFixture::w("error_internet");
+    }
+    void failuresAreTriedAgainOnTheNextVisit()
+    {
+        QFETCH(int, status);
+        QFETCH(bool, online);
+        QFETCH(QString, shown);
+        m_f.fakes.reachability->reachable = online;
+        m_f.peer->route(QStringLiteral("/categories"),
+                        status ? RecordingPeer::Reply::json(QByteArrayLiteral("{}"), status) : RecordingPeer::Reply::reset());
+        CategoriesScreenModel vm;
+        vm.start();
+        QTRY_COMPARE(m_f.errors(), QStringList{shown});
+        QVERIFY(vm.loading());
+
+        m_f.fakes.reachability->reachable = true;
+        m_f.answer(QStringLiteral("/categories"), *json::parse(kTree));
+        CategoriesScreenModel next;
+        next.start();
+        QTRY_VERIFY(!next.loading());
+        QCOMPARE(next.blocks().size(), 3);
+    }
+
+    void closedWhileLoading()
+    {
+        m_f.peer->route(QStringLiteral("/categories"),
+                        RecordingPeer::Reply::json(Json{{"data", *json::parse(kTree)}}).after(100));
+        QPointer<CategoriesScreenModel> vm = new CategoriesScreenModel;
+        vm->start();
+        QVERIFY(m_f.peer->waitForRequests(1));
+        delete vm;
+        // The tree belongs to the controller: the next visit shows it without asking again.
+        QTRY_VERIFY(!Locator::get<CategoriesController>()->loading());
+        CategoriesScreenModel next;
+        next.start();
+        QCOMPARE(next.blocks().size(), 3);
+        QCOMPARE(m_f.peer->requests().size(), 1);
+    }
+
+private:
+    CatalogFixture m_f;
+};
+
+QTEST_GUILESS_MAIN(TestCategories)
+#include "tst_categories.moc"

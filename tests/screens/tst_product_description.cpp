@@ -1,0 +1,72 @@
+#include "models/offer_clock.h"
+#include "models/rich_text.h"
+
+#include <QTest>
+
+// The product description is server HTML shown as rich text: nothing in it may make the text
+// engine read a local file or the app's own resources.
+class TestProductDescription : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void sanitize_data()
+    {
+        QTest::addColumn<QString>("html");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("web picture stays") << QStringLiteral("<p>a<img src=\"https://shop.example/a.png\" width=\"40\"></p>")
+                                           << QStringLiteral("<p>a<img src=\"https://shop.example/a.png\" width=\"40\"></p>");
+        QTest::newRow("file picture loses its address") << QStringLiteral("<img src=\"file:///etc/passwd\">") << QStringLiteral("<img>");
+        QTest::newRow("unquoted and upper case") << QStringLiteral("<IMG SRC=FILE:///x.png>") << QStringLiteral("<IMG>");
+        QTest::newRow("resource address") << QStringLiteral("<img src='qrc:/Orvanta/assets/img/toman.png'>") << QStringLiteral("<img>");
+        QTest::newRow("relative address resolves into the app") << QStringLiteral("<img src=\"assets/img/x.png\">") << QStringLiteral("<img>");
+        QTest::newRow("the old 'source' attribute") << QStringLiteral("<img source=\"/etc/x.png\" alt=\"x\">") << QStringLiteral("<img alt=\"x\">");
+        QTest::newRow("a quoted > does not end the tag") << QStringLiteral("<img alt=\"a>b\" src=\"file:///x.png\">")
+                                                         << QStringLiteral("<img alt=\"a>b\">");
+        QTest::newRow("an encoded scheme is not the web") << QStringLiteral("<img src=\"&#102;ile:///x.png\">") << QStringLiteral("<img>");
+        QTest::newRow("table background") << QStringLiteral("<table background=\"file:///x.png\"><tr><td background=x.png>1</td></tr></table>")
+                                          << QStringLiteral("<table><tr><td>1</td></tr></table>");
+        QTest::newRow("style picture from a file")
+            << QStringLiteral("<td style=\"background-image: url('file:///x.png')\">1</td>") << QStringLiteral("<td>1</td>");
+        QTest::newRow("style picture from the web")
+            << QStringLiteral("<td style=\"background-image:url(https://s/x.png)\">1</td>")
+            << QStringLiteral("<td style=\"background-image:url(https://s/x.png)\">1</td>");
+        QTest::newRow("server style sheets go") << QStringLiteral("<style>@import url(file:///x.css); p{}</style><p>t</p>")
+                                                << QStringLiteral("<p>t</p>");
+        QTest::newRow("linked style sheets go") << QStringLiteral("<link rel=\"stylesheet\" href=\"file:///x.css\"><p>t</p>")
+                                                << QStringLiteral("<p>t</p>");
+        QTest::newRow("links and text untouched") << QStringLiteral("<a href=\"https://s/p\">برگه</a> 3 < 4 &amp; <!-- <img src=x> -->")
+                                                  << QStringLiteral("<a href=\"https://s/p\">برگه</a> 3 < 4 &amp; <!-- <img src=x> -->");
+    }
+    void sanitize()
+    {
+        QFETCH(QString, html);
+        QFETCH(QString, expected);
+        QCOMPARE(sanitizeRichText(html), expected);
+    }
+
+    void stylesComeFirst()
+    {
+        const QString out = styledRichText(QStringLiteral("<p>x</p>"), QStringLiteral("td { text-align: center; }"));
+        QVERIFY(out.startsWith(QStringLiteral("<html><head><style>td { text-align: center; }</style></head><body>")));
+        QVERIFY(out.endsWith(QStringLiteral("<p>x</p></body></html>")));
+    }
+
+    void offerClock_data()
+    {
+        QTest::addColumn<qint64>("seconds");
+        QTest::addColumn<QStringList>("parts");
+        QTest::newRow("1 h 30 min") << qint64(5400) << QStringList{"00", "01", "30", "00"};
+        QTest::newRow("a day and a bit") << qint64(86400 + 4 * 3600 + 30 * 60 + 15) << QStringList{"01", "04", "30", "15"};
+        QTest::newRow("over") << qint64(-5) << QStringList{"00", "00", "00", "00"};
+        QTest::newRow("days beyond two digits") << qint64(150) * 86400 << QStringList{"99", "00", "00", "00"};
+    }
+    void offerClock()
+    {
+        QFETCH(qint64, seconds);
+        QTEST(OfferClock::parts(seconds), "parts");
+    }
+};
+
+QTEST_APPLESS_MAIN(TestProductDescription)
+#include "tst_product_description.moc"

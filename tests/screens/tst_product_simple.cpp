@@ -1,0 +1,323 @@
+#include "catalog_fixture.h"
+#include "controllers/auth_controller.h"
+#include "core/navigator.h"
+#include "screens/products/simple_product_model.h"
+
+#include <QPointer>
+
+namespace {
+Json product(Json extra = Json::object())
+{
+    Json p = {{"variable", false}, {"id", 15},          {"title", "Desk lamp"}, {"img", "http://shop/img/15.png"},
+              {"gallery", Json::array()}, {"is_favorite", false}, {"in_cart", 0}, {"stock", nullptr},
+              {"stock_s", "instock"},     {"sold_indivisually", false}, {"show_cart", true},
+              {"sell_price", "1,250,000"}, {"dis_price", "0"},   {"discount", "0"}, {"date", nullptr}};
+    for (auto it = extra.begin(); it != extra.end(); ++it) {
+        p[it.key()] = it.value();
+    }
+    return p;
+}
+} // namespace
+
+class TestProductSimple : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init()
+    {
+        QVERIFY(m_f.setUp());
+        Locator::get<AuthController>()->setIsLogin(true);
+    }
+    void cleanup() { m_f.tearDown(); }
+
+    void featuresFromAList()
+    {
+        SimpleProductModel vm;
+        vm.prepare(product({{"feature", Json::array({{{"label", "Colour"}, {"value", "Amber"}},
+                                                     {{"label", "Power"}, {"value", 40}}})}}));
+        QVERIFY(vm.weight().isEmpty());
+        QCOMPARE(vm.features().size(), 2);
+        QCOMPARE(vm.features()[1].toMap()[QStringLiteral("value")].toString(), QStringLiteral("40"));
+    }
+
+    void featuresFromAMapKeepServerOrderAndTakeWeightOut()
+    {
+        // Integer-like keys must not be moved to the front.
+        const auto feature = json::parse(R"({"pa_size": {"label": "Size", "value": "L"},
+            "weight": {"label": "Weight", "value": "2 kg"},
+            "12": {"label": "Material", "value": "Oak"},
+            "dimensions": {"label": "Dimensions", "value": "1x2x3"},
+            "5": {"label": "Origin", "value": "Tabriz"}})");
+        SimpleProductModel vm;
+        vm.prepare(product({{"feature", *feature}}));
+        QCOMPARE(vm.weight()[QStringLiteral("value")].toString(), QStringLiteral("2 kg"));
+        QStringList labels;
+        for (const QVariant &row : vm.features()) {
+            labels << row.toMap()[QStringLiteral("label")].toString();
+        }
+        QCOMPARE(labels, (QStringList{QStringLiteral("Size"), QStringLiteral("Material"), QStringLiteral("Origin")}));
+    }
+
+    void slides_data()
+    {
+        QTest::addColumn<QByteArray>("img");
+        QTest::addColumn<QByteArray>("gallery");
+        QTest::addColumn<int>("count");
+        QTest::newRow("no image at all") << QByteArray("false") << QByteArray("[]") << 0;
+        QTest::newRow("main image only") << QByteArray(R"("img/a.png")") << QByteArray("[]") << 1;
+        QTest::newRow("main and one more: a carousel of two") << QByteArray(R"("img/a.png")")
+                                                              << QByteArray(R"(["img/b.png"])") << 2;
+        QTest::newRow("no main image, two in the gallery") << QByteArray("false")
+                                                           << QByteArray(R"(["img/b.png","img/c.png"])") << 2;
+        QTest::newRow("gallery is not a list") << QByteArray(R"("img/a.png")") << QByteArray("7") << 1;
+    }
+    void slides()
+    {
+        QFETCH(QByteArray, img);
+        QFETCH(QByteArray, gallery);
+        SimpleProductModel vm;
+        vm.prepare(product({{"img", *json::parse(img)}, {"gallery", *json::parse(gallery)}}));
+        QTEST(int(vm.slides().size()), "count");
+    }
+
+    void offerAndPrice()
+    {
+        SimpleProductModel vm;
+        vm.prepare(product({{"date", Json::array({0, 1, 30, 0})}}));
+        QVERIFY(vm.hasOffer());
+        QCOMPARE(vm.offerSeconds(), 5400);
+        QVERIFY(vm.sellPriceNumeric());
+        QVERIFY(!vm.showDiscount());
+
+        vm.prepare(product({{"date", Json::array({"1", "0", "0", "5"})},
+                            {"sell_price", "Call us"}, {"dis_price", "900"}, {"discount", 10}}));
+        QCOMPARE(vm.offerSeconds(), 86405);
+        QVERIFY(!vm.sellPriceNumeric());
+        QVERIFY(vm.showDiscount());
+        QCOMPARE(vm.discount(), QStringLiteral("10"));
+
+        vm.prepare(product());
+        QVERIFY(!vm.hasOffer());
+    }
+
+    void bottomBarAndStock()
+    {
+        SimpleProductModel vm;
+        vm.prepare(product({{"in_cart", 3}, {"show_quantity", true}, {"stock", 8}}));
+        QCOMPARE(vm.bottomBar(), QStringLiteral("cart"));
+        QCOMPARE(vm.cartPart(), QStringLiteral("inCart"));
+        QCOMPARE(vm.number(), 3);
+        QVERIFY(vm.showStock());
+
+        vm.prepare(product({{"stock_s", "outofstock"}, {"show_quantity", true}, {"stock", 0}}));
+        QCOMPARE(vm.bottomBar(), QStringLiteral("outOfStock"));
+        QVERIFY(!vm.showStock());
+
+        auto *home = Locator::get<HomeController>();
+        home->settings["restrict_role_shop"] = "wholesale";
+        QCOMPARE(vm.bottomBar(), QStringLiteral("notVerified"));
+    }
+
+    void signedOutAddGoesToTheAccountTab()
+    {
+        Locator::get<AuthController>()->setIsLogin(false);
+        Navigator::instance()->push(QStringLiteral("Product"));
+        SimpleProductModel vm;
+        vm.prepare(product());
+        vm.addToCart();
+        QCOMPARE(Locator::get<HomeController>()->tabIndex(), 3);
+        QCOMPARE(Navigator::instance()->screens(), QStringList{QStringLiteral("HomeScreen")});
+        m_f.settle();
+        QVERIFY(m_f.peer->requests().isEmpty());
+    }
+
+    void addThenRemove()
+    {
+        m_f.answer(QStringLiteral("/cart/update"), Json{{"total", "1,250,000"}, {"total_cart", 4}, {"cart", {}}});
+        SimpleProductModel vm;
+        vm.prepare(product());
+        QCOMPARE(vm.cartPart(), QStringLiteral("add"));
+        vm.addToCart();
+        QCOMPARE(vm.cartPart(), QStringLiteral("controls"));
+        QCOMPARE(vm.number(), 1);
+        QTRY_COMPARE(m_f.successes(), QStringList{m_f.w("add_product")});
+        QCOMPARE(Locator::get<HomeController>()->totalCart(), 4);
+        const auto add = m_f.peer->last();
+        QCOMPARE(add.field(QStringLiteral("product_id")), QStringLiteral("15"));
+        QCOMPARE(add.field(QStringLiteral("quantity")), QStringLiteral("1"));
+        QCOMPARE(add.field(QStringLiteral("selectedAttr")), QString());
+
+        m_f.answer(QStringLiteral("/cart/update"), Json{{"total", "0"}, {"total_cart", 3}, {"cart", {}}});
+        vm.decrease();
+        QVERIFY(vm.isUpdating());
+        QCOMPARE(vm.middleMode(), QStringLiteral("spinner"));
+        QTRY_VERIFY(!vm.isUpdating());
+        QCOMPARE(m_f.peer->last().field(QStringLiteral("quantity")), QStringLiteral("0"));
+        QCOMPARE(vm.cartPart(), QStringLiteral("add"));
+        QCOMPARE(Locator::get<HomeController>()->totalCart(), 3);
+    }
+
+    void plusStopsAtTheStock()
+    {
+        m_f.answer(QStringLiteral("/cart/update"), Json{{"total_cart", 5}});
+        SimpleProductModel vm;
+        vm.prepare(product({{"in_cart", 4}, {"stock", "5"}}));
+        vm.revealControls();
+        vm.increase();
+        QTRY_VERIFY(!vm.isUpdating());
+        QCOMPARE(vm.number(), 5);
+        QCOMPARE(m_f.peer->requests().size(), 1);
+        vm.increase();
+        QCOMPARE(m_f.errors(), QStringList{m_f.w("alert_error_more")});
+        m_f.settle();
+        QCOMPARE(m_f.peer->requests().size(), 1);
+        QCOMPARE(vm.number(), 5);
+    }
+
+    void oneAtATime()
+    {
+        m_f.peer->route(QStringLiteral("/cart/update"),
+                        RecordingPeer::Reply::json(Json{{"data", {{"total_cart", 2}}}}).after(100));
+        SimpleProductModel vm;
+        vm.prepare(product({{"in_cart", 1}}));
+        vm.revealControls();
+        vm.increase();
+        vm.increase();
+        vm.decrease();
+        QTRY_VERIFY(!vm.isUpdating());
+        QCOMPARE(m_f.peer->requests().size(), 1);
+        QCOMPARE(vm.number(), 2);
+    }
+
+    void typedQuantity_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("sent");
+        QTest::newRow("a number") << "7" << "7";
+        QTest::newRow("Persian digits") << QStringLiteral("۱۲") << "12";
+        QTest::newRow("empty keeps the number") << "" << "2";
+        QTest::newRow("not a number keeps it too") << "2.5" << "2";
+    }
+    void typedQuantity()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, sent);
+        m_f.answer(QStringLiteral("/cart/update"), Json{{"total_cart", 1}});
+        Locator::get<HomeController>()->settings["input_cart"] = true;
+        SimpleProductModel vm;
+        vm.prepare(product({{"in_cart", 2}}));
+        vm.revealControls();
+        QCOMPARE(vm.middleMode(), QStringLiteral("field"));
+        vm.submitQuantity(typed);
+        QTRY_VERIFY(!vm.isUpdating());
+        QCOMPARE(m_f.peer->last().field(QStringLiteral("quantity")), sent);
+        QCOMPARE(vm.quantityText(), sent);
+    }
+
+    void failuresKeepTheChangedNumber_data()
+    {
+        QTest::addColumn<int>("status"); // 0: the connection is reset
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("refused") << 500 << m_f.w("alert_error_connect");
+        QTest::newRow("no answer") << 0 << m_f.w("error_internet");
+    }
+    void failuresKeepTheChangedNumber()
+    {
+        QFETCH(int, status);
+        QFETCH(QString, shown);
+        m_f.peer->route(QStringLiteral("/cart/update"),
+                        status ? RecordingPeer::Reply::json(QByteArrayLiteral("{}"), status) : RecordingPeer::Reply::reset());
+        SimpleProductModel vm;
+        vm.prepare(product({{"in_cart", 2}}));
+        vm.revealControls();
+        vm.increase();
+        QTRY_VERIFY(!vm.isUpdating());
+        QCOMPARE(vm.number(), 3);
+        QCOMPARE(vm.cartPart(), QStringLiteral("controls"));
+        QCOMPARE(m_f.errors(), QStringList{shown});
+        QCOMPARE(Locator::get<HomeController>()->totalCart(), 0);
+    }
+
+    void noConnectionSendsNothing()
+    {
+        m_f.fakes.reachability->reachable = false;
+        SimpleProductModel vm;
+        vm.prepare(product({{"in_cart", 2}}));
+        vm.revealControls();
+        vm.increase();
+        QVERIFY(!vm.isUpdating());
+        QCOMPARE(vm.number(), 3);
+        vm.addToCart();
+        QCOMPARE(vm.number(), 1);
+        m_f.settle();
+        QVERIFY(m_f.peer->requests().isEmpty());
+        QVERIFY(m_f.errors().isEmpty());
+    }
+
+    void favouriteFollowsTheServer_data()
+    {
+        QTest::addColumn<QByteArray>("reply"); // empty: the connection is reset
+        QTest::addColumn<int>("status");
+        QTest::addColumn<bool>("after");
+        QTest::newRow("server agrees") << QByteArray(R"({"data": true})") << 200 << true;
+        QTest::newRow("server's state wins") << QByteArray(R"({"data": false})") << 200 << false;
+        QTest::newRow("refused: back as it was") << QByteArray("{}") << 500 << false;
+        QTest::newRow("no answer: back as it was") << QByteArray() << 0 << false;
+    }
+    void favouriteFollowsTheServer()
+    {
+        QFETCH(QByteArray, reply);
+        QFETCH(int, status);
+        QFETCH(bool, after);
+        m_f.peer->route(QStringLiteral("/favorite"), reply.isEmpty() ? RecordingPeer::Reply::reset()
+                                                                    : RecordingPeer::Reply::json(reply, status));
+        SimpleProductModel vm;
+        vm.prepare(product());
+        vm.toggleFavorite();
+        QVERIFY(vm.isFavorite());
+        QVERIFY(m_f.peer->waitForRequests(1));
+        QCOMPARE(m_f.peer->last().field(QStringLiteral("product_id")), QStringLiteral("15"));
+        QTRY_COMPARE(vm.isFavorite(), after);
+        m_f.settle();
+        QCOMPARE(vm.isFavorite(), after);
+    }
+
+    void closedWhileUpdating()
+    {
+        m_f.peer->route(QStringLiteral("/cart/update"),
+                        RecordingPeer::Reply::json(Json{{"data", {{"total_cart", 9}}}}).after(100));
+        QPointer<SimpleProductModel> vm = new SimpleProductModel;
+        vm->prepare(product({{"in_cart", 1}}));
+        vm->revealControls();
+        vm->increase();
+        vm->toggleFavorite();
+        QVERIFY(m_f.peer->waitForRequests(1));
+        delete vm;
+        QTest::qWait(250);
+        QCOMPARE(Locator::get<HomeController>()->totalCart(), 0);
+        QVERIFY(Snack::instance()->history().isEmpty());
+    }
+
+    void links()
+    {
+        SimpleProductModel vm;
+        vm.prepare(product({{"cats", Json::array({{{"id", 7}, {"name", "Lamps"}}})}}));
+        QCOMPARE(vm.cats().first().toMap()[QStringLiteral("id")].toString(), QStringLiteral("7"));
+        vm.openReviews();
+        vm.openCategory(QStringLiteral("7"));
+        vm.openCartTab();
+        const auto &stack = Navigator::instance()->stack();
+        QCOMPARE(Navigator::instance()->screens(),
+                 (QStringList{QStringLiteral("ListCommentProduct"), QStringLiteral("SubCategory"), QStringLiteral("HomeScreen")}));
+        QCOMPARE(stack[0].args[QStringLiteral("title")].toString(), QStringLiteral("Desk lamp"));
+        QCOMPARE(stack[1].args[QStringLiteral("id")].toString(), QStringLiteral("7"));
+        QCOMPARE(Locator::get<HomeController>()->tabIndex(), 2);
+    }
+
+private:
+    CatalogFixture m_f;
+};
+
+QTEST_GUILESS_MAIN(TestProductSimple)
+#include "tst_product_simple.moc"

@@ -1,0 +1,229 @@
+#include "catalog_fixture.h"
+#include "controllers/auth_controller.h"
+#include "core/navigator.h"
+#include "screens/comments/list_comment_product_model.h"
+
+#include <QPointer>
+#include <QSignalSpy>
+
+namespace {
+const char *kList = R"({"data": {"count": 3, "words": {
+        "review_title": "Your review", "rq_rate_text": "Pick a star", "poor": "Poor", "not_bad": "Not bad",
+        "average": "Average", "good": "Good", "perfect": "Perfect"},
+    "list": [
+        {"name": "Sara", "is_vendor": true, "is_purchaser": true, "rate": "5", "date": "1403/02/01",
+         "content": "Lovely", "childs": [{"name": "Shop", "date": "1403/02/02", "content": "Thanks"}]},
+        {"name": "Reza", "is_vendor": false, "is_purchaser": true, "rate": "3", "date": "1403/01/20",
+         "content": "Fine", "childs": []},
+        {"name": "Guest", "rate": "4", "date": "1403/01/02", "content": "Ok"}]}})";
+}
+
+class TestReviews : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init()
+    {
+        QVERIFY(m_f.setUp());
+        m_f.peer->route(QStringLiteral("/comment/list"), RecordingPeer::Reply::json(QByteArray(kList)));
+    }
+    void cleanup() { m_f.tearDown(); }
+
+    void reviewsWithTagsAndReplies()
+    {
+        ListCommentProductModel vm;
+        vm.setProductId(QStringLiteral("15"));
+        vm.start();
+        QTRY_VERIFY(!vm.loading());
+        QCOMPARE(m_f.peer->last().field(QStringLiteral("product_id")), QStringLiteral("15"));
+        QCOMPARE(vm.count(), QStringLiteral("3"));
+        QCOMPARE(vm.reviewTitle(), QStringLiteral("Your review"));
+        const QVariantList reviews = vm.reviews();
+        QCOMPARE(reviews.size(), 3);
+        QStringList tags;
+        QList<qsizetype> replies;
+        for (const QVariant &r : reviews) {
+            tags << r.toMap()[QStringLiteral("tag")].toString();
+            replies << r.toMap()[QStringLiteral("replies")].toList().size();
+        }
+        QCOMPARE(tags, (QStringList{m_f.w("vendor"), m_f.w("purchaser"), QString()}));
+        QCOMPARE(replies, (QList<qsizetype>{1, 0, 0}));
+    }
+
+    void refreshReplacesTheListWithoutTheLoadingView()
+    {
+        ListCommentProductModel vm;
+        vm.start();
+        QTRY_VERIFY(!vm.loading());
+        m_f.peer->route(QStringLiteral("/comment/list"),
+                        RecordingPeer::Reply::json(QByteArrayLiteral(R"({"data": {"count": 0, "list": []}})")).after(30));
+        vm.refresh();
+        QVERIFY(vm.refreshing());
+        QVERIFY(!vm.loading());
+        QTRY_VERIFY(!vm.refreshing());
+        QCOMPARE(vm.reviews().size(), 0);
+    }
+
+    void listFailures_data()
+    {
+        QTest::addColumn<int>("status"); // 0: the connection is reset
+        QTest::addColumn<bool>("online");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("no internet") << 200 << false << CatalogFixture::w("error_internet");
+        QTest::newRow("refused") << 500 << true << CatalogFixture::w("site_error");
+        QTest::newRow("no answer") << 0 << true << CatalogFixture::w("error_internet");
+    }
+    void listFailures()
+    {
+        QFETCH(int, status);
+        QFETCH(bool, online);
+        QFETCH(QString, shown);
+        m_f.fakes.reachability->reachable = online;
+        m_f.peer->route(QStringLiteral("/comment/list"),
+                        status ? RecordingPeer::Reply::json(QByteArrayLiteral("{}"), status) : RecordingPeer::Reply::reset());
+        ListCommentProductModel vm;
+        vm.start();
+        QTRY_COMPARE(m_f.errors(), QStringList{shown});
+        QVERIFY(vm.loading());
+    }
+
+    void ratingNames()
+    {
+        ListCommentProductModel vm;
+        vm.start();
+        QTRY_VERIFY(!vm.loading());
+        vm.setRate(5);
+        vm.setRate(3);
+        QCOMPARE(vm.rate(), 3);
+        QCOMPARE(vm.titleRate(), QStringLiteral("Average"));
+        vm.setRate(0);
+        vm.setRate(6);
+        QCOMPARE(vm.rate(), 3);
+        QCOMPARE(ListCommentProductModel::ratingKey(1), QStringLiteral("poor"));
+        QCOMPARE(ListCommentProductModel::ratingKey(5), QStringLiteral("perfect"));
+    }
+
+    void validation_data()
+    {
+        QTest::addColumn<int>("stars");
+        QTest::addColumn<QString>("comment");
+        QTest::addColumn<QStringList>("snack");
+        QTest::addColumn<QString>("fieldError");
+        QTest::newRow("no star, no text: the star comes first") << 0 << "" << QStringList{"Pick a star"} << "";
+        QTest::newRow("no star") << 0 << "Nice" << QStringList{"Pick a star"} << "";
+        QTest::newRow("star, no text") << 4 << "" << QStringList() << CatalogFixture::w("rq_field_text");
+        QTest::newRow("star, blanks only") << 4 << "   " << QStringList() << CatalogFixture::w("rq_field_text");
+    }
+    void validation()
+    {
+        QFETCH(int, stars);
+        QFETCH(QString, comment);
+        ListCommentProductModel vm;
+        vm.start();
+        QTRY_VERIFY(!vm.loading());
+        vm.setRate(stars);
+        vm.setComment(comment);
+        vm.submit();
+        QTEST(m_f.errors(), "snack");
+        QTEST(vm.fieldError(), "fieldError");
+        QVERIFY(!vm.isSendComment());
+        m_f.settle();
+        QCOMPARE(m_f.peer->requestsTo(QStringLiteral("/comment/save")).size(), 0);
+    }
+
+    void sendAReview()
+    {
+        m_f.fakes.preferences->setValue(QStringLiteral("user_code"), QStringLiteral("u-9"));
+        m_f.peer->route(QStringLiteral("/comment/save"),
+                        RecordingPeer::Reply::json(QByteArrayLiteral(R"({"message": "Thanks, it awaits approval"})")).after(30));
+        ListCommentProductModel vm;
+        vm.setProductId(QStringLiteral("15"));
+        vm.start();
+        QTRY_VERIFY(!vm.loading());
+        QSignalSpy sent(&vm, &ListCommentProductModel::sent);
+        vm.setRate(4);
+        vm.setComment(QStringLiteral("Bright and warm"));
+        vm.submit();
+        QVERIFY(vm.isSendComment());
+        vm.submit(); // a second tap while sending
+        QTRY_COMPARE(sent.size(), 1);
+        const auto saves = m_f.peer->requestsTo(QStringLiteral("/comment/save"));
+        QCOMPARE(saves.size(), 1);
+        QCOMPARE(saves[0].field(QStringLiteral("user_token")), QStringLiteral("u-9"));
+        QCOMPARE(saves[0].field(QStringLiteral("rate")), QStringLiteral("4"));
+        QCOMPARE(saves[0].field(QStringLiteral("content")), QStringLiteral("Bright and warm"));
+        QCOMPARE(m_f.successes(), QStringList{QStringLiteral("Thanks, it awaits approval")});
+        QCOMPARE(vm.rate(), 0);
+        QCOMPARE(vm.comment(), QString());
+        QCOMPARE(vm.titleRate(), QString());
+        QCOMPARE(m_f.peer->requestsTo(QStringLiteral("/comment/list")).size(), 1);
+    }
+
+    void sendFailuresKeepTheForm_data()
+    {
+        QTest::addColumn<int>("status"); // 0: the connection is reset
+        QTest::addColumn<bool>("online");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("no internet") << 200 << false << CatalogFixture::w("error_internet");
+        QTest::newRow("refused") << 500 << true << CatalogFixture::w("alert_error_connect");
+        QTest::newRow("no answer") << 0 << true << CatalogFixture::w("error_internet");
+    }
+    void sendFailuresKeepTheForm()
+    {
+        QFETCH(int, status);
+        QFETCH(bool, online);
+        QFETCH(QString, shown);
+        ListCommentProductModel vm;
+        vm.start();
+        QTRY_VERIFY(!vm.loading());
+        m_f.fakes.reachability->reachable = online;
+        m_f.peer->route(QStringLiteral("/comment/save"),
+                        status ? RecordingPeer::Reply::json(QByteArrayLiteral("{}"), status) : RecordingPeer::Reply::reset());
+        QSignalSpy sent(&vm, &ListCommentProductModel::sent);
+        vm.setRate(2);
+        vm.setComment(QStringLiteral("Too dim"));
+        vm.submit();
+        QTRY_COMPARE(m_f.errors(), QStringList{shown});
+        QVERIFY(!vm.isSendComment());
+        QCOMPARE(vm.rate(), 2);
+        QCOMPARE(vm.comment(), QStringLiteral("Too dim"));
+        QCOMPARE(sent.size(), 0);
+    }
+
+    void signedOutGoesToTheAccountTabAboveTheReviews()
+    {
+        Navigator::instance()->push(QStringLiteral("ListCommentProduct"));
+        ListCommentProductModel vm;
+        QVERIFY(!vm.writeReview());
+        QCOMPARE(Locator::get<HomeController>()->tabIndex(), 3);
+        QCOMPARE(Navigator::instance()->screens(),
+                 (QStringList{QStringLiteral("ListCommentProduct"), QStringLiteral("HomeScreen")}));
+        Locator::get<AuthController>()->setIsLogin(true);
+        QVERIFY(vm.writeReview());
+    }
+
+    void closedWhileSending()
+    {
+        QPointer<ListCommentProductModel> vm = new ListCommentProductModel;
+        vm->start();
+        QTRY_VERIFY(!vm->loading());
+        m_f.peer->route(QStringLiteral("/comment/save"),
+                        RecordingPeer::Reply::json(QByteArrayLiteral(R"({"message": "ok"})")).after(100));
+        m_f.peer->route(QStringLiteral("/comment/list"), RecordingPeer::Reply::json(QByteArray(kList)).after(100));
+        vm->setRate(5);
+        vm->setComment(QStringLiteral("Great"));
+        vm->submit();
+        vm->refresh();
+        QVERIFY(m_f.peer->waitForRequests(3));
+        delete vm;
+        QTest::qWait(250);
+        QVERIFY(m_f.successes().isEmpty());
+    }
+
+private:
+    CatalogFixture m_f;
+};
+
+QTEST_GUILESS_MAIN(TestReviews)
+#include "tst_reviews.moc"
