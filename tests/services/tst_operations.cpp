@@ -236,10 +236,10 @@ Op opNamed(const QString &name)
     qFatal("no operation %s", qPrintable(name));
 }
 
-QList<QPair<QString, QString>> expand(const QString &spec, const QString &user)
+QList<QPair<QString, QString>> expand(const QString &pattern, const QString &user)
 {
     QList<QPair<QString, QString>> fields;
-    for (const QString &pair : spec.split(QLatin1Char('&'))) {
+    for (const QString &pair : pattern.split(QLatin1Char('&'))) {
         const qsizetype eq = pair.indexOf(QLatin1Char('='));
         QString value = pair.mid(eq + 1);
         value.replace(QLatin1String("$KEY"), Config::apiKey())
