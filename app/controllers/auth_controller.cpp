@@ -12,7 +12,7 @@ AuthController::AuthController(QObject *parent)
     codeButtonText = home->word(QStringLiteral("code_verifcation_btn"));
 }
 
-AuthController *AuthController::create(QQmlEngine *, QJSEngine *)
+AuthController *AuthControllerForeign::create(QQmlEngine *, QJSEngine *)
 {
     return qmlSingleton(Locator::get<AuthController>());
 }

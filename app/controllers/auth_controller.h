@@ -4,7 +4,7 @@
 
 #include <QObject>
 #include <QVariant>
-#include <QtQml/qqmlregistration.h>
+#include <QtQml/qqml.h>
 
 class QQmlEngine;
 class QJSEngine;
@@ -13,8 +13,6 @@ class QJSEngine;
 class AuthController : public QObject
 {
     Q_OBJECT
-    QML_ELEMENT
-    QML_SINGLETON
     Q_PROPERTY(bool isLogin READ isLogin WRITE setIsLogin NOTIFY isLoginChanged)
     Q_PROPERTY(bool req_auth_app READ reqAuthApp WRITE setReqAuthApp NOTIFY reqAuthAppChanged)
     Q_PROPERTY(bool dis_register READ disRegister WRITE setDisRegister NOTIFY disRegisterChanged)
@@ -26,7 +24,6 @@ class AuthController : public QObject
 
 public:
     explicit AuthController(QObject *parent = nullptr);
-    static AuthController *create(QQmlEngine *, QJSEngine *);
 
     bool add_displayname_field = false;
     bool is_displayname_required = false;
@@ -64,4 +61,17 @@ private:
     bool m_reqAuthApp = false;
     bool m_disRegister = false;
     bool m_showPassword = false;
+};
+
+// The same instance for views. A default-constructible class registered as a singleton
+// would get a second instance of its own in QML, so the registration goes through here.
+struct AuthControllerForeign
+{
+    Q_GADGET
+    QML_FOREIGN(AuthController)
+    QML_SINGLETON
+    QML_NAMED_ELEMENT(AuthController)
+
+public:
+    static AuthController *create(QQmlEngine *, QJSEngine *);
 };

@@ -9,7 +9,7 @@ HomeController::HomeController(QObject *parent)
 {
 }
 
-HomeController *HomeController::create(QQmlEngine *, QJSEngine *)
+HomeController *HomeControllerForeign::create(QQmlEngine *, QJSEngine *)
 {
     return qmlSingleton(Locator::get<HomeController>());
 }

@@ -4,7 +4,7 @@
 
 #include <QObject>
 #include <QVariant>
-#include <QtQml/qqmlregistration.h>
+#include <QtQml/qqml.h>
 
 class QQmlEngine;
 class QJSEngine;
@@ -13,8 +13,6 @@ class QJSEngine;
 class HomeController : public QObject
 {
     Q_OBJECT
-    QML_ELEMENT
-    QML_SINGLETON
     Q_PROPERTY(int tabIndex READ tabIndex WRITE setTabIndex NOTIFY tabIndexChanged)
     Q_PROPERTY(int total_cart READ totalCart WRITE setTotalCart NOTIFY totalCartChanged)
     Q_PROPERTY(bool is_svg READ isSvg WRITE setIsSvg NOTIFY isSvgChanged)
@@ -28,7 +26,6 @@ class HomeController : public QObject
 
 public:
     explicit HomeController(QObject *parent = nullptr);
-    static HomeController *create(QQmlEngine *, QJSEngine *);
 
     [[nodiscard]] int tabIndex() const { return m_tabIndex; }
     void setTabIndex(int index);
@@ -86,4 +83,17 @@ private:
     int m_tabIndex = 0;
     int m_totalCart = 0;
     bool m_isSvg = false;
+};
+
+// The same instance for views. A default-constructible class registered as a singleton
+// would get a second instance of its own in QML, so the registration goes through here.
+struct HomeControllerForeign
+{
+    Q_GADGET
+    QML_FOREIGN(HomeController)
+    QML_SINGLETON
+    QML_NAMED_ELEMENT(HomeController)
+
+public:
+    static HomeController *create(QQmlEngine *, QJSEngine *);
 };
