@@ -1,8 +1,10 @@
 #include "fixtures.h"
 
+#include "controllers/auth_controller.h"
 #include "controllers/home_controller.h"
 #include "core/config.h"
 #include "core/locator.h"
+#include "screens/splash/startup_data.h"
 
 #include <QFile>
 
@@ -17,13 +19,14 @@ Json loadFixture(const QString &name)
 
 void applyStartupFixture(const Json &data)
 {
-    auto *home = Locator::get<HomeController>();
-    home->words = json::at(data, "words");
-    home->colors = json::at(data, "colors");
-    home->settings = json::at(data, "settings");
-    home->app = json::at(data, "app");
-    home->media = json::at(data, "media");
-    const Json &fa = json::at(home->settings, "is_fa");
-    Config::setIsFa(fa.is_null() || json::truthy(fa));
-    home->notifyStartupData();
+    // The splash's own distribution; short fixtures leave out the sign-in part.
+    Json full = data.is_object() ? data : Json::object();
+    for (const char *key : {"auth", "user"}) {
+        if (!full.contains(key)) {
+            full[key] = Json::object();
+        }
+    }
+    if (!distributeStartupData(std::move(full), *Locator::get<HomeController>(), *Locator::get<AuthController>())) {
+        qFatal("start-up fixture could not be applied");
+    }
 }

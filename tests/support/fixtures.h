@@ -7,5 +7,5 @@
 // Test data shipped beside the tests ("startup_fa.json"…).
 [[nodiscard]] Json loadFixture(const QString &name);
 
-// Fills HomeController and the is_fa flag from a start-up fixture, as the splash would.
+// Spreads a start-up fixture over the controllers and the is_fa flag, as the splash does.
 void applyStartupFixture(const Json &data);

@@ -1,0 +1,30 @@
+#include "core/app_entry.h"
+#include "fakes.h"
+#include "fixtures.h"
+
+#include <QQmlEngine>
+#include <QtQuickTest>
+
+// Every component test starts from the full English start-up data with fake platform services.
+class Setup : public QObject
+{
+    Q_OBJECT
+
+public Q_SLOTS:
+    void qmlEngineAvailable(QQmlEngine *engine)
+    {
+        // Once: a later engine must not pull the controllers from under an earlier one.
+        static const bool ready = [] {
+            Fakes::install();
+            resetAppState();
+            applyStartupFixture(loadFixture(QStringLiteral("startup_full_en.json")));
+            orvanta::loadFonts();
+            return true;
+        }();
+        Q_UNUSED(ready);
+        orvanta::prepareEngine(*engine);
+    }
+};
+
+QUICK_TEST_MAIN_WITH_SETUP(orvanta_components, Setup)
+#include "qml_components.moc"

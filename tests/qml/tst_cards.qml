@@ -1,0 +1,87 @@
+import QtQuick
+import QtTest
+import Orvanta
+
+TestCase {
+    id: testCase
+    name: "Cards"
+    when: windowShown
+    visible: true
+    width: 400
+    height: 600
+
+    Component {
+        id: tile
+        Product_2 { width: 150 }
+    }
+    Component {
+        id: row
+        Product1 { width: 400 }
+    }
+    Component {
+        id: list1
+        CustomListDesign1 { width: 400 }
+    }
+    Component {
+        id: image
+        NetworkImage { width: 50; height: 50 }
+    }
+
+    function product(extra) {
+        const p = { id: 7, img: "", title: "Lamp", variable: false, discount: "0", sell_price: "120,000",
+                    dis_price: "0", is_in_stock: true, stock_s: "outofstock" }
+        return Object.assign(p, extra)
+    }
+
+    function test_stockLabelsPerCard() {
+        // The row shows one label, the tile both.
+        const r = createTemporaryObject(row, testCase, { product: product({}) })
+        compare(findChild(r, "stockLabels").labels, ["in_stock"])
+        const t = createTemporaryObject(tile, testCase, { product: product({}) })
+        compare(findChild(t, "stockLabels").labels, ["in_stock", "o_stock"])
+    }
+
+    function test_priceBlock_data() {
+        return [
+            { tag: "number with currency", price: "120,000", discount: "0", old: "0", currency: true, badge: false, oldShown: false },
+            { tag: "a word without currency", price: "Call us", discount: "0", old: "0", currency: false, badge: false, oldShown: false },
+            { tag: "discounted", price: "90,000", discount: "25", old: "120,000", currency: true, badge: true, oldShown: true },
+        ]
+    }
+    function test_priceBlock(data) {
+        const t = createTemporaryObject(tile, testCase,
+                                        { product: product({ sell_price: data.price, discount: data.discount, dis_price: data.old }) })
+        const block = findChild(t, "priceBlock")
+        verify(block.visible)
+        compare(findChild(block, "sellPrice").text, data.price)
+        compare(findChild(block, "currency").visible, data.currency)
+        compare(findChild(block, "discountBadge").visible, data.badge)
+        compare(findChild(block, "oldPrice").visible, data.oldShown)
+    }
+
+    function test_placeholderByAddressLength() {
+        const tooShort = createTemporaryObject(image, testCase, { source: "12345678" })
+        verify(!tooShort.hasPicture)
+        const eight = createTemporaryObject(image, testCase, { source: "http://1" })
+        verify(!eight.hasPicture)
+        const nine = createTemporaryObject(image, testCase, { source: "http://12" })
+        verify(nine.hasPicture)
+    }
+
+    function test_viewAllOnlyForACategory() {
+        const none = createTemporaryObject(list1, testCase, { list: { title: "Best", cat_id: "0", products: [] } })
+        verify(!findChild(none, "viewAll").visible)
+        const some = createTemporaryObject(list1, testCase, { list: { title: "Best", cat_id: "20", products: [] } })
+        verify(findChild(some, "viewAll").visible)
+        const depth = Navigator.depth
+        mouseClick(findChild(some, "viewAll"))
+        compare(Navigator.depth, depth + 1)
+    }
+
+    function test_tapOpensTheProduct() {
+        const t = createTemporaryObject(tile, testCase, { product: product({ id: 31 }) })
+        const depth = Navigator.depth
+        mouseClick(t)
+        compare(Navigator.depth, depth + 1)
+    }
+}

@@ -1,0 +1,56 @@
+import QtQuick
+import QtTest
+import Orvanta
+
+TestCase {
+    id: testCase
+    name: "Countdown"
+    when: windowShown
+    visible: true
+    width: 300
+    height: 100
+
+    Component {
+        id: maker
+        Countdown {}
+    }
+
+    function test_startsFromDate_data() {
+        return [
+            { tag: "1 h 30 min", date: [0, 1, 30, 0], seconds: 5400, parts: ["01", "30", "00"] },
+            { tag: "days run into the hours", date: [2, 3, 4, 5], seconds: 2 * 86400 + 3 * 3600 + 245, parts: ["51", "04", "05"] },
+            { tag: "entries as texts", date: ["0", "1", "30", "0"], seconds: 5400, parts: ["01", "30", "00"] },
+        ]
+    }
+    function test_startsFromDate(data) {
+        const countdown = createTemporaryObject(maker, testCase, { date: data.date })
+        compare(countdown.startSeconds, data.seconds)
+        verify(countdown.visible)
+        // It may already have ticked once.
+        verify(countdown.remaining === data.seconds || countdown.remaining === data.seconds - 1)
+        compare(CardRules.countdownParts(data.seconds), data.parts)
+    }
+
+    function test_noDateShowsNothing() {
+        const countdown = createTemporaryObject(maker, testCase, {})
+        compare(countdown.startSeconds, -1)
+        verify(!countdown.visible)
+    }
+
+    function test_runsDownToZeroAndFinishes() {
+        const countdown = createTemporaryObject(maker, testCase, { date: [0, 0, 0, 2] })
+        const spy = createTemporaryObject(spyMaker, testCase, { target: countdown })
+        compare(countdown.parts, ["00", "00", "02"])
+        tryCompare(countdown, "remaining", 1, 2000)
+        compare(countdown.parts, ["00", "00", "01"])
+        spy.wait(2000)
+        compare(countdown.remaining, 0)
+        compare(countdown.parts, ["00", "00", "00"])
+        compare(spy.count, 1)
+    }
+
+    Component {
+        id: spyMaker
+        SignalSpy { signalName: "finished" }
+    }
+}

@@ -1,0 +1,320 @@
+#include "controllers/home_controller.h"
+#include "core/locator.h"
+#include "core/navigator.h"
+#include "fakes.h"
+#include "fixtures.h"
+#include "screens/fronts/card_rules.h"
+#include "screens/fronts/front_screen_model.h"
+#include "screens/fronts/front_sections.h"
+#include "screens/fronts/link_target.h"
+#include "screens/splash/startup_data.h"
+#include "controllers/auth_controller.h"
+
+#include <QTest>
+
+namespace {
+HomeController *home() { return Locator::get<HomeController>(); }
+
+QStringList kinds(const QVector<FrontSection> &sections)
+{
+    QStringList out;
+    for (const auto &s : sections) {
+        out << sectionKindName(s.kind) + QLatin1Char(':') + s.key;
+    }
+    return out;
+}
+
+Json parse(const char *text)
+{
+    return Json::parse(text);
+}
+} // namespace
+
+class TestFront : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init()
+    {
+        m_fakes = Fakes::install();
+        resetAppState();
+    }
+
+    void sectionDispatch_data()
+    {
+        QTest::addColumn<QString>("sort");
+        QTest::addColumn<QString>("rest");
+        QTest::addColumn<QStringList>("sections");
+        QTest::newRow("empty") << "[]" << "{}" << QStringList{};
+        QTest::newRow("not a list") << R"("slider")" << "{}" << QStringList{};
+        QTest::newRow("unknown key skipped, order kept")
+            << R"(["cats","video_wall","slider"])" << "{}" << QStringList{"cats:cats", "slider:slider"};
+        QTest::newRow("repeated key") << R"(["slider","slider"])" << "{}" << QStringList{"slider:slider", "slider:slider"};
+        QTest::newRow("exact keys must match exactly")
+            << R"(["slider_2","cats_top","my_scroll_menu"])" << "{}" << QStringList{};
+        QTest::newRow("offers before banner") << R"(["amazing_offers_banner","banner_amazing_offers"])" << "{}"
+                                              << QStringList{"amazing_offers:amazing_offers_banner",
+                                                             "amazing_offers:banner_amazing_offers"};
+        QTest::newRow("custom list before banner") << R"(["custom_list_banner"])" << "{}"
+                                                   << QStringList{"custom_list_2:custom_list_banner"};
+        QTest::newRow("design from data")
+            << R"(["custom_list_1","custom_list_2","custom_list_3","custom_list_4"])"
+            << R"({"custom_list_1":{"design":"1"},"custom_list_2":{"design":"2"},"custom_list_3":{"design":1}})"
+            << QStringList{"custom_list_1:custom_list_1", "custom_list_2:custom_list_2", "custom_list_2:custom_list_3",
+                           "custom_list_2:custom_list_4"};
+        QTest::newRow("contained keys") << R"(["banner_7","home_last_posts","amazing_offers2","scroll_menu"])" << "{}"
+                                        << QStringList{"banner:banner_7", "last_posts:home_last_posts",
+                                                       "amazing_offers:amazing_offers2", "scroll_menu:scroll_menu"};
+        QTest::newRow("entries that are no text") << R"([1,null,{"k":"slider"},"cats"])" << "{}" << QStringList{"cats:cats"};
+    }
+    void sectionDispatch()
+    {
+        QFETCH(QString, sort);
+        QFETCH(QString, rest);
+        QFETCH(QStringList, sections);
+        QCOMPARE(kinds(frontSections(Json::parse(sort.toStdString()), Json::parse(rest.toStdString()))), sections);
+    }
+
+    void frontPageFromStartupData()
+    {
+        QVERIFY(distributeStartupData(loadFixture(QStringLiteral("startup_full_en.json")), *home(),
+                                      *Locator::get<AuthController>()));
+        FrontScreenModel model;
+        QCOMPARE(model.sliderHeight(), 180.0);
+        QStringList order;
+        for (const QVariant &s : model.sections()) {
+            order << s.toMap().value(QStringLiteral("kind")).toString();
+        }
+        QCOMPARE(order, (QStringList{"slider", "scroll_menu", "cats", "amazing_offers", "custom_list_1", "banner",
+                                     "custom_list_2", "last_posts", "banner"}));
+        const QVariantList pair = model.sections()[5].toMap().value(QStringLiteral("data")).toList();
+        QCOMPARE(pair.size(), 2);
+        QCOMPARE(pair[1].toMap().value(QStringLiteral("type")).toString(), QStringLiteral("page"));
+        QVERIFY(pair[1].toMap().value(QStringLiteral("img")).toString().endsWith(QLatin1String("banner-1.png")));
+        QCOMPARE(model.sections()[8].toMap().value(QStringLiteral("data")).toList().size(), 1);
+        const QVariantMap offers = model.sections()[3].toMap().value(QStringLiteral("data")).toMap();
+        QCOMPARE(offers.value(QStringLiteral("products")).toList().size(), 4);
+    }
+
+    void bannerData_data()
+    {
+        QTest::addColumn<QString>("banner");
+        QTest::addColumn<int>("shown");
+        QTest::newRow("one") << R"([{"img_0":"a","type_0":"page","value_0":3}])" << 1;
+        QTest::newRow("three: only two") << R"([{"img_0":"a"},{"img_1":"b"},{"img_2":"c"}])" << 2;
+        QTest::newRow("not a list") << R"({"img_0":"a"})" << 0;
+        QTest::newRow("missing") << "null" << 0;
+    }
+    void bannerData()
+    {
+        QFETCH(QString, banner);
+        QFETCH(int, shown);
+        home()->sort = parse(R"(["banner_1"])");
+        home()->restData = Json{{"banner_1", Json::parse(banner.toStdString())}};
+        FrontScreenModel model;
+        QCOMPARE(model.sections().size(), 1);
+        QCOMPARE(model.sections()[0].toMap().value(QStringLiteral("data")).toList().size(), shown);
+    }
+
+    void sliderHeightWithoutANumber()
+    {
+        home()->heightSliderValue = QStringLiteral("null");
+        QCOMPARE(FrontScreenModel().sliderHeight(), 0.0);
+        home()->heightSliderValue = QStringLiteral("210.5");
+        QCOMPARE(FrontScreenModel().sliderHeight(), 210.5);
+    }
+
+    void linkTargets_data()
+    {
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<QVariant>("value");
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("screen");
+        QTest::addColumn<QVariant>("id");
+        const int push = LinkAction::Push, none = LinkAction::None, out = LinkAction::OpenOutside;
+        QTest::newRow("product number") << "product" << QVariant(15) << push << "Product" << QVariant(15);
+        QTest::newRow("product text") << "product" << QVariant("15") << push << "Product" << QVariant("15");
+        QTest::newRow("page 12") << "page" << QVariant(12) << push << "PageScreen" << QVariant(12);
+        QTest::newRow("page as text") << "page" << QVariant("12") << push << "PageScreen" << QVariant(12);
+        QTest::newRow("page from QML number") << "page" << QVariant(12.0) << push << "PageScreen" << QVariant(12);
+        QTest::newRow("page not a number") << "page" << QVariant("faq") << none << "" << QVariant();
+        QTest::newRow("category as text") << "product_cat" << QVariant(7) << push << "SubCategory" << QVariant("7");
+        QTest::newRow("web link") << "link" << QVariant("https://example.com/x") << out << "" << QVariant();
+        QTest::newRow("phone link") << "link" << QVariant("tel:02100000000") << out << "" << QVariant();
+        QTest::newRow("local file link") << "link" << QVariant("file:///etc/passwd") << none << "" << QVariant();
+        QTest::newRow("empty link") << "link" << QVariant("") << none << "" << QVariant();
+        QTest::newRow("unknown type") << "video" << QVariant(3) << none << "" << QVariant();
+        QTest::newRow("missing id") << "product" << QVariant() << none << "" << QVariant();
+    }
+    void linkTargets()
+    {
+        QFETCH(QString, type);
+        QFETCH(QVariant, value);
+        QFETCH(int, kind);
+        QFETCH(QString, screen);
+        QFETCH(QVariant, id);
+        const LinkAction action = links::target(type, value);
+        QCOMPARE(int(action.kind), kind);
+        QCOMPARE(action.screen, screen);
+        if (kind == LinkAction::Push) {
+            QCOMPARE(action.args.value(QStringLiteral("id")), id);
+        }
+        if (kind == LinkAction::OpenOutside) {
+            QCOMPARE(action.url, QUrl(value.toString()));
+        }
+    }
+
+    void deepLinks_data()
+    {
+        QTest::addColumn<QString>("link");
+        QTest::addColumn<QString>("screen");
+        QTest::addColumn<QVariant>("id");
+        QTest::newRow("product") << "orvanta://product/15" << "Product" << QVariant("15");
+        QTest::newRow("category") << "orvanta://product_cat/7" << "SubCategory" << QVariant("7");
+        QTest::newRow("page") << "orvanta://page/12" << "PageScreen" << QVariant(12);
+        QTest::newRow("post") << "orvanta://post/42" << "PostScreen" << QVariant(42);
+        QTest::newRow("search") << "orvanta://search" << "SearchScreen" << QVariant();
+        QTest::newRow("no link kind") << "orvanta://link/https%3A%2F%2Fexample.com" << "" << QVariant();
+        QTest::newRow("other scheme") << "https://shop.example/product/15" << "" << QVariant();
+        QTest::newRow("missing id") << "orvanta://product" << "" << QVariant();
+    }
+    void deepLinks()
+    {
+        QFETCH(QString, link);
+        QFETCH(QString, screen);
+        QFETCH(QVariant, id);
+        const LinkAction action = links::deepLink(QUrl(link));
+        QCOMPARE(action.screen, screen);
+        QCOMPARE(action.args.value(QStringLiteral("id")), id);
+    }
+
+    void followingALink()
+    {
+        Links::follow(QStringLiteral("page"), 12);
+        Links::openProduct(15, true);
+        Links::openPost(QStringLiteral("42"));
+        Links::follow(QStringLiteral("link"), QStringLiteral("https://example.com/x"));
+        Links::follow(QStringLiteral("link"), QStringLiteral("file:///etc/passwd"));
+        const auto &stack = Navigator::instance()->stack();
+        QCOMPARE(Navigator::instance()->screens(),
+                 (QStringList{QStringLiteral("PageScreen"), QStringLiteral("Product"), QStringLiteral("PostScreen")}));
+        QCOMPARE(stack[0].transition, Navigator::Fade);
+        QCOMPARE(stack[1].transition, Navigator::Platform);
+        QCOMPARE(stack[2].args.value(QStringLiteral("id")), QVariant(42));
+        QCOMPARE(m_fakes.urlLauncher->opened.size(), 1);
+        QCOMPARE(m_fakes.urlLauncher->opened[0].second, UrlLauncher::Mode::Browser);
+    }
+
+    void pictureAndTextThresholds()
+    {
+        QVERIFY(!CardRules::hasImage(QStringLiteral("12345678")));
+        QVERIFY(CardRules::hasImage(QStringLiteral("123456789")));
+        QVERIFY(!CardRules::hasImage(QVariant()));
+        QVERIFY(!CardRules::hasImage(QStringLiteral("1234567890"), CardRules::kPostImageMin));
+        QVERIFY(CardRules::hasImage(QStringLiteral("12345678901"), CardRules::kPostImageMin));
+        QVERIFY(!CardRules::showPostDesc(QStringLiteral("short")));
+        QVERIFY(CardRules::showPostDesc(QStringLiteral("longer")));
+    }
+
+    void priceParts_data()
+    {
+        QTest::addColumn<QVariant>("discount");
+        QTest::addColumn<QVariant>("disPrice");
+        QTest::addColumn<QVariant>("sellPrice");
+        QTest::addColumn<QString>("badge");
+        QTest::addColumn<QString>("old");
+        QTest::addColumn<bool>("currency");
+        QTest::newRow("no discount") << QVariant(0) << QVariant("0") << QVariant("120,000") << "" << "" << true;
+        QTest::newRow("discount as text") << QVariant("25") << QVariant("160,000") << QVariant("120,000") << "25%" << "160,000" << true;
+        QTest::newRow("discount from QML number") << QVariant(25.0) << QVariant("160,000") << QVariant("1.5") << "25%" << "160,000" << true;
+        QTest::newRow("price is a word") << QVariant("0") << QVariant("0") << QVariant("Call us") << "" << "" << false;
+        QTest::newRow("missing") << QVariant() << QVariant() << QVariant() << "" << "" << false;
+    }
+    void priceParts()
+    {
+        QFETCH(QVariant, discount);
+        QFETCH(QVariant, disPrice);
+        QFETCH(QVariant, sellPrice);
+        QFETCH(QString, badge);
+        QFETCH(QString, old);
+        QFETCH(bool, currency);
+        QCOMPARE(CardRules::discountBadge(discount), badge);
+        QCOMPARE(CardRules::oldPrice(disPrice), old);
+        QCOMPARE(CardRules::priceHasCurrency(sellPrice), currency);
+    }
+
+    void stockLabels_data()
+    {
+        QTest::addColumn<QString>("product");
+        QTest::addColumn<bool>("labelOn");
+        QTest::addColumn<QStringList>("row");
+        QTest::addColumn<QStringList>("tile");
+        QTest::addColumn<QStringList>("listCard");
+        const QString in = QStringLiteral("in_stock"), out = QStringLiteral("o_stock");
+        QTest::newRow("in stock but out of stock state")
+            << R"({"is_in_stock":true,"stock_s":"outofstock"})" << true << QStringList{in} << QStringList{in, out}
+            << QStringList{out};
+        QTest::newRow("in stock") << R"({"is_in_stock":true,"stock_s":"instock"})" << true << QStringList{in}
+                                  << QStringList{in} << QStringList{in};
+        QTest::newRow("label off") << R"({"is_in_stock":true,"stock_s":"instock"})" << false << QStringList{}
+                                   << QStringList{} << QStringList{};
+        QTest::newRow("out of stock, label off") << R"({"is_in_stock":false,"stock_s":"outofstock"})" << false
+                                                 << QStringList{out} << QStringList{out} << QStringList{out};
+        QTest::newRow("nothing known") << "{}" << true << QStringList{} << QStringList{} << QStringList{};
+    }
+    void stockLabels()
+    {
+        QFETCH(QString, product);
+        QFETCH(bool, labelOn);
+        QFETCH(QStringList, row);
+        QFETCH(QStringList, tile);
+        QFETCH(QStringList, listCard);
+        const Json p = Json::parse(product.toStdString());
+        const Json settings{{"display_in_stock_label", labelOn}};
+        QCOMPARE(CardRules::stockLabels(p, settings, CardRules::Row), row);
+        QCOMPARE(CardRules::stockLabels(p, settings, CardRules::Tile), tile);
+        QCOMPARE(CardRules::stockLabels(p, settings, CardRules::ListCard), listCard);
+    }
+
+    void countdownStart_data()
+    {
+        QTest::addColumn<QString>("date");
+        QTest::addColumn<qint64>("seconds");
+        QTest::newRow("1 h 30 min") << "[0,1,30,0]" << qint64(5400);
+        QTest::newRow("days become hours") << "[2,3,4,5]" << qint64(2 * 86400 + 3 * 3600 + 4 * 60 + 5);
+        QTest::newRow("texts") << R"(["0","1","30","0"])" << qint64(5400);
+        QTest::newRow("short list") << "[1]" << qint64(86400);
+        QTest::newRow("unreadable entry") << R"(["x",1,0,0])" << qint64(3600);
+        QTest::newRow("negative") << "[0,-2,0,0]" << qint64(0);
+        QTest::newRow("absent") << "null" << qint64(-1);
+        QTest::newRow("not a list") << R"("soon")" << qint64(-1);
+    }
+    void countdownStart()
+    {
+        QFETCH(QString, date);
+        QFETCH(qint64, seconds);
+        QCOMPARE(CardRules::countdownSeconds(Json::parse(date.toStdString())), seconds);
+    }
+
+    void countdownParts()
+    {
+        QCOMPARE(CardRules::countdownParts(5400), (QStringList{"01", "30", "00"}));
+        QCOMPARE(CardRules::countdownParts(2 * 86400 + 5), (QStringList{"48", "00", "05"}));
+        QCOMPARE(CardRules::countdownParts(-3), (QStringList{"00", "00", "00"}));
+    }
+
+    void categoryLink()
+    {
+        QVERIFY(!CardRules::hasCategoryLink(QStringLiteral("0")));
+        QVERIFY(!CardRules::hasCategoryLink(QVariant()));
+        QVERIFY(CardRules::hasCategoryLink(QStringLiteral("20")));
+        QVERIFY(CardRules::hasCategoryLink(20.0));
+    }
+
+private:
+    Fakes m_fakes{};
+};
+
+QTEST_GUILESS_MAIN(TestFront)
+#include "tst_front.moc"

@@ -1,0 +1,246 @@
+#include "controllers/auth_controller.h"
+#include "controllers/home_controller.h"
+#include "core/config.h"
+#include "core/locator.h"
+#include "core/navigator.h"
+#include "fakes.h"
+#include "screens/goftino/goftino_model.h"
+#include "screens/home/home_screen_model.h"
+#include "screens/home/safe_html.h"
+#include "screens/home/version_check.h"
+
+#include <QTest>
+
+namespace {
+HomeController *home() { return Locator::get<HomeController>(); }
+AuthController *auth() { return Locator::get<AuthController>(); }
+} // namespace
+
+class TestHome : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init()
+    {
+        m_fakes = Fakes::install();
+        resetAppState();
+        home()->words = Json{{"continue", "Continue"}, {"app_close", "Close"}, {"d_back", "Again to leave"}};
+    }
+
+    void versionCheck_data()
+    {
+        QTest::addColumn<QString>("appVer"); // JSON text, as the server sends it
+        QTest::addColumn<bool>("newer");
+        QTest::newRow("1.4 number") << "1.4" << false;
+        QTest::newRow("1.4 text") << R"("1.4")" << false;
+        QTest::newRow("1.41") << "1.41" << true;
+        QTest::newRow("1.5") << "1.5" << true;
+        QTest::newRow("2") << "2" << true;
+        QTest::newRow("1.10 number reads 1.1") << "1.10" << false;
+        QTest::newRow("1.10 text reads 1.1") << R"("1.10")" << false;
+        QTest::newRow("1.3") << "1.3" << false;
+        QTest::newRow("missing") << "null" << false;
+        QTest::newRow("not a number") << R"("soon")" << false;
+    }
+    void versionCheck()
+    {
+        QFETCH(QString, appVer);
+        QFETCH(bool, newer);
+        QCOMPARE(isNewerVersion(QStringLiteral("1.4.0"), Json::parse(appVer.toStdString())), newer);
+    }
+
+    void updateDialogHoldsTheShopper_data()
+    {
+        QTest::addColumn<bool>("closeApp");
+        QTest::newRow("continue") << false;
+        QTest::newRow("close") << true;
+    }
+    void updateDialogHoldsTheShopper()
+    {
+        QFETCH(bool, closeApp);
+        home()->app = Json{{"app_ver", "1.5"}, {"app_link", "https://example.com/app"}, {"close_app", closeApp},
+                           {"app_desc", "<p>New <img src=\"file:///etc/passwd\"></p>"}};
+        HomeScreenModel model;
+        model.start();
+        QVERIFY(model.appCheck());
+        QVERIFY(model.updateDialog());
+        QVERIFY(!model.updateBody().contains(QLatin1String("file:")));
+        QCOMPARE(model.secondButtonText(), closeApp ? QStringLiteral("Close") : QStringLiteral("Continue"));
+
+        model.openUpdateLink();
+        QCOMPARE(m_fakes.urlLauncher->opened.size(), 1);
+        QCOMPARE(m_fakes.urlLauncher->opened[0].first, QUrl(QStringLiteral("https://example.com/app")));
+        QCOMPARE(m_fakes.urlLauncher->opened[0].second, UrlLauncher::Mode::ExternalApplication);
+        QVERIFY(model.updateDialog()); // the link leaves the dialog open
+
+        model.secondButton();
+        QCOMPARE(m_fakes.systemChrome->quitCalls, closeApp ? 1 : 0);
+        QCOMPARE(model.appCheck(), closeApp);
+        QCOMPARE(model.updateDialog(), closeApp);
+    }
+
+    void noNewerVersionLetsTheShopperIn()
+    {
+        m_fakes.systemChrome->barsVisible = false;
+        home()->app = Json{{"app_ver", 1.4}};
+        HomeScreenModel model;
+        model.start();
+        QVERIFY(!model.appCheck());
+        QVERIFY(!model.updateDialog());
+        QVERIFY(m_fakes.systemChrome->barsVisible);
+    }
+
+    void updateLinkWithALocalAddressIsNotOpened()
+    {
+        home()->app = Json{{"app_ver", "9"}, {"app_link", "file:///etc/passwd"}};
+        HomeScreenModel model;
+        model.start();
+        model.openUpdateLink();
+        QVERIFY(m_fakes.urlLauncher->opened.isEmpty());
+        QVERIFY(model.updateDialog());
+    }
+
+    void tabsAreFixedAtCreation_data()
+    {
+        QTest::addColumn<bool>("required");
+        QTest::addColumn<bool>("signedIn");
+        QTest::addColumn<QStringList>("tabs");
+        QTest::addColumn<bool>("shopOpen");
+        const QString front = QStringLiteral("FrontScreen"), cats = QStringLiteral("CategoriesScreen"),
+                      cart = QStringLiteral("CartScreen"), auth = QStringLiteral("AuthScreen");
+        QTest::newRow("guest, open shop") << false << false << QStringList{front, cats, auth, auth} << true;
+        QTest::newRow("user, open shop") << false << true << QStringList{front, cats, cart, auth} << true;
+        QTest::newRow("guest, sign-in required") << true << false << QStringList{auth, auth, auth, auth} << false;
+        QTest::newRow("user, sign-in required") << true << true << QStringList{front, cats, cart, auth} << true;
+    }
+    void tabsAreFixedAtCreation()
+    {
+        QFETCH(bool, required);
+        QFETCH(bool, signedIn);
+        QFETCH(QStringList, tabs);
+        QFETCH(bool, shopOpen);
+        auth()->setReqAuthApp(required);
+        auth()->setIsLogin(signedIn);
+        HomeScreenModel model;
+        QCOMPARE(model.tabs(), tabs);
+        QCOMPARE(model.shopOpen(), shopOpen);
+        auth()->setIsLogin(!signedIn);
+        QCOMPARE(model.tabs(), tabs);
+    }
+
+    void liveChatButton_data()
+    {
+        QTest::addColumn<QString>("settings");
+        QTest::addColumn<bool>("shown");
+        QTest::addColumn<bool>("atEnd");
+        QTest::newRow("left is the end side") << R"({"activate_goftino":true,"goftino_x":"left"})" << true << true;
+        QTest::newRow("right is the start side") << R"({"activate_goftino":true,"goftino_x":"right"})" << true << false;
+        QTest::newRow("side missing") << R"({"activate_goftino":true})" << true << false;
+        QTest::newRow("switched off") << R"({"activate_goftino":false,"goftino_x":"left"})" << false << true;
+        QTest::newRow("switch missing") << "{}" << false << false;
+    }
+    void liveChatButton()
+    {
+        QFETCH(QString, settings);
+        QFETCH(bool, shown);
+        QFETCH(bool, atEnd);
+        home()->settings = Json::parse(settings.toStdString());
+        HomeScreenModel model;
+        QCOMPARE(model.showChat(), shown);
+        QCOMPARE(model.chatAtEnd(), atEnd);
+    }
+
+    void liveChatOpensTheChatPage()
+    {
+        home()->settings = Json{{"goftino", "shop-42"}};
+        HomeScreenModel model;
+        m_fakes.webView->isAvailable = true;
+        model.openChat();
+        QCOMPARE(Navigator::instance()->screens(), QStringList{QStringLiteral("Goftino")});
+        QCOMPARE(Navigator::instance()->stack().last().args.value(QStringLiteral("id")).toString(), QStringLiteral("shop-42"));
+
+        // Without a web view the page goes to the browser.
+        m_fakes.webView->isAvailable = false;
+        model.openChat();
+        QCOMPARE(Navigator::instance()->depth(), 1);
+        QCOMPARE(m_fakes.urlLauncher->opened.size(), 1);
+        QCOMPARE(m_fakes.urlLauncher->opened[0].first.path(), QStringLiteral("/c/shop-42"));
+        QCOMPARE(m_fakes.urlLauncher->opened[0].second, UrlLauncher::Mode::Browser);
+    }
+
+    void chatPageAddress()
+    {
+        const QUrl configured(Config::chatUrl());
+        const QUrl page = GoftinoModel::chatPage(QStringLiteral("acc-1"));
+        QCOMPARE(page.scheme(), configured.scheme());
+        QCOMPARE(page.host(), configured.host());
+        QCOMPARE(page.port(), configured.port());
+        QCOMPARE(page.path(), QStringLiteral("/c/acc-1"));
+        // An account cannot step out of the chat path.
+        QCOMPARE(GoftinoModel::chatPage(QStringLiteral("../x?y")).path(QUrl::FullyEncoded), QStringLiteral("/c/..%2Fx%3Fy"));
+    }
+
+    void backButton()
+    {
+        HomeScreenModel model;
+        home()->setTabIndex(2);
+        QVERIFY(model.back());
+        QCOMPARE(home()->tabIndex(), 0);
+        QVERIFY(!model.backHint()); // no hint on the way back to the first tab
+
+        QVERIFY(model.back());
+        QVERIFY(model.backHint());
+        QCOMPARE(m_fakes.systemChrome->quitCalls, 0);
+        QVERIFY(model.back());
+        QCOMPARE(m_fakes.systemChrome->quitCalls, 1);
+    }
+
+    void backWindowCloses()
+    {
+        HomeScreenModel model;
+        QVERIFY(model.back());
+        QVERIFY(model.backHint());
+        QTRY_VERIFY_WITH_TIMEOUT(!model.backHint(), HomeScreenModel::kBackWindowMs + 1000);
+        QVERIFY(model.back()); // starts over
+        QVERIFY(model.backHint());
+        QCOMPARE(m_fakes.systemChrome->quitCalls, 0);
+    }
+
+    void selectTabStaysInRange()
+    {
+        HomeScreenModel model;
+        model.selectTab(3);
+        QCOMPARE(home()->tabIndex(), 3);
+        model.selectTab(7);
+        QCOMPARE(home()->tabIndex(), 3);
+    }
+
+    void safeHtml_data()
+    {
+        QTest::addColumn<QString>("html");
+        QTest::addColumn<QString>("safe");
+        QTest::newRow("web picture kept") << "<p><img src=\"https://s.example/a.png\"></p>" << "<p><img src=\"https://s.example/a.png\"></p>";
+        QTest::newRow("file picture dropped") << "<p>a<img src=\"file:///etc/passwd\">b</p>" << "<p>ab</p>";
+        QTest::newRow("resource picture dropped") << "<img src='qrc:/Orvanta/assets/img/avatar.jpeg'>" << "";
+        QTest::newRow("relative picture dropped") << "<IMG SRC=pic.png alt=x>" << "";
+        QTest::newRow("no source dropped") << "<img alt=\"x\">" << "";
+        QTest::newRow("background attribute dropped") << "<table background=\"file:///x.png\"><tr><td>t</td></tr></table>"
+                                                     << "<table ><tr><td>t</td></tr></table>";
+        QTest::newRow("background style dropped") << "<p style=\"background-image:url(file:///x.png);color:red\">t</p>"
+                                                 << "<p style=\"color:red\">t</p>";
+        QTest::newRow("plain text untouched") << "<b>1.5</b> is here" << "<b>1.5</b> is here";
+    }
+    void safeHtml()
+    {
+        QFETCH(QString, html);
+        QFETCH(QString, safe);
+        QCOMPARE(::safeHtml(html), safe);
+    }
+
+private:
+    Fakes m_fakes{};
+};
+
+QTEST_GUILESS_MAIN(TestHome)
+#include "tst_home.moc"
