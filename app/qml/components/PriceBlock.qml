@@ -17,69 +17,66 @@ Item {
     readonly property string oldPrice: CardRules.oldPrice(product.dis_price)
 
     visible: HomeController.show_add_to_cart
-    implicitHeight: visible ? row.implicitHeight : 0
-    implicitWidth: row.implicitWidth
+    implicitHeight: visible ? Math.max(prices.implicitHeight, pill.implicitHeight) : 0
+    implicitWidth: prices.implicitWidth + (pill.visible ? pill.implicitWidth + 6 : 0)
 
-    RowLayout {
-        id: row
+    // The pill sits low, beside the old price, so a narrow card leaves the whole first line
+    // to the price.
+    Rectangle {
+        id: pill
+        objectName: "discountBadge"
         anchors.left: parent.left
-        anchors.right: parent.right
-        spacing: 6
+        anchors.bottom: parent.bottom
+        visible: root.badge.length > 0
+        implicitWidth: badgeText.implicitWidth + 12
+        implicitHeight: badgeText.implicitHeight + 2
+        width: implicitWidth
+        height: implicitHeight
+        radius: height / 2
+        color: "#E6113D"
 
-        Rectangle {
-            objectName: "discountBadge"
-            visible: root.badge.length > 0
-            Layout.alignment: Qt.AlignTop
-            implicitWidth: badgeText.implicitWidth + 12
-            implicitHeight: badgeText.implicitHeight + 2
-            radius: height / 2
-            color: "#E6113D"
+        Label {
+            id: badgeText
+            anchors.centerIn: parent
+            text: root.badge
+            color: "white"
+            font.pixelSize: 11
+            font.bold: true
+        }
+    }
+
+    ColumnLayout {
+        id: prices
+        anchors.right: parent.right
+        anchors.top: parent.top
+        spacing: 0
+
+        RowLayout {
+            spacing: 3
+            Layout.alignment: Qt.AlignRight
 
             Label {
-                id: badgeText
-                anchors.centerIn: parent
-                text: root.badge
-                color: "white"
-                font.pixelSize: 11
+                objectName: "sellPrice"
+                text: root.price
+                color: Config.dark_color
+                font.pixelSize: 14
                 font.bold: true
             }
+            Currency {
+                objectName: "currency"
+                visible: CardRules.priceHasCurrency(root.product.sell_price)
+                color: Config.dark_color
+            }
         }
 
-        Item {
-            Layout.fillWidth: true
-        }
-
-        ColumnLayout {
-            spacing: 0
-            Layout.alignment: Qt.AlignTop
-
-            RowLayout {
-                spacing: 3
-                Layout.alignment: Qt.AlignRight
-
-                Label {
-                    objectName: "sellPrice"
-                    text: root.price
-                    color: Config.dark_color
-                    font.pixelSize: 14
-                    font.bold: true
-                }
-                Currency {
-                    objectName: "currency"
-                    visible: CardRules.priceHasCurrency(root.product.sell_price)
-                    color: Config.dark_color
-                }
-            }
-
-            Label {
-                objectName: "oldPrice"
-                Layout.alignment: Qt.AlignRight
-                visible: root.oldPrice.length > 0
-                text: root.oldPrice
-                color: Config.gray_color
-                font.pixelSize: 11
-                font.strikeout: true
-            }
+        Label {
+            objectName: "oldPrice"
+            Layout.alignment: Qt.AlignRight
+            visible: root.oldPrice.length > 0
+            text: root.oldPrice
+            color: Config.gray_color
+            font.pixelSize: 11
+            font.strikeout: true
         }
     }
 }

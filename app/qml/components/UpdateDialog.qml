@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Orvanta
 
@@ -62,23 +61,41 @@ Popup {
             spacing: 0
 
             Item { Layout.fillWidth: true }
-            Button {
+            DialogButton {
                 objectName: "updateLink"
                 text: root.linkTitle
-                highlighted: true
-                Material.background: Config.mainColor
-                Material.foreground: "white"
+                fill: Config.mainColor
                 onClicked: root.linkClicked()
             }
             Item { Layout.fillWidth: true }
-            Button {
+            DialogButton {
                 objectName: "updateSecond"
                 text: root.secondText
-                Material.background: Config.dark_color
-                Material.foreground: "white"
+                fill: Config.dark_color
                 onClicked: root.secondClicked()
             }
             Item { Layout.fillWidth: true }
+        }
+    }
+
+    component DialogButton: AbstractButton {
+        id: button
+        property color fill
+
+        implicitWidth: Math.max(110, implicitContentWidth + 32)
+        implicitHeight: 42
+        background: Rectangle {
+            radius: 10
+            color: button.fill
+            opacity: button.pressed ? 0.85 : 1
+        }
+        contentItem: Label {
+            text: button.text
+            color: "white"
+            font.pixelSize: 14
+            font.bold: true
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
         }
     }
 }

@@ -14,6 +14,18 @@ Screen {
         id: vm
     }
 
+    // Each section kind: its view and the properties it takes from the section's data.
+    readonly property var views: ({
+        slider: { file: "sorts/SliderScreen.qml", properties: data => ({ slides: data, sliderHeight: vm.sliderHeight }) },
+        scroll_menu: { file: "sorts/ScrollsMenuScreen.qml", properties: data => ({ items: data }) },
+        cats: { file: "sorts/Categories.qml", properties: data => ({ cats: data }) },
+        amazing_offers: { file: "sorts/AmazingOfferScreen.qml", properties: data => ({ amazing: data }) },
+        custom_list_1: { file: "../../components/CustomListDesign1.qml", properties: data => ({ list: data }) },
+        custom_list_2: { file: "../../components/CustomListDesign2.qml", properties: data => ({ list: data }) },
+        banner: { file: "sorts/BannerScreen.qml", properties: data => ({ banners: data }) },
+        last_posts: { file: "sorts/LastPostScreen.qml", properties: data => ({ posts: data }) }
+    })
+
     StoreAppBar {
         id: appBar
         anchors.left: parent.left
@@ -45,73 +57,15 @@ Screen {
             Repeater {
                 model: vm.sections
                 delegate: Loader {
-                    id: section
                     required property var modelData
                     width: column.width
                     objectName: "section_" + modelData.kind
-                    sourceComponent: {
-                        switch (modelData.kind) {
-                        case "slider": return slider
-                        case "scroll_menu": return scrollMenu
-                        case "cats": return cats
-                        case "amazing_offers": return offers
-                        case "custom_list_1": return list1
-                        case "custom_list_2": return list2
-                        case "banner": return banner
-                        case "last_posts": return posts
-                        }
-                        return null
-                    }
                     // Empty sections take no room, so the column's spacing must not either.
                     visible: (item as Item)?.implicitHeight > 0
-
-                    Component {
-                        id: slider
-                        SliderScreen {
-                            slides: section.modelData.data
-                            sliderHeight: vm.sliderHeight
-                        }
-                    }
-                    Component {
-                        id: scrollMenu
-                        ScrollsMenuScreen {
-                            items: section.modelData.data
-                        }
-                    }
-                    Component {
-                        id: cats
-                        Categories {
-                            cats: section.modelData.data
-                        }
-                    }
-                    Component {
-                        id: offers
-                        AmazingOfferScreen {
-                            amazing: section.modelData.data
-                        }
-                    }
-                    Component {
-                        id: list1
-                        CustomListDesign1 {
-                            list: section.modelData.data
-                        }
-                    }
-                    Component {
-                        id: list2
-                        CustomListDesign2 {
-                            list: section.modelData.data
-                        }
-                    }
-                    Component {
-                        id: banner
-                        BannerScreen {
-                            banners: section.modelData.data
-                        }
-                    }
-                    Component {
-                        id: posts
-                        LastPostScreen {
-                            posts: section.modelData.data
+                    Component.onCompleted: {
+                        const view = root.views[modelData.kind]
+                        if (view) {
+                            setSource(view.file, view.properties(modelData.data))
                         }
                     }
                 }

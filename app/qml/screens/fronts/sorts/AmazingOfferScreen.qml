@@ -25,28 +25,29 @@ Rectangle {
         rightMargin: 10
         clip: true
         boundsBehavior: Flickable.StopAtBounds
+        // The band's own picture first, then the offered products.
         model: root.products.length + 1
 
-        delegate: Loader {
+        delegate: Item {
             id: entry
             required property int index
             width: index === 0 ? 130 : 150
-            height: list.height
-            sourceComponent: index === 0 ? picture : card
+            height: card.visible ? card.height : list.height
 
-            Component {
-                id: picture
-                NetworkImage {
-                    source: root.amazing.img ?? ""
-                    background: "transparent"
-                    fillMode: Image.PreserveAspectFit
-                }
+            // The picture opens nothing.
+            NetworkImage {
+                anchors.fill: parent
+                visible: entry.index === 0
+                source: visible ? (root.amazing.img ?? "") : ""
+                background: "transparent"
+                fillMode: Image.PreserveAspectFit
             }
-            Component {
+
+            Product_2 {
                 id: card
-                Product_2 {
-                    product: root.products[entry.index - 1]
-                }
+                width: parent.width
+                visible: entry.index > 0
+                product: entry.index > 0 ? root.products[entry.index - 1] : ({})
             }
         }
     }

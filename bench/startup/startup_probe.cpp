@@ -1,0 +1,54 @@
+#include "probe_report.h"
+
+#include "core/app_entry.h"
+#include "core/navigator.h"
+#include "platform/platform.h"
+#include "plugin_registry.h"
+#include "plugins/tcp_reachability.h"
+#include "services/http_client.h"
+
+#include <QGuiApplication>
+#include <QQmlApplicationEngine>
+#include <QQuickStyle>
+#include <QQuickWindow>
+
+// The app as the launcher starts it, pointed at the API base given as "--api=<url>", reporting
+// the first frame that holds the home screen.
+int main(int argc, char *argv[])
+{
+    QGuiApplication::setApplicationName(QStringLiteral("Orvanta"));
+    QGuiApplication::setOrganizationName(QStringLiteral("Orvanta"));
+    QGuiApplication app(argc, argv);
+    QQuickStyle::setStyle(QStringLiteral("Material"));
+
+    QString api;
+    for (const QString &arg : QGuiApplication::arguments()) {
+        if (arg.startsWith(QLatin1String("--api="))) {
+            api = arg.mid(6);
+        }
+    }
+    PluginRegistry registry;
+    for (const auto &plugin : desktopPlugins()) {
+        plugin.registerWith(registry.registrarFor(plugin.key));
+    }
+    if (!api.isEmpty()) {
+        HttpClient::setBaseUrl(api);
+        Platform::install(std::make_unique<TcpReachability>(QUrl(api)));
+    }
+
+    bool homeShown = false;
+    QObject::connect(Navigator::instance(), &Navigator::replaced, &app,
+                     [&](const QString &screen) { homeShown = homeShown || screen == QLatin1String("HomeScreen"); });
+    QQmlApplicationEngine engine;
+    if (!orvanta::start(engine)) {
+        return 1;
+    }
+    auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().first());
+    QObject::connect(window, &QQuickWindow::frameSwapped, &app, [&] {
+        if (homeShown) {
+            reportFirstFrame();
+            QCoreApplication::exit(0);
+        }
+    });
+    return QGuiApplication::exec();
+}
