@@ -197,8 +197,21 @@ QString sanitizeRichText(const QString &html)
     return Scanner(html).run();
 }
 
-QString styledRichText(const QString &html, const QString &css)
+QString styledRichText(const QString &html, const QString &css, bool rightToLeft)
 {
     return QStringLiteral("<html><head><style>") + css + QStringLiteral("</style></head><body>")
-        + sanitizeRichText(html) + QStringLiteral("</body></html>");
+        + (rightToLeft ? QStringLiteral("<div dir=\"rtl\">") : QStringLiteral("<div>")) + sanitizeRichText(html)
+        + QStringLiteral("</div></body></html>");
+}
+
+QString stretchTables(const QString &html, bool thirdCells)
+{
+    static const QRegularExpression table(QStringLiteral("<table\\b"), QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression cell(QStringLiteral("<(t[hd])\\b"), QRegularExpression::CaseInsensitiveOption);
+    QString out = html;
+    out.replace(table, QStringLiteral("<table width=\"100%\""));
+    if (thirdCells) {
+        out.replace(cell, QStringLiteral("<\\1 width=\"33%\""));
+    }
+    return out;
 }

@@ -7,5 +7,9 @@
 // own resources) is dropped before the text engine sees it.
 [[nodiscard]] QString sanitizeRichText(const QString &html);
 
-// The sanitized HTML under a style sheet of per-tag styles.
-[[nodiscard]] QString styledRichText(const QString &html, const QString &css);
+// The sanitized HTML under a style sheet of per-tag styles, set right to left when asked.
+[[nodiscard]] QString styledRichText(const QString &html, const QString &css, bool rightToLeft = false);
+
+// Tables across the full width, and with `thirdCells` each header and data cell a third of
+// it: Qt's rich text takes widths only as attributes, not from a style sheet.
+[[nodiscard]] QString stretchTables(const QString &html, bool thirdCells);

@@ -49,7 +49,16 @@ private Q_SLOTS:
     {
         const QString out = styledRichText(QStringLiteral("<p>x</p>"), QStringLiteral("td { text-align: center; }"));
         QVERIFY(out.startsWith(QStringLiteral("<html><head><style>td { text-align: center; }</style></head><body>")));
-        QVERIFY(out.endsWith(QStringLiteral("<p>x</p></body></html>")));
+        QVERIFY(out.endsWith(QStringLiteral("<div><p>x</p></div></body></html>")));
+        QVERIFY(styledRichText(QStringLiteral("<p>x</p>"), QString(), true).contains(QStringLiteral("<div dir=\"rtl\"><p>x</p>")));
+    }
+
+    void tablesStretch()
+    {
+        const QString html = QStringLiteral("<TABLE border=1><tr><th>a</th><td>b</td></tr></TABLE>");
+        QCOMPARE(stretchTables(html, true),
+                 QStringLiteral("<table width=\"100%\" border=1><tr><th width=\"33%\">a</th><td width=\"33%\">b</td></tr></TABLE>"));
+        QCOMPARE(stretchTables(html, false), QStringLiteral("<table width=\"100%\" border=1><tr><th>a</th><td>b</td></tr></TABLE>"));
     }
 
     void offerClock_data()

@@ -57,6 +57,8 @@ private Q_SLOTS:
             labels << row.toMap()[QStringLiteral("label")].toString();
         }
         QCOMPARE(labels, (QStringList{QStringLiteral("Size"), QStringLiteral("Material"), QStringLiteral("Origin")}));
+        QCOMPARE(vm.featureRows().size(), 4);
+        QCOMPARE(vm.featureRows().first().toMap()[QStringLiteral("label")].toString(), QStringLiteral("Weight"));
     }
 
     void slides_data()

@@ -2,6 +2,7 @@
 
 #include "controllers/auth_controller.h"
 #include "controllers/home_controller.h"
+#include "core/config.h"
 #include "core/helpers.h"
 #include "core/locator.h"
 #include "core/navigator.h"
@@ -99,7 +100,7 @@ void ProductPageModel::prepare(Json product)
                                               {QStringLiteral("subtitle"), QString()},
                                               {QStringLiteral("cat_id"), QStringLiteral("0")}};
 
-    m_content = styledRichText(json::text(p, "content"), tableCss());
+    m_content = styledRichText(stretchTables(json::text(p, "content"), thirdCells()), descriptionCss(), Config::isFa());
     m_offerSeconds = offerSecondsOf(json::at(p, "date"));
     m_offerEnded = false;
     m_showCartControls = false;
@@ -109,11 +110,19 @@ void ProductPageModel::prepare(Json product)
     Q_EMIT changed();
 }
 
-QString ProductPageModel::tableCss() const
+QString ProductPageModel::paragraphCss()
 {
-    return QStringLiteral("p, div { text-align: justify; font-weight: 300; line-height: 240%; }"
-                          "table { width: 100%; background-color: #f2f3f5; }"
-                          "th, td { width: 33%; border: 1px solid #c9ccd1; padding: 4px; }"
+    // Qt's text engine justifies Persian by spacing out the letters of a word, which breaks
+    // their joins; right-to-left paragraphs are set ragged instead.
+    return Config::isFa() ? QStringLiteral("p, div { line-height: 240%; }")
+                          : QStringLiteral("p, div { text-align: justify; font-weight: 300; line-height: 240%; }");
+}
+
+QString ProductPageModel::descriptionCss() const
+{
+    return paragraphCss() + QStringLiteral(
+                          "table { background-color: #f2f3f5; }"
+                          "th, td { border: 1px solid #c9ccd1; padding: 4px; line-height: 150%; }"
                           "th { background-color: #dcdee2; }"
                           "td { text-align: center; }");
 }

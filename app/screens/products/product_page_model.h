@@ -36,8 +36,11 @@ class ProductPageModel : public QObject
     Q_PROPERTY(bool showStock READ showStock NOTIFY productChanged)
     Q_PROPERTY(QString stockText READ stockText NOTIFY productChanged)
     Q_PROPERTY(QVariantMap related READ related NOTIFY productChanged)
+    Q_PROPERTY(bool hasRelated READ hasRelated NOTIFY productChanged)
     Q_PROPERTY(QVariantMap weight READ weight NOTIFY productChanged)
     Q_PROPERTY(QVariantList features READ features NOTIFY productChanged)
+    // What the features section lists: the weight row first, when there is one.
+    Q_PROPERTY(QVariantList featureRows READ featureRows NOTIFY productChanged)
     Q_PROPERTY(QString content READ content NOTIFY productChanged)
     Q_PROPERTY(bool hasOffer READ hasOffer NOTIFY productChanged)
     Q_PROPERTY(int offerSeconds READ offerSeconds NOTIFY productChanged)
@@ -87,8 +90,13 @@ public:
     [[nodiscard]] bool showStock() const;
     [[nodiscard]] QString stockText() const { return json::text(m_product, "stock"); }
     [[nodiscard]] QVariantMap related() const { return m_related; }
+    [[nodiscard]] bool hasRelated() const { return !m_related.isEmpty(); }
     [[nodiscard]] QVariantMap weight() const { return m_weight; }
     [[nodiscard]] QVariantList features() const { return m_features; }
+    [[nodiscard]] QVariantList featureRows() const
+    {
+        return m_weight.isEmpty() ? m_features : QVariantList{m_weight} + m_features;
+    }
     [[nodiscard]] QString content() const { return m_content; }
     [[nodiscard]] bool hasOffer() const { return m_offerSeconds.has_value(); }
     [[nodiscard]] int offerSeconds() const { return m_offerSeconds.value_or(0); }
@@ -141,7 +149,11 @@ protected:
     [[nodiscard]] virtual std::optional<Json> cartAttributes() const { return std::nullopt; }
     [[nodiscard]] virtual const Json &priceSource() const { return m_product; }
     [[nodiscard]] virtual stepper::Rules stepperRules() const { return stepper::simplePage; }
-    [[nodiscard]] virtual QString tableCss() const;
+    // Per-tag styles of the description: paragraphs, then tables as each page draws them.
+    [[nodiscard]] virtual QString descriptionCss() const;
+    [[nodiscard]] static QString paragraphCss();
+    // The simple page gives each table cell a third of the width.
+    [[nodiscard]] virtual bool thirdCells() const { return true; }
     [[nodiscard]] stepper::State stepperState() const;
 
     Json m_product = Json::object();

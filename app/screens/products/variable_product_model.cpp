@@ -103,11 +103,11 @@ QString VariableProductModel::bottomBar() const
     return QStringLiteral("cart");
 }
 
-QString VariableProductModel::tableCss() const
+QString VariableProductModel::descriptionCss() const
 {
-    return QStringLiteral("p, div { text-align: justify; font-weight: 300; line-height: 240%; }"
-                          "table { width: 100%; background-color: #f2f3f5; }"
-                          "th, td { border: 1px solid #c9ccd1; padding: 4px; }"
+    return paragraphCss() + QStringLiteral(
+                          "table { background-color: #f2f3f5; }"
+                          "th, td { border: 1px solid #c9ccd1; padding: 4px; line-height: 150%; }"
                           "th { background-color: #dcdee2; }"
                           "td { text-align: center; }");
 }

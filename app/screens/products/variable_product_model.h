@@ -34,7 +34,8 @@ protected:
     [[nodiscard]] std::optional<Json> cartAttributes() const override { return m_attrLabels; }
     [[nodiscard]] const Json &priceSource() const override { return m_productSelected; }
     [[nodiscard]] stepper::Rules stepperRules() const override { return stepper::variablePage; }
-    [[nodiscard]] QString tableCss() const override;
+    [[nodiscard]] QString descriptionCss() const override;
+    [[nodiscard]] bool thirdCells() const override { return false; }
 
 private:
     void changeProduct();

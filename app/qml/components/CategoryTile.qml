@@ -1,0 +1,88 @@
+import QtQuick
+import QtQuick.Controls
+import Orvanta
+
+// A category as a light grey tile: its picture blended onto the tile, its name and how
+// many products it holds. `tile` is {id, name, image, count}.
+Rectangle {
+    id: root
+
+    property var tile: ({})
+    property bool showCount: true
+
+    signal clicked()
+
+    radius: 12
+    color: "#ECEDEE"
+
+    // The software renderer has no shader effects: there the picture is drawn as it is.
+    readonly property bool canBlend: GraphicsInfo.api !== GraphicsInfo.Software
+    readonly property url picture: (tile.image ?? "").length > 0 ? tile.image : "qrc:/Orvanta/assets/img/placeholder.svg"
+
+    Item {
+        id: picture
+        anchors.top: parent.top
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.topMargin: 10
+        width: parent.width - 24
+        height: width * 0.8
+
+        MultiplyBlend {
+            anchors.fill: parent
+            visible: root.canBlend
+            backdrop: root.color
+
+            Image {
+                anchors.fill: parent
+                source: root.canBlend ? root.picture : ""
+                fillMode: Image.PreserveAspectFit
+                sourceSize.width: 200
+                asynchronous: true
+            }
+        }
+
+        Image {
+            anchors.fill: parent
+            visible: !root.canBlend
+            source: root.canBlend ? "" : root.picture
+            fillMode: Image.PreserveAspectFit
+            sourceSize.width: 200
+            asynchronous: true
+        }
+    }
+
+    Column {
+        anchors.top: picture.bottom
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.topMargin: 6
+        anchors.leftMargin: 8
+        anchors.rightMargin: 8
+        spacing: 2
+
+        Label {
+            width: parent.width
+            text: root.tile.name ?? ""
+            color: Config.dark_color
+            font.pixelSize: 13
+            font.bold: true
+            elide: Text.ElideRight
+            maximumLineCount: 1
+            horizontalAlignment: Text.AlignHCenter
+        }
+        Label {
+            width: parent.width
+            visible: root.showCount
+            text: root.tile.count ?? ""
+            color: "#9AA0A6"
+            font.pixelSize: 11
+            elide: Text.ElideRight
+            horizontalAlignment: Text.AlignHCenter
+        }
+    }
+
+    MouseArea {
+        anchors.fill: parent
+        onClicked: root.clicked()
+    }
+}

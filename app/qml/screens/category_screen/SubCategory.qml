@@ -1,0 +1,133 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import Orvanta
+
+// One category: its gallery, its sub-categories and its products, page by page, in the
+// chosen order. Reaching the end of the content asks for the next page.
+Screen {
+    id: root
+
+    color: viewModel.isGrid ? "#ECEDEE" : "white"
+
+    SubCategoryModel {
+        id: viewModel
+        objectName: "subCategoryModel"
+        catId: String(root.args.id ?? "")
+    }
+
+    Component.onCompleted: viewModel.start()
+
+    TitleBar {
+        id: bar
+        anchors.top: parent.top
+        width: parent.width
+        z: 1
+        color: Config.mainColor
+        foreground: "white"
+        centerTitle: true
+        title: viewModel.loading ? "" : viewModel.catName
+        onBackClicked: Navigator.back()
+
+        ToolButton {
+            objectName: "sortButton"
+            onClicked: sortSheet.open()
+            contentItem: Icon {
+                name: "sort-ascending"
+                color: "white"
+                size: 22
+            }
+        }
+        ToolButton {
+            onClicked: viewModel.openSearch()
+            contentItem: Icon {
+                name: "magnifying-glass"
+                color: "white"
+                size: 22
+            }
+        }
+    }
+
+    CatalogSkeleton {
+        kind: "listing"
+        anchors.top: bar.bottom
+        anchors.topMargin: 16
+        width: parent.width
+        visible: viewModel.loading
+    }
+
+    GridView {
+        id: content
+        objectName: "listing"
+        anchors.top: bar.bottom
+        anchors.bottom: parent.bottom
+        width: parent.width
+        visible: !viewModel.loading
+        clip: true
+        model: viewModel.products
+        cellWidth: viewModel.isGrid ? Math.floor(width / 2) : width
+        cellHeight: viewModel.isGrid ? cellWidth - 25 + 150 : 130
+        bottomMargin: 56
+        cacheBuffer: 400
+
+        onAtYEndChanged: if (atYEnd && contentHeight + topMargin > height) viewModel.reachedEnd()
+
+        // The gallery and sub-categories scroll with the products: they sit in the
+        // content's top margin.
+        topMargin: header.height
+        // Until the shopper scrolls, the view stays at its top while the header grows.
+        property bool scrolled: false
+        onMovementStarted: scrolled = true
+        onTopMarginChanged: if (!scrolled) contentY = originY - topMargin
+
+        SubCategoryHeader {
+            id: header
+            parent: content.contentItem
+            y: -height
+            width: content.width
+            vm: viewModel
+        }
+
+        delegate: ListingCard {
+            width: content.cellWidth
+            height: content.cellHeight
+            grid: viewModel.isGrid
+        }
+    }
+
+    BusyIndicator {
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: 12
+        width: 36
+        height: 36
+        visible: viewModel.loadingMore && !viewModel.loading
+        running: visible
+        Material.accent: Config.mainColor
+    }
+
+    BottomSheet {
+        id: sortSheet
+        objectName: "sortSheet"
+
+        Repeater {
+            model: viewModel.sortOptions
+            delegate: RadioButton {
+                required property var modelData
+                objectName: "sortOption"
+                x: 12
+                width: sortSheet.width - 24
+                height: 52
+                text: modelData.label
+                font.pixelSize: 15
+                checked: modelData.value === viewModel.sort
+                Material.accent: Config.mainColor
+                onClicked: {
+                    viewModel.chooseSort(modelData.value)
+                    sortSheet.close()
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,33 @@
+import QtQuick
+import Orvanta
+
+// The one entry to a product page: a spinner until the product is loaded, then the simple or
+// the variable page with it.
+Screen {
+    id: root
+
+    color: "white"
+
+    function handleBack(): bool {
+        const shown = page.item as Screen
+        return shown ? shown.handleBack() : false
+    }
+
+    ProductModel {
+        id: vm
+        productId: root.args.id
+        onLoaded: page.setSource(Navigator.screenUrl(vm.page), { args: { loader: vm } })
+    }
+
+    Component.onCompleted: vm.start()
+
+    LoadingView {
+        anchors.centerIn: parent
+        visible: vm.isLoading
+    }
+
+    Loader {
+        id: page
+        anchors.fill: parent
+    }
+}

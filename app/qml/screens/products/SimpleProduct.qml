@@ -1,0 +1,20 @@
+import QtQuick
+import Orvanta
+
+// The page of a product without variations, shown by the Product screen once it has loaded.
+Screen {
+    id: root
+
+    color: "white"
+
+    SimpleProductModel {
+        id: viewModel
+        objectName: "productPage"
+        Component.onCompleted: takeFrom(root.args.loader ?? null)
+    }
+
+    ProductPageLayout {
+        anchors.fill: parent
+        vm: viewModel
+    }
+}

@@ -1,0 +1,231 @@
+#include "controllers/auth_controller.h"
+#include "controllers/home_controller.h"
+#include "core/app_entry.h"
+#include "core/locator.h"
+#include "core/navigator.h"
+#include "demo_shop.h"
+#include "fakes.h"
+#include "models/product_list_model.h"
+#include "screens/fronts/link_target.h"
+#include "services/auth_service.h"
+#include "services/http_client.h"
+
+#include <QCoroTask>
+#include <QQmlApplicationEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+#include <memory>
+
+// A shopper's way through the catalog of the demo shop: a category, sorted and paged, a
+// variable product with a chosen variation put into the cart, and a search in Persian.
+class TestCatalogJourney : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+        orvanta::loadFonts();
+        m_fakes = Fakes::install();
+        resetAppState();
+        m_shop = std::make_unique<DemoShop>(QStringLiteral(ORVANTA_SHOP_BIN), QStringLiteral("fa"));
+        QVERIFY(m_shop->start());
+        HttpClient::setBaseUrl(m_shop->base() + QStringLiteral("/wp-json/zentaro_app"));
+
+        m_engine = std::make_unique<QQmlApplicationEngine>();
+        orvanta::prepareEngine(*m_engine);
+        m_engine->load(QUrl(QStringLiteral("qrc:/Orvanta/qml/Main.qml")));
+        QCOMPARE(m_engine->rootObjects().size(), 1);
+        m_window = qobject_cast<QQuickWindow *>(m_engine->rootObjects().first());
+        QVERIFY(m_window);
+        m_window->requestActivate();
+        QVERIFY(QTest::qWaitForWindowActive(m_window));
+        QTRY_COMPARE_WITH_TIMEOUT(Navigator::instance()->screens(), QStringList{QStringLiteral("HomeScreen")}, 15000);
+
+        // Signed in as the demo shopper, as the sign-in flow would leave it.
+        const Result r = QCoro::waitFor(authServiceApi::checkPass(QStringLiteral("09120000000"), QStringLiteral("demo1234")));
+        QVERIFY(r && r->ok());
+        m_fakes.preferences->setValue(QStringLiteral("user_code"), json::text(r->data(), "user_code"));
+        Locator::get<AuthController>()->setUser(json::at(r->data(), "user"));
+        Locator::get<AuthController>()->setIsLogin(true);
+    }
+
+    void cleanupTestCase()
+    {
+        m_engine.reset();
+        m_shop.reset();
+        HttpClient::resetSettings();
+    }
+
+    void categorySortedAndPaged()
+    {
+        Navigator::instance()->push(QStringLiteral("SubCategory"), {{QStringLiteral("id"), QStringLiteral("10")}});
+        QObject *vm = nullptr;
+        QTRY_VERIFY((vm = top("subCategoryModel")));
+        QTRY_VERIFY(!vm->property("loading").toBool());
+        auto *products = vm->property("products").value<ProductListModel *>();
+        QCOMPARE(products->count(), 10);
+
+        // The sort sheet, as a shopper uses it.
+        click(top<QQuickItem>("sortButton"));
+        QQuickItem *cheapest = nullptr;
+        QTRY_VERIFY((cheapest = sortRow(QStringLiteral("price"))) && cheapest->isVisible());
+        QTest::qWait(300); // the sheet slides in
+        click(cheapest);
+        QTRY_COMPARE(vm->property("sort").toString(), QStringLiteral("price"));
+        QTRY_VERIFY(!vm->property("loading").toBool());
+        qint64 previous = 0;
+        for (int i = 0; i < products->count(); ++i) {
+            const qint64 price = products->at(i)[QStringLiteral("sell_price")].toString().remove(QLatin1Char(',')).toLongLong();
+            if (price > 0) {
+                QVERIFY2(price >= previous, qPrintable(QStringLiteral("row %1").arg(i)));
+                previous = price;
+            }
+        }
+
+        // Scrolling to the very end brings the second page.
+        auto *listing = top<QQuickItem>("listing");
+        QTRY_VERIFY(listing->property("contentHeight").toReal() > listing->height());
+        listing->setProperty("contentY", listing->property("originY").toReal() + listing->property("contentHeight").toReal()
+                                             + listing->property("bottomMargin").toReal() - listing->height());
+        QTRY_COMPARE(vm->property("page").toInt(), 2);
+        QTRY_VERIFY(!vm->property("loadingMore").toBool());
+        QCOMPARE(products->count(), 12);
+    }
+
+    void variationIntoTheCart()
+    {
+        QObject *listingModel = top("subCategoryModel");
+        QVERIFY(listingModel);
+        auto *products = listingModel->property("products").value<ProductListModel *>();
+        int row = -1;
+        for (int i = 0; i < products->count() && row < 0; ++i) {
+            if (products->at(i)[QStringLiteral("variable")].toBool()) {
+                row = i;
+            }
+        }
+        QVERIFY(row >= 0);
+        auto *listing = top<QQuickItem>("listing");
+        QMetaObject::invokeMethod(listing, "positionViewAtIndex", Q_ARG(int, row), Q_ARG(int, 1 /* Center */));
+        QQuickItem *card = nullptr;
+        QMetaObject::invokeMethod(listing, "itemAtIndex", Q_RETURN_ARG(QQuickItem *, card), Q_ARG(int, row));
+        QVERIFY(card && card->isVisible());
+        // What the card's tap does.
+        Links::openProduct(products->at(row)[QStringLiteral("id")]);
+
+        QObject *page = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT((page = top("productPage")), 10000);
+        QVERIFY(page->inherits("VariableProductModel"));
+        // The T-shirt opens on its preselected red, medium.
+        QCOMPARE(page->property("isSelected").toBool(), true);
+        const int before = Locator::get<HomeController>()->totalCart();
+
+        // Blue in any size: the "blue_each" variation.
+        QMetaObject::invokeMethod(page, "choose", Q_ARG(int, 0), Q_ARG(int, 1));
+        QMetaObject::invokeMethod(page, "choose", Q_ARG(int, 1), Q_ARG(int, 2));
+        QVERIFY(page->property("isSelected").toBool());
+        QCOMPARE(page->property("cartPart").toString(), QStringLiteral("add"));
+        QQuickItem *add = nullptr;
+        QTRY_VERIFY((add = top<QQuickItem>("addToCart")) && add->isVisible());
+        click(add);
+        QTRY_COMPARE_WITH_TIMEOUT(Locator::get<HomeController>()->totalCart(), before + 1, 10000);
+        QTRY_COMPARE(top<QQuickItem>("cartBadge")->property("text").toString(), QString::number(before + 1));
+        QCOMPARE(page->property("cartPart").toString(), QStringLiteral("controls"));
+    }
+
+    void searchInPersian()
+    {
+        Navigator::instance()->push(QStringLiteral("SearchScreen"));
+        QQuickItem *field = nullptr;
+        QTRY_VERIFY((field = top<QQuickItem>("searchField")));
+        QTRY_VERIFY(field->hasActiveFocus());
+        // QTest::keyClicks only takes widgets: type the word a character at a time.
+        for (const QChar ch : QStringLiteral("تی‌شرت")) {
+            QTest::sendKeyEvent(QTest::Click, m_window, Qt::Key_unknown, QString(ch), Qt::NoModifier);
+        }
+        QCOMPARE(field->property("text").toString(), QStringLiteral("تی‌شرت"));
+        QTest::keyClick(m_window, Qt::Key_Return);
+        QTRY_VERIFY_WITH_TIMEOUT(top<QQuickItem>("searchResults")->property("count").toInt() > 0, 10000);
+    }
+
+private:
+    // Walks the visual tree: a Loader's item is not a QObject child of the Loader.
+    static QObject *findIn(QQuickItem *item, const QString &name)
+    {
+        if (item->objectName() == name) {
+            return item;
+        }
+        if (auto *own = item->findChild<QObject *>(name, Qt::FindDirectChildrenOnly)) {
+            return own;
+        }
+        for (QQuickItem *child : item->childItems()) {
+            if (QObject *found = findIn(child, name)) {
+                return found;
+            }
+        }
+        return nullptr;
+    }
+
+    // The object of that name on the screen at the top of the stack, or in a sheet over it.
+    template<class T = QObject>
+    T *top(const char *name) const
+    {
+        QQuickItem *screen = nullptr;
+        // The window, not its content item, owns the StackView as a QObject.
+        for (auto *item : m_window->findChildren<QQuickItem *>()) {
+            if (item->inherits("QQuickStackView")) {
+                screen = item->property("currentItem").value<QQuickItem *>();
+                break;
+            }
+        }
+        if (!screen) {
+            return nullptr;
+        }
+        if (auto *found = qobject_cast<T *>(findIn(screen, QLatin1String(name)))) {
+            return found;
+        }
+        return qobject_cast<T *>(findIn(m_window->contentItem(), QLatin1String(name)));
+    }
+
+    // The sheets live in the window's overlay: walk the visual tree.
+    static void collect(QQuickItem *from, const QString &name, QList<QQuickItem *> &out)
+    {
+        if (from->objectName() == name) {
+            out << from;
+        }
+        for (QQuickItem *child : from->childItems()) {
+            collect(child, name, out);
+        }
+    }
+
+    QQuickItem *sortRow(const QString &value) const
+    {
+        QList<QQuickItem *> rows;
+        collect(m_window->contentItem(), QStringLiteral("sortOption"), rows);
+        for (auto *item : rows) {
+            if (item->property("modelData").toMap().value(QStringLiteral("value")).toString() == value) {
+                return item;
+            }
+        }
+        return nullptr;
+    }
+
+    // Synthesised mouse presses do not reach Qt Quick Controls buttons on the offscreen
+    // platform here, so a tap is the control's own clicked signal: the same handler runs.
+    static void click(QQuickItem *item)
+    {
+        QVERIFY(item);
+        QVERIFY(item->isVisible() && item->isEnabled());
+        QVERIFY(QMetaObject::invokeMethod(item, "clicked"));
+    }
+
+    Fakes m_fakes{};
+    std::unique_ptr<DemoShop> m_shop;
+    std::unique_ptr<QQmlApplicationEngine> m_engine;
+    QQuickWindow *m_window = nullptr;
+};
+
+QTEST_MAIN(TestCatalogJourney)
+#include "tst_catalog.moc"

@@ -1,0 +1,244 @@
+#include "catalog_pictures.h"
+#include "gallery.h"
+
+#include "controllers/auth_controller.h"
+#include "controllers/categories_controller.h"
+#include "controllers/home_controller.h"
+#include "core/config.h"
+#include "core/locator.h"
+#include "fixtures.h"
+#include "recording_peer.h"
+#include "services/http_client.h"
+
+#include "core/navigator.h"
+
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTimer>
+
+// The catalog and product screens against an in-process shop that answers from fixtures
+// and serves drawn pictures.
+namespace {
+
+class Shop
+{
+public:
+    static Shop &get()
+    {
+        // Lives until the process ends: the gallery's last scene may still hold a request.
+        static Shop *shop = new Shop;
+        return *shop;
+    }
+
+    // The fixture entry in the gallery's language, pointing at this shop's pictures.
+    [[nodiscard]] Json data(const char *key) const
+    {
+        const Json &all = Config::isFa() ? m_fa : m_en;
+        return json::at(all, key);
+    }
+
+    // Answers each path with {"data": …}; everything else (pictures aside) is refused.
+    void serve(std::initializer_list<std::pair<const char *, Json>> routes, bool login = true)
+    {
+        HttpClient::setBaseUrl(m_peer.apiBase());
+        m_peer.clear();
+        for (const char *name : {"p101", "p102", "p103", "p104", "p105", "p106", "c10", "c11", "c12", "c14", "c20",
+                                 "c21", "c22", "c30", "g1", "g2", "g3"}) {
+            RecordingPeer::Reply picture = RecordingPeer::Reply::text(m_pictures.value(QLatin1String(name)));
+            picture.contentType = QByteArrayLiteral("image/png");
+            m_peer.route(QStringLiteral("/img/%1.png").arg(QLatin1String(name)), picture);
+        }
+        for (const auto &[path, data] : routes) {
+            m_peer.route(QString::fromLatin1(path), data.is_discarded() ? RecordingPeer::Reply::never()
+                                                                         : RecordingPeer::Reply::json(Json{{"data", data}}));
+        }
+        auto *home = Locator::get<HomeController>();
+        const Json words = data("words");
+        for (auto it = words.begin(); it != words.end(); ++it) {
+            home->words[it.key()] = it.value();
+        }
+        home->setTotalCart(3);
+        Locator::get<AuthController>()->setIsLogin(login);
+    }
+
+    // A route that never answers: the screen stays in its loading state.
+    static Json pending() { return Json(Json::value_t::discarded); }
+
+private:
+    Shop()
+    {
+        if (!m_peer.listen()) {
+            qFatal("the catalog scenes cannot listen on loopback");
+        }
+        m_peer.setDefault(RecordingPeer::Reply::json(QByteArrayLiteral("{}"), 404));
+        const auto withOrigin = [this](const char *file) {
+            std::string text = loadFixture(QString::fromLatin1(file)).dump();
+            const std::string origin = m_peer.origin().toStdString();
+            for (size_t at = text.find("{origin}"); at != std::string::npos; at = text.find("{origin}", at)) {
+                text.replace(at, 8, origin);
+            }
+            return json::parse(QByteArray::fromStdString(text)).value_or(Json::object());
+        };
+        m_fa = withOrigin("catalog_fa.json");
+        m_en = withOrigin("catalog_en.json");
+        for (const char *name : {"p101", "p102", "p103", "p104", "p105", "p106", "c10", "c11", "c12", "c14", "c20",
+                                 "c21", "c22", "c30", "g1", "g2", "g3"}) {
+            m_pictures.insert(QLatin1String(name), catalogPicture(QLatin1String(name)));
+        }
+    }
+
+    RecordingPeer m_peer;
+    Json m_fa;
+    Json m_en;
+    QHash<QString, QByteArray> m_pictures;
+};
+
+// Walks the visual tree: a Loader's item is not a QObject child of the Loader.
+QObject *findIn(QQuickItem *item, const QString &name)
+{
+    if (item->objectName() == name) {
+        return item;
+    }
+    if (auto *own = item->findChild<QObject *>(name, Qt::FindDirectChildrenOnly)) {
+        return own;
+    }
+    for (QQuickItem *child : item->childItems()) {
+        if (QObject *found = findIn(child, name)) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
+QObject *find(QQuickWindow &window, const char *name)
+{
+    return findIn(window.contentItem(), QLatin1String(name));
+}
+
+void call(QQuickWindow &window, const char *object, const char *method)
+{
+    if (QObject *o = find(window, object)) {
+        QMetaObject::invokeMethod(o, method);
+    }
+}
+
+void set(QQuickWindow &window, const char *object, const char *property, const QVariant &value)
+{
+    if (QObject *o = find(window, object)) {
+        o->setProperty(property, value);
+    }
+}
+
+// The reviews of the simple product, titled with its name in the gallery's language.
+void openReviews()
+{
+    Shop::get().serve({{"/comment/list", Shop::get().data("reviews")}});
+    Navigator::instance()->clearAndPush(
+        QStringLiteral("ListCommentProduct"),
+        {{QStringLiteral("id"), 101}, {QStringLiteral("title"), json::text(Shop::get().data("product_simple"), "title")}});
+}
+
+Scene product(const char *name, const char *fixture, std::function<void(QQuickWindow &)> act = {})
+{
+    return {.name = QLatin1String(name),
+            .screen = QStringLiteral("Product"),
+            .args = {{QStringLiteral("id"), 101}},
+            .prepare = [fixture] { Shop::get().serve({{"/product", Shop::get().data(fixture)}}); },
+            .act = std::move(act),
+            .settleMs = 900};
+}
+
+} // namespace
+
+static GalleryScenes catalog{
+    {.name = QStringLiteral("catalog-categories"),
+     .screen = QStringLiteral("CategoriesScreen"),
+     .prepare = [] { Shop::get().serve({{"/categories", Shop::get().data("categories")}}); },
+     .settleMs = 900},
+    {.name = QStringLiteral("catalog-categories-loading"),
+     .screen = QStringLiteral("CategoriesScreen"),
+     .prepare =
+         [] {
+             Locator::get<CategoriesController>()->setCategories(Json::array());
+             Locator::get<CategoriesController>()->setLoading(true);
+             Shop::get().serve({{"/categories", Shop::pending()}});
+         }},
+    {.name = QStringLiteral("catalog-listing-grid"),
+     .screen = QStringLiteral("SubCategory"),
+     .args = {{QStringLiteral("id"), QStringLiteral("10")}},
+     .prepare = [] { Shop::get().serve({{"/sub_categories", Shop::get().data("listing_grid")}}); },
+     .settleMs = 900},
+    {.name = QStringLiteral("catalog-listing-grid-scrolled"),
+     .screen = QStringLiteral("SubCategory"),
+     .args = {{QStringLiteral("id"), QStringLiteral("10")}},
+     .prepare = [] { Shop::get().serve({{"/sub_categories", Shop::get().data("listing_grid")}}); },
+     .act = [](QQuickWindow &w) { set(w, "listing", "contentY", 420); },
+     .settleMs = 900},
+    {.name = QStringLiteral("catalog-listing-list"),
+     .screen = QStringLiteral("SubCategory"),
+     .args = {{QStringLiteral("id"), QStringLiteral("10")}},
+     .prepare = [] { Shop::get().serve({{"/sub_categories", Shop::get().data("listing_list")}}); },
+     .settleMs = 900},
+    {.name = QStringLiteral("catalog-listing-loading"),
+     .screen = QStringLiteral("SubCategory"),
+     .args = {{QStringLiteral("id"), QStringLiteral("10")}},
+     .prepare = [] { Shop::get().serve({{"/sub_categories", Shop::pending()}}); }},
+    {.name = QStringLiteral("catalog-listing-sort"),
+     .screen = QStringLiteral("SubCategory"),
+     .args = {{QStringLiteral("id"), QStringLiteral("10")}},
+     .prepare = [] { Shop::get().serve({{"/sub_categories", Shop::get().data("listing_grid")}}); },
+     .act = [](QQuickWindow &w) { call(w, "sortSheet", "open"); },
+     .settleMs = 900},
+    {.name = QStringLiteral("catalog-search-start"),
+     .screen = QStringLiteral("SearchScreen"),
+     .prepare = [] { Shop::get().serve({}); }},
+    {.name = QStringLiteral("catalog-search-results"),
+     .screen = QStringLiteral("SearchScreen"),
+     .prepare = [] { Shop::get().serve({{"/search", Shop::get().data("search")}}); },
+     .act =
+         [](QQuickWindow &w) {
+             set(w, "searchField", "text", Config::isFa() ? QStringLiteral("چراغ") : QStringLiteral("lamp"));
+             call(w, "searchField", "accepted");
+         },
+     .settleMs = 900},
+    {.name = QStringLiteral("catalog-product-loading"),
+     .screen = QStringLiteral("Product"),
+     .args = {{QStringLiteral("id"), 101}},
+     .prepare = [] { Shop::get().serve({{"/product", Shop::pending()}}); }},
+    product("catalog-product-simple", "product_simple", [](QQuickWindow &w) { QObject *b = find(w, "addToCart"); QObject *m = find(w, "productPage"); if (auto *bi = qobject_cast<QQuickItem *>(b)) { const QPointF sp = bi->mapToScene(QPointF(0, 0)); qWarning("DBG scene %f %f op=%f", sp.x(), sp.y(), bi->opacity()); for (QQuickItem *p = bi; p; p = p->parentItem()) qWarning("DBG up %s vis=%d op=%f w=%f h=%f", p->metaObject()->className(), p->isVisible(), p->opacity(), p->width(), p->height()); } qWarning("DBG b=%p vis=%d x=%f w=%f h=%f part=%s bar=%s", (void*)b, b?b->property("visible").toBool():0, b?b->property("x").toReal():0, b?b->property("width").toReal():0, b?b->property("height").toReal():0, qPrintable(m->property("cartPart").toString()), qPrintable(m->property("bottomBar").toString())); }),
+    product("catalog-product-simple-details", "product_simple",
+            [](QQuickWindow &w) {
+                call(w, "featuresSection", "toggle");
+                call(w, "descriptionSection", "toggle");
+                QTimer::singleShot(500, &w, [&w] {
+                    if (QObject *body = find(w, "productBody")) {
+                        body->setProperty("contentY", 640);
+                    }
+                });
+            }),
+    product("catalog-product-simple-reviews", "product_simple",
+            [](QQuickWindow &w) {
+                if (QObject *body = find(w, "productBody")) {
+                    body->setProperty("contentY", body->property("contentHeight").toReal()
+                                                      - body->property("height").toReal());
+                }
+            }),
+    product("catalog-product-offer", "product_offer"),
+    product("catalog-product-stepper", "product_offer", [](QQuickWindow &w) { call(w, "productPage", "revealControls"); }),
+    product("catalog-product-outofstock", "product_outofstock"),
+    product("catalog-product-variable", "product_variable"),
+    product("catalog-product-variable-nomatch", "product_variable_nomatch"),
+    {.name = QStringLiteral("catalog-reviews"), .prepare = openReviews, .settleMs = 700},
+    {.name = QStringLiteral("catalog-reviews-form"),
+     .prepare = openReviews,
+     .act =
+         [](QQuickWindow &w) {
+             if (QObject *vm = find(w, "reviewsModel")) {
+                 QMetaObject::invokeMethod(vm, "setRate", Q_ARG(int, 4));
+                 vm->setProperty("comment", Config::isFa() ? QStringLiteral("نور خوبی دارد و جای کمی می‌گیرد.")
+                                                           : QStringLiteral("Good light, takes little room."));
+             }
+             call(w, "reviewSheet", "open");
+         },
+     .settleMs = 700},
+};
