@@ -58,7 +58,11 @@ Screen {
                 model: vm.sections
                 delegate: Loader {
                     required property var modelData
+                    required property int index
                     width: column.width
+                    // The first screenful comes with the first frame; sections further down are
+                    // built in the background so the home screen shows without waiting for them.
+                    asynchronous: index >= 2
                     objectName: "section_" + modelData.kind
                     // Empty sections take no room, so the column's spacing must not either.
                     visible: (item as Item)?.implicitHeight > 0
