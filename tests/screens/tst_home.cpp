@@ -6,7 +6,6 @@
 #include "fakes.h"
 #include "screens/goftino/goftino_model.h"
 #include "screens/home/home_screen_model.h"
-#include "screens/home/safe_html.h"
 #include "screens/home/version_check.h"
 
 #include <QTest>
@@ -214,28 +213,6 @@ private Q_SLOTS:
         QCOMPARE(home()->tabIndex(), 3);
         model.selectTab(7);
         QCOMPARE(home()->tabIndex(), 3);
-    }
-
-    void safeHtml_data()
-    {
-        QTest::addColumn<QString>("html");
-        QTest::addColumn<QString>("safe");
-        QTest::newRow("web picture kept") << "<p><img src=\"https://s.example/a.png\"></p>" << "<p><img src=\"https://s.example/a.png\"></p>";
-        QTest::newRow("file picture dropped") << "<p>a<img src=\"file:///etc/passwd\">b</p>" << "<p>ab</p>";
-        QTest::newRow("resource picture dropped") << "<img src='qrc:/Orvanta/assets/img/avatar.jpeg'>" << "";
-        QTest::newRow("relative picture dropped") << "<IMG SRC=pic.png alt=x>" << "";
-        QTest::newRow("no source dropped") << "<img alt=\"x\">" << "";
-        QTest::newRow("background attribute dropped") << "<table background=\"file:///x.png\"><tr><td>t</td></tr></table>"
-                                                     << "<table ><tr><td>t</td></tr></table>";
-        QTest::newRow("background style dropped") << "<p style=\"background-image:url(file:///x.png);color:red\">t</p>"
-                                                 << "<p style=\"color:red\">t</p>";
-        QTest::newRow("plain text untouched") << "<b>1.5</b> is here" << "<b>1.5</b> is here";
-    }
-    void safeHtml()
-    {
-        QFETCH(QString, html);
-        QFETCH(QString, safe);
-        QCOMPARE(::safeHtml(html), safe);
     }
 
 private:

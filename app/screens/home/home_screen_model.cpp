@@ -5,10 +5,10 @@
 #include "core/config.h"
 #include "core/locator.h"
 #include "core/navigator.h"
+#include "models/rich_text.h"
 #include "platform/platform.h"
 #include "platform/platform_services.h"
 #include "screens/goftino/goftino_model.h"
-#include "screens/home/safe_html.h"
 #include "screens/home/version_check.h"
 
 #include <QGuiApplication>
@@ -44,7 +44,7 @@ QString HomeScreenModel::updateTitle() const
 
 QString HomeScreenModel::updateBody() const
 {
-    return safeHtml(json::text(home()->app, "app_desc"));
+    return sanitizeRichText(json::text(home()->app, "app_desc"));
 }
 
 QString HomeScreenModel::updateLinkTitle() const
