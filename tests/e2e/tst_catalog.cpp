@@ -5,6 +5,7 @@
 #include "core/navigator.h"
 #include "demo_shop.h"
 #include "fakes.h"
+#include "item_tree.h"
 #include "models/product_list_model.h"
 #include "screens/fronts/link_target.h"
 #include "services/auth_service.h"
@@ -151,23 +152,6 @@ private Q_SLOTS:
     }
 
 private:
-    // Walks the visual tree: a Loader's item is not a QObject child of the Loader.
-    static QObject *findIn(QQuickItem *item, const QString &name)
-    {
-        if (item->objectName() == name) {
-            return item;
-        }
-        if (auto *own = item->findChild<QObject *>(name, Qt::FindDirectChildrenOnly)) {
-            return own;
-        }
-        for (QQuickItem *child : item->childItems()) {
-            if (QObject *found = findIn(child, name)) {
-                return found;
-            }
-        }
-        return nullptr;
-    }
-
     // The object of that name on the screen at the top of the stack, or in a sheet over it.
     template<class T = QObject>
     T *top(const char *name) const
@@ -183,10 +167,10 @@ private:
         if (!screen) {
             return nullptr;
         }
-        if (auto *found = qobject_cast<T *>(findIn(screen, QLatin1String(name)))) {
+        if (auto *found = qobject_cast<T *>(findInItemTree(screen, QLatin1String(name)))) {
             return found;
         }
-        return qobject_cast<T *>(findIn(m_window->contentItem(), QLatin1String(name)));
+        return qobject_cast<T *>(findInItemTree(m_window->contentItem(), QLatin1String(name)));
     }
 
     // The sheets live in the window's overlay: walk the visual tree.

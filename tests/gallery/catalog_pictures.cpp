@@ -1,6 +1,7 @@
 #include "catalog_pictures.h"
 
-#include <QBuffer>
+#include "gallery.h"
+
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
@@ -97,15 +98,6 @@ void teapot(QPainter &p, const QColor &c)
     p.drawEllipse(QRectF(100, 120, 56, 12));
 }
 
-QByteArray png(const QImage &image)
-{
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
-}
-
 } // namespace
 
 QByteArray catalogPicture(const QString &name)
@@ -128,7 +120,7 @@ QByteArray catalogPicture(const QString &name)
         p.setBrush(QColor(255, 255, 255, 200));
         p.drawRoundedRect(QRectF(48, 120, 260, 26), 13, 13);
         p.drawRoundedRect(QRectF(48, 160, 180, 18), 9, 9);
-        return png(image);
+        return pngBytes(image);
     }
     // Products on white, category pictures on white too: the tile's multiply blend turns the
     // white into the tile's grey.
@@ -143,5 +135,5 @@ QByteArray catalogPicture(const QString &name)
                                      QColor(0x2A, 0x9D, 0x8F), QColor(0x3D, 0x40, 0x5B), QColor(0xB5, 0x83, 0x8D)};
     const int k = name.startsWith(QLatin1Char('p')) ? (n - 101 + 6) % 6 : (n / 10 + n % 10) % 6;
     draws[k](p, colours[(k + (name.startsWith(QLatin1Char('c')) ? n : 0)) % 6]);
-    return png(image);
+    return pngBytes(image);
 }

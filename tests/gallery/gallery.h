@@ -5,6 +5,7 @@
 #include <functional>
 #include <vector>
 
+class QImage;
 class QQuickWindow;
 
 // One picture of the gallery: prepare state, open a screen (or none, for the bare shell),
@@ -26,3 +27,6 @@ struct GalleryScenes
 {
     GalleryScenes(std::initializer_list<Scene> scenes);
 };
+
+// The picture as PNG bytes, as a shop's server would send it.
+QByteArray pngBytes(const QImage &image);

@@ -1,5 +1,6 @@
 #include "catalog_pictures.h"
 #include "gallery.h"
+#include "item_tree.h"
 
 #include "controllers/auth_controller.h"
 #include "controllers/categories_controller.h"
@@ -93,26 +94,9 @@ private:
     QHash<QString, QByteArray> m_pictures;
 };
 
-// Walks the visual tree: a Loader's item is not a QObject child of the Loader.
-QObject *findIn(QQuickItem *item, const QString &name)
-{
-    if (item->objectName() == name) {
-        return item;
-    }
-    if (auto *own = item->findChild<QObject *>(name, Qt::FindDirectChildrenOnly)) {
-        return own;
-    }
-    for (QQuickItem *child : item->childItems()) {
-        if (QObject *found = findIn(child, name)) {
-            return found;
-        }
-    }
-    return nullptr;
-}
-
 QObject *find(QQuickWindow &window, const char *name)
 {
-    return findIn(window.contentItem(), QLatin1String(name));
+    return findInItemTree(window.contentItem(), QLatin1String(name));
 }
 
 void call(QQuickWindow &window, const char *object, const char *method)

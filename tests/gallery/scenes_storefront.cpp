@@ -10,7 +10,6 @@
 #include "screens/splash/startup_data.h"
 #include "services/http_client.h"
 
-#include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
 #include <QLinearGradient>
@@ -45,15 +44,6 @@ void drawIcon(QPainter &p, const QString &name, const QRectF &box, const QColor 
     QByteArray svg = file.readAll();
     svg.replace("currentColor", color.name().toLatin1());
     QSvgRenderer(svg).render(&p, box);
-}
-
-QByteArray png(const QImage &image)
-{
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
 }
 
 QImage canvas(QSize size)
@@ -171,7 +161,7 @@ Storefront &storefront()
     }
     HttpClient::setBaseUrl(s.peer->apiBase());
     const auto serve = [&](const QString &name, const QImage &image) {
-        RecordingPeer::Reply reply = RecordingPeer::Reply::text(png(image));
+        RecordingPeer::Reply reply = RecordingPeer::Reply::text(pngBytes(image));
         reply.contentType = QByteArrayLiteral("image/png");
         s.peer->route(QStringLiteral("/img/") + name, reply);
     };
