@@ -2,7 +2,6 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
-import QtQuick.Dialogs
 import Orvanta
 
 // The app shell: one window, one stack mirrored from Navigator, snackbars on top.
@@ -117,25 +116,33 @@ ApplicationWindow {
         anchors.fill: parent
     }
 
-    ShareSheet {
-        id: shareSheet
+    // Made on first use: neither is needed to show the first screen.
+    property ShareSheet shareSheet: null
+    property FilePickDialog fileDialog: null
+    Component {
+        id: shareSheetComponent
+        ShareSheet {}
     }
-
-    FileDialog {
-        id: fileDialog
-        onAccepted: PlatformBridge.answerFilePick(selectedFile)
-        onRejected: PlatformBridge.answerFilePick("")
+    Component {
+        id: fileDialogComponent
+        FilePickDialog {}
     }
 
     Connections {
         target: PlatformBridge
         function onShareRequested(text: string): void {
-            shareSheet.text = text
-            shareSheet.open()
+            if (!root.shareSheet) {
+                root.shareSheet = shareSheetComponent.createObject(root.contentItem) as ShareSheet
+            }
+            root.shareSheet.text = text
+            root.shareSheet.open()
         }
         function onFilePickRequested(extensions: list<string>): void {
-            fileDialog.nameFilters = ["(" + extensions.map(e => "*." + e).join(" ") + ")"]
-            fileDialog.open()
+            if (!root.fileDialog) {
+                root.fileDialog = fileDialogComponent.createObject(root) as FilePickDialog
+            }
+            root.fileDialog.nameFilters = ["(" + extensions.map(e => "*." + e).join(" ") + ")"]
+            root.fileDialog.open()
         }
     }
 

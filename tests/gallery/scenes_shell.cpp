@@ -1,6 +1,7 @@
 #include "gallery.h"
 
 #include "core/helpers.h"
+#include "platform/platform_bridge.h"
 
 static GalleryScenes shell{
     {.name = QStringLiteral("shell-splash"), .screen = QStringLiteral("SplashScreen")},
@@ -13,4 +14,7 @@ static GalleryScenes shell{
     {.name = QStringLiteral("snack-success"),
      .screen = QStringLiteral("SplashScreen"),
      .act = [](QQuickWindow &) { sucSnack(word(QStringLiteral("continue"))); }},
+    {.name = QStringLiteral("shell-share-sheet"),
+     .screen = QStringLiteral("SplashScreen"),
+     .act = [](QQuickWindow &) { Q_EMIT PlatformBridge::instance()->shareRequested(QStringLiteral("https://shop.example/p/42")); }},
 };

@@ -13,6 +13,18 @@ Drawer {
     width: parent ? parent.width : 400
     height: column.implicitHeight + 24
 
+    background: Rectangle {
+        color: "white"
+        radius: 16
+        // Only the top corners are rounded.
+        Rectangle {
+            anchors.bottom: parent.bottom
+            width: parent.width
+            height: parent.radius
+            color: "white"
+        }
+    }
+
     ColumnLayout {
         id: column
         anchors.fill: parent
