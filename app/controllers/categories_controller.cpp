@@ -85,12 +85,7 @@ QCoro::Task<> CategoriesController::load()
         co_return;
     }
     m_fetching = false;
-    if (!r) {
-        transportFailureSnack();
-        co_return;
-    }
-    if (!r->ok()) {
-        errorSnack(r->failureText());
+    if (showFailure(r)) {
         co_return;
     }
     if (!r->data().is_array()) {

@@ -78,9 +78,8 @@ private:
 // What an operation ends with: an envelope, or a transport error the caller can tell apart.
 //
 //     const Result r = co_await homeService::getCategories();
-//     if (!guard) co_return;
-//     if (!r) { transportFailureSnack(); co_return; }
-//     if (r->ok()) show(r->data()); else errorSnack(r->failureText());
+//     if (!guard || showFailure(r)) co_return;
+//     show(r->data());
 class Result
 {
 public:
@@ -118,3 +117,7 @@ private:
 // `rest` is given it receives what the envelope left of a 200 answer (null otherwise).
 [[nodiscard]] Result readAnswer(HttpResponse response, Variant variant, const FailureText &failure,
                                 Json *rest = nullptr);
+
+// Shows the snackbar a failed operation calls for (no answer, or a refusal with its text) and
+// says whether it failed.
+bool showFailure(const Result &r);

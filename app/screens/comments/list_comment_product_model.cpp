@@ -147,13 +147,9 @@ QCoro::Task<> ListCommentProductModel::getListComment()
     }
     m_fetching = false;
     m_refreshing = false;
-    if (!r) {
-        transportFailureSnack();
-    } else if (r->ok()) {
+    if (!showFailure(r)) {
         m_list = r->data().is_object() ? r->data() : Json::object();
         m_loading = false;
-    } else {
-        errorSnack(r->failureText());
     }
     Q_EMIT listChanged();
 }
@@ -177,13 +173,7 @@ QCoro::Task<> ListCommentProductModel::send()
         co_return;
     }
     m_isSendComment = false;
-    if (!r) {
-        transportFailureSnack();
-        Q_EMIT formChanged();
-        co_return;
-    }
-    if (!r->ok()) {
-        errorSnack(r->failureText());
+    if (showFailure(r)) {
         Q_EMIT formChanged();
         co_return;
     }

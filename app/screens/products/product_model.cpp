@@ -39,12 +39,7 @@ QCoro::Task<> ProductModel::getInitData()
     if (!self) {
         co_return;
     }
-    if (!r) {
-        transportFailureSnack();
-        co_return;
-    }
-    if (!r->ok()) {
-        errorSnack(r->failureText());
+    if (showFailure(r)) {
         co_return;
     }
     if (!r->data().is_object()) {

@@ -325,12 +325,7 @@ QCoro::Task<> ProductPageModel::sendFirst()
     if (!self) {
         co_return;
     }
-    if (!r) {
-        transportFailureSnack();
-        co_return;
-    }
-    if (!r->ok()) {
-        errorSnack(r->failureText());
+    if (showFailure(r)) {
         co_return;
     }
     m_number = 1;
@@ -361,15 +356,11 @@ QCoro::Task<> ProductPageModel::sendUpdate()
         co_return;
     }
     m_isUpdating = false;
-    if (!r) {
-        transportFailureSnack();
-    } else if (r->ok()) {
+    if (!showFailure(r)) {
         applyCartAnswer(r->data());
         if (m_number == 0) {
             m_showCartControls = false;
         }
-    } else {
-        errorSnack(r->failureText());
     }
     Q_EMIT changed();
 }

@@ -52,12 +52,8 @@ QCoro::Task<> SearchScreenModel::search(QString text, quint64 ticket)
         co_return;
     }
     m_searching = false;
-    if (!r) {
-        transportFailureSnack();
-    } else if (r->ok()) {
+    if (!showFailure(r)) {
         m_results.replace(r->data());
-    } else {
-        errorSnack(r->failureText());
     }
     Q_EMIT stateChanged();
 }

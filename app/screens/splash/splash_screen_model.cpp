@@ -41,12 +41,7 @@ QCoro::Task<> SplashScreenModel::run()
     if (!self) {
         co_return;
     }
-    if (!result) {
-        transportFailureSnack();
-        co_return;
-    }
-    if (!result->ok()) {
-        errorSnack(result->failureText());
+    if (showFailure(result)) {
         co_return;
     }
     auto *home = Locator::get<HomeController>();
