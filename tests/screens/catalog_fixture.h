@@ -54,6 +54,23 @@ struct CatalogFixture
 
     [[nodiscard]] static QString w(const char *key) { return QStringLiteral("w:") + QLatin1String(key); }
 
+    // A failing answer: `status` with an empty body, or 0 for a connection reset.
+    void fail(const QString &path, int status) const
+    {
+        peer->route(path, status ? RecordingPeer::Reply::json(QByteArrayLiteral("{}"), status) : RecordingPeer::Reply::reset());
+    }
+
+    // The failure table of a request: no internet, refused (showing `refusal`), no answer.
+    static void addFailureRows(const char *refusal)
+    {
+        QTest::addColumn<int>("status"); // 0: the connection is reset
+        QTest::addColumn<bool>("online");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("no internet") << 200 << false << w("error_internet");
+        QTest::newRow("refused") << 500 << true << w(refusal);
+        QTest::newRow("no answer") << 0 << true << w("error_internet");
+    }
+
     // Bodies of the error snackbars shown so far, titles of the success ones.
     [[nodiscard]] static QStringList errors()
     {

@@ -73,12 +73,7 @@ private Q_SLOTS:
 
     void failuresAreTriedAgainOnTheNextVisit_data()
     {
-        QTest::addColumn<int>("status"); // 0: the connection is reset
-        QTest::addColumn<bool>("online");
-        QTest::addColumn<QString>("shown");
-        QTest::newRow("no internet") << 200 << false << CatalogFixture::w("error_internet");
-        QTest::newRow("refused") << 500 << true << CatalogFixture::w("site_error");
-        QTest::newRow("no answer") << 0 << true << CatalogFixture::w("error_internet");
+        CatalogFixture::addFailureRows("site_error");
     }
     void failuresAreTriedAgainOnTheNextVisit()
     {
@@ -86,8 +81,7 @@ private Q_SLOTS:
         QFETCH(bool, online);
         QFETCH(QString, shown);
         m_f.fakes.reachability->reachable = online;
-        m_f.peer->route(QStringLiteral("/categories"),
-                        status ? RecordingPeer::Reply::json(QByteArrayLiteral("{}"), status) : RecordingPeer::Reply::reset());
+        m_f.fail(QStringLiteral("/categories"), status);
         CategoriesScreenModel vm;
         vm.start();
         QTRY_COMPARE(m_f.errors(), QStringList{shown});

@@ -228,8 +228,7 @@ private Q_SLOTS:
     {
         QFETCH(int, status);
         QFETCH(QString, shown);
-        m_f.peer->route(QStringLiteral("/cart/update"),
-                        status ? RecordingPeer::Reply::json(QByteArrayLiteral("{}"), status) : RecordingPeer::Reply::reset());
+        m_f.fail(QStringLiteral("/cart/update"), status);
         SimpleProductModel vm;
         vm.prepare(product({{"in_cart", 2}}));
         vm.revealControls();

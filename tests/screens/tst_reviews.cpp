@@ -67,12 +67,7 @@ private Q_SLOTS:
 
     void listFailures_data()
     {
-        QTest::addColumn<int>("status"); // 0: the connection is reset
-        QTest::addColumn<bool>("online");
-        QTest::addColumn<QString>("shown");
-        QTest::newRow("no internet") << 200 << false << CatalogFixture::w("error_internet");
-        QTest::newRow("refused") << 500 << true << CatalogFixture::w("site_error");
-        QTest::newRow("no answer") << 0 << true << CatalogFixture::w("error_internet");
+        CatalogFixture::addFailureRows("site_error");
     }
     void listFailures()
     {
@@ -80,8 +75,7 @@ private Q_SLOTS:
         QFETCH(bool, online);
         QFETCH(QString, shown);
         m_f.fakes.reachability->reachable = online;
-        m_f.peer->route(QStringLiteral("/comment/list"),
-                        status ? RecordingPeer::Reply::json(QByteArrayLiteral("{}"), status) : RecordingPeer::Reply::reset());
+        m_f.fail(QStringLiteral("/comment/list"), status);
         ListCommentProductModel vm;
         vm.start();
         QTRY_COMPARE(m_f.errors(), QStringList{shown});
@@ -162,12 +156,7 @@ private Q_SLOTS:
 
     void sendFailuresKeepTheForm_data()
     {
-        QTest::addColumn<int>("status"); // 0: the connection is reset
-        QTest::addColumn<bool>("online");
-        QTest::addColumn<QString>("shown");
-        QTest::newRow("no internet") << 200 << false << CatalogFixture::w("error_internet");
-        QTest::newRow("refused") << 500 << true << CatalogFixture::w("alert_error_connect");
-        QTest::newRow("no answer") << 0 << true << CatalogFixture::w("error_internet");
+        CatalogFixture::addFailureRows("alert_error_connect");
     }
     void sendFailuresKeepTheForm()
     {
@@ -178,8 +167,7 @@ private Q_SLOTS:
         vm.start();
         QTRY_VERIFY(!vm.loading());
         m_f.fakes.reachability->reachable = online;
-        m_f.peer->route(QStringLiteral("/comment/save"),
-                        status ? RecordingPeer::Reply::json(QByteArrayLiteral("{}"), status) : RecordingPeer::Reply::reset());
+        m_f.fail(QStringLiteral("/comment/save"), status);
         QSignalSpy sent(&vm, &ListCommentProductModel::sent);
         vm.setRate(2);
         vm.setComment(QStringLiteral("Too dim"));
