@@ -1,4 +1,5 @@
 #include "gallery.h"
+#include "tile_check.h"
 
 #include "core/app_entry.h"
 #include "core/bindings.h"
@@ -118,7 +119,13 @@ int main(int argc, char *argv[])
             settle(scene.settleMs);
         }
         const QString file = out.filePath(QStringLiteral("%1-%2.png").arg(scene.name, lang));
-        if (!window->grabWindow().save(file)) {
+        const QImage shot = window->grabWindow();
+        if (const QStringList wrong = wrongTiles(*window, shot); !wrong.isEmpty()) {
+            std::fprintf(stderr, "FAIL %s: a tile shows another's picture: %s\n", qPrintable(scene.name),
+                         qPrintable(wrong.join(QStringLiteral("; "))));
+            ++failed;
+        }
+        if (!shot.save(file)) {
             std::fprintf(stderr, "FAIL %s: could not write %s\n", qPrintable(scene.name), qPrintable(file));
             ++failed;
             continue;
