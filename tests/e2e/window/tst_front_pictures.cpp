@@ -227,8 +227,8 @@ private:
         return reply->readAll();
     }
 
-    // Far enough apart that a neighbour's picture never comes this close (they differ by 40
-    // and more), near enough that rounding, smoothing and the rounded corners stay inside.
+    // Near enough that scaling, smoothing and the rounded corners stay inside; another entry's
+    // picture lies farther away.
     static constexpr double kSameDistance = 20;
 };
 
