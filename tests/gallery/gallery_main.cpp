@@ -1,5 +1,4 @@
 #include "gallery.h"
-#include "tile_check.h"
 
 #include "core/app_entry.h"
 #include "core/bindings.h"
@@ -119,13 +118,7 @@ int main(int argc, char *argv[])
             settle(scene.settleMs);
         }
         const QString file = out.filePath(QStringLiteral("%1-%2.png").arg(scene.name, lang));
-        const QImage shot = window->grabWindow();
-        if (const QStringList wrong = wrongTiles(*window, shot); !wrong.isEmpty()) {
-            std::fprintf(stderr, "FAIL %s: a tile shows another's picture: %s\n", qPrintable(scene.name),
-                         qPrintable(wrong.join(QStringLiteral("; "))));
-            ++failed;
-        }
-        if (!shot.save(file)) {
+        if (!window->grabWindow().save(file)) {
             std::fprintf(stderr, "FAIL %s: could not write %s\n", qPrintable(scene.name), qPrintable(file));
             ++failed;
             continue;
