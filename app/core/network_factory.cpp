@@ -16,7 +16,13 @@ protected:
     {
         const QString scheme = request.url().scheme();
         if (scheme == QLatin1String("http") || scheme == QLatin1String("https")) {
-            return QNetworkAccessManager::createRequest(op, request, data);
+            // Qt Quick asks for every picture with HTTP pipelining allowed. Servers that do not
+            // answer pipelined requests in order (the demo shop is one) then have Qt hand
+            // replies to the wrong requests: tiles showed their neighbours' pictures, some
+            // never finished. One request at a time per connection, as browsers do.
+            QNetworkRequest plain(request);
+            plain.setAttribute(QNetworkRequest::HttpPipeliningAllowedAttribute, false);
+            return QNetworkAccessManager::createRequest(op, plain, data);
         }
         // An address the server sent must not reach local files.
         QNetworkRequest refused(request);

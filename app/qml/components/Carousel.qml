@@ -1,5 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
+import Orvanta
 
 // Pages that wrap around endlessly, each `pageFraction` of the width, the centre page full
 // size and its neighbours shrunk by `enlargeFactor`. It turns by itself every `interval`
@@ -92,11 +93,17 @@ Item {
         easing.bezierCurve: [0.4, 0.0, 0.2, 1.0, 1.0, 1.0]
     }
 
+    // Off screen or under another screen it does not turn.
+    OnScreen {
+        id: seen
+        target: root
+    }
+
     Timer {
         id: player
         interval: root.interval
         repeat: true
-        running: root.autoPlay && root.count > 1 && root.visible
+        running: root.autoPlay && root.count > 1 && seen.shown
         onTriggered: root.next()
     }
 }

@@ -21,31 +21,47 @@ Row {
     visible: startSeconds >= 0
     spacing: 3
 
-    function tick(): void {
-        const left = Math.max(0, Math.ceil((endTime - Date.now()) / 1000))
-        if (left !== remaining) {
-            remaining = left
-        }
-        if (left === 0) {
-            ticker.stop()
-            finished()
+    // Every countdown ends on a whole second of the clock, so all of them on a page turn in
+    // the same frame and nothing is drawn between turns.
+    function restart(): void {
+        remaining = startSeconds
+        endTime = (Math.floor(Date.now() / 1000) + Math.max(0, startSeconds)) * 1000
+        schedule()
+    }
+
+    function schedule(): void {
+        ticker.stop()
+        if (remaining > 0 && seen.shown) {
+            ticker.interval = Math.max(1, (endTime - Date.now()) % 1000) + 5
+            ticker.start()
         }
     }
 
-    onStartSecondsChanged: {
-        remaining = startSeconds
-        endTime = Date.now() + Math.max(0, startSeconds) * 1000
-        ticker.running = startSeconds > 0
+    function tick(): void {
+        const left = Math.max(0, Math.ceil((endTime - Date.now()) / 1000))
+        if (left !== remaining) {
+            const running = remaining > 0
+            remaining = left
+            if (left === 0 && running) {
+                finished()
+            }
+        }
+        schedule()
     }
-    Component.onCompleted: {
-        endTime = Date.now() + Math.max(0, startSeconds) * 1000
-        ticker.running = startSeconds > 0
+
+    onStartSecondsChanged: restart()
+    Component.onCompleted: restart()
+
+    // Off screen or under another screen it stands still, and catches up when seen again.
+    OnScreen {
+        id: seen
+        target: root
+        // Later: a tick may end the offer, which hides this item inside its own visibility change.
+        onShownChanged: Qt.callLater(root.tick)
     }
 
     Timer {
         id: ticker
-        interval: 250
-        repeat: true
         onTriggered: root.tick()
     }
 

@@ -19,26 +19,47 @@ Item {
     implicitWidth: units.implicitWidth
     implicitHeight: units.implicitHeight
 
+    // Ends on a whole second of the clock, so it turns with every other countdown on screen
+    // and nothing is drawn between turns.
+    function schedule(): void {
+        ticker.stop()
+        if (remaining > 0 && seen.shown) {
+            ticker.interval = Math.max(1, (endTime - Date.now()) % 1000) + 5
+            ticker.start()
+        }
+    }
+
+    function tick(): void {
+        const left = Math.max(0, Math.ceil((endTime - Date.now()) / 1000))
+        if (left !== remaining) {
+            const running = remaining > 0
+            remaining = left
+            if (left === 0 && running) {
+                finished()
+            }
+        }
+        schedule()
+    }
+
     Component.onCompleted: {
-        endTime = Date.now() + Math.max(0, seconds) * 1000
-        ticker.running = seconds > 0
+        endTime = (Math.floor(Date.now() / 1000) + Math.max(0, seconds)) * 1000
         if (seconds <= 0) {
             finished()
         }
+        schedule()
+    }
+
+    // Off screen or under another screen it stands still, and catches up when seen again.
+    OnScreen {
+        id: seen
+        target: root
+        // Later: a tick may end the offer, which hides this item inside its own visibility change.
+        onShownChanged: Qt.callLater(root.tick)
     }
 
     Timer {
         id: ticker
-        interval: 250
-        repeat: true
-        onTriggered: {
-            const left = Math.max(0, Math.ceil((root.endTime - Date.now()) / 1000))
-            root.remaining = left
-            if (left === 0) {
-                stop()
-                root.finished()
-            }
-        }
+        onTriggered: root.tick()
     }
 
     Row {
