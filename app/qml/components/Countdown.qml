@@ -56,8 +56,14 @@ Row {
     OnScreen {
         id: seen
         target: root
-        // Later: a tick may end the offer, which hides this item inside its own visibility change.
-        onShownChanged: Qt.callLater(root.tick)
+        onShownChanged: afterShown.restart()
+    }
+
+    // Later: a tick may end the offer, which hides this item inside its own visibility change.
+    Timer {
+        id: afterShown
+        interval: 0
+        onTriggered: root.tick()
     }
 
     Timer {
