@@ -7,7 +7,7 @@
 #include "fakes.h"
 #include "item_tree.h"
 #include "models/product_list_model.h"
-#include "screens/fronts/link_target.h"
+#include "models/link_target.h"
 #include "services/auth_service.h"
 #include "services/http_client.h"
 

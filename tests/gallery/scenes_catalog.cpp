@@ -54,10 +54,12 @@ public:
                                                                          : RecordingPeer::Reply::json(Json{{"data", data}}));
         }
         auto *home = Locator::get<HomeController>();
-        const Json words = data("words");
-        for (auto it = words.begin(); it != words.end(); ++it) {
-            home->words[it.key()] = it.value();
+        Json words = home->words();
+        const Json shop = data("words");
+        for (auto it = shop.begin(); it != shop.end(); ++it) {
+            words[it.key()] = it.value();
         }
+        home->setWords(std::move(words));
         home->setTotalCart(3);
         Locator::get<AuthController>()->setIsLogin(login);
     }

@@ -117,7 +117,9 @@ private Q_SLOTS:
         QVERIFY(!vm.showStock());
 
         auto *home = Locator::get<HomeController>();
-        home->settings["restrict_role_shop"] = "wholesale";
+        Json settings = home->settings();
+        settings["restrict_role_shop"] = "wholesale";
+        home->setSettings(std::move(settings));
         QCOMPARE(vm.bottomBar(), QStringLiteral("notVerified"));
     }
 
@@ -206,7 +208,9 @@ private Q_SLOTS:
         QFETCH(QString, typed);
         QFETCH(QString, sent);
         m_f.answer(QStringLiteral("/cart/update"), Json{{"total_cart", 1}});
-        Locator::get<HomeController>()->settings["input_cart"] = true;
+        Json settings = Locator::get<HomeController>()->settings();
+        settings["input_cart"] = true;
+        Locator::get<HomeController>()->setSettings(std::move(settings));
         SimpleProductModel vm;
         vm.prepare(product({{"in_cart", 2}}));
         vm.revealControls();

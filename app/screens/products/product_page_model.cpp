@@ -9,6 +9,7 @@
 #include "models/product_features.h"
 #include "models/rich_text.h"
 #include "models/server_lists.h"
+#include "screens/common/show_failure.h"
 #include "screens/products/product_model.h"
 #include "services/cart_services.h"
 #include "services/procut_service.h"
@@ -59,7 +60,7 @@ void ProductPageModel::prepare(Json product)
     m_isFavorite = json::truthy(json::at(p, "is_favorite"));
     m_number = json::text(p, "in_cart").toInt();
     m_quantityText = json::text(p, "in_cart");
-    m_inputCart = json::truthy(json::at(Locator::get<HomeController>()->settings, "input_cart"));
+    m_inputCart = json::truthy(json::at(Locator::get<HomeController>()->settings(), "input_cart"));
 
     const ProductFeatures features = prepareFeatures(json::at(p, "feature"));
     m_weight = features.weight.empty() ? QVariantMap() : row(features.weight);

@@ -1,0 +1,39 @@
+#include "core/shop_data.h"
+
+namespace {
+Json objectOrEmpty(Json j)
+{
+    return j.is_object() ? std::move(j) : Json::object();
+}
+} // namespace
+
+ShopData &ShopData::instance()
+{
+    static ShopData data;
+    return data;
+}
+
+void ShopData::setWords(Json words)
+{
+    m_words = objectOrEmpty(std::move(words));
+}
+
+void ShopData::setColors(Json colors)
+{
+    m_colors = objectOrEmpty(std::move(colors));
+}
+
+void ShopData::setSettings(Json settings)
+{
+    m_settings = objectOrEmpty(std::move(settings));
+}
+
+QString ShopData::word(const QString &key) const
+{
+    return json::text(json::at(m_words, key.toStdString()));
+}
+
+void ShopData::clear()
+{
+    *this = ShopData();
+}
