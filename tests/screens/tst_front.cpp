@@ -191,6 +191,10 @@ private Q_SLOTS:
 
     void followingALink()
     {
+        // Not built yet: stand-ins, so that following the link has a screen to open.
+        for (const char *name : {"PageScreen", "PostScreen"}) {
+            Navigator::registerScreen(QString::fromLatin1(name), QUrl(QStringLiteral("qrc:/stand-in.qml")));
+        }
         Links::follow(QStringLiteral("page"), 12);
         Links::openProduct(15, true);
         Links::openPost(QStringLiteral("42"));
