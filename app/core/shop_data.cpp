@@ -9,8 +9,10 @@ Json objectOrEmpty(Json j)
 
 ShopData &ShopData::instance()
 {
-    static ShopData data;
-    return data;
+    // Never destroyed: the controllers that clear it are themselves destroyed at exit, after
+    // function-local statics made later than theirs.
+    static auto *data = new ShopData;
+    return *data;
 }
 
 void ShopData::setWords(Json words)
