@@ -210,7 +210,11 @@ static GalleryScenes catalog{
                 }
             }),
     product("catalog-product-offer", "product_offer"),
-    product("catalog-product-stepper", "product_offer", [](QQuickWindow &w) { call(w, "productPage", "revealControls"); }),
+    product("catalog-product-stepper", "product_offer", [](QQuickWindow &w) {
+        if (QObject *page = find(w, "productPage")) {
+            QMetaObject::invokeMethod(page->property("stepper").value<QObject *>(), "revealControls");
+        }
+    }),
     product("catalog-product-outofstock", "product_outofstock"),
     product("catalog-product-variable", "product_variable"),
     product("catalog-product-variable-nomatch", "product_variable_nomatch"),
