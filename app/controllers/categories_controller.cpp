@@ -24,7 +24,7 @@ void CategoriesController::setLoading(bool v)
 
 void CategoriesController::setCategories(Json list)
 {
-    categories = list.is_array() ? std::move(list) : Json::array();
+    m_categories = list.is_array() ? std::move(list) : Json::array();
     Q_EMIT categoriesChanged();
 }
 
@@ -42,7 +42,7 @@ QVariantMap tile(const Json &category)
 QVariantList CategoriesController::blocks() const
 {
     QVariantList out;
-    for (const Json &category : categories) {
+    for (const Json &category : m_categories) {
         if (!category.is_object()) {
             continue;
         }
@@ -64,34 +64,30 @@ QVariantList CategoriesController::blocks() const
     return out;
 }
 
-QCoro::Task<> CategoriesController::load()
+QCoro::Task<std::optional<Result>> CategoriesController::load()
 {
     if (!m_loading || m_fetching) {
-        co_return;
+        co_return std::nullopt;
     }
     m_fetching = true;
     QPointer self(this);
     const bool online = co_await isInternetConnetcted();
     if (!self) {
-        co_return;
+        co_return std::nullopt;
     }
     if (!online) {
         m_fetching = false;
-        errorSnack(word(QStringLiteral("error_internet")));
-        co_return;
+        co_return Result(TransportError{TransportError::Offline, {}, {}});
     }
-    const Result r = co_await homeService::getCategories();
+    Result r = co_await homeService::getCategories();
     if (!self) {
-        co_return;
+        co_return std::nullopt;
     }
     m_fetching = false;
-    if (showFailure(r)) {
-        co_return;
+    // Not a tree: treated like a failed load, tried again on the next visit.
+    if (r && r->ok() && r->data().is_array()) {
+        setCategories(r->data());
+        setLoading(false);
     }
-    if (!r->data().is_array()) {
-        // Not a tree: treated like a failed load, tried again on the next visit.
-        co_return;
-    }
-    setCategories(r->data());
-    setLoading(false);
+    co_return r;
 }

@@ -1,11 +1,13 @@
 #pragma once
 
 #include "core/json.h"
+#include "services/envelope.h"
 
 #include <QCoroTask>
 #include <QObject>
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
+#include <optional>
 
 class QQmlEngine;
 class QJSEngine;
@@ -27,21 +29,23 @@ public:
     [[nodiscard]] bool loading() const { return m_loading; }
     void setLoading(bool v);
 
-    Json categories = Json::array();
+    [[nodiscard]] const Json &categories() const { return m_categories; }
     void setCategories(Json list);
 
     // One block per top-level category, in the server's order: {id, name, viewAll, tiles},
     // where the tiles are its children, or the category itself when it has none.
     [[nodiscard]] QVariantList blocks() const;
 
-    // Loads the tree unless it is loaded or a load is under way.
-    QCoro::Task<> load();
+    // Loads the tree unless it is loaded or a load is under way. Hands back the answer (a
+    // transport error when offline) for the screen to report; nullopt when nothing was asked.
+    QCoro::Task<std::optional<Result>> load();
 
 Q_SIGNALS:
     void loadingChanged();
     void categoriesChanged();
 
 private:
+    Json m_categories = Json::array();
     bool m_loading = true;
     bool m_fetching = false;
 };

@@ -1,6 +1,6 @@
 #include "core/app_entry.h"
 
-#include "core/bindings.h"
+#include "controllers/bindings.h"
 #include "core/icon_provider.h"
 #include "core/network_factory.h"
 #include "platform/platform.h"

@@ -1,9 +1,8 @@
 #include "core/config.h"
 
-#include "controllers/home_controller.h"
 #include "core/colors.h"
-#include "core/locator.h"
 #include "core/qml_singleton.h"
+#include "core/shop_data.h"
 
 #include <optional>
 
@@ -26,7 +25,7 @@ bool g_isFa = true;
 
 QColor startupColor(const char *key)
 {
-    const auto &colors = Locator::get<HomeController>()->colors;
+    const Json &colors = ShopData::instance().colors();
     return colorOr(json::text(colors, key), QColor(Qt::black));
 }
 
@@ -80,7 +79,7 @@ QString Config::fontFamily()
 
 QString Config::currencyText()
 {
-    return once(derived().currency, [] { return Locator::get<HomeController>()->word(QStringLiteral("currency")); });
+    return once(derived().currency, [] { return ShopData::instance().word(QStringLiteral("currency")); });
 }
 
 bool Config::currencyIsImage()

@@ -1,13 +1,12 @@
 #include "core/helpers.h"
 
-#include "controllers/home_controller.h"
-#include "core/locator.h"
+#include "core/shop_data.h"
 #include "core/snack.h"
 #include "platform/platform.h"
 
 QString word(const QString &key)
 {
-    return Locator::get<HomeController>()->word(key);
+    return ShopData::instance().word(key);
 }
 
 void errorSnack(const QString &message)
@@ -28,7 +27,7 @@ void sucSnack(const QString &message)
 
 void transportFailureSnack()
 {
-    if (Locator::get<HomeController>()->words.empty()) {
+    if (ShopData::instance().words().empty()) {
         errorSnackInternet();
     } else {
         errorSnack(word(QStringLiteral("error_internet")));

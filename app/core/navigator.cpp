@@ -4,6 +4,18 @@
 
 #include <QDirIterator>
 #include <QHash>
+#include <QLoggingCategory>
+
+Q_LOGGING_CATEGORY(lcNavigation, "orvanta.navigation")
+
+namespace {
+// Screens registered by name beside the ones found under qml/screens.
+QHash<QString, QUrl> &registered()
+{
+    static QHash<QString, QUrl> screens;
+    return screens;
+}
+} // namespace
 
 Navigator *Navigator::instance()
 {
@@ -16,8 +28,21 @@ Navigator *Navigator::create(QQmlEngine *, QJSEngine *)
     return qmlSingleton(instance());
 }
 
+bool Navigator::resolves(const QString &screen, const char *operation)
+{
+    if (!screenUrl(screen).isEmpty()) {
+        return true;
+    }
+    // A name with no screen would leave the window and the stack apart; refuse it.
+    qCCritical(lcNavigation, "%s: no screen named \"%s\"; the stack stays as it was", operation, qPrintable(screen));
+    return false;
+}
+
 void Navigator::pushRoute(Route route)
 {
+    if (!resolves(route.screen, "push")) {
+        return;
+    }
     m_stack.append(route);
     Q_EMIT pushed(route.screen, route.args, route.transition);
     Q_EMIT depthChanged();
@@ -35,6 +60,9 @@ void Navigator::pushPlatform(const QString &screen, const QVariantMap &args)
 
 void Navigator::replace(const QString &screen, const QVariantMap &args)
 {
+    if (!resolves(screen, "replace")) {
+        return;
+    }
     if (m_stack.isEmpty()) {
         push(screen, args);
         return;
@@ -50,6 +78,9 @@ void Navigator::clearAndPushHome()
 
 void Navigator::clearAndPush(const QString &screen, const QVariantMap &args)
 {
+    if (!resolves(screen, "clearAndPush")) {
+        return;
+    }
     m_stack = {Route{screen, args, Fade}};
     Q_EMIT cleared(screen, args);
     Q_EMIT depthChanged();
@@ -87,11 +118,18 @@ QUrl Navigator::screenUrl(const QString &screen)
         }
         return found;
     }();
-    return files.value(screen);
+    const auto it = registered().constFind(screen);
+    return it != registered().constEnd() ? *it : files.value(screen);
+}
+
+void Navigator::registerScreen(const QString &screen, const QUrl &file)
+{
+    registered().insert(screen, file);
 }
 
 void Navigator::reset()
 {
     m_stack.clear();
+    registered().clear();
     Q_EMIT depthChanged();
 }

@@ -10,7 +10,8 @@
 class QQmlEngine;
 class QJSEngine;
 
-// The one navigation stack, held as data. The window's StackView mirrors it.
+// The one navigation stack, held as data. The window's StackView mirrors it. A name with no
+// screen behind it is refused (logged under orvanta.navigation) and the stack stays as it was.
 class Navigator : public QObject
 {
     Q_OBJECT
@@ -43,8 +44,11 @@ public:
     [[nodiscard]] const QVector<Route> &stack() const { return m_stack; }
     [[nodiscard]] QStringList screens() const;
 
-    // The QML file of a screen, found by its name anywhere under qml/screens.
+    // The QML file of a screen, found by its name anywhere under qml/screens or registered;
+    // empty when there is none.
     Q_INVOKABLE [[nodiscard]] static QUrl screenUrl(const QString &screen);
+    // A screen that lives elsewhere (a test's stand-in); forgotten on reset().
+    static void registerScreen(const QString &screen, const QUrl &file);
 
     void reset();
 
@@ -58,5 +62,6 @@ Q_SIGNALS:
 private:
     Navigator() = default;
     void pushRoute(Route route);
+    [[nodiscard]] static bool resolves(const QString &screen, const char *operation);
     QVector<Route> m_stack;
 };

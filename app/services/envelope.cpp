@@ -155,16 +155,3 @@ Result readAnswer(HttpResponse response, Variant variant, const FailureText &fai
     }
     return envelope;
 }
-
-bool showFailure(const Result &r)
-{
-    if (!r) {
-        transportFailureSnack();
-        return true;
-    }
-    if (!r->ok()) {
-        errorSnack(r->failureText());
-        return true;
-    }
-    return false;
-}

@@ -117,7 +117,3 @@ private:
 // `rest` is given it receives what the envelope left of a 200 answer (null otherwise).
 [[nodiscard]] Result readAnswer(HttpResponse response, Variant variant, const FailureText &failure,
                                 Json *rest = nullptr);
-
-// Shows the snackbar a failed operation calls for (no answer, or a refusal with its text) and
-// says whether it failed.
-bool showFailure(const Result &r);

@@ -8,7 +8,7 @@
 
 #include "controllers/home_controller.h"
 #include "core/app_entry.h"
-#include "core/bindings.h"
+#include "controllers/bindings.h"
 #include "core/config.h"
 #include "core/locator.h"
 #include "models/product_list_model.h"
@@ -118,10 +118,9 @@ int runMode(const QString &mode, const QString &catalogFile)
     }
     ZentaroBindings::dependencies();
     auto *home = Locator::get<HomeController>();
-    home->words = Json{{"in_stock", "موجود"}, {"o_stock", "ناموجود"}, {"currency", "تومان"}};
-    home->colors = Json{{"main_color", "#5B3CC4"}, {"sec_color", "#F25C54"}, {"btn_color", "#5B3CC4"}};
-    home->settings = Json{{"restrict_role_shop", ""}, {"display_in_stock_label", true}};
-    home->notifyStartupData();
+    home->setWords(Json{{"in_stock", "موجود"}, {"o_stock", "ناموجود"}, {"currency", "تومان"}});
+    home->setColors(Json{{"main_color", "#5B3CC4"}, {"sec_color", "#F25C54"}, {"btn_color", "#5B3CC4"}});
+    home->setSettings(Json{{"restrict_role_shop", ""}, {"display_in_stock_label", true}});
     orvanta::loadFonts();
     QGuiApplication::setFont(QFont(Config::fontFamily()));
 

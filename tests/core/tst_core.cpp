@@ -75,10 +75,12 @@ private Q_SLOTS:
     void colorsAreComputedOnce()
     {
         auto *home = Locator::get<HomeController>();
-        home->colors = Json{{"main_color", "#112233"}, {"sec_color", "445566"}, {"btn_color", "#778899"}};
+        home->setColors(Json{{"main_color", "#112233"}, {"sec_color", "445566"}, {"btn_color", "#778899"}});
         QCOMPARE(Config::mainColor(), QColor(0x11, 0x22, 0x33));
-        home->colors["main_color"] = "#ffffff";
-        home->colors["sec_color"] = "#ffffff";
+        Json changed = home->colors();
+        changed["main_color"] = "#ffffff";
+        changed["sec_color"] = "#ffffff";
+        home->setColors(std::move(changed));
         QCOMPARE(Config::mainColor(), QColor(0x11, 0x22, 0x33));
         // Not read before the change: the new value.
         QCOMPARE(Config::secColor(), QColor(Qt::white));
@@ -103,10 +105,10 @@ private Q_SLOTS:
     void currencyTextOrImage()
     {
         auto *home = Locator::get<HomeController>();
-        home->words = Json{{"currency", "true"}};
+        home->setWords(Json{{"currency", "true"}});
         QVERIFY(Config::currencyIsImage());
         Config::resetDerived();
-        home->words = Json{{"currency", "تومان"}};
+        home->setWords(Json{{"currency", "تومان"}});
         QVERIFY(!Config::currencyIsImage());
         QCOMPARE(Config::currencyText(), QStringLiteral("تومان"));
     }
@@ -153,7 +155,7 @@ private Q_SLOTS:
         QFETCH(QString, settings);
         QFETCH(QString, user);
         QFETCH(bool, shown);
-        Locator::get<HomeController>()->settings = Json::parse(settings.toStdString());
+        Locator::get<HomeController>()->setSettings(Json::parse(settings.toStdString()));
         Locator::get<AuthController>()->setUser(Json::parse(user.toStdString()));
         QCOMPARE(Locator::get<HomeController>()->showAddToCart(), shown);
     }
@@ -171,7 +173,7 @@ private Q_SLOTS:
         QCOMPARE(nav->stack().at(1).args.value(QStringLiteral("id")).toInt(), 15);
         nav->back();
         QCOMPARE(nav->screens(), (QStringList{QStringLiteral("HomeScreen"), QStringLiteral("Product")}));
-        nav->push(QStringLiteral("AuthScreen"));
+        nav->push(QStringLiteral("SearchScreen"));
         nav->clearAndPushHome();
         QCOMPARE(nav->screens(), QStringList{QStringLiteral("HomeScreen")});
         // Back on the fresh home screen does not return to the screens before it.
@@ -187,7 +189,7 @@ private Q_SLOTS:
 
     void snackbars()
     {
-        Locator::get<HomeController>()->words = Json{{"error_text", "Error"}, {"error_internet", "Offline"}};
+        Locator::get<HomeController>()->setWords(Json{{"error_text", "Error"}, {"error_internet", "Offline"}});
         errorSnack(QStringLiteral("Bad code"));
         sucSnack(QStringLiteral("Saved"));
         errorSnackInternet();
@@ -212,7 +214,7 @@ private Q_SLOTS:
 
     void missingWordIsEmpty()
     {
-        Locator::get<HomeController>()->words = Json{{"cart", 5}};
+        Locator::get<HomeController>()->setWords(Json{{"cart", 5}});
         QCOMPARE(word(QStringLiteral("nope")), QString());
         QCOMPARE(word(QStringLiteral("cart")), QStringLiteral("5"));
     }

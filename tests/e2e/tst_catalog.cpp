@@ -6,8 +6,9 @@
 #include "demo_shop.h"
 #include "fakes.h"
 #include "item_tree.h"
+#include "models/cart_stepper.h"
+#include "models/link_target.h"
 #include "models/product_list_model.h"
-#include "screens/fronts/link_target.h"
 #include "services/auth_service.h"
 #include "services/http_client.h"
 
@@ -127,13 +128,15 @@ private Q_SLOTS:
         QMetaObject::invokeMethod(page, "choose", Q_ARG(int, 0), Q_ARG(int, 1));
         QMetaObject::invokeMethod(page, "choose", Q_ARG(int, 1), Q_ARG(int, 2));
         QVERIFY(page->property("isSelected").toBool());
-        QCOMPARE(page->property("cartPart").toString(), QStringLiteral("add"));
+        auto *stepper = page->property("stepper").value<CartStepper *>();
+        QVERIFY(stepper);
+        QCOMPARE(stepper->part(), CartStepper::Add);
         QQuickItem *add = nullptr;
         QTRY_VERIFY((add = top<QQuickItem>("addToCart")) && add->isVisible());
         click(add);
         QTRY_COMPARE_WITH_TIMEOUT(Locator::get<HomeController>()->totalCart(), before + 1, 10000);
         QTRY_COMPARE(top<QQuickItem>("cartBadge")->property("text").toString(), QString::number(before + 1));
-        QCOMPARE(page->property("cartPart").toString(), QStringLiteral("controls"));
+        QCOMPARE(stepper->part(), CartStepper::Controls);
     }
 
     void searchInPersian()

@@ -1,7 +1,7 @@
 #include "gallery.h"
 
 #include "core/app_entry.h"
-#include "core/bindings.h"
+#include "controllers/bindings.h"
 #include "core/navigator.h"
 #include "fakes.h"
 #include "fixtures.h"

@@ -54,10 +54,12 @@ public:
                                                                          : RecordingPeer::Reply::json(Json{{"data", data}}));
         }
         auto *home = Locator::get<HomeController>();
-        const Json words = data("words");
-        for (auto it = words.begin(); it != words.end(); ++it) {
-            home->words[it.key()] = it.value();
+        Json words = home->words();
+        const Json shop = data("words");
+        for (auto it = shop.begin(); it != shop.end(); ++it) {
+            words[it.key()] = it.value();
         }
+        home->setWords(std::move(words));
         home->setTotalCart(3);
         Locator::get<AuthController>()->setIsLogin(login);
     }
@@ -208,7 +210,11 @@ static GalleryScenes catalog{
                 }
             }),
     product("catalog-product-offer", "product_offer"),
-    product("catalog-product-stepper", "product_offer", [](QQuickWindow &w) { call(w, "productPage", "revealControls"); }),
+    product("catalog-product-stepper", "product_offer", [](QQuickWindow &w) {
+        if (QObject *page = find(w, "productPage")) {
+            QMetaObject::invokeMethod(page->property("stepper").value<QObject *>(), "revealControls");
+        }
+    }),
     product("catalog-product-outofstock", "product_outofstock"),
     product("catalog-product-variable", "product_variable"),
     product("catalog-product-variable-nomatch", "product_variable_nomatch"),

@@ -29,14 +29,14 @@ struct CatalogFixture
         }
         HttpClient::setBaseUrl(peer->apiBase());
         auto *home = Locator::get<HomeController>();
-        home->words = Json::object();
+        Json words = Json::object();
         for (const char *key : {"error_text", "error_internet", "internet_req", "site_error", "alert_error_connect",
                                 "alert_error_more", "add_product", "item", "no_results_text", "related_products",
                                 "rq_field_text", "vendor", "purchaser"}) {
-            home->words[key] = std::string("w:") + key;
+            words[key] = std::string("w:") + key;
         }
-        home->settings = Json{{"restrict_role_shop", ""}};
-        home->notifyStartupData();
+        home->setWords(std::move(words));
+        home->setSettings(Json{{"restrict_role_shop", ""}});
         return true;
     }
 

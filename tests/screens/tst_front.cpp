@@ -3,10 +3,10 @@
 #include "core/navigator.h"
 #include "fakes.h"
 #include "fixtures.h"
-#include "screens/fronts/card_rules.h"
+#include "models/card_rules.h"
+#include "models/link_target.h"
 #include "screens/fronts/front_screen_model.h"
 #include "screens/fronts/front_sections.h"
-#include "screens/fronts/link_target.h"
 #include "screens/splash/startup_data.h"
 #include "controllers/auth_controller.h"
 
@@ -110,8 +110,8 @@ private Q_SLOTS:
     {
         QFETCH(QString, banner);
         QFETCH(int, shown);
-        home()->sort = parse(R"(["banner_1"])");
-        home()->restData = Json{{"banner_1", Json::parse(banner.toStdString())}};
+        home()->setSort(parse(R"(["banner_1"])"));
+        home()->setRestData(Json{{"banner_1", Json::parse(banner.toStdString())}});
         FrontScreenModel model;
         QCOMPARE(model.sections().size(), 1);
         QCOMPARE(model.sections()[0].toMap().value(QStringLiteral("data")).toList().size(), shown);
@@ -119,9 +119,9 @@ private Q_SLOTS:
 
     void sliderHeightWithoutANumber()
     {
-        home()->heightSliderValue = QStringLiteral("null");
+        home()->setHeightSlider(QStringLiteral("null"));
         QCOMPARE(FrontScreenModel().sliderHeight(), 0.0);
-        home()->heightSliderValue = QStringLiteral("210.5");
+        home()->setHeightSlider(QStringLiteral("210.5"));
         QCOMPARE(FrontScreenModel().sliderHeight(), 210.5);
     }
 
@@ -191,6 +191,10 @@ private Q_SLOTS:
 
     void followingALink()
     {
+        // Not built yet: stand-ins, so that following the link has a screen to open.
+        for (const char *name : {"PageScreen", "PostScreen"}) {
+            Navigator::registerScreen(QString::fromLatin1(name), QUrl(QStringLiteral("qrc:/stand-in.qml")));
+        }
         Links::follow(QStringLiteral("page"), 12);
         Links::openProduct(15, true);
         Links::openPost(QStringLiteral("42"));

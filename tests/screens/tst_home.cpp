@@ -24,7 +24,7 @@ private Q_SLOTS:
     {
         m_fakes = Fakes::install();
         resetAppState();
-        home()->words = Json{{"continue", "Continue"}, {"app_close", "Close"}, {"d_back", "Again to leave"}};
+        home()->setWords(Json{{"continue", "Continue"}, {"app_close", "Close"}, {"d_back", "Again to leave"}});
     }
 
     void versionCheck_data()
@@ -58,8 +58,8 @@ private Q_SLOTS:
     void updateDialogHoldsTheShopper()
     {
         QFETCH(bool, closeApp);
-        home()->app = Json{{"app_ver", "1.5"}, {"app_link", "https://example.com/app"}, {"close_app", closeApp},
-                           {"app_desc", "<p>New <img src=\"file:///etc/passwd\"></p>"}};
+        home()->setApp(Json{{"app_ver", "1.5"}, {"app_link", "https://example.com/app"}, {"close_app", closeApp},
+                           {"app_desc", "<p>New <img src=\"file:///etc/passwd\"></p>"}});
         HomeScreenModel model;
         model.start();
         QVERIFY(model.appCheck());
@@ -82,7 +82,7 @@ private Q_SLOTS:
     void noNewerVersionLetsTheShopperIn()
     {
         m_fakes.systemChrome->barsVisible = false;
-        home()->app = Json{{"app_ver", 1.4}};
+        home()->setApp(Json{{"app_ver", 1.4}});
         HomeScreenModel model;
         model.start();
         QVERIFY(!model.appCheck());
@@ -92,7 +92,7 @@ private Q_SLOTS:
 
     void updateLinkWithALocalAddressIsNotOpened()
     {
-        home()->app = Json{{"app_ver", "9"}, {"app_link", "file:///etc/passwd"}};
+        home()->setApp(Json{{"app_ver", "9"}, {"app_link", "file:///etc/passwd"}});
         HomeScreenModel model;
         model.start();
         model.openUpdateLink();
@@ -144,7 +144,7 @@ private Q_SLOTS:
         QFETCH(QString, settings);
         QFETCH(bool, shown);
         QFETCH(bool, atEnd);
-        home()->settings = Json::parse(settings.toStdString());
+        home()->setSettings(Json::parse(settings.toStdString()));
         HomeScreenModel model;
         QCOMPARE(model.showChat(), shown);
         QCOMPARE(model.chatAtEnd(), atEnd);
@@ -152,7 +152,7 @@ private Q_SLOTS:
 
     void liveChatOpensTheChatPage()
     {
-        home()->settings = Json{{"goftino", "shop-42"}};
+        home()->setSettings(Json{{"goftino", "shop-42"}});
         HomeScreenModel model;
         m_fakes.webView->isAvailable = true;
         model.openChat();

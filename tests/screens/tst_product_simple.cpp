@@ -107,18 +107,20 @@ private Q_SLOTS:
     {
         SimpleProductModel vm;
         vm.prepare(product({{"in_cart", 3}, {"show_quantity", true}, {"stock", 8}}));
-        QCOMPARE(vm.bottomBar(), QStringLiteral("cart"));
-        QCOMPARE(vm.cartPart(), QStringLiteral("inCart"));
-        QCOMPARE(vm.number(), 3);
+        QCOMPARE(vm.bottomBar(), ProductPageModel::CartBar);
+        QCOMPARE(vm.stepper()->part(), CartStepper::InCart);
+        QCOMPARE(vm.stepper()->number(), 3);
         QVERIFY(vm.showStock());
 
         vm.prepare(product({{"stock_s", "outofstock"}, {"show_quantity", true}, {"stock", 0}}));
-        QCOMPARE(vm.bottomBar(), QStringLiteral("outOfStock"));
+        QCOMPARE(vm.bottomBar(), ProductPageModel::OutOfStock);
         QVERIFY(!vm.showStock());
 
         auto *home = Locator::get<HomeController>();
-        home->settings["restrict_role_shop"] = "wholesale";
-        QCOMPARE(vm.bottomBar(), QStringLiteral("notVerified"));
+        Json settings = home->settings();
+        settings["restrict_role_shop"] = "wholesale";
+        home->setSettings(std::move(settings));
+        QCOMPARE(vm.bottomBar(), ProductPageModel::NotVerified);
     }
 
     void signedOutAddGoesToTheAccountTab()
@@ -139,10 +141,10 @@ private Q_SLOTS:
         m_f.answer(QStringLiteral("/cart/update"), Json{{"total", "1,250,000"}, {"total_cart", 4}, {"cart", {}}});
         SimpleProductModel vm;
         vm.prepare(product());
-        QCOMPARE(vm.cartPart(), QStringLiteral("add"));
+        QCOMPARE(vm.stepper()->part(), CartStepper::Add);
         vm.addToCart();
-        QCOMPARE(vm.cartPart(), QStringLiteral("controls"));
-        QCOMPARE(vm.number(), 1);
+        QCOMPARE(vm.stepper()->part(), CartStepper::Controls);
+        QCOMPARE(vm.stepper()->number(), 1);
         QTRY_COMPARE(m_f.successes(), QStringList{m_f.w("add_product")});
         QCOMPARE(Locator::get<HomeController>()->totalCart(), 4);
         const auto add = m_f.peer->last();
@@ -151,12 +153,12 @@ private Q_SLOTS:
         QCOMPARE(add.field(QStringLiteral("selectedAttr")), QString());
 
         m_f.answer(QStringLiteral("/cart/update"), Json{{"total", "0"}, {"total_cart", 3}, {"cart", {}}});
-        vm.decrease();
-        QVERIFY(vm.isUpdating());
-        QCOMPARE(vm.middleMode(), QStringLiteral("spinner"));
-        QTRY_VERIFY(!vm.isUpdating());
+        vm.stepper()->decrease();
+        QVERIFY(vm.stepper()->updating());
+        QCOMPARE(vm.stepper()->middle(), CartStepper::Spinner);
+        QTRY_VERIFY(!vm.stepper()->updating());
         QCOMPARE(m_f.peer->last().field(QStringLiteral("quantity")), QStringLiteral("0"));
-        QCOMPARE(vm.cartPart(), QStringLiteral("add"));
+        QCOMPARE(vm.stepper()->part(), CartStepper::Add);
         QCOMPARE(Locator::get<HomeController>()->totalCart(), 3);
     }
 
@@ -165,16 +167,16 @@ private Q_SLOTS:
         m_f.answer(QStringLiteral("/cart/update"), Json{{"total_cart", 5}});
         SimpleProductModel vm;
         vm.prepare(product({{"in_cart", 4}, {"stock", "5"}}));
-        vm.revealControls();
-        vm.increase();
-        QTRY_VERIFY(!vm.isUpdating());
-        QCOMPARE(vm.number(), 5);
+        vm.stepper()->revealControls();
+        vm.stepper()->increase();
+        QTRY_VERIFY(!vm.stepper()->updating());
+        QCOMPARE(vm.stepper()->number(), 5);
         QCOMPARE(m_f.peer->requests().size(), 1);
-        vm.increase();
+        vm.stepper()->increase();
         QCOMPARE(m_f.errors(), QStringList{m_f.w("alert_error_more")});
         m_f.settle();
         QCOMPARE(m_f.peer->requests().size(), 1);
-        QCOMPARE(vm.number(), 5);
+        QCOMPARE(vm.stepper()->number(), 5);
     }
 
     void oneAtATime()
@@ -183,13 +185,13 @@ private Q_SLOTS:
                         RecordingPeer::Reply::json(Json{{"data", {{"total_cart", 2}}}}).after(100));
         SimpleProductModel vm;
         vm.prepare(product({{"in_cart", 1}}));
-        vm.revealControls();
-        vm.increase();
-        vm.increase();
-        vm.decrease();
-        QTRY_VERIFY(!vm.isUpdating());
+        vm.stepper()->revealControls();
+        vm.stepper()->increase();
+        vm.stepper()->increase();
+        vm.stepper()->decrease();
+        QTRY_VERIFY(!vm.stepper()->updating());
         QCOMPARE(m_f.peer->requests().size(), 1);
-        QCOMPARE(vm.number(), 2);
+        QCOMPARE(vm.stepper()->number(), 2);
     }
 
     void typedQuantity_data()
@@ -206,15 +208,17 @@ private Q_SLOTS:
         QFETCH(QString, typed);
         QFETCH(QString, sent);
         m_f.answer(QStringLiteral("/cart/update"), Json{{"total_cart", 1}});
-        Locator::get<HomeController>()->settings["input_cart"] = true;
+        Json settings = Locator::get<HomeController>()->settings();
+        settings["input_cart"] = true;
+        Locator::get<HomeController>()->setSettings(std::move(settings));
         SimpleProductModel vm;
         vm.prepare(product({{"in_cart", 2}}));
-        vm.revealControls();
-        QCOMPARE(vm.middleMode(), QStringLiteral("field"));
-        vm.submitQuantity(typed);
-        QTRY_VERIFY(!vm.isUpdating());
+        vm.stepper()->revealControls();
+        QCOMPARE(vm.stepper()->middle(), CartStepper::Field);
+        vm.stepper()->submitQuantity(typed);
+        QTRY_VERIFY(!vm.stepper()->updating());
         QCOMPARE(m_f.peer->last().field(QStringLiteral("quantity")), sent);
-        QCOMPARE(vm.quantityText(), sent);
+        QCOMPARE(vm.stepper()->quantityText(), sent);
     }
 
     void failuresKeepTheChangedNumber_data()
@@ -231,11 +235,11 @@ private Q_SLOTS:
         m_f.fail(QStringLiteral("/cart/update"), status);
         SimpleProductModel vm;
         vm.prepare(product({{"in_cart", 2}}));
-        vm.revealControls();
-        vm.increase();
-        QTRY_VERIFY(!vm.isUpdating());
-        QCOMPARE(vm.number(), 3);
-        QCOMPARE(vm.cartPart(), QStringLiteral("controls"));
+        vm.stepper()->revealControls();
+        vm.stepper()->increase();
+        QTRY_VERIFY(!vm.stepper()->updating());
+        QCOMPARE(vm.stepper()->number(), 3);
+        QCOMPARE(vm.stepper()->part(), CartStepper::Controls);
         QCOMPARE(m_f.errors(), QStringList{shown});
         QCOMPARE(Locator::get<HomeController>()->totalCart(), 0);
     }
@@ -245,12 +249,12 @@ private Q_SLOTS:
         m_f.fakes.reachability->reachable = false;
         SimpleProductModel vm;
         vm.prepare(product({{"in_cart", 2}}));
-        vm.revealControls();
-        vm.increase();
-        QVERIFY(!vm.isUpdating());
-        QCOMPARE(vm.number(), 3);
+        vm.stepper()->revealControls();
+        vm.stepper()->increase();
+        QVERIFY(!vm.stepper()->updating());
+        QCOMPARE(vm.stepper()->number(), 3);
         vm.addToCart();
-        QCOMPARE(vm.number(), 1);
+        QCOMPARE(vm.stepper()->number(), 1);
         m_f.settle();
         QVERIFY(m_f.peer->requests().isEmpty());
         QVERIFY(m_f.errors().isEmpty());
@@ -290,8 +294,8 @@ private Q_SLOTS:
                         RecordingPeer::Reply::json(Json{{"data", {{"total_cart", 9}}}}).after(100));
         QPointer<SimpleProductModel> vm = new SimpleProductModel;
         vm->prepare(product({{"in_cart", 1}}));
-        vm->revealControls();
-        vm->increase();
+        vm->stepper()->revealControls();
+        vm->stepper()->increase();
         vm->toggleFavorite();
         QVERIFY(m_f.peer->waitForRequests(1));
         delete vm;

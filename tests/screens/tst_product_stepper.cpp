@@ -1,8 +1,8 @@
 #include "models/cart_stepper.h"
 
+#include <QSignalSpy>
 #include <QTest>
 
-using namespace stepper;
 
 class TestProductStepper : public QObject
 {
@@ -18,32 +18,32 @@ private Q_SLOTS:
         QTest::addColumn<bool>("soldIndividually");
         QTest::addColumn<bool>("inputCart");
         QTest::addColumn<bool>("updating");
-        QTest::addColumn<QString>("plus");
-        QTest::addColumn<QString>("middle");
-        QTest::addColumn<QString>("minus");
+        QTest::addColumn<CartStepper::Plus>("plus");
+        QTest::addColumn<CartStepper::Middle>("middle");
+        QTest::addColumn<CartStepper::Minus>("minus");
 
         QTest::newRow("uncounted stock always increases") << false << 40 << QByteArray("null") << false << false
-                                                          << false << "increase" << "number" << "minus";
-        QTest::newRow("below the stock") << false << 4 << QByteArray("5") << false << false << false << "increase"
-                                         << "number" << "minus";
+                                                          << false << CartStepper::Increase << CartStepper::Number << CartStepper::Decrease;
+        QTest::newRow("below the stock") << false << 4 << QByteArray("5") << false << false << false << CartStepper::Increase
+                                         << CartStepper::Number << CartStepper::Decrease;
         QTest::newRow("at the stock the plus explains") << false << 5 << QByteArray("5") << false << false << false
-                                                        << "refuse" << "number" << "minus";
-        QTest::newRow("stock as text") << false << 5 << QByteArray(R"("5")") << false << false << false << "refuse"
-                                       << "number" << "minus";
+                                                        << CartStepper::Refuse << CartStepper::Number << CartStepper::Decrease;
+        QTest::newRow("stock as text") << false << 5 << QByteArray(R"("5")") << false << false << false << CartStepper::Refuse
+                                       << CartStepper::Number << CartStepper::Decrease;
         QTest::newRow("unreadable stock is no limit") << false << 9 << QByteArray(R"("many")") << false << false
-                                                      << false << "increase" << "number" << "minus";
+                                                      << false << CartStepper::Increase << CartStepper::Number << CartStepper::Decrease;
         QTest::newRow("one piece only: no plus, no typing") << false << 1 << QByteArray("null") << true << true
-                                                            << false << "absent" << "number" << "delete";
-        QTest::newRow("typing allowed") << false << 2 << QByteArray("null") << false << true << false << "increase"
-                                        << "field" << "minus";
+                                                            << false << CartStepper::Absent << CartStepper::Number << CartStepper::Delete;
+        QTest::newRow("typing allowed") << false << 2 << QByteArray("null") << false << true << false << CartStepper::Increase
+                                        << CartStepper::Field << CartStepper::Decrease;
         QTest::newRow("updating shows the spinner") << false << 2 << QByteArray("null") << false << true << true
-                                                    << "increase" << "spinner" << "minus";
+                                                    << CartStepper::Increase << CartStepper::Spinner << CartStepper::Decrease;
         QTest::newRow("zero shows delete") << false << 0 << QByteArray("null") << false << false << false
-                                           << "increase" << "number" << "delete";
+                                           << CartStepper::Increase << CartStepper::Number << CartStepper::Delete;
         QTest::newRow("variable: at the stock the plus is greyed") << true << 5 << QByteArray("5") << false << false
-                                                                   << false << "disabled" << "number" << "minus";
+                                                                   << false << CartStepper::Disabled << CartStepper::Number << CartStepper::Decrease;
         QTest::newRow("variable: one-piece flag is not consulted") << true << 1 << QByteArray("null") << true << true
-                                                                   << false << "increase" << "field" << "delete";
+                                                                   << false << CartStepper::Increase << CartStepper::Field << CartStepper::Delete;
     }
     void stepper()
     {
@@ -53,11 +53,11 @@ private Q_SLOTS:
         QFETCH(bool, soldIndividually);
         QFETCH(bool, inputCart);
         QFETCH(bool, updating);
-        const Rules rules = variable ? variablePage : simplePage;
-        const State s{number, json::parse(stock).value(), soldIndividually, inputCart, updating};
-        QTEST(plus(rules, s), "plus");
-        QTEST(middle(rules, s), "middle");
-        QTEST(minus(s), "minus");
+        const CartStepper::Rules rules = variable ? CartStepper::variablePage : CartStepper::simplePage;
+        const CartStepper::State s{number, json::parse(stock).value(), soldIndividually, inputCart, updating};
+        QTEST(CartStepper::plusFor(rules, s), "plus");
+        QTEST(CartStepper::middleFor(rules, s), "middle");
+        QTEST(CartStepper::minusFor(s), "minus");
     }
 
     void cartPart_data()
@@ -65,19 +65,66 @@ private Q_SLOTS:
         QTest::addColumn<bool>("controls");
         QTest::addColumn<int>("number");
         QTest::addColumn<bool>("showCart");
-        QTest::addColumn<QString>("part");
-        QTest::newRow("nothing in the cart") << false << 0 << true << "add";
-        QTest::newRow("nothing in the cart, no add button") << false << 0 << false << "none";
-        QTest::newRow("three in the cart") << false << 3 << true << "inCart";
-        QTest::newRow("three in the cart, add button off") << false << 3 << false << "inCart";
-        QTest::newRow("stepper shown") << true << 0 << false << "controls";
+        QTest::addColumn<CartStepper::Part>("part");
+        QTest::newRow("nothing in the cart") << false << 0 << true << CartStepper::Add;
+        QTest::newRow("nothing in the cart, no add button") << false << 0 << false << CartStepper::NoPart;
+        QTest::newRow("three in the cart") << false << 3 << true << CartStepper::InCart;
+        QTest::newRow("three in the cart, add button off") << false << 3 << false << CartStepper::InCart;
+        QTest::newRow("stepper shown") << true << 0 << false << CartStepper::Controls;
     }
     void cartPart()
     {
         QFETCH(bool, controls);
         QFETCH(int, number);
         QFETCH(bool, showCart);
-        QTEST(stepper::cartPart(controls, number, showCart), "part");
+        QTEST(CartStepper::partFor(controls, number, showCart), "part");
+    }
+
+    // One line's stepper as a screen drives it: taps ask for quantities, the owner's reports
+    // settle them, and each property announces only its own change.
+    void stepperObject()
+    {
+        CartStepper st(CartStepper::simplePage);
+        st.setProduct(Json(5), false, false, true);
+        st.reset(4, QStringLiteral("4"));
+        QCOMPARE(st.part(), CartStepper::InCart);
+        QSignalSpy requested(&st, &CartStepper::quantityRequested), refused(&st, &CartStepper::refused),
+            number(&st, &CartStepper::numberChanged), part(&st, &CartStepper::partChanged),
+            middle(&st, &CartStepper::middleChanged);
+
+        st.revealControls();
+        QCOMPARE(st.part(), CartStepper::Controls);
+        QCOMPARE(part.size(), 1);
+        QCOMPARE(number.size(), 0);
+
+        st.increase();
+        QCOMPARE(requested.takeFirst().at(0).toInt(), 5);
+        QVERIFY(st.updating());
+        QCOMPARE(st.middle(), CartStepper::Spinner);
+        QCOMPARE(st.quantityText(), QStringLiteral("5"));
+        st.decrease(); // one request at a time
+        QVERIFY(requested.isEmpty());
+        st.requestSent();
+        st.requestEnded(true);
+        QCOMPARE(st.middle(), CartStepper::Number);
+        QCOMPARE(middle.size(), 2);
+        QCOMPARE(st.plus(), CartStepper::Refuse);
+
+        st.increase(); // at the stock: explained, not sent
+        QCOMPARE(refused.size(), 1);
+        QVERIFY(requested.isEmpty());
+
+        st.setNumber(1);
+        st.decrease();
+        QCOMPARE(requested.takeFirst().at(0).toInt(), 0);
+        QCOMPARE(st.minus(), CartStepper::Delete);
+        st.requestEnded(false); // a failed removal keeps the stepper
+        QCOMPARE(st.part(), CartStepper::Controls);
+        st.decrease();
+        QCOMPARE(requested.takeFirst().at(0).toInt(), 0);
+        st.requestEnded(true);
+        QCOMPARE(st.part(), CartStepper::Add);
+        QCOMPARE(part.size(), 2);
     }
 
     void typedQuantity_data()
@@ -98,10 +145,10 @@ private Q_SLOTS:
     {
         QFETCH(QString, text);
         QFETCH(int, value);
-        const auto parsed = parseQuantity(text);
+        const auto parsed = CartStepper::parseQuantity(text);
         QCOMPARE(parsed.value_or(-1), value);
     }
 };
 
-QTEST_APPLESS_MAIN(TestProductStepper)
+QTEST_GUILESS_MAIN(TestProductStepper)
 #include "tst_product_stepper.moc"

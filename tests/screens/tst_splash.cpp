@@ -59,18 +59,18 @@ private Q_SLOTS:
         QVERIFY(distributeStartupData(data, *home(), *auth()));
 
         QCOMPARE(home()->word(QStringLiteral("home_text")), QStringLiteral("خانه"));
-        QCOMPARE(json::text(home()->colors, "main_color"), json::text(data["colors"], "main_color"));
-        QCOMPARE(home()->slides.size(), data["slides"].size());
-        QVERIFY(home()->sort == data["sort"]);
+        QCOMPARE(json::text(home()->colors(), "main_color"), json::text(data["colors"], "main_color"));
+        QCOMPARE(home()->slides().size(), data["slides"].size());
+        QVERIFY(home()->sort() == data["sort"]);
         QCOMPARE(home()->totalCart(), 3);
         QCOMPARE(home()->heightSlider(), QStringLiteral("180"));
-        QVERIFY(home()->pages.has_value());
-        QCOMPARE(home()->last_posts.size(), data["last_posts"].size());
+        QVERIFY(home()->pages().has_value());
+        QCOMPARE(home()->lastPosts().size(), data["last_posts"].size());
         QVERIFY(Config::isFa());
 
         // The table's keys are taken out; what is left is exactly the section data.
         QStringList rest;
-        for (auto it = home()->restData.begin(); it != home()->restData.end(); ++it) {
+        for (auto it = home()->restData().begin(); it != home()->restData().end(); ++it) {
             rest << QString::fromStdString(it.key());
         }
         QCOMPARE(rest, (QStringList{"amazing_offers", "custom_list_1", "banner_2", "custom_list_2", "banner_1"}));
@@ -81,12 +81,12 @@ private Q_SLOTS:
         home()->setTotalCart(9);
         QVERIFY(distributeStartupData(minimalStartup(), *home(), *auth()));
         QVERIFY(!home()->isSvg());
-        QVERIFY(home()->words.is_object() && home()->words.empty());
-        QVERIFY(home()->settings.is_object() && home()->menu_list.is_array() && home()->sort.empty());
+        QVERIFY(home()->words().is_object() && home()->words().empty());
+        QVERIFY(home()->settings().is_object() && home()->menuList().is_array() && home()->sort().empty());
         QCOMPARE(home()->totalCart(), 0);
         QCOMPARE(home()->heightSlider(), QStringLiteral("null"));
-        QVERIFY(home()->pages.has_value() && home()->pages->empty());
-        QVERIFY(home()->restData.empty());
+        QVERIFY(home()->pages().has_value() && home()->pages()->empty());
+        QVERIFY(home()->restData().empty());
         QVERIFY(Config::isFa()); // no is_fa: Persian
         QVERIFY(!auth()->is_sms_reg && !auth()->reqAuthApp() && auth()->support_contact.isEmpty());
     }
@@ -100,8 +100,8 @@ private Q_SLOTS:
         data["heightSlider"] = 200.5;
         data["settings"] = Json{{"is_fa", "0"}};
         QVERIFY(distributeStartupData(data, *home(), *auth()));
-        QVERIFY(home()->words.is_object() && home()->words.empty());
-        QVERIFY(home()->slides.is_array() && home()->slides.empty());
+        QVERIFY(home()->words().is_object() && home()->words().empty());
+        QVERIFY(home()->slides().is_array() && home()->slides().empty());
         QCOMPARE(home()->totalCart(), 4);
         QCOMPARE(home()->heightSlider(), QStringLiteral("200.5"));
         QVERIFY(!Config::isFa());
@@ -150,8 +150,8 @@ private Q_SLOTS:
         data["words"] = Json{{"cart", "Cart"}};
         data.erase(drop.toStdString());
         QVERIFY(!distributeStartupData(data, *home(), *auth()));
-        QVERIFY(home()->words.empty());
-        QVERIFY(!home()->pages.has_value());
+        QVERIFY(home()->words().empty());
+        QVERIFY(!home()->pages().has_value());
     }
 
     void startsTheShopAndReplacesItselfByHome()
@@ -208,7 +208,7 @@ private Q_SLOTS:
         QCOMPARE(Navigator::instance()->screens(), QStringList{QStringLiteral("SplashScreen")});
         QTRY_COMPARE(Navigator::instance()->screens(), QStringList{QStringLiteral("HomeScreen")});
         // The home screen grows in after the full-screen picture.
-        QCOMPARE(Navigator::instance()->stack().last().args.value(QStringLiteral("enter")).toString(), QStringLiteral("scale"));
+        QVERIFY(Navigator::instance()->stack().last().args.value(QStringLiteral("scaleIn")).toBool());
     }
 
     void failuresKeepTheSpinner_data()
@@ -247,7 +247,7 @@ private Q_SLOTS:
         QCOMPARE(m_fakes.preferences->values.contains(QStringLiteral("token_device")), online);
         QTest::qWait(50);
         QVERIFY(splash.isLoading());
-        QVERIFY(home()->words.empty());
+        QVERIFY(home()->words().empty());
         QCOMPARE(Navigator::instance()->screens(), QStringList{QStringLiteral("SplashScreen")});
     }
 
@@ -270,7 +270,7 @@ private Q_SLOTS:
         QVERIFY(m_peer->waitForRequests(1));
         delete splash;
         QTest::qWait(400);
-        QVERIFY(!home()->pages.has_value());
+        QVERIFY(!home()->pages().has_value());
         QCOMPARE(Navigator::instance()->screens(), QStringList{QStringLiteral("SplashScreen")});
         QVERIFY(Snack::instance()->history().isEmpty());
     }

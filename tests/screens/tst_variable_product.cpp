@@ -3,6 +3,7 @@
 #include "screens/products/variable_product_model.h"
 
 #include <QPointer>
+#include <QSignalSpy>
 
 namespace {
 // Colour then size; `child` and the preselection vary per case.
@@ -57,20 +58,20 @@ private Q_SLOTS:
     void choosing_data()
     {
         QTest::addColumn<Choices>("choices");
-        QTest::addColumn<QString>("bar");
+        QTest::addColumn<ProductPageModel::Bar>("bar");
         QTest::addColumn<QString>("price");
 
         using C = Choices;
-        QTest::newRow("nothing chosen: no bar") << C{} << "none" << "";
-        QTest::newRow("colour only: no bar") << C{{0, 0}} << "none" << "";
-        QTest::newRow("Red then any size") << C{{0, 0}, {1, 0}} << "cart" << "950,000";
-        QTest::newRow("size first, then Red") << C{{1, 1}, {0, 0}} << "cart" << "950,000";
-        QTest::newRow("dark blue matches without the blank") << C{{0, 1}, {1, 1}} << "cart" << "990,000";
-        QTest::newRow("size first, then dark blue") << C{{1, 1}, {0, 1}} << "cart" << "990,000";
-        QTest::newRow("out-of-stock variation") << C{{0, 2}, {1, 0}} << "outOfStock" << "900,000";
-        QTest::newRow("empty variation map") << C{{0, 2}, {1, 1}} << "outOfStock" << "";
+        QTest::newRow("nothing chosen: no bar") << C{} << ProductPageModel::NoBar << "";
+        QTest::newRow("colour only: no bar") << C{{0, 0}} << ProductPageModel::NoBar << "";
+        QTest::newRow("Red then any size") << C{{0, 0}, {1, 0}} << ProductPageModel::CartBar << "950,000";
+        QTest::newRow("size first, then Red") << C{{1, 1}, {0, 0}} << ProductPageModel::CartBar << "950,000";
+        QTest::newRow("dark blue matches without the blank") << C{{0, 1}, {1, 1}} << ProductPageModel::CartBar << "990,000";
+        QTest::newRow("size first, then dark blue") << C{{1, 1}, {0, 1}} << ProductPageModel::CartBar << "990,000";
+        QTest::newRow("out-of-stock variation") << C{{0, 2}, {1, 0}} << ProductPageModel::OutOfStock << "900,000";
+        QTest::newRow("empty variation map") << C{{0, 2}, {1, 1}} << ProductPageModel::OutOfStock << "";
         QTest::newRow("Blue after Red: the bar goes away") << C{{0, 0}, {1, 0}, {0, 2}, {1, 1}, {1, 0}, {0, 1}}
-                                                            << "none" << "";
+                                                            << ProductPageModel::NoBar << "";
     }
     void choosing()
     {
@@ -117,14 +118,14 @@ private Q_SLOTS:
         QVERIFY(vm.isSelected());
         QCOMPARE(json::text(vm.productSelected(), "id"), QStringLiteral("41"));
         QCOMPARE(vm.selectors()[0].toMap()[QStringLiteral("selectedIndex")].toInt(), 0);
-        QCOMPARE(vm.number(), 0);
-        QCOMPARE(vm.cartPart(), QStringLiteral("add"));
-        QCOMPARE(vm.quantityText(), QStringLiteral("2"));
+        QCOMPARE(vm.stepper()->number(), 0);
+        QCOMPARE(vm.stepper()->part(), CartStepper::Add);
+        QCOMPARE(vm.stepper()->quantityText(), QStringLiteral("2"));
 
         VariableProductModel none;
         none.prepare(product(kChild, preselected("Green", "S", {{"id", 98}})));
         QVERIFY(!none.isSelected());
-        QCOMPARE(none.bottomBar(), QStringLiteral("none"));
+        QCOMPARE(none.bottomBar(), ProductPageModel::NoBar);
     }
 
     void cartCarriesTheVariationAndTheLabels()
@@ -139,7 +140,7 @@ private Q_SLOTS:
         QCOMPARE(request.field(QStringLiteral("selectedAttr")), QStringLiteral("[]"));
 
         vm.choose(0, 1);
-        QCOMPARE(vm.cartPart(), QStringLiteral("add"));
+        QCOMPARE(vm.stepper()->part(), CartStepper::Add);
         vm.addToCart();
         QTRY_COMPARE(m_f.peer->requests().size(), 2);
         request = m_f.peer->last();
@@ -157,11 +158,33 @@ private Q_SLOTS:
         vm.choose(1, 0);
         vm.addToCart();
         QTRY_COMPARE(m_f.peer->requests().size(), 1);
-        QCOMPARE(vm.plusMode(), QStringLiteral("disabled"));
-        vm.increase();
+        QCOMPARE(vm.stepper()->plus(), CartStepper::Disabled);
+        vm.stepper()->increase();
         m_f.settle();
         QCOMPARE(m_f.peer->requests().size(), 1);
         QVERIFY(m_f.errors().isEmpty());
+    }
+
+    // A cart answer touches the stepper only: an open drop-down is not rebuilt under the finger.
+    void cartAnswerLeavesTheSelectorsAlone()
+    {
+        m_f.answer(QStringLiteral("/cart/update"), Json{{"total_cart", 2}});
+        VariableProductModel vm;
+        vm.prepare(product(kChild, preselected("Red", "L", {{"id", 41}})));
+        QSignalSpy selectors(&vm, &VariableProductModel::selectorsChanged), bar(&vm, &ProductPageModel::bottomBarChanged),
+            price(&vm, &ProductPageModel::priceChanged), details(&vm, &ProductPageModel::productChanged),
+            number(vm.stepper(), &CartStepper::numberChanged);
+        vm.addToCart();
+        QTRY_COMPARE(Locator::get<HomeController>()->totalCart(), 2);
+        vm.stepper()->increase();
+        QTRY_COMPARE(m_f.peer->requests().size(), 2);
+        QTRY_VERIFY(!vm.stepper()->updating());
+        QCOMPARE(vm.stepper()->number(), 2);
+        QVERIFY(number.size() >= 2);
+        QCOMPARE(selectors.size(), 0);
+        QCOMPARE(bar.size(), 0);
+        QCOMPARE(price.size(), 0);
+        QCOMPARE(details.size(), 0);
     }
 
     void closedWhileAdding()

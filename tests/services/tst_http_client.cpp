@@ -163,7 +163,7 @@ private Q_SLOTS:
         auto reply = RecordingPeer::Reply::json(QByteArray(), 301);
         reply.headers.append({"Location", (m_peer->apiBase() + QStringLiteral("/elsewhere")).toUtf8()});
         m_peer->setDefault(reply);
-        Locator::get<HomeController>()->words = Json{{"site_error", "SE"}};
+        Locator::get<HomeController>()->setWords(Json{{"site_error", "SE"}});
         const Result r = QCoro::waitFor(homeService::getCategories());
         QVERIFY(r);
         QCOMPARE(r->message(), QStringLiteral("SE"));

@@ -290,7 +290,7 @@ private Q_SLOTS:
         HttpClient::resetSettings();
         m_fakes.preferences->setValue(QStringLiteral("token_device"), QStringLiteral("dev-7"));
         m_fakes.preferences->setValue(QStringLiteral("user_code"), QStringLiteral("u-42"));
-        Locator::get<HomeController>()->words = Json{{"site_error", "SE"}, {"alert_error_connect", "AEC"}, {"error_internet", "EI"}};
+        Locator::get<HomeController>()->setWords(Json{{"site_error", "SE"}, {"alert_error_connect", "AEC"}, {"error_internet", "EI"}});
         m_peer = std::make_unique<RecordingPeer>();
         QVERIFY(m_peer->listen());
         m_peer->setDefault(RecordingPeer::Reply::json(kAnswer));
@@ -457,15 +457,15 @@ private Q_SLOTS:
     void failureWordIsReadWhenTheFailureArrives()
     {
         auto *home = Locator::get<HomeController>();
-        home->words = Json::object();
+        home->setWords(Json::object());
         m_peer->setDefault(RecordingPeer::Reply::json(QByteArrayLiteral("{}"), 500).after(100));
         auto task = homeService::getCategories();
         QVERIFY(m_peer->waitForRequests(1));
-        home->words = Json{{"site_error", "خطای سایت"}};
+        home->setWords(Json{{"site_error", "خطای سایت"}});
         Result r = QCoro::waitFor(std::move(task));
         QCOMPARE(r->message(), QStringLiteral("خطای سایت"));
 
-        home->words = Json{{"error_text", "x"}};
+        home->setWords(Json{{"error_text", "x"}});
         r = QCoro::waitFor(homeService::getCategories());
         QVERIFY(r);
         QCOMPARE(r->json().dump(), std::string(R"({"status":false,"message":""})"));

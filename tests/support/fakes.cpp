@@ -1,6 +1,6 @@
 #include "fakes.h"
 
-#include "core/bindings.h"
+#include "controllers/bindings.h"
 #include "core/config.h"
 #include "core/locator.h"
 #include "core/navigator.h"

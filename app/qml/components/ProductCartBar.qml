@@ -9,9 +9,10 @@ Rectangle {
     id: root
 
     required property ProductPageModel vm
+    readonly property CartStepper stepper: vm.stepper
 
-    implicitHeight: vm.bottomBar === "none" ? 0 : 76
-    visible: vm.bottomBar !== "none"
+    implicitHeight: vm.bottomBar === ProductPageModel.NoBar ? 0 : 76
+    visible: vm.bottomBar !== ProductPageModel.NoBar
     color: "white"
 
     Rectangle {
@@ -22,8 +23,8 @@ Rectangle {
 
     Label {
         anchors.centerIn: parent
-        visible: root.vm.bottomBar === "notVerified" || root.vm.bottomBar === "outOfStock"
-        text: Helpers.word(root.vm.bottomBar === "notVerified" ? "account_not_verified" : "o_stock")
+        visible: root.vm.bottomBar === ProductPageModel.NotVerified || root.vm.bottomBar === ProductPageModel.OutOfStock
+        text: Helpers.word(root.vm.bottomBar === ProductPageModel.NotVerified ? "account_not_verified" : "o_stock")
         color: Config.mainColor
         font.pixelSize: 15
         font.bold: true
@@ -33,21 +34,21 @@ Rectangle {
         anchors.fill: parent
         anchors.leftMargin: 16
         anchors.rightMargin: 16
-        visible: root.vm.bottomBar === "cart"
+        visible: root.vm.bottomBar === ProductPageModel.CartBar
         spacing: 12
 
         // The cart part: one of the add button, the in-cart note and the stepper.
         Item {
             Layout.alignment: Qt.AlignVCenter
-            implicitWidth: root.vm.cartPart === "add" ? addPart.implicitWidth
-                         : root.vm.cartPart === "inCart" ? inCartPart.implicitWidth
-                         : root.vm.cartPart === "controls" ? stepperPart.implicitWidth : 0
+            implicitWidth: root.stepper.part === CartStepper.Add ? addPart.implicitWidth
+                         : root.stepper.part === CartStepper.InCart ? inCartPart.implicitWidth
+                         : root.stepper.part === CartStepper.Controls ? stepperPart.implicitWidth : 0
             implicitHeight: 48
 
             FilledButton {
                 id: addPart
                 objectName: "addToCart"
-                visible: root.vm.cartPart === "add"
+                visible: root.stepper.part === CartStepper.Add
                 anchors.verticalCenter: parent.verticalCenter
                 leftPadding: 28
                 rightPadding: 28
@@ -57,7 +58,7 @@ Rectangle {
 
             Row {
                 id: inCartPart
-                visible: root.vm.cartPart === "inCart"
+                visible: root.stepper.part === CartStepper.InCart
                 anchors.verticalCenter: parent.verticalCenter
                 spacing: 10
                 Rectangle {
@@ -68,14 +69,14 @@ Rectangle {
                     color: Config.mainColor
                     Label {
                         anchors.centerIn: parent
-                        text: root.vm.number
+                        text: root.stepper.number
                         color: "white"
                         font.pixelSize: 16
                         font.bold: true
                     }
                     MouseArea {
                         anchors.fill: parent
-                        onClicked: root.vm.revealControls()
+                        onClicked: root.stepper.revealControls()
                     }
                 }
                 Item {
@@ -117,7 +118,7 @@ Rectangle {
 
             Rectangle {
                 id: stepperPart
-                visible: root.vm.cartPart === "controls"
+                visible: root.stepper.part === CartStepper.Controls
                 anchors.verticalCenter: parent.verticalCenter
                 implicitWidth: stepperRow.implicitWidth + 8
                 implicitHeight: 46
@@ -132,9 +133,9 @@ Rectangle {
                     ToolButton {
                         width: 40
                         height: 40
-                        enabled: root.vm.plusMode === "increase" || root.vm.plusMode === "refuse"
-                        opacity: root.vm.plusMode === "absent" ? 0 : (enabled ? 1 : 0.35)
-                        onClicked: root.vm.increase()
+                        enabled: root.stepper.plus === CartStepper.Increase || root.stepper.plus === CartStepper.Refuse
+                        opacity: root.stepper.plus === CartStepper.Absent ? 0 : (enabled ? 1 : 0.35)
+                        onClicked: root.stepper.increase()
                         contentItem: Icon {
                             name: "plus"
                             color: Config.mainColor
@@ -148,14 +149,14 @@ Rectangle {
 
                         LoadingView {
                             anchors.centerIn: parent
-                            visible: root.vm.middleMode === "spinner"
+                            visible: root.stepper.middle === CartStepper.Spinner
                             color: Config.mainColor
                             size: 14
                         }
                         Label {
                             anchors.centerIn: parent
-                            visible: root.vm.middleMode === "number"
-                            text: root.vm.number
+                            visible: root.stepper.middle === CartStepper.Number
+                            text: root.stepper.number
                             color: Config.dark_color
                             font.pixelSize: 17
                             font.bold: true
@@ -163,10 +164,10 @@ Rectangle {
                         TextField {
                             id: typed
                             anchors.fill: parent
-                            visible: root.vm.middleMode === "field"
-                            text: root.vm.quantityText
-                            onTextEdited: root.vm.quantityText = text
-                            onAccepted: root.vm.submitQuantity(text)
+                            visible: root.stepper.middle === CartStepper.Field
+                            text: root.stepper.quantityText
+                            onTextEdited: root.stepper.quantityText = text
+                            onAccepted: root.stepper.submitQuantity(text)
                             onReleased: cursorPosition = TextCaret.afterTap(cursorPosition, length)
                             inputMethodHints: Qt.ImhDigitsOnly
                             horizontalAlignment: TextInput.AlignHCenter
@@ -180,9 +181,9 @@ Rectangle {
                     ToolButton {
                         width: 40
                         height: 40
-                        onClicked: root.vm.decrease()
+                        onClicked: root.stepper.decrease()
                         contentItem: Icon {
-                            name: root.vm.minusMode === "delete" ? "trash" : "minus"
+                            name: root.stepper.minus === CartStepper.Delete ? "trash" : "minus"
                             color: Config.mainColor
                             size: 20
                         }

@@ -3,6 +3,9 @@
 #include "controllers/categories_controller.h"
 #include "core/locator.h"
 #include "core/navigator.h"
+#include "screens/common/show_failure.h"
+
+#include <QPointer>
 
 CategoriesScreenModel::CategoriesScreenModel(QObject *parent)
     : QObject(parent)
@@ -24,7 +27,16 @@ QVariantList CategoriesScreenModel::blocks() const
 
 void CategoriesScreenModel::start()
 {
-    Locator::get<CategoriesController>()->load();
+    load();
+}
+
+QCoro::Task<> CategoriesScreenModel::load()
+{
+    QPointer self(this);
+    const std::optional<Result> answer = co_await Locator::get<CategoriesController>()->load();
+    if (self && answer) {
+        showFailure(*answer);
+    }
 }
 
 void CategoriesScreenModel::openCategory(const QString &id)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoroTask>
 #include <QObject>
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
@@ -25,4 +26,7 @@ public:
 Q_SIGNALS:
     void loadingChanged();
     void blocksChanged();
+
+private:
+    QCoro::Task<> load();
 };

@@ -6,6 +6,7 @@
 #include "core/locator.h"
 #include "core/navigator.h"
 #include "models/server_lists.h"
+#include "screens/common/show_failure.h"
 #include "services/procut_service.h"
 
 #include <QPointer>

@@ -38,18 +38,18 @@ FrontScreenModel::FrontScreenModel(QObject *parent)
     const double height = home->heightSlider().toDouble(&ok);
     m_sliderHeight = ok && height > 0 ? height : 0;
 
-    for (const FrontSection &s : frontSections(home->sort, home->restData)) {
-        const Json &own = json::at(home->restData, s.key.toStdString());
+    for (const FrontSection &s : frontSections(home->sort(), home->restData())) {
+        const Json &own = json::at(home->restData(), s.key.toStdString());
         QVariant data;
         switch (s.kind) {
         case FrontSection::Slider:
-            data = json::toVariant(home->slides);
+            data = json::toVariant(home->slides());
             break;
         case FrontSection::ScrollMenu:
-            data = json::toVariant(home->scrolls_menu);
+            data = json::toVariant(home->scrollsMenu());
             break;
         case FrontSection::Cats:
-            data = json::toVariant(home->cats);
+            data = json::toVariant(home->cats());
             break;
         case FrontSection::AmazingOffers:
         case FrontSection::CustomList1:
@@ -60,7 +60,7 @@ FrontScreenModel::FrontScreenModel(QObject *parent)
             data = banners(own);
             break;
         case FrontSection::LastPosts:
-            data = json::toVariant(home->last_posts);
+            data = json::toVariant(home->lastPosts());
             break;
         }
         m_sections.append(QVariantMap{{QStringLiteral("kind"), sectionKindName(s.kind)},

@@ -44,17 +44,17 @@ QString HomeScreenModel::updateTitle() const
 
 QString HomeScreenModel::updateBody() const
 {
-    return sanitizeRichText(json::text(home()->app, "app_desc"));
+    return sanitizeRichText(json::text(home()->app(), "app_desc"));
 }
 
 QString HomeScreenModel::updateLinkTitle() const
 {
-    return json::text(home()->app, "app_link_title");
+    return json::text(home()->app(), "app_link_title");
 }
 
 bool HomeScreenModel::closeApp() const
 {
-    return json::truthy(json::at(home()->app, "close_app"));
+    return json::truthy(json::at(home()->app(), "close_app"));
 }
 
 QString HomeScreenModel::secondButtonText() const
@@ -70,12 +70,12 @@ QStringList HomeScreenModel::tabLabels() const
 
 bool HomeScreenModel::showChat() const
 {
-    return json::truthy(json::at(home()->settings, "activate_goftino"));
+    return json::truthy(json::at(home()->settings(), "activate_goftino"));
 }
 
 bool HomeScreenModel::chatAtEnd() const
 {
-    return json::text(home()->settings, "goftino_x") == QLatin1String("left");
+    return json::text(home()->settings(), "goftino_x") == QLatin1String("left");
 }
 
 QString HomeScreenModel::backHintText() const
@@ -86,14 +86,14 @@ QString HomeScreenModel::backHintText() const
 void HomeScreenModel::start()
 {
     Platform::systemChrome().setSystemBarsVisible(true);
-    const bool newer = isNewerVersion(PlatformServices::packageVersion(), json::at(home()->app, "app_ver"));
+    const bool newer = isNewerVersion(PlatformServices::packageVersion(), json::at(home()->app(), "app_ver"));
     setAppCheck(newer, newer);
 }
 
 void HomeScreenModel::openUpdateLink()
 {
     // The store app rather than a browser; when it cannot be opened the dialog just stays.
-    PlatformServices::openUrl(QUrl(json::text(home()->app, "app_link")), true);
+    PlatformServices::openUrl(QUrl(json::text(home()->app(), "app_link")), true);
 }
 
 void HomeScreenModel::secondButton()
@@ -117,7 +117,7 @@ void HomeScreenModel::selectTab(int index)
 
 void HomeScreenModel::openChat()
 {
-    const QString account = json::text(home()->settings, "goftino");
+    const QString account = json::text(home()->settings(), "goftino");
     if (PlatformServices::webViewAvailable()) {
         Navigator::instance()->push(QStringLiteral("Goftino"), {{QStringLiteral("id"), account}});
     } else {

@@ -1,6 +1,7 @@
 #include "screens/products/product_model.h"
 
 #include "core/helpers.h"
+#include "screens/common/show_failure.h"
 #include "services/procut_service.h"
 
 #include <QPointer>

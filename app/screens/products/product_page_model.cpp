@@ -9,6 +9,7 @@
 #include "models/product_features.h"
 #include "models/rich_text.h"
 #include "models/server_lists.h"
+#include "screens/common/show_failure.h"
 #include "screens/products/product_model.h"
 #include "services/cart_services.h"
 #include "services/procut_service.h"
@@ -39,9 +40,18 @@ std::optional<int> offerSecondsOf(const Json &date)
 } // namespace
 
 ProductPageModel::ProductPageModel(QObject *parent)
-    : QObject(parent)
+    : ProductPageModel(CartStepper::simplePage, parent)
 {
-    connect(Locator::get<HomeController>(), &HomeController::showAddToCartChanged, this, &ProductPageModel::changed);
+}
+
+ProductPageModel::ProductPageModel(CartStepper::Rules rules, QObject *parent)
+    : QObject(parent)
+    , m_stepper(new CartStepper(rules, this))
+{
+    connect(Locator::get<HomeController>(), &HomeController::showAddToCartChanged, this,
+            &ProductPageModel::bottomBarChanged);
+    connect(m_stepper, &CartStepper::quantityRequested, this, [this](int number) { sendUpdate(number); });
+    connect(m_stepper, &CartStepper::refused, this, [] { errorSnack(word(QStringLiteral("alert_error_more"))); });
 }
 
 void ProductPageModel::takeFrom(QObject *loader)
@@ -57,9 +67,10 @@ void ProductPageModel::prepare(Json product)
     const Json &p = m_product;
 
     m_isFavorite = json::truthy(json::at(p, "is_favorite"));
-    m_number = json::text(p, "in_cart").toInt();
-    m_quantityText = json::text(p, "in_cart");
-    m_inputCart = json::truthy(json::at(Locator::get<HomeController>()->settings, "input_cart"));
+    m_inputCart = json::truthy(json::at(Locator::get<HomeController>()->settings(), "input_cart"));
+    m_stepper->setProduct(json::at(p, "stock"), json::truthy(json::at(p, "sold_indivisually")), m_inputCart,
+                          json::truthy(json::at(p, "show_cart")));
+    m_stepper->reset(json::text(p, "in_cart").toInt(), json::text(p, "in_cart"));
 
     const ProductFeatures features = prepareFeatures(json::at(p, "feature"));
     m_weight = features.weight.empty() ? QVariantMap() : row(features.weight);
@@ -103,11 +114,13 @@ void ProductPageModel::prepare(Json product)
     m_content = styledRichText(stretchTables(json::text(p, "content"), thirdCells()), descriptionCss(), Config::isFa());
     m_offerSeconds = offerSecondsOf(json::at(p, "date"));
     m_offerEnded = false;
-    m_showCartControls = false;
-    m_isUpdating = false;
     m_currentSlide = 0;
     Q_EMIT productChanged();
-    Q_EMIT changed();
+    Q_EMIT isFavoriteChanged();
+    Q_EMIT offerEndedChanged();
+    Q_EMIT currentSlideChanged();
+    Q_EMIT bottomBarChanged();
+    Q_EMIT priceChanged();
 }
 
 QString ProductPageModel::paragraphCss()
@@ -133,57 +146,23 @@ bool ProductPageModel::showStock() const
         && json::text(m_product, "stock_s") == QLatin1String("instock");
 }
 
-void ProductPageModel::setQuantityText(const QString &text)
-{
-    if (m_quantityText != text) {
-        m_quantityText = text;
-        Q_EMIT changed();
-    }
-}
-
 void ProductPageModel::setCurrentSlide(int index)
 {
     if (m_currentSlide != index) {
         m_currentSlide = index;
-        Q_EMIT changed();
+        Q_EMIT currentSlideChanged();
     }
 }
 
-QString ProductPageModel::bottomBar() const
+ProductPageModel::Bar ProductPageModel::bottomBar() const
 {
     if (!Locator::get<HomeController>()->showAddToCart()) {
-        return QStringLiteral("notVerified");
+        return NotVerified;
     }
     if (json::text(m_product, "stock_s") == QLatin1String("outofstock")) {
-        return QStringLiteral("outOfStock");
+        return OutOfStock;
     }
-    return QStringLiteral("cart");
-}
-
-stepper::State ProductPageModel::stepperState() const
-{
-    return {m_number, json::at(m_product, "stock"), json::truthy(json::at(m_product, "sold_indivisually")),
-            m_inputCart, m_isUpdating};
-}
-
-QString ProductPageModel::cartPart() const
-{
-    return stepper::cartPart(m_showCartControls, m_number, json::truthy(json::at(m_product, "show_cart")));
-}
-
-QString ProductPageModel::plusMode() const
-{
-    return stepper::plus(stepperRules(), stepperState());
-}
-
-QString ProductPageModel::middleMode() const
-{
-    return stepper::middle(stepperRules(), stepperState());
-}
-
-QString ProductPageModel::minusMode() const
-{
-    return stepper::minus(stepperState());
+    return CartBar;
 }
 
 bool ProductPageModel::sellPriceNumeric() const
@@ -204,73 +183,14 @@ void ProductPageModel::addToCart()
         Navigator::instance()->replace(QStringLiteral("HomeScreen"));
         return;
     }
-    m_showCartControls = true;
-    m_number = 1;
-    m_quantityText = QStringLiteral("1");
-    Q_EMIT changed();
+    m_stepper->beginFirst();
     sendFirst();
-}
-
-void ProductPageModel::increase()
-{
-    if (m_isUpdating) {
-        return;
-    }
-    const QString mode = plusMode();
-    if (mode == QLatin1String("refuse")) {
-        errorSnack(word(QStringLiteral("alert_error_more")));
-        return;
-    }
-    if (mode != QLatin1String("increase")) {
-        return;
-    }
-    m_isUpdating = true;
-    m_number += 1;
-    m_quantityText = QString::number(m_number);
-    Q_EMIT changed();
-    sendUpdate();
-}
-
-void ProductPageModel::decrease()
-{
-    if (m_isUpdating) {
-        return;
-    }
-    m_isUpdating = true;
-    // At 0 (a removal that failed) the delete glyph sends 0 again rather than -1.
-    m_number = std::max(0, m_number - 1);
-    m_quantityText = QString::number(m_number);
-    Q_EMIT changed();
-    sendUpdate();
-}
-
-void ProductPageModel::submitQuantity(const QString &text)
-{
-    if (m_isUpdating) {
-        return;
-    }
-    // Anything but a whole number is treated like an empty field: the shown number stays.
-    if (const auto typed = stepper::parseQuantity(text)) {
-        m_number = *typed;
-    }
-    m_quantityText = QString::number(m_number);
-    m_isUpdating = true;
-    Q_EMIT changed();
-    sendUpdate();
-}
-
-void ProductPageModel::revealControls()
-{
-    if (!m_showCartControls) {
-        m_showCartControls = true;
-        Q_EMIT changed();
-    }
 }
 
 void ProductPageModel::toggleFavorite()
 {
     m_isFavorite = !m_isFavorite;
-    Q_EMIT changed();
+    Q_EMIT isFavoriteChanged();
     sendFavorite();
 }
 
@@ -278,7 +198,7 @@ void ProductPageModel::endOffer()
 {
     if (!m_offerEnded) {
         m_offerEnded = true;
-        Q_EMIT changed();
+        Q_EMIT offerEndedChanged();
     }
 }
 
@@ -328,16 +248,12 @@ QCoro::Task<> ProductPageModel::sendFirst()
     if (showFailure(r)) {
         co_return;
     }
-    m_number = 1;
-    m_quantityText = QStringLiteral("1");
-    m_showCartControls = true;
-    m_isUpdating = false;
+    m_stepper->firstAccepted();
     applyCartAnswer(r->data());
-    Q_EMIT changed();
     sucSnack(word(QStringLiteral("add_product")));
 }
 
-QCoro::Task<> ProductPageModel::sendUpdate()
+QCoro::Task<> ProductPageModel::sendUpdate(int number)
 {
     QPointer self(this);
     const bool online = co_await isInternetConnetcted();
@@ -345,24 +261,19 @@ QCoro::Task<> ProductPageModel::sendUpdate()
         co_return;
     }
     if (!online) {
-        m_isUpdating = false;
-        Q_EMIT changed();
+        m_stepper->requestEnded(false);
         co_return;
     }
-    m_showCartControls = true;
-    Q_EMIT changed();
-    const Result r = co_await CartSrvices::update(api::userCode(), cartItemId(), m_number, cartAttributes());
+    m_stepper->requestSent();
+    const Result r = co_await CartSrvices::update(api::userCode(), cartItemId(), number, cartAttributes());
     if (!self) {
         co_return;
     }
-    m_isUpdating = false;
-    if (!showFailure(r)) {
+    const bool accepted = !showFailure(r);
+    if (accepted) {
         applyCartAnswer(r->data());
-        if (m_number == 0) {
-            m_showCartControls = false;
-        }
     }
-    Q_EMIT changed();
+    m_stepper->requestEnded(accepted);
 }
 
 QCoro::Task<> ProductPageModel::sendFavorite()
@@ -387,5 +298,5 @@ QCoro::Task<> ProductPageModel::sendFavorite()
             transportFailureSnack();
         }
     }
-    Q_EMIT changed();
+    Q_EMIT isFavoriteChanged();
 }

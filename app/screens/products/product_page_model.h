@@ -12,8 +12,8 @@
 #include <optional>
 
 // What the simple and the variable product page share: the product as shown, the favourite
-// heart, and the cart part of the bottom bar with its stepper. Everything is prepared once
-// from the product details map; the page never reloads the product.
+// heart, and the cart part of the bottom bar, whose stepper is a CartStepper. Everything is
+// prepared once from the product details map; the page never reloads the product.
 class ProductPageModel : public QObject
 {
     Q_OBJECT
@@ -46,28 +46,26 @@ class ProductPageModel : public QObject
     Q_PROPERTY(int offerSeconds READ offerSeconds NOTIFY productChanged)
     Q_PROPERTY(bool inputCart READ inputCart NOTIFY productChanged)
 
-    // Page state.
-    Q_PROPERTY(bool isFavorite READ isFavorite NOTIFY changed)
-    Q_PROPERTY(int number READ number NOTIFY changed)
-    Q_PROPERTY(QString quantityText READ quantityText WRITE setQuantityText NOTIFY changed)
-    Q_PROPERTY(bool offerEnded READ offerEnded NOTIFY changed)
-    Q_PROPERTY(bool showCartControls READ showCartControls NOTIFY changed)
-    Q_PROPERTY(bool isUpdating READ isUpdating NOTIFY changed)
-    Q_PROPERTY(int currentSlide READ currentSlide WRITE setCurrentSlide NOTIFY changed)
+    // Page state; each part changes on its own.
+    Q_PROPERTY(bool isFavorite READ isFavorite NOTIFY isFavoriteChanged)
+    Q_PROPERTY(bool offerEnded READ offerEnded NOTIFY offerEndedChanged)
+    Q_PROPERTY(int currentSlide READ currentSlide WRITE setCurrentSlide NOTIFY currentSlideChanged)
+    Q_PROPERTY(CartStepper *stepper READ stepper CONSTANT)
 
     // The bottom bar, decided here so that tests reach it.
-    Q_PROPERTY(QString bottomBar READ bottomBar NOTIFY changed)
-    Q_PROPERTY(QString cartPart READ cartPart NOTIFY changed)
-    Q_PROPERTY(QString plusMode READ plusMode NOTIFY changed)
-    Q_PROPERTY(QString middleMode READ middleMode NOTIFY changed)
-    Q_PROPERTY(QString minusMode READ minusMode NOTIFY changed)
-    Q_PROPERTY(QString sellPrice READ sellPrice NOTIFY changed)
-    Q_PROPERTY(bool sellPriceNumeric READ sellPriceNumeric NOTIFY changed)
-    Q_PROPERTY(QString disPrice READ disPrice NOTIFY changed)
-    Q_PROPERTY(QString discount READ discount NOTIFY changed)
-    Q_PROPERTY(bool showDiscount READ showDiscount NOTIFY changed)
+    Q_PROPERTY(Bar bottomBar READ bottomBar NOTIFY bottomBarChanged)
+    Q_PROPERTY(QString sellPrice READ sellPrice NOTIFY priceChanged)
+    Q_PROPERTY(bool sellPriceNumeric READ sellPriceNumeric NOTIFY priceChanged)
+    Q_PROPERTY(QString disPrice READ disPrice NOTIFY priceChanged)
+    Q_PROPERTY(QString discount READ discount NOTIFY priceChanged)
+    Q_PROPERTY(bool showDiscount READ showDiscount NOTIFY priceChanged)
 
 public:
+    // The bottom bar: none at all, the account is not allowed to buy, out of stock, or the
+    // cart part with its stepper.
+    enum Bar { NoBar, NotVerified, OutOfStock, CartBar };
+    Q_ENUM(Bar)
+
     explicit ProductPageModel(QObject *parent = nullptr);
 
     // Takes the product details map from the page loader (a ProductModel).
@@ -103,33 +101,21 @@ public:
     [[nodiscard]] bool inputCart() const { return m_inputCart; }
 
     [[nodiscard]] bool isFavorite() const { return m_isFavorite; }
-    [[nodiscard]] int number() const { return m_number; }
-    [[nodiscard]] QString quantityText() const { return m_quantityText; }
-    void setQuantityText(const QString &text);
     [[nodiscard]] bool offerEnded() const { return m_offerEnded; }
-    [[nodiscard]] bool showCartControls() const { return m_showCartControls; }
-    [[nodiscard]] bool isUpdating() const { return m_isUpdating; }
     [[nodiscard]] int currentSlide() const { return m_currentSlide; }
     void setCurrentSlide(int index);
+    [[nodiscard]] CartStepper *stepper() const { return m_stepper; }
 
-    // "notVerified", "outOfStock", "cart", or "none" (no bar at all).
-    [[nodiscard]] virtual QString bottomBar() const;
-    [[nodiscard]] QString cartPart() const;
-    [[nodiscard]] QString plusMode() const;
-    [[nodiscard]] QString middleMode() const;
-    [[nodiscard]] QString minusMode() const;
+    [[nodiscard]] virtual Bar bottomBar() const;
     [[nodiscard]] QString sellPrice() const { return json::text(priceSource(), "sell_price"); }
     [[nodiscard]] bool sellPriceNumeric() const;
     [[nodiscard]] QString disPrice() const { return json::text(priceSource(), "dis_price"); }
     [[nodiscard]] QString discount() const { return json::text(priceSource(), "discount"); }
     [[nodiscard]] bool showDiscount() const;
 
+    // The first piece into the cart (the stepper takes it from there); signed out, the
+    // account tab instead.
     Q_INVOKABLE void addToCart();
-    Q_INVOKABLE void increase();
-    Q_INVOKABLE void decrease();
-    Q_INVOKABLE void submitQuantity(const QString &text);
-    // Tapping the in-cart badge brings the stepper.
-    Q_INVOKABLE void revealControls();
     Q_INVOKABLE void toggleFavorite();
     Q_INVOKABLE void endOffer();
     Q_INVOKABLE void openReviews();
@@ -141,29 +127,30 @@ public:
 
 Q_SIGNALS:
     void productChanged();
-    void changed();
+    void isFavoriteChanged();
+    void offerEndedChanged();
+    void currentSlideChanged();
+    void bottomBarChanged();
+    void priceChanged();
 
 protected:
     // What the cart update carries and what the price column shows.
     [[nodiscard]] virtual QString cartItemId() const { return productId(); }
     [[nodiscard]] virtual std::optional<Json> cartAttributes() const { return std::nullopt; }
     [[nodiscard]] virtual const Json &priceSource() const { return m_product; }
-    [[nodiscard]] virtual stepper::Rules stepperRules() const { return stepper::simplePage; }
     // Per-tag styles of the description: paragraphs, then tables as each page draws them.
     [[nodiscard]] virtual QString descriptionCss() const;
     [[nodiscard]] static QString paragraphCss();
     // The simple page gives each table cell a third of the width.
     [[nodiscard]] virtual bool thirdCells() const { return true; }
-    [[nodiscard]] stepper::State stepperState() const;
+    // The variable page keeps the plus greyed instead of explaining it.
+    explicit ProductPageModel(CartStepper::Rules rules, QObject *parent);
 
     Json m_product = Json::object();
-    int m_number = 0;
-    QString m_quantityText;
-    bool m_showCartControls = false;
 
 private:
     QCoro::Task<> sendFirst();
-    QCoro::Task<> sendUpdate();
+    QCoro::Task<> sendUpdate(int number);
     QCoro::Task<> sendFavorite();
     void applyCartAnswer(const Json &data);
 
@@ -179,6 +166,6 @@ private:
 
     bool m_isFavorite = false;
     bool m_offerEnded = false;
-    bool m_isUpdating = false;
     int m_currentSlide = 0;
+    CartStepper *m_stepper;
 };

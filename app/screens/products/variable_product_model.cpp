@@ -22,11 +22,12 @@ void VariableProductModel::prepare(Json product)
     }
     m_attrLabels = Json::array();
     ProductPageModel::prepare(std::move(product));
-    m_number = 0;
+    stepper()->setNumber(0);
     if (m_isSelected) {
         changeProduct();
     }
-    Q_EMIT changed();
+    Q_EMIT selectorsChanged();
+    Q_EMIT isSelectedChanged();
 }
 
 QVariantList VariableProductModel::selectors() const
@@ -74,7 +75,8 @@ void VariableProductModel::choose(int position, int optionIndex)
     } else {
         m_attrLabels.push_back(Json{{slug, label}});
     }
-    m_showCartControls = false;
+    Q_EMIT selectorsChanged();
+    stepper()->hideControls();
     changeProduct();
 }
 
@@ -85,22 +87,24 @@ void VariableProductModel::changeProduct()
     if (match) {
         m_productSelected = *match;
     }
-    m_number = 0;
-    Q_EMIT changed();
+    stepper()->setNumber(0);
+    Q_EMIT isSelectedChanged();
+    Q_EMIT bottomBarChanged();
+    Q_EMIT priceChanged();
 }
 
-QString VariableProductModel::bottomBar() const
+ProductPageModel::Bar VariableProductModel::bottomBar() const
 {
     if (!m_isSelected) {
-        return QStringLiteral("none");
+        return NoBar;
     }
     if (!Locator::get<HomeController>()->showAddToCart()) {
-        return QStringLiteral("notVerified");
+        return NotVerified;
     }
     if (m_productSelected.empty() || json::text(m_productSelected, "stock_s") == QLatin1String("outofstock")) {
-        return QStringLiteral("outOfStock");
+        return OutOfStock;
     }
-    return QStringLiteral("cart");
+    return CartBar;
 }
 
 QString VariableProductModel::descriptionCss() const

@@ -10,11 +10,14 @@ class VariableProductModel : public ProductPageModel
     Q_OBJECT
     QML_ELEMENT
     // {name, slug, options: [{value, label}], selectedIndex} per attribute, in display order.
-    Q_PROPERTY(QVariantList selectors READ selectors NOTIFY changed)
-    Q_PROPERTY(bool isSelected READ isSelected NOTIFY changed)
+    Q_PROPERTY(QVariantList selectors READ selectors NOTIFY selectorsChanged)
+    Q_PROPERTY(bool isSelected READ isSelected NOTIFY isSelectedChanged)
 
 public:
-    using ProductPageModel::ProductPageModel;
+    explicit VariableProductModel(QObject *parent = nullptr)
+        : ProductPageModel(CartStepper::variablePage, parent)
+    {
+    }
 
     void prepare(Json product) override;
 
@@ -27,13 +30,16 @@ public:
     // The option at `optionIndex` of the attribute at `position` was chosen.
     Q_INVOKABLE void choose(int position, int optionIndex);
 
-    [[nodiscard]] QString bottomBar() const override;
+    [[nodiscard]] Bar bottomBar() const override;
+
+Q_SIGNALS:
+    void selectorsChanged();
+    void isSelectedChanged();
 
 protected:
     [[nodiscard]] QString cartItemId() const override { return json::text(m_productSelected, "id"); }
     [[nodiscard]] std::optional<Json> cartAttributes() const override { return m_attrLabels; }
     [[nodiscard]] const Json &priceSource() const override { return m_productSelected; }
-    [[nodiscard]] stepper::Rules stepperRules() const override { return stepper::variablePage; }
     [[nodiscard]] QString descriptionCss() const override;
     [[nodiscard]] bool thirdCells() const override { return false; }
 

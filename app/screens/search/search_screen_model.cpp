@@ -1,6 +1,7 @@
 #include "screens/search/search_screen_model.h"
 
 #include "core/helpers.h"
+#include "screens/common/show_failure.h"
 #include "services/basic_service.h"
 
 #include <QPointer>

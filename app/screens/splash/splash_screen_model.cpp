@@ -6,6 +6,7 @@
 #include "core/locator.h"
 #include "core/navigator.h"
 #include "platform/platform.h"
+#include "screens/common/show_failure.h"
 #include "screens/splash/startup_data.h"
 #include "services/api_request.h"
 #include "services/splash_service.h"
@@ -49,12 +50,12 @@ QCoro::Task<> SplashScreenModel::run()
         errorSnack(kConnectError);
         co_return;
     }
-    const Json &app = home->app;
+    const Json &app = home->app();
     m_splash2 = json::truthy(json::at(app, "splash_2"));
     const Json &seconds = json::at(app, "splash_time");
     m_splashSeconds = std::max(0, seconds.is_number() ? int(seconds.get<double>()) : json::text(seconds).toInt());
-    m_splashColor = colorOr(json::text(home->colors, "splash_color"), Qt::white);
-    m_splashImage = json::text(home->media, "splash");
+    m_splashColor = colorOr(json::text(home->colors(), "splash_color"), Qt::white);
+    m_splashImage = json::text(home->media(), "splash");
     if (!m_splash2) {
         // The full-screen picture owns the whole display while it shows.
         Platform::systemChrome().setSystemBarsVisible(false);
@@ -70,7 +71,7 @@ void SplashScreenModel::scheduleHome()
     QTimer::singleShot(m_splashSeconds * 1000, this, [scaleIn] {
         QVariantMap args;
         if (scaleIn) {
-            args.insert(QStringLiteral("enter"), QStringLiteral("scale"));
+            args.insert(QStringLiteral("scaleIn"), true);
         }
         Navigator::instance()->replace(QStringLiteral("HomeScreen"), args);
     });

@@ -60,23 +60,23 @@ bool distributeStartupData(Json data, HomeController &home, AuthController &auth
         return false;
     }
     home.setIsSvg(json::truthy(take(data, "is_svg")));
-    home.words = takeMap(data, "words");
-    home.app = takeMap(data, "app");
-    home.settings = takeMap(data, "settings");
-    const Json &isFa = json::at(home.settings, "is_fa");
+    home.setWords(takeMap(data, "words"));
+    home.setApp(takeMap(data, "app"));
+    home.setSettings(takeMap(data, "settings"));
+    const Json &isFa = json::at(home.settings(), "is_fa");
     Config::setIsFa(isFa.is_null() || json::truthy(isFa));
-    home.colors = takeMap(data, "colors");
-    home.media = takeMap(data, "media");
-    home.menu_list = takeList(data, "menu_list");
+    home.setColors(takeMap(data, "colors"));
+    home.setMedia(takeMap(data, "media"));
+    home.setMenuList(takeList(data, "menu_list"));
     home.setTotalCart(wholeNumber(take(data, "total_cart")));
-    home.slides = takeList(data, "slides");
-    home.scrolls_menu = takeList(data, "scrolls_menu");
-    home.cats = takeList(data, "cats");
-    home.sort = takeList(data, "sort");
-    home.list_social = takeList(data, "list_social");
-    home.heightSliderValue = textForm(take(data, "heightSlider"));
-    home.pages = takeMap(data, "pages");
-    home.last_posts = takeList(data, "last_posts");
+    home.setSlides(takeList(data, "slides"));
+    home.setScrollsMenu(takeList(data, "scrolls_menu"));
+    home.setCats(takeList(data, "cats"));
+    home.setSort(takeList(data, "sort"));
+    home.setListSocial(takeList(data, "list_social"));
+    home.setHeightSlider(textForm(take(data, "heightSlider")));
+    home.setPages(takeMap(data, "pages"));
+    home.setLastPosts(takeList(data, "last_posts"));
 
     const Json settings = takeMap(data, "auth");
     auth.is_sms_reg = flag(settings, "is_sms_reg");
@@ -96,7 +96,6 @@ bool distributeStartupData(Json data, HomeController &home, AuthController &auth
     auth.setUser(user.is_object() && !user.empty() ? std::move(user) : Json::object());
     auth.setIsLogin(!auth.user.empty());
 
-    home.restData = std::move(data);
-    home.notifyStartupData();
+    home.setRestData(std::move(data));
     return true;
 }

@@ -21,7 +21,7 @@ Screen {
 
     Component.onCompleted: {
         vm.start()
-        if (args.enter === "scale") {
+        if (args.scaleIn === true) {
             entrance.start()
         }
     }

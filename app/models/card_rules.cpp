@@ -1,9 +1,8 @@
-#include "screens/fronts/card_rules.h"
+#include "models/card_rules.h"
 
-#include "controllers/home_controller.h"
-#include "core/locator.h"
 #include "core/numeric.h"
-#include "screens/fronts/variant_text.h"
+#include "core/shop_data.h"
+#include "models/variant_text.h"
 
 #include <QFile>
 
@@ -61,7 +60,7 @@ bool CardRules::hasCategoryLink(const QVariant &catId)
 
 QStringList CardRules::stockLabels(const QVariantMap &product, Card card)
 {
-    return stockLabels(json::fromVariant(product), Locator::get<HomeController>()->settings, card);
+    return stockLabels(json::fromVariant(product), ShopData::instance().settings(), card);
 }
 
 QStringList CardRules::stockLabels(const Json &product, const Json &settings, Card card)

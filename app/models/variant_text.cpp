@@ -1,4 +1,4 @@
-#include "screens/fronts/variant_text.h"
+#include "models/variant_text.h"
 
 #include <cmath>
 

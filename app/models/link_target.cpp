@@ -1,7 +1,7 @@
-#include "screens/fronts/link_target.h"
+#include "models/link_target.h"
 
+#include "models/variant_text.h"
 #include "platform/platform_services.h"
-#include "screens/fronts/variant_text.h"
 
 #include <QHash>
 #include <functional>

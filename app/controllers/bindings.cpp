@@ -1,4 +1,4 @@
-#include "core/bindings.h"
+#include "controllers/bindings.h"
 
 #include "controllers/auth_controller.h"
 #include "controllers/cart_controller.h"

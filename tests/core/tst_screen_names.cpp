@@ -1,0 +1,122 @@
+#include "core/navigator.h"
+#include "fakes.h"
+
+#include <QRegularExpression>
+#include <QSignalSpy>
+#include <QTest>
+
+namespace {
+
+enum Built { Present, Missing };
+
+// Every screen name the app pushes or loads by name. A screen that is not written yet is
+// Missing: pushing it is refused. The change that writes a screen flips its row to Present.
+const struct
+{
+    const char *name;
+    Built built;
+} kScreens[] = {
+    {"SplashScreen", Present},
+    {"HomeScreen", Present},
+    {"FrontScreen", Present},
+    {"CategoriesScreen", Present},
+    {"SubCategory", Present},
+    {"SearchScreen", Present},
+    {"Product", Present},
+    {"SimpleProduct", Present},
+    {"VariableProduct", Present},
+    {"ListCommentProduct", Present},
+    {"Goftino", Present},
+
+    // Sign-in and the side menu.
+    {"AuthScreen", Missing},
+    {"LoginScreen", Missing},
+    {"PasswordScreen", Missing},
+    {"RegisterScreen", Missing},
+    {"RegisterScreenSMS", Missing},
+    {"CodeVerification", Missing},
+    {"PasswordRecovery", Missing},
+    {"setPassword", Missing},
+    {"DrawerScreen", Missing},
+    {"PageScreen", Missing},
+    // Cart and checkout.
+    {"CartScreen", Missing},
+    {"CheckoutFormScreen", Missing},
+    {"Shipping", Missing},
+    {"CheckoutScreen", Missing},
+    {"ThankYou", Missing},
+    {"Orders", Missing},
+    // Account.
+    {"ProfileScreeen", Missing},
+    {"EditProfile", Missing},
+    {"OrderScreen", Missing},
+    {"WalletScreen", Missing},
+    {"FavoritesScreen", Missing},
+    {"ListNotifications", Missing},
+    // Blog and tickets.
+    {"BlogScreen", Missing},
+    {"CategoryScreen", Missing},
+    {"PostScreen", Missing},
+    {"ListCommentPost", Missing},
+    {"TicketsList", Missing},
+    {"NewTicketScreen", Missing},
+    {"TicketScreen", Missing},
+};
+
+} // namespace
+
+class TestScreenNames : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init()
+    {
+        m_fakes = Fakes::install();
+        resetAppState();
+    }
+
+    void everyNameResolvesOrIsKnownMissing_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("present");
+        for (const auto &s : kScreens) {
+            QTest::newRow(s.name) << QString::fromLatin1(s.name) << (s.built == Present);
+        }
+    }
+    void everyNameResolvesOrIsKnownMissing()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, present);
+        auto *nav = Navigator::instance();
+        nav->push(QStringLiteral("SplashScreen"));
+        const QStringList before = nav->screens();
+        if (!present) {
+            for (const char *op : {"push", "replace", "clearAndPush"}) {
+                QTest::ignoreMessage(QtCriticalMsg, QRegularExpression(QStringLiteral("^%1: no screen named \"%2\"")
+                                                                           .arg(QLatin1String(op), name)));
+            }
+        }
+        // A refused name changes nothing the window mirrors.
+        QSignalSpy pushed(nav, &Navigator::pushed), replaced(nav, &Navigator::replaced),
+            cleared(nav, &Navigator::cleared), depth(nav, &Navigator::depthChanged);
+        nav->push(name);
+        QCOMPARE(nav->screens(), present ? before + QStringList{name} : before);
+        nav->replace(name);
+        QCOMPARE(nav->screens(), present ? before + QStringList{name} : before);
+        nav->clearAndPush(name);
+        QCOMPARE(nav->screens(), present ? QStringList{name} : before);
+        QCOMPARE(nav->screenUrl(name).isEmpty(), !present);
+        const int expected = present ? 1 : 0;
+        QCOMPARE(pushed.size(), expected);
+        QCOMPARE(replaced.size(), expected);
+        QCOMPARE(cleared.size(), expected);
+        QCOMPARE(depth.size(), present ? 2 : 0);
+    }
+
+private:
+    Fakes m_fakes{};
+};
+
+QTEST_GUILESS_MAIN(TestScreenNames)
+#include "tst_screen_names.moc"
