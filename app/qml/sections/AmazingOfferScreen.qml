@@ -10,19 +10,19 @@ Rectangle {
     property var amazing: ({})
     readonly property var products: Array.isArray(amazing.products) ? amazing.products : []
 
-    implicitHeight: 330
-    color: Helpers.color(amazing.color ?? "", Config.mainColor)
+    implicitHeight: Theme.offerSectionHeight
+    color: Helpers.color(amazing.color ?? "", Theme.main)
 
     ListView {
         id: list
         objectName: "offerList"
         anchors.fill: parent
-        anchors.topMargin: 14
-        anchors.bottomMargin: 14
+        anchors.topMargin: Theme.gap14
+        anchors.bottomMargin: Theme.gap14
         orientation: ListView.Horizontal
-        spacing: 8
-        leftMargin: 10
-        rightMargin: 10
+        spacing: Theme.gap8
+        leftMargin: Theme.gap10
+        rightMargin: Theme.gap10
         clip: true
         boundsBehavior: Flickable.StopAtBounds
         // The band's own picture first, then the offered products.
@@ -31,7 +31,7 @@ Rectangle {
         delegate: Item {
             id: entry
             required property int index
-            width: index === 0 ? 130 : 150
+            width: index === 0 ? Theme.offerLeadWidth : Theme.productCardWidth
             height: card.visible ? card.height : list.height
 
             // The picture opens nothing.
@@ -39,7 +39,7 @@ Rectangle {
                 anchors.fill: parent
                 visible: entry.index === 0
                 source: visible ? (root.amazing.img ?? "") : ""
-                background: "transparent"
+                background: Theme.transparent
                 fillMode: Image.PreserveAspectFit
             }
 

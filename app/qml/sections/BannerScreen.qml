@@ -11,14 +11,14 @@ Item {
     readonly property int count: Array.isArray(banners) ? banners.length : 0
     readonly property bool pair: count >= 2
 
-    implicitHeight: count === 0 ? 0 : (pair ? Math.round((width - 36) / 2 * 0.62) : Math.round((width - 24) * 0.42))
+    implicitHeight: count === 0 ? 0 : (pair ? Math.round((width - Theme.gap36) / 2 * 0.62) : Math.round((width - Theme.gap24) * 0.42))
     visible: count > 0
 
     Row {
         anchors.fill: parent
-        anchors.leftMargin: 12
-        anchors.rightMargin: 12
-        spacing: 12
+        anchors.leftMargin: Theme.gap12
+        anchors.rightMargin: Theme.gap12
+        spacing: Theme.gap12
 
         Repeater {
             model: root.banners
@@ -26,7 +26,7 @@ Item {
                 id: banner
                 required property var modelData
                 objectName: "banner"
-                width: root.pair ? (parent.width - 12) / 2 : parent.width
+                width: root.pair ? (parent.width - Theme.gap12) / 2 : parent.width
                 height: parent.height
 
                 NetworkImage {
@@ -34,8 +34,8 @@ Item {
                     source: banner.modelData.img ?? ""
 
                     RoundedCorners {
-                        radius: 12
-                        backdrop: "#F5F6F8"
+                        radius: Theme.radiusLarge
+                        backdrop: Theme.page
                     }
                 }
 

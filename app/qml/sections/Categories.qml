@@ -11,24 +11,24 @@ Rectangle {
     property var cats: []
     readonly property int count: Array.isArray(cats) ? cats.length : 0
 
-    implicitHeight: count > 0 ? content.implicitHeight + 28 : 0
+    implicitHeight: count > 0 ? content.implicitHeight + Theme.gap28 : 0
     visible: count > 0
-    color: "white"
+    color: Theme.white
 
     Column {
         id: content
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.top: parent.top
-        anchors.topMargin: 14
-        spacing: 14
+        anchors.topMargin: Theme.gap14
+        spacing: Theme.gap14
 
         Label {
-            x: 16
-            width: parent.width - 32
+            x: Theme.gap16
+            width: parent.width - Theme.gap32
             text: HomeController.word("shop_by_category")
-            color: Config.dark_color
-            font.pixelSize: 16
+            color: Theme.dark
+            font.pixelSize: Theme.textTitle
             font.bold: true
             horizontalAlignment: Text.AlignLeft
         }
@@ -43,33 +43,33 @@ Rectangle {
                     id: cat
                     required property var modelData
                     width: content.width / 3
-                    height: picture.height + name.implicitHeight + 18
+                    height: picture.height + name.implicitHeight + Theme.gap18
 
                     NetworkImage {
                         id: picture
                         anchors.horizontalCenter: parent.horizontalCenter
                         anchors.top: parent.top
-                        width: Math.min(86, cat.width - 24)
+                        width: Math.min(Theme.categoryPicture, cat.width - Theme.gap24)
                         height: width
                         source: cat.modelData.img ?? ""
                         placeholder: "qrc:/Orvanta/assets/img/placeholder.png"
 
                         RoundedCorners {
                             radius: picture.width / 2
-                            backdrop: "white"
+                            backdrop: Theme.white
                         }
                     }
 
                     Label {
                         id: name
                         anchors.top: picture.bottom
-                        anchors.topMargin: 8
+                        anchors.topMargin: Theme.gap8
                         anchors.horizontalCenter: parent.horizontalCenter
-                        width: cat.width - 8
+                        width: cat.width - Theme.gap8
                         horizontalAlignment: Text.AlignHCenter
                         text: cat.modelData.name ?? ""
-                        color: Config.dark_color
-                        font.pixelSize: 13
+                        color: Theme.dark
+                        font.pixelSize: Theme.textBody
                         elide: Text.ElideRight
                     }
 

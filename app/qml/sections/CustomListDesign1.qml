@@ -15,7 +15,7 @@ Column {
     Rectangle {
         width: root.width
         height: header.implicitHeight
-        color: "white"
+        color: Theme.white
 
         ListHeader {
             id: header
@@ -28,7 +28,7 @@ Column {
     Rectangle {
         width: root.width
         height: grid.height + 1
-        color: "#ECEEF1"
+        color: Theme.cardBorder
 
         Grid {
             id: grid
@@ -44,13 +44,13 @@ Column {
                 required property var modelData
                 width: root.cell
                 height: root.cell
-                color: "white"
+                color: Theme.white
 
                 NetworkImage {
                     anchors.fill: parent
-                    anchors.margins: 10
+                    anchors.margins: Theme.gap10
                     source: cell.modelData.img ?? ""
-                    background: "white"
+                    background: Theme.white
                     fillMode: Image.PreserveAspectFit
                 }
 

@@ -16,7 +16,7 @@ Column {
     Rectangle {
         width: root.width
         height: header.implicitHeight
-        color: "white"
+        color: Theme.white
 
         ListHeader {
             id: header
@@ -29,7 +29,7 @@ Column {
         id: cards
         objectName: "customListCards"
         width: root.width
-        height: 290
+        height: Theme.customListHeight
         orientation: ListView.Horizontal
         clip: true
         boundsBehavior: Flickable.StopAtBounds
@@ -39,9 +39,9 @@ Column {
             id: cell
             required property var modelData
             required property int index
-            width: 150
+            width: Theme.productCardWidth
             height: cards.height
-            color: "white"
+            color: Theme.white
 
             MouseArea {
                 anchors.fill: parent
@@ -50,14 +50,14 @@ Column {
 
             ColumnLayout {
                 anchors.fill: parent
-                anchors.margins: 10
-                spacing: 6
+                anchors.margins: Theme.gap10
+                spacing: Theme.gap6
 
                 NetworkImage {
                     Layout.fillWidth: true
                     Layout.preferredHeight: width
                     source: cell.modelData.img ?? ""
-                    background: "white"
+                    background: Theme.white
                     fillMode: Image.PreserveAspectFit
 
                     QuickAddSlot {
@@ -72,8 +72,8 @@ Column {
                     Layout.fillWidth: true
                     Layout.preferredHeight: lines.lineSpacing * 2
                     text: cell.modelData.title ?? ""
-                    color: Config.dark_color
-                    font.pixelSize: 13
+                    color: Theme.dark
+                    font.pixelSize: Theme.textBody
                     wrapMode: Text.Wrap
                     maximumLineCount: 2
                     elide: Text.ElideRight
@@ -109,10 +109,10 @@ Column {
                 anchors.right: parent.right
                 anchors.top: parent.top
                 anchors.bottom: parent.bottom
-                anchors.topMargin: 16
-                anchors.bottomMargin: 16
+                anchors.topMargin: Theme.gap16
+                anchors.bottomMargin: Theme.gap16
                 width: 1
-                color: "#E3E6EA"
+                color: Theme.columnLine
             }
         }
     }

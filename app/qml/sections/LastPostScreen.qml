@@ -11,33 +11,33 @@ Item {
     property var posts: []
     readonly property int count: Array.isArray(posts) ? posts.length : 0
 
-    implicitHeight: count > 0 ? header.height + list.height + 10 : 0
+    implicitHeight: count > 0 ? header.height + list.height + Theme.gap10 : 0
     visible: count > 0
 
     Item {
         id: header
         anchors.left: parent.left
         anchors.right: parent.right
-        height: titles.implicitHeight + 8
+        height: titles.implicitHeight + Theme.gap8
 
         Column {
             id: mark
             anchors.left: parent.left
-            anchors.leftMargin: 16
+            anchors.leftMargin: Theme.gap16
             anchors.verticalCenter: parent.verticalCenter
-            spacing: 3
+            spacing: Theme.gap3
 
             Rectangle {
-                width: 14
-                height: 4
-                radius: 2
-                color: Config.mainColor
+                width: Theme.indicatorShort
+                height: Theme.indicatorHeight
+                radius: Theme.radiusTiny
+                color: Theme.main
             }
             Rectangle {
-                width: 24
-                height: 4
-                radius: 2
-                color: "#D5D8DD"
+                width: Theme.indicatorLong
+                height: Theme.indicatorHeight
+                radius: Theme.radiusTiny
+                color: Theme.indicatorIdle
             }
         }
 
@@ -45,15 +45,15 @@ Item {
             id: titles
             anchors.left: mark.right
             anchors.right: parent.right
-            anchors.leftMargin: 10
-            anchors.rightMargin: 16
+            anchors.leftMargin: Theme.gap10
+            anchors.rightMargin: Theme.gap16
             anchors.verticalCenter: parent.verticalCenter
 
             Label {
                 width: parent.width
                 text: HomeController.word("title_latest_posts")
-                color: Config.dark_color
-                font.pixelSize: 16
+                color: Theme.dark
+                font.pixelSize: Theme.textTitle
                 font.bold: true
                 elide: Text.ElideRight
                 horizontalAlignment: Text.AlignLeft
@@ -61,8 +61,8 @@ Item {
             Label {
                 width: parent.width
                 text: HomeController.word("subtitle_latest_posts")
-                color: Config.gray_color
-                font.pixelSize: 12
+                color: Theme.gray
+                font.pixelSize: Theme.textSmall
                 elide: Text.ElideRight
                 horizontalAlignment: Text.AlignLeft
             }
@@ -73,13 +73,13 @@ Item {
         id: list
         objectName: "postList"
         anchors.top: header.bottom
-        anchors.topMargin: 10
+        anchors.topMargin: Theme.gap10
         width: parent.width
-        height: 220
+        height: Theme.postListHeight
         orientation: ListView.Horizontal
-        spacing: 12
-        leftMargin: 12
-        rightMargin: 12
+        spacing: Theme.gap12
+        leftMargin: Theme.gap12
+        rightMargin: Theme.gap12
         clip: true
         boundsBehavior: Flickable.StopAtBounds
         model: root.posts

@@ -11,23 +11,23 @@ Item {
     readonly property bool linked: CardRules.hasCategoryLink(list.cat_id)
     readonly property string subtitle: list.subtitle ?? ""
 
-    implicitHeight: texts.implicitHeight + 20
-    implicitWidth: 360
+    implicitHeight: texts.implicitHeight + Theme.gap20
+    implicitWidth: Theme.previewWidth
 
     Column {
         id: texts
         anchors.left: parent.left
         anchors.right: viewAll.visible ? viewAll.left : parent.right
-        anchors.leftMargin: 16
-        anchors.rightMargin: 8
+        anchors.leftMargin: Theme.gap16
+        anchors.rightMargin: Theme.gap8
         anchors.verticalCenter: parent.verticalCenter
-        spacing: 2
+        spacing: Theme.gap2
 
         Label {
             width: parent.width
             text: root.list.title ?? ""
-            color: Config.dark_color
-            font.pixelSize: 16
+            color: Theme.dark
+            font.pixelSize: Theme.textTitle
             font.bold: true
             elide: Text.ElideRight
             horizontalAlignment: Text.AlignLeft
@@ -36,8 +36,8 @@ Item {
             width: parent.width
             visible: root.subtitle.length > 0
             text: root.subtitle
-            color: Config.gray_color
-            font.pixelSize: 12
+            color: Theme.gray
+            font.pixelSize: Theme.textSmall
             elide: Text.ElideRight
             horizontalAlignment: Text.AlignLeft
         }
@@ -47,17 +47,17 @@ Item {
         id: viewAll
         objectName: "viewAll"
         anchors.right: parent.right
-        anchors.rightMargin: 16
+        anchors.rightMargin: Theme.gap16
         anchors.verticalCenter: parent.verticalCenter
         visible: root.linked
         text: HomeController.word("view_all")
-        color: Config.secColor
-        font.pixelSize: 13
+        color: Theme.sec
+        font.pixelSize: Theme.textBody
         font.bold: true
 
         MouseArea {
             anchors.fill: parent
-            anchors.margins: -8
+            anchors.margins: -Theme.gap8
             onClicked: Links.openCategory(root.list.cat_id)
         }
     }

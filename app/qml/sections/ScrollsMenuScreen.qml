@@ -11,15 +11,15 @@ Item {
     property var items: []
     readonly property int count: Array.isArray(items) ? items.length : 0
 
-    implicitHeight: count > 0 ? 108 : 0
+    implicitHeight: count > 0 ? Theme.scrollsMenuHeight : 0
     visible: count > 0
 
     ListView {
         id: list
         anchors.fill: parent
         orientation: ListView.Horizontal
-        leftMargin: 12
-        rightMargin: 2
+        leftMargin: Theme.gap12
+        rightMargin: Theme.gap2
         clip: true
         boundsBehavior: Flickable.StopAtBounds
         model: root.items
@@ -29,7 +29,7 @@ Item {
             required property var modelData
             readonly property string shape: modelData.shape ?? ""
             // The gap sits on the side facing the next entry.
-            width: 72 + 12
+            width: Theme.menuTile + Theme.gap12
             height: list.height
 
             Item {
@@ -37,39 +37,39 @@ Item {
                 objectName: "menuShape_" + entry.shape
                 anchors.left: parent.left
                 anchors.top: parent.top
-                anchors.topMargin: 4
-                width: 72
-                height: 72
+                anchors.topMargin: Theme.gap4
+                width: Theme.menuTile
+                height: Theme.menuTile
 
                 Rectangle {
                     anchors.fill: parent
                     visible: entry.shape === "circle"
                     radius: width / 2
-                    color: "#EDEFF2"
+                    color: Theme.tileBackdrop
                 }
 
                 NetworkImage {
                     anchors.fill: parent
                     source: entry.modelData.img ?? ""
-                    background: entry.shape === "circle" ? "#EDEFF2" : "#E4E7EB"
+                    background: entry.shape === "circle" ? Theme.tileBackdrop : Theme.pictureBackdrop
                 }
 
                 RoundedCorners {
                     visible: entry.shape !== "flat"
-                    radius: entry.shape === "circle" ? picture.width / 2 : 14
-                    backdrop: "#F5F6F8"
+                    radius: entry.shape === "circle" ? picture.width / 2 : Theme.radiusPicture
+                    backdrop: Theme.page
                 }
             }
 
             Label {
                 anchors.top: picture.bottom
-                anchors.topMargin: 6
+                anchors.topMargin: Theme.gap6
                 anchors.horizontalCenter: picture.horizontalCenter
-                width: picture.width + 8
+                width: picture.width + Theme.gap8
                 horizontalAlignment: Text.AlignHCenter
                 text: entry.modelData.title ?? ""
-                color: Config.dark_color
-                font.pixelSize: 12
+                color: Theme.dark
+                font.pixelSize: Theme.textSmall
                 elide: Text.ElideRight
                 maximumLineCount: 1
             }

@@ -31,14 +31,14 @@ Item {
 
             NetworkImage {
                 anchors.fill: parent
-                anchors.leftMargin: 4
-                anchors.rightMargin: 4
+                anchors.leftMargin: Theme.gap4
+                anchors.rightMargin: Theme.gap4
                 source: slide.modelData.img ?? ""
-                background: "#E4E7EB"
+                background: Theme.pictureBackdrop
 
                 RoundedCorners {
-                    radius: 14
-                    backdrop: "#F5F6F8"
+                    radius: Theme.radiusPicture
+                    backdrop: Theme.page
                 }
             }
 
@@ -53,8 +53,8 @@ Item {
         objectName: "dots"
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.bottom: parent.bottom
-        anchors.bottomMargin: 10
-        spacing: 6
+        anchors.bottomMargin: Theme.gap10
+        spacing: Theme.gap6
         visible: root.count > 1
 
         Repeater {
@@ -62,14 +62,14 @@ Item {
             delegate: Rectangle {
                 id: dot
                 required property int index
-                width: 8
-                height: 8
-                radius: 4
-                color: index === carousel.currentIndex ? Qt.rgba(0, 0, 0, 0.6) : Qt.rgba(0.5, 0.5, 0.5, 0.3)
+                width: Theme.dotSize
+                height: Theme.dotSize
+                radius: Theme.radiusSmall
+                color: index === carousel.currentIndex ? Theme.dotCurrent : Theme.dotIdle
 
                 MouseArea {
                     anchors.fill: parent
-                    anchors.margins: -6
+                    anchors.margins: -Theme.gap6
                     onClicked: carousel.animateTo(dot.index)
                 }
             }

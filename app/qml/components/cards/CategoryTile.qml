@@ -12,8 +12,8 @@ Rectangle {
 
     signal clicked()
 
-    radius: 12
-    color: "#ECEDEE"
+    radius: Theme.radiusLarge
+    color: Theme.divider
 
     // The software renderer has no shader effects: there the picture is drawn as it is.
     readonly property bool canBlend: GraphicsInfo.api !== GraphicsInfo.Software
@@ -23,8 +23,8 @@ Rectangle {
         id: picture
         anchors.top: parent.top
         anchors.horizontalCenter: parent.horizontalCenter
-        anchors.topMargin: 10
-        width: parent.width - 24
+        anchors.topMargin: Theme.gap10
+        width: parent.width - Theme.gap24
         height: width * 0.8
 
         MultiplyBlend {
@@ -55,16 +55,16 @@ Rectangle {
         anchors.top: picture.bottom
         anchors.left: parent.left
         anchors.right: parent.right
-        anchors.topMargin: 6
-        anchors.leftMargin: 8
-        anchors.rightMargin: 8
-        spacing: 2
+        anchors.topMargin: Theme.gap6
+        anchors.leftMargin: Theme.gap8
+        anchors.rightMargin: Theme.gap8
+        spacing: Theme.gap2
 
         Label {
             width: parent.width
             text: root.tile.name ?? ""
-            color: Config.dark_color
-            font.pixelSize: 13
+            color: Theme.dark
+            font.pixelSize: Theme.textBody
             font.bold: true
             elide: Text.ElideRight
             maximumLineCount: 1
@@ -74,8 +74,8 @@ Rectangle {
             width: parent.width
             visible: root.showCount
             text: root.tile.count ?? ""
-            color: "#9AA0A6"
-            font.pixelSize: 11
+            color: Theme.mutedText
+            font.pixelSize: Theme.textTiny
             elide: Text.ElideRight
             horizontalAlignment: Text.AlignHCenter
         }

@@ -9,8 +9,8 @@ Row {
     id: root
 
     property var date
-    property color digitColor: "#E6113D"
-    property color boxColor: "#FDECEF"
+    property color digitColor: Theme.sale
+    property color boxColor: Theme.offerBox
     readonly property int startSeconds: CardRules.countdownSeconds(date)
     property int remaining: startSeconds
     readonly property var parts: CardRules.countdownParts(Math.max(0, remaining))
@@ -19,7 +19,7 @@ Row {
     signal finished()
 
     visible: startSeconds >= 0
-    spacing: 3
+    spacing: Theme.gap3
 
     function tick(): void {
         const left = Math.max(0, Math.ceil((endTime - Date.now()) / 1000))
@@ -54,12 +54,12 @@ Row {
         delegate: Row {
             id: unit
             required property int index
-            spacing: 3
+            spacing: Theme.gap3
 
             Rectangle {
-                width: digits.implicitWidth + 6
-                height: digits.implicitHeight + 2
-                radius: 4
+                width: digits.implicitWidth + Theme.gap6
+                height: digits.implicitHeight + Theme.gap2
+                radius: Theme.radiusSmall
                 color: root.boxColor
 
                 Row {

@@ -10,9 +10,9 @@ Item {
 
     Product_2 {
         anchors.horizontalCenter: parent.horizontalCenter
-        y: 6
-        width: root.width - 25
-        height: root.height - 12
+        y: Theme.gap6
+        width: root.width - Theme.gridCellInset
+        height: root.height - Theme.gap12
         product: root.product
     }
 }

@@ -10,22 +10,22 @@ Rectangle {
 
     required property var post
 
-    implicitWidth: 240
-    implicitHeight: picture.height + texts.implicitHeight + 20
-    radius: 12
-    color: "white"
-    border.color: "#ECEEF1"
+    implicitWidth: Theme.postCardWidth
+    implicitHeight: picture.height + texts.implicitHeight + Theme.gap20
+    radius: Theme.radiusLarge
+    color: Theme.white
+    border.color: Theme.cardBorder
 
     NetworkImage {
         id: picture
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.top: parent.top
-        height: 140
+        height: Theme.postPictureHeight
         source: root.post.img ?? ""
         minLength: 11
         placeholder: ""
-        background: "#D9DCE1"
+        background: Theme.postBackdrop
 
         Rectangle {
             anchors.left: parent.left
@@ -33,8 +33,8 @@ Rectangle {
             anchors.bottom: parent.bottom
             height: parent.height * 0.55
             gradient: Gradient {
-                GradientStop { position: 0; color: "#00000000" }
-                GradientStop { position: 1; color: "#B3000000" }
+                GradientStop { position: 0; color: Theme.transparent }
+                GradientStop { position: 1; color: Theme.pictureShade }
             }
         }
 
@@ -42,14 +42,14 @@ Rectangle {
             anchors.left: parent.left
             anchors.right: parent.right
             anchors.bottom: parent.bottom
-            anchors.margins: 10
+            anchors.margins: Theme.gap10
             post: root.post
-            color: "white"
+            color: Theme.white
         }
 
         RoundedCorners {
             radius: root.radius
-            backdrop: "white"
+            backdrop: Theme.white
         }
     }
 
@@ -58,14 +58,14 @@ Rectangle {
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.top: picture.bottom
-        anchors.margins: 10
-        spacing: 4
+        anchors.margins: Theme.gap10
+        spacing: Theme.gap4
 
         Label {
             width: parent.width
             text: root.post.title ?? ""
-            color: Config.dark_color
-            font.pixelSize: 14
+            color: Theme.dark
+            font.pixelSize: Theme.textMedium
             font.bold: true
             elide: Text.ElideRight
             maximumLineCount: 1
@@ -75,8 +75,8 @@ Rectangle {
             width: parent.width
             visible: CardRules.showPostDesc(root.post.desc)
             text: root.post.desc ?? ""
-            color: Config.gray_color
-            font.pixelSize: 12
+            color: Theme.gray
+            font.pixelSize: Theme.textSmall
             elide: Text.ElideRight
             maximumLineCount: 1
             horizontalAlignment: Text.AlignLeft

@@ -7,17 +7,17 @@ Item {
     id: root
 
     required property var post
-    property color color: Config.dark_color
-    property int pixelSize: 11
+    property color color: Theme.dark
+    property int pixelSize: Theme.textTiny
 
     implicitHeight: Math.max(time.implicitHeight, comments.implicitHeight)
-    implicitWidth: time.implicitWidth + comments.implicitWidth + 12
+    implicitWidth: time.implicitWidth + comments.implicitWidth + Theme.gap12
 
     Row {
         id: time
         anchors.left: parent.left
         anchors.verticalCenter: parent.verticalCenter
-        spacing: 4
+        spacing: Theme.gap4
 
         Icon {
             name: "timer"
@@ -36,7 +36,7 @@ Item {
         id: comments
         anchors.right: parent.right
         anchors.verticalCenter: parent.verticalCenter
-        spacing: 4
+        spacing: Theme.gap4
 
         Icon {
             name: "chat-circle-text"

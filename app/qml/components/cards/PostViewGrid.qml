@@ -9,17 +9,17 @@ Item {
 
     required property var post
 
-    implicitWidth: 180
-    implicitHeight: card.implicitHeight + 12
+    implicitWidth: Theme.postGridWidth
+    implicitHeight: card.implicitHeight + Theme.gap12
 
     Rectangle {
         id: card
         anchors.fill: parent
-        anchors.margins: 6
-        implicitHeight: picture.height + title.implicitHeight + meta.implicitHeight + 30
-        radius: 10
-        color: "white"
-        border.color: "#ECEEF1"
+        anchors.margins: Theme.gap6
+        implicitHeight: picture.height + title.implicitHeight + meta.implicitHeight + Theme.gap30
+        radius: Theme.radiusMedium
+        color: Theme.white
+        border.color: Theme.cardBorder
 
         MouseArea {
             anchors.fill: parent
@@ -37,7 +37,7 @@ Item {
 
             RoundedCorners {
                 radius: card.radius
-                backdrop: "white"
+                backdrop: Theme.white
             }
         }
 
@@ -46,10 +46,10 @@ Item {
             anchors.left: parent.left
             anchors.right: parent.right
             anchors.top: picture.bottom
-            anchors.margins: 8
+            anchors.margins: Theme.gap8
             text: root.post.title ?? ""
-            color: Config.dark_color
-            font.pixelSize: 13
+            color: Theme.dark
+            font.pixelSize: Theme.textBody
             font.bold: true
             elide: Text.ElideRight
             maximumLineCount: 1
@@ -61,7 +61,7 @@ Item {
             anchors.left: parent.left
             anchors.right: parent.right
             anchors.top: title.bottom
-            anchors.margins: 8
+            anchors.margins: Theme.gap8
             post: root.post
         }
     }

@@ -10,18 +10,18 @@ Item {
 
     required property var post
 
-    implicitWidth: 360
-    implicitHeight: Math.max(picture.height, column.implicitHeight) + 28
+    implicitWidth: Theme.previewWidth
+    implicitHeight: Math.max(picture.height, column.implicitHeight) + Theme.gap28
 
     Rectangle {
         anchors.fill: parent
-        anchors.leftMargin: 10
-        anchors.rightMargin: 10
-        anchors.topMargin: 5
-        anchors.bottomMargin: 5
-        radius: 10
-        color: "white"
-        border.color: "#ECEEF1"
+        anchors.leftMargin: Theme.gap10
+        anchors.rightMargin: Theme.gap10
+        anchors.topMargin: Theme.gap5
+        anchors.bottomMargin: Theme.gap5
+        radius: Theme.radiusMedium
+        color: Theme.white
+        border.color: Theme.cardBorder
 
         MouseArea {
             anchors.fill: parent
@@ -32,15 +32,15 @@ Item {
             id: picture
             anchors.left: parent.left
             anchors.top: parent.top
-            anchors.margins: 8
+            anchors.margins: Theme.gap8
             width: root.width / 3
             height: width * 0.75
             source: root.post.img ?? ""
             minLength: 11
 
             RoundedCorners {
-                radius: 8
-                backdrop: "white"
+                radius: Theme.radius
+                backdrop: Theme.white
             }
         }
 
@@ -49,15 +49,15 @@ Item {
             anchors.left: picture.right
             anchors.right: parent.right
             anchors.top: parent.top
-            anchors.margins: 8
-            anchors.leftMargin: 12
-            spacing: 6
+            anchors.margins: Theme.gap8
+            anchors.leftMargin: Theme.gap12
+            spacing: Theme.gap6
 
             Label {
                 width: parent.width
                 text: root.post.title ?? ""
-                color: Config.dark_color
-                font.pixelSize: 14
+                color: Theme.dark
+                font.pixelSize: Theme.textMedium
                 font.bold: true
                 elide: Text.ElideRight
                 maximumLineCount: 1
@@ -71,8 +71,8 @@ Item {
                 width: parent.width
                 visible: CardRules.showPostDesc(root.post.desc)
                 text: root.post.desc ?? ""
-                color: Config.gray_color
-                font.pixelSize: 12
+                color: Theme.gray
+                font.pixelSize: Theme.textSmall
                 wrapMode: Text.Wrap
                 maximumLineCount: 2
                 elide: Text.ElideRight

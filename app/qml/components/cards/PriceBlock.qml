@@ -18,7 +18,7 @@ Item {
 
     visible: HomeController.show_add_to_cart
     implicitHeight: visible ? Math.max(prices.implicitHeight, pill.implicitHeight) : 0
-    implicitWidth: prices.implicitWidth + (pill.visible ? pill.implicitWidth + 6 : 0)
+    implicitWidth: prices.implicitWidth + (pill.visible ? pill.implicitWidth + Theme.gap6 : 0)
 
     // The pill sits low, beside the old price, so a narrow card leaves the whole first line
     // to the price.
@@ -28,19 +28,19 @@ Item {
         anchors.left: parent.left
         anchors.bottom: parent.bottom
         visible: root.badge.length > 0
-        implicitWidth: badgeText.implicitWidth + 12
-        implicitHeight: badgeText.implicitHeight + 2
+        implicitWidth: badgeText.implicitWidth + Theme.gap12
+        implicitHeight: badgeText.implicitHeight + Theme.gap2
         width: implicitWidth
         height: implicitHeight
         radius: height / 2
-        color: "#E6113D"
+        color: Theme.sale
 
         Label {
             id: badgeText
             anchors.centerIn: parent
             text: root.badge
-            color: "white"
-            font.pixelSize: 11
+            color: Theme.white
+            font.pixelSize: Theme.textTiny
             font.bold: true
         }
     }
@@ -52,20 +52,20 @@ Item {
         spacing: 0
 
         RowLayout {
-            spacing: 3
+            spacing: Theme.gap3
             Layout.alignment: Qt.AlignRight
 
             Label {
                 objectName: "sellPrice"
                 text: root.price
-                color: Config.dark_color
-                font.pixelSize: 14
+                color: Theme.dark
+                font.pixelSize: Theme.textMedium
                 font.bold: true
             }
             Currency {
                 objectName: "currency"
                 visible: CardRules.priceHasCurrency(root.product.sell_price)
-                color: Config.dark_color
+                color: Theme.dark
             }
         }
 
@@ -74,8 +74,8 @@ Item {
             Layout.alignment: Qt.AlignRight
             visible: root.oldPrice.length > 0
             text: root.oldPrice
-            color: Config.gray_color
-            font.pixelSize: 11
+            color: Theme.gray
+            font.pixelSize: Theme.textTiny
             font.strikeout: true
         }
     }

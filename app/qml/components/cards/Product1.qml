@@ -11,9 +11,9 @@ Rectangle {
 
     required property var product
 
-    implicitWidth: 360
-    implicitHeight: Math.max(picture.height, details.implicitHeight) + 25
-    color: "white"
+    implicitWidth: Theme.previewWidth
+    implicitHeight: Math.max(picture.height, details.implicitHeight) + Theme.listRowPadding
+    color: Theme.white
 
     MouseArea {
         anchors.fill: parent
@@ -24,9 +24,9 @@ Rectangle {
         id: picture
         anchors.left: parent.left
         anchors.top: parent.top
-        anchors.margins: 12
-        width: 104
-        height: 104
+        anchors.margins: Theme.gap12
+        width: Theme.listThumb
+        height: Theme.listThumb
         source: root.product.img ?? ""
 
         QuickAddSlot {
@@ -41,16 +41,16 @@ Rectangle {
         anchors.left: picture.right
         anchors.right: parent.right
         anchors.top: parent.top
-        anchors.leftMargin: 12
-        anchors.rightMargin: 14
-        anchors.topMargin: 14
-        spacing: 6
+        anchors.leftMargin: Theme.gap12
+        anchors.rightMargin: Theme.gap14
+        anchors.topMargin: Theme.gap14
+        spacing: Theme.gap6
 
         Label {
             Layout.fillWidth: true
             text: root.product.title ?? ""
-            color: Config.dark_color
-            font.pixelSize: 14
+            color: Theme.dark
+            font.pixelSize: Theme.textMedium
             wrapMode: Text.Wrap
             maximumLineCount: 2
             elide: Text.ElideRight
@@ -63,7 +63,7 @@ Rectangle {
         }
         PriceBlock {
             Layout.fillWidth: true
-            Layout.topMargin: 4
+            Layout.topMargin: Theme.gap4
             product: root.product
         }
     }
@@ -73,6 +73,6 @@ Rectangle {
         anchors.right: parent.right
         anchors.bottom: parent.bottom
         height: 1
-        color: "#ECEEF1"
+        color: Theme.cardBorder
     }
 }

@@ -11,10 +11,10 @@ Rectangle {
 
     required property var product
 
-    implicitWidth: 150
-    implicitHeight: content.implicitHeight + 16
-    radius: 10
-    color: "white"
+    implicitWidth: Theme.productCardWidth
+    implicitHeight: content.implicitHeight + Theme.gap16
+    radius: Theme.radiusMedium
+    color: Theme.white
 
     MouseArea {
         anchors.fill: parent
@@ -26,14 +26,14 @@ Rectangle {
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.top: parent.top
-        anchors.margins: 8
-        spacing: 6
+        anchors.margins: Theme.gap8
+        spacing: Theme.gap6
 
         NetworkImage {
             Layout.fillWidth: true
             Layout.preferredHeight: width
             source: root.product.img ?? ""
-            background: "white"
+            background: Theme.white
             fillMode: Image.PreserveAspectFit
 
             QuickAddSlot {
@@ -48,8 +48,8 @@ Rectangle {
             Layout.fillWidth: true
             Layout.preferredHeight: lines.lineSpacing * 2
             text: root.product.title ?? ""
-            color: Config.dark_color
-            font.pixelSize: 13
+            color: Theme.dark
+            font.pixelSize: Theme.textBody
             wrapMode: Text.Wrap
             maximumLineCount: 2
             elide: Text.ElideRight

@@ -10,7 +10,7 @@ Row {
     property int card: CardRules.Row
     readonly property var labels: CardRules.stockLabels(product, card)
 
-    spacing: 8
+    spacing: Theme.gap8
     visible: labels.length > 0
 
     Repeater {
@@ -18,8 +18,8 @@ Row {
         delegate: Label {
             required property string modelData
             text: HomeController.word(modelData)
-            color: modelData === "in_stock" ? "#2E9E5B" : "#E53935"
-            font.pixelSize: 11
+            color: modelData === "in_stock" ? Theme.inStock : Theme.danger
+            font.pixelSize: Theme.textTiny
         }
     }
 }

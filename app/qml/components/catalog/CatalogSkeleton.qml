@@ -14,35 +14,35 @@ Item {
     clip: true
 
     component Tiles: Row {
-        x: 16
-        spacing: 10
+        x: Theme.gap16
+        spacing: Theme.gap10
         Repeater {
             model: 3
             delegate: Rectangle {
-                width: (root.width - 32 - 20) / 3
+                width: (root.width - Theme.gap32 - 2 * Theme.gap10) / 3
                 height: width * 0.95
-                radius: 12
-                color: "#E9EBEE"
+                radius: Theme.radiusLarge
+                color: Theme.hairline
             }
         }
     }
     component Bar: Rectangle {
-        x: Config.is_fa ? root.width - width - 16 : 16
-        height: 18
-        radius: 9
-        color: "#E9EBEE"
+        x: Config.is_fa ? root.width - width - Theme.gap16 : Theme.gap16
+        height: Theme.skeletonBar
+        radius: Theme.radiusBar
+        color: Theme.hairline
     }
 
     Column {
         id: column
         width: parent.width
-        spacing: 12
+        spacing: Theme.gap12
 
         Repeater {
             model: root.kind === "categories" ? 3 : 0
             delegate: Column {
-                spacing: 12
-                bottomPadding: 10
+                spacing: Theme.gap12
+                bottomPadding: Theme.gap10
                 Bar { width: root.width * 0.35 }
                 Tiles {}
                 Tiles {}
@@ -54,11 +54,11 @@ Item {
         Repeater {
             model: root.kind === "listing" ? 3 : 0
             delegate: Rectangle {
-                x: 16
-                width: root.width - 32
-                height: 56
-                radius: 12
-                color: "#E9EBEE"
+                x: Theme.gap16
+                width: root.width - Theme.gap32
+                height: Theme.skeletonRow
+                radius: Theme.radiusLarge
+                color: Theme.hairline
             }
         }
     }
@@ -73,9 +73,9 @@ Item {
         opacity: 0.55
         gradient: Gradient {
             orientation: Gradient.Horizontal
-            GradientStop { position: 0.0; color: "#00FFFFFF" }
-            GradientStop { position: 0.5; color: "#FFFFFFFF" }
-            GradientStop { position: 1.0; color: "#00FFFFFF" }
+            GradientStop { position: 0.0; color: Theme.shimmerEdge }
+            GradientStop { position: 0.5; color: Theme.white }
+            GradientStop { position: 1.0; color: Theme.shimmerEdge }
         }
         NumberAnimation on x {
             from: -shine.width

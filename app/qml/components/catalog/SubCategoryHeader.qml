@@ -8,8 +8,8 @@ Column {
 
     required property SubCategoryModel vm
 
-    topPadding: 8
-    spacing: 8
+    topPadding: Theme.gap8
+    spacing: Theme.gap8
 
     Item {
         // The front page's slider height; 16:9 of a page when the shop sent none.
@@ -34,14 +34,14 @@ Column {
 
                 NetworkImage {
                     anchors.fill: parent
-                    anchors.leftMargin: 4
-                    anchors.rightMargin: 4
+                    anchors.leftMargin: Theme.gap4
+                    anchors.rightMargin: Theme.gap4
                     source: page.modelData
-                    background: "#E4E7EB"
+                    background: Theme.pictureBackdrop
 
                     RoundedCorners {
-                        radius: 14
-                        backdrop: root.vm.isGrid ? "#ECEDEE" : "white"
+                        radius: Theme.radiusPicture
+                        backdrop: root.vm.isGrid ? Theme.divider : Theme.white
                     }
                 }
             }
@@ -50,8 +50,8 @@ Column {
         Row {
             anchors.horizontalCenter: parent.horizontalCenter
             anchors.bottom: parent.bottom
-            anchors.bottomMargin: 10
-            spacing: 6
+            anchors.bottomMargin: Theme.gap10
+            spacing: Theme.gap6
             visible: root.vm.gallery.length > 1
 
             Repeater {
@@ -59,14 +59,14 @@ Column {
                 delegate: Rectangle {
                     id: dot
                     required property int index
-                    width: 8
-                    height: 8
-                    radius: 4
-                    color: index === gallery.currentIndex ? Qt.rgba(0, 0, 0, 0.6) : Qt.rgba(1, 1, 1, 0.7)
+                    width: Theme.dotSize
+                    height: Theme.dotSize
+                    radius: Theme.radiusSmall
+                    color: index === gallery.currentIndex ? Theme.dotCurrent : Theme.dotOnPicture
 
                     MouseArea {
                         anchors.fill: parent
-                        anchors.margins: -6
+                        anchors.margins: -Theme.gap6
                         onClicked: gallery.animateTo(dot.index)
                     }
                 }
@@ -75,20 +75,20 @@ Column {
     }
 
     Grid {
-        x: 12
+        x: Theme.gap12
         visible: root.vm.children.length > 0
         columns: 3
-        spacing: 8
+        spacing: Theme.gap8
 
         Repeater {
             model: root.vm.children
             delegate: CategoryTile {
                 required property var modelData
-                width: (root.width - 24 - 16) / 3
-                height: width + 20
+                width: (root.width - Theme.gap24 - 2 * Theme.gap8) / 3
+                height: width + Theme.gap20
                 tile: modelData
                 showCount: false
-                color: root.vm.isGrid ? "white" : "#ECEDEE"
+                color: root.vm.isGrid ? Theme.white : Theme.divider
                 onClicked: root.vm.openChild(modelData.id)
             }
         }
@@ -98,7 +98,7 @@ Column {
     Rectangle {
         visible: root.vm.children.length > 0
         width: root.width
-        height: 8
-        color: root.vm.isGrid ? "white" : "#ECEDEE"
+        height: Theme.dotSize
+        color: root.vm.isGrid ? Theme.white : Theme.divider
     }
 }

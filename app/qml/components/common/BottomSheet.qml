@@ -17,26 +17,26 @@ Popup {
     modal: true
     dim: true
     padding: 0
-    topPadding: 28
-    bottomPadding: 20
+    topPadding: Theme.gap28
+    bottomPadding: Theme.gap20
 
     background: Rectangle {
-        color: "white"
-        radius: 20
+        color: Theme.white
+        radius: Theme.radiusRound
         // Square lower corners: only the top is rounded.
         Rectangle {
             anchors.bottom: parent.bottom
             width: parent.width
             height: parent.radius
-            color: "white"
+            color: Theme.white
         }
         Rectangle {
             anchors.horizontalCenter: parent.horizontalCenter
-            y: 10
-            width: 40
-            height: 4
-            radius: 2
-            color: "#D5D7DB"
+            y: Theme.gap10
+            width: Theme.handleWidth
+            height: Theme.handleHeight
+            radius: Theme.radiusTiny
+            color: Theme.border
         }
     }
 

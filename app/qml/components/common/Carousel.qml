@@ -50,7 +50,7 @@ Item {
         }
     }
 
-    implicitHeight: 180
+    implicitHeight: Theme.carouselHeight
 
     PathView {
         id: view

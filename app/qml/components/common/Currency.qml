@@ -5,7 +5,7 @@ import Orvanta
 Item {
     id: root
 
-    property color color: Config.dark_color
+    property color color: Theme.dark
 
     implicitWidth: Config.currencyIsImage ? picture.implicitWidth : label.implicitWidth
     implicitHeight: Config.currencyIsImage ? picture.implicitHeight : label.implicitHeight
@@ -14,7 +14,7 @@ Item {
         id: picture
         visible: Config.currencyIsImage
         source: visible ? "qrc:/Orvanta/assets/img/toman.png" : ""
-        sourceSize.height: 16
+        sourceSize.height: Theme.currencyHeight
         fillMode: Image.PreserveAspectFit
         anchors.verticalCenter: parent.verticalCenter
     }
@@ -24,7 +24,7 @@ Item {
         visible: !Config.currencyIsImage
         text: Config.currencyText
         color: root.color
-        font.pixelSize: 11
+        font.pixelSize: Theme.textTiny
         font.weight: Font.Medium
         anchors.verticalCenter: parent.verticalCenter
     }

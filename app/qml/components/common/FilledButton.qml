@@ -7,35 +7,35 @@ import Orvanta
 Button {
     id: root
 
-    property color fill: Config.mainColor
+    property color fill: Theme.main
     property string iconName: ""
-    property real radius: 10
+    property real radius: Theme.radiusMedium
 
-    implicitHeight: 48
-    leftPadding: 24
-    rightPadding: 24
-    font.pixelSize: 15
+    implicitHeight: Theme.buttonHeight
+    leftPadding: Theme.gap24
+    rightPadding: Theme.gap24
+    font.pixelSize: Theme.textLarge
     font.bold: true
 
     contentItem: Row {
-        spacing: 8
+        spacing: Theme.gap8
         Icon {
             anchors.verticalCenter: parent.verticalCenter
             visible: root.iconName.length > 0
             name: root.iconName
-            color: "white"
-            size: 22
+            color: Theme.white
+            size: Theme.iconSize
         }
         Label {
             anchors.verticalCenter: parent.verticalCenter
             text: root.text
             font: root.font
-            color: "white"
+            color: Theme.white
         }
     }
 
     background: Rectangle {
-        implicitWidth: 64
+        implicitWidth: Theme.buttonMinWidth
         radius: root.radius
         color: root.down ? Qt.darker(root.fill, 1.15) : root.fill
         opacity: root.enabled ? 1 : 0.5

@@ -1,13 +1,14 @@
 import QtQuick
 
+import Orvanta
 // A Phosphor icon, outline (regular) or bold (fill), in one colour.
 Image {
     id: root
 
     property string name
     property bool bold: false
-    property color color: "black"
-    property int size: 24
+    property color color: Theme.black
+    property int size: Theme.iconLarge
 
     width: size
     height: size

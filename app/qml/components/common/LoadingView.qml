@@ -6,8 +6,8 @@ import Orvanta
 Item {
     id: root
 
-    property color color: Config.secColor
-    property real size: 25
+    property color color: Theme.sec
+    property real size: Theme.loaderSize
 
     implicitWidth: size * 2.2
     implicitHeight: size

@@ -1,4 +1,5 @@
 import QtQuick
+import Orvanta
 import Qt5Compat.GraphicalEffects
 
 // Paints its child onto what lies beneath with the multiply blend mode at full opacity, so the
@@ -8,7 +9,7 @@ Item {
     id: root
 
     default property alias content: holder.data
-    property color backdrop: "white"
+    property color backdrop: Theme.white
 
     Item {
         id: holder

@@ -11,7 +11,7 @@ Item {
     property int minLength: 9
     property url placeholder: "qrc:/Orvanta/assets/img/placeholder.svg"
     property int fillMode: Image.PreserveAspectCrop
-    property color background: "#EEF0F3"
+    property color background: Theme.imageBackdrop
     readonly property bool hasPicture: CardRules.hasImage(source, minLength)
     readonly property int status: picture.status
 
@@ -46,7 +46,7 @@ Item {
         anchors.centerIn: parent
         visible: picture.status === Image.Error
         name: "image-broken"
-        color: Config.gray_color
-        size: Math.max(16, Math.min(32, root.width / 3))
+        color: Theme.gray
+        size: Math.max(Theme.iconTiny, Math.min(Theme.brokenIconMax, root.width / 3))
     }
 }

@@ -13,7 +13,7 @@ Rectangle {
         return false
     }
 
-    color: "#F7F8FA"
+    color: Theme.screen
     LayoutMirroring.enabled: Config.is_fa
     LayoutMirroring.childrenInherit: true
 }

@@ -1,4 +1,5 @@
 import QtQuick
+import Orvanta
 import QtQuick.Controls
 
 // One digit that slides down into place when it changes.
@@ -6,8 +7,8 @@ Item {
     id: root
 
     property string value
-    property color color: "black"
-    property int pixelSize: 13
+    property color color: Theme.black
+    property int pixelSize: Theme.textBody
     property string shown
     property string previous
     property bool ready: false

@@ -10,30 +10,30 @@ Rectangle {
 
     readonly property string searchImage: HomeController.mediaEntry("search_img")
 
-    implicitWidth: 360
-    implicitHeight: 64
-    color: "white"
+    implicitWidth: Theme.previewWidth
+    implicitHeight: Theme.appBarHeight
+    color: Theme.white
 
     Rectangle {
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.top: parent.bottom
-        height: 3
+        height: Theme.progressHeight
         gradient: Gradient {
-            GradientStop { position: 0; color: "#14000000" }
-            GradientStop { position: 1; color: "#00000000" }
+            GradientStop { position: 0; color: Theme.shadow }
+            GradientStop { position: 1; color: Theme.transparent }
         }
     }
 
     Rectangle {
         id: box
         anchors.fill: parent
-        anchors.leftMargin: 12
-        anchors.rightMargin: 12
-        anchors.topMargin: 10
-        anchors.bottomMargin: 10
-        radius: 10
-        color: "#F0F0F1"
+        anchors.leftMargin: Theme.gap12
+        anchors.rightMargin: Theme.gap12
+        anchors.topMargin: Theme.gap10
+        anchors.bottomMargin: Theme.gap10
+        radius: Theme.radiusMedium
+        color: Theme.pressed
 
         MouseArea {
             objectName: "searchField"
@@ -46,15 +46,15 @@ Rectangle {
             objectName: "menuButton"
             anchors.left: parent.left
             anchors.verticalCenter: parent.verticalCenter
-            width: 44
-            height: 44
+            width: Theme.touchTarget
+            height: Theme.touchTarget
             onClicked: SideMenu.requestOpen()
 
             Icon {
                 anchors.centerIn: parent
                 name: "list"
-                color: Config.gray_color
-                size: 22
+                color: Theme.gray
+                size: Theme.iconSize
             }
         }
 
@@ -63,19 +63,19 @@ Rectangle {
             anchors.left: menu.right
             anchors.verticalCenter: parent.verticalCenter
             name: "magnifying-glass"
-            color: Config.gray_color
-            size: 18
+            color: Theme.gray
+            size: Theme.iconSmall
         }
 
         Label {
             anchors.left: glass.right
             anchors.right: picture.visible ? picture.left : parent.right
-            anchors.leftMargin: 8
-            anchors.rightMargin: 10
+            anchors.leftMargin: Theme.gap8
+            anchors.rightMargin: Theme.gap10
             anchors.verticalCenter: parent.verticalCenter
             text: HomeController.word("search_in")
-            color: Config.gray_color
-            font.pixelSize: 14
+            color: Theme.gray
+            font.pixelSize: Theme.textMedium
             elide: Text.ElideRight
             horizontalAlignment: Text.AlignLeft
         }
@@ -83,13 +83,13 @@ Rectangle {
         Image {
             id: picture
             anchors.right: parent.right
-            anchors.rightMargin: 10
+            anchors.rightMargin: Theme.gap10
             anchors.verticalCenter: parent.verticalCenter
             visible: root.searchImage.length > 0
             source: visible ? root.searchImage : ""
-            height: 26
-            width: 60
-            sourceSize.height: 52
+            height: Theme.logoHeight
+            width: Theme.logoWidth
+            sourceSize.height: Theme.rowHeight
             fillMode: Image.PreserveAspectFit
             horizontalAlignment: Image.AlignRight
             asynchronous: true

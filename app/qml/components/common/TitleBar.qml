@@ -8,26 +8,26 @@ Rectangle {
 
     property string title: ""
     property bool centerTitle: false
-    property color foreground: Config.dark_color
+    property color foreground: Theme.dark
     property bool closeIcon: false
     default property alias actions: actionRow.data
 
     signal backClicked()
 
-    implicitHeight: 56
-    color: "white"
+    implicitHeight: Theme.titleBarHeight
+    color: Theme.white
 
     ToolButton {
         id: back
         anchors.left: parent.left
-        anchors.leftMargin: 4
+        anchors.leftMargin: Theme.gap4
         anchors.verticalCenter: parent.verticalCenter
         onClicked: root.backClicked()
         contentItem: Icon {
             // The back arrow points towards the start side.
             name: root.closeIcon ? "x" : (Config.is_fa ? "arrow-right" : "arrow-left")
             color: root.foreground
-            size: 24
+            size: Theme.iconLarge
         }
     }
 
@@ -35,13 +35,13 @@ Rectangle {
         anchors.left: root.centerTitle ? undefined : back.right
         anchors.right: root.centerTitle ? undefined : actionRow.left
         anchors.horizontalCenter: root.centerTitle ? parent.horizontalCenter : undefined
-        anchors.leftMargin: 4
-        anchors.rightMargin: 8
-        width: root.centerTitle ? parent.width - 2 * Math.max(back.width, actionRow.width) - 24 : implicitWidth
+        anchors.leftMargin: Theme.gap4
+        anchors.rightMargin: Theme.gap8
+        width: root.centerTitle ? parent.width - 2 * Math.max(back.width, actionRow.width) - Theme.gap24 : implicitWidth
         anchors.verticalCenter: parent.verticalCenter
         text: root.title
         color: root.foreground
-        font.pixelSize: 17
+        font.pixelSize: Theme.textHeading
         font.bold: true
         elide: Text.ElideRight
         maximumLineCount: 1
@@ -51,7 +51,7 @@ Rectangle {
     Row {
         id: actionRow
         anchors.right: parent.right
-        anchors.rightMargin: 4
+        anchors.rightMargin: Theme.gap4
         anchors.verticalCenter: parent.verticalCenter
     }
 }

@@ -14,15 +14,15 @@ ComboBox {
 
     textRole: "label"
     valueRole: "value"
-    implicitHeight: 44
-    font.pixelSize: 14
+    implicitHeight: Theme.touchTarget
+    font.pixelSize: Theme.textMedium
     onActivated: (index) => root.picked(index)
 
     contentItem: Label {
-        leftPadding: 14
-        rightPadding: 36
+        leftPadding: Theme.gap14
+        rightPadding: Theme.gap36
         text: root.currentIndex >= 0 ? root.displayText : root.placeholder
-        color: root.currentIndex >= 0 ? "white" : Config.gray_color
+        color: root.currentIndex >= 0 ? Theme.white : Theme.gray
         font: root.font
         verticalAlignment: Text.AlignVCenter
         horizontalAlignment: Text.AlignLeft
@@ -30,18 +30,18 @@ ComboBox {
     }
 
     indicator: Icon {
-        x: root.mirrored ? 12 : root.width - width - 12
+        x: root.mirrored ? Theme.gap12 : root.width - width - Theme.gap12
         anchors.verticalCenter: parent.verticalCenter
         name: "caret-down"
-        size: 16
-        color: root.currentIndex >= 0 ? "white" : Config.dark_color
+        size: Theme.iconTiny
+        color: root.currentIndex >= 0 ? Theme.white : Theme.dark
     }
 
     background: Rectangle {
-        radius: 10
-        color: root.currentIndex >= 0 ? Config.mainColor : "white"
+        radius: Theme.radiusMedium
+        color: root.currentIndex >= 0 ? Theme.main : Theme.white
         border.width: root.currentIndex >= 0 ? 0 : 1
-        border.color: root.activeFocus ? Config.mainColor : "#D5D7DB"
+        border.color: root.activeFocus ? Theme.main : Theme.border
     }
 
     delegate: ItemDelegate {
@@ -52,13 +52,13 @@ ComboBox {
         highlighted: root.currentIndex === index
         contentItem: Label {
             text: option.modelData.label
-            color: option.highlighted ? "white" : Config.dark_color
-            font.pixelSize: 14
+            color: option.highlighted ? Theme.white : Theme.dark
+            font.pixelSize: Theme.textMedium
             horizontalAlignment: Text.AlignLeft
             elide: Text.ElideRight
         }
         background: Rectangle {
-            color: option.highlighted ? Config.mainColor : (option.down ? "#F0F0F1" : "white")
+            color: option.highlighted ? Theme.main : (option.down ? Theme.pressed : Theme.white)
         }
     }
 }

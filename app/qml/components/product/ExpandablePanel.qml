@@ -16,24 +16,24 @@ Column {
 
     Item {
         width: root.width
-        height: 52
+        height: Theme.rowHeight
 
         Label {
             anchors.left: parent.left
-            anchors.leftMargin: 16
+            anchors.leftMargin: Theme.gap16
             anchors.verticalCenter: parent.verticalCenter
             text: root.title
-            color: Config.dark_color
-            font.pixelSize: 15
+            color: Theme.dark
+            font.pixelSize: Theme.textLarge
             font.bold: true
         }
         Icon {
             anchors.right: parent.right
-            anchors.rightMargin: 16
+            anchors.rightMargin: Theme.gap16
             anchors.verticalCenter: parent.verticalCenter
             name: "caret-down"
-            color: Config.gray_color
-            size: 18
+            color: Theme.gray
+            size: Theme.iconSmall
             rotation: root.expanded ? 180 : 0
             Behavior on rotation { NumberAnimation { duration: 200 } }
         }

@@ -9,7 +9,7 @@ Item {
     id: root
 
     property int seconds: 0
-    property color digitColor: Config.mainColor
+    property color digitColor: Theme.main
     property int remaining: seconds
     property double endTime: 0
     readonly property var parts: OfferClock.parts(remaining)
@@ -43,7 +43,7 @@ Item {
 
     Row {
         id: units
-        spacing: 3
+        spacing: Theme.gap3
         layoutDirection: Qt.RightToLeft
         LayoutMirroring.enabled: false
         LayoutMirroring.childrenInherit: true
@@ -53,13 +53,13 @@ Item {
             delegate: Row {
                 id: unit
                 required property int index
-                spacing: 3
+                spacing: Theme.gap3
                 layoutDirection: Qt.RightToLeft
 
                 Rectangle {
-                    width: digits.implicitWidth + 8
-                    height: digits.implicitHeight + 4
-                    radius: 5
+                    width: digits.implicitWidth + Theme.gap8
+                    height: digits.implicitHeight + Theme.gap4
+                    radius: Theme.radiusBadge
                     color: Qt.rgba(root.digitColor.r, root.digitColor.g, root.digitColor.b, 0.1)
 
                     Row {
@@ -69,12 +69,12 @@ Item {
                         SlidingDigit {
                             value: root.parts[unit.index].slice(0, 1)
                             color: root.digitColor
-                            pixelSize: 14
+                            pixelSize: Theme.textMedium
                         }
                         SlidingDigit {
                             value: root.parts[unit.index].slice(1)
                             color: root.digitColor
-                            pixelSize: 14
+                            pixelSize: Theme.textMedium
                         }
                     }
                 }

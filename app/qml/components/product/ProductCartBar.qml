@@ -10,31 +10,31 @@ Rectangle {
 
     required property ProductPageModel vm
 
-    implicitHeight: vm.bottomBar === "none" ? 0 : 76
+    implicitHeight: vm.bottomBar === "none" ? 0 : Theme.cartBarHeight
     visible: vm.bottomBar !== "none"
-    color: "white"
+    color: Theme.white
 
     Rectangle {
         width: parent.width
         height: 1
-        color: "#E6E7EA"
+        color: Theme.barLine
     }
 
     Label {
         anchors.centerIn: parent
         visible: root.vm.bottomBar === "notVerified" || root.vm.bottomBar === "outOfStock"
         text: Helpers.word(root.vm.bottomBar === "notVerified" ? "account_not_verified" : "o_stock")
-        color: Config.mainColor
-        font.pixelSize: 15
+        color: Theme.main
+        font.pixelSize: Theme.textLarge
         font.bold: true
     }
 
     RowLayout {
         anchors.fill: parent
-        anchors.leftMargin: 16
-        anchors.rightMargin: 16
+        anchors.leftMargin: Theme.gap16
+        anchors.rightMargin: Theme.gap16
         visible: root.vm.bottomBar === "cart"
-        spacing: 12
+        spacing: Theme.gap12
 
         // The cart part: one of the add button, the in-cart note and the stepper.
         Item {
@@ -42,15 +42,15 @@ Rectangle {
             implicitWidth: root.vm.cartPart === "add" ? addPart.implicitWidth
                          : root.vm.cartPart === "inCart" ? inCartPart.implicitWidth
                          : root.vm.cartPart === "controls" ? stepperPart.implicitWidth : 0
-            implicitHeight: 48
+            implicitHeight: Theme.buttonHeight
 
             FilledButton {
                 id: addPart
                 objectName: "addToCart"
                 visible: root.vm.cartPart === "add"
                 anchors.verticalCenter: parent.verticalCenter
-                leftPadding: 28
-                rightPadding: 28
+                leftPadding: Theme.gap28
+                rightPadding: Theme.gap28
                 text: Helpers.word("add_cart")
                 onClicked: root.vm.addToCart()
             }
@@ -59,18 +59,18 @@ Rectangle {
                 id: inCartPart
                 visible: root.vm.cartPart === "inCart"
                 anchors.verticalCenter: parent.verticalCenter
-                spacing: 10
+                spacing: Theme.gap10
                 Rectangle {
                     anchors.verticalCenter: parent.verticalCenter
-                    width: 40
-                    height: 40
-                    radius: 20
-                    color: Config.mainColor
+                    width: Theme.stepperButton
+                    height: Theme.stepperButton
+                    radius: Theme.radiusRound
+                    color: Theme.main
                     Label {
                         anchors.centerIn: parent
                         text: root.vm.number
-                        color: "white"
-                        font.pixelSize: 16
+                        color: Theme.white
+                        font.pixelSize: Theme.textTitle
                         font.bold: true
                     }
                     MouseArea {
@@ -85,24 +85,24 @@ Rectangle {
 
                     Column {
                         id: words
-                        spacing: 2
+                        spacing: Theme.gap2
                         Label {
                             text: Helpers.word("in_cart")
-                            color: Config.dark_color
-                            font.pixelSize: 13
+                            color: Theme.dark
+                            font.pixelSize: Theme.textBody
                             font.bold: true
                         }
                         Row {
-                            spacing: 4
+                            spacing: Theme.gap4
                             Label {
                                 text: Helpers.word("view")
-                                color: Config.gray_color
-                                font.pixelSize: 12
+                                color: Theme.gray
+                                font.pixelSize: Theme.textSmall
                             }
                             Label {
                                 text: Helpers.word("cart")
-                                color: Config.mainColor
-                                font.pixelSize: 12
+                                color: Theme.main
+                                font.pixelSize: Theme.textSmall
                                 font.bold: true
                             }
                         }
@@ -119,45 +119,45 @@ Rectangle {
                 id: stepperPart
                 visible: root.vm.cartPart === "controls"
                 anchors.verticalCenter: parent.verticalCenter
-                implicitWidth: stepperRow.implicitWidth + 8
-                implicitHeight: 46
-                radius: 10
-                border.color: "#D5D7DB"
-                color: "white"
+                implicitWidth: stepperRow.implicitWidth + Theme.gap8
+                implicitHeight: Theme.stepperHeight
+                radius: Theme.radiusMedium
+                border.color: Theme.border
+                color: Theme.white
 
                 Row {
                     id: stepperRow
                     anchors.centerIn: parent
 
                     ToolButton {
-                        width: 40
-                        height: 40
+                        width: Theme.stepperButton
+                        height: Theme.stepperButton
                         enabled: root.vm.plusMode === "increase" || root.vm.plusMode === "refuse"
                         opacity: root.vm.plusMode === "absent" ? 0 : (enabled ? 1 : 0.35)
                         onClicked: root.vm.increase()
                         contentItem: Icon {
                             name: "plus"
-                            color: Config.mainColor
-                            size: 20
+                            color: Theme.main
+                            size: Theme.badgeHeight
                         }
                     }
 
                     Item {
-                        width: 44
-                        height: 40
+                        width: Theme.touchTarget
+                        height: Theme.stepperButton
 
                         LoadingView {
                             anchors.centerIn: parent
                             visible: root.vm.middleMode === "spinner"
-                            color: Config.mainColor
-                            size: 14
+                            color: Theme.main
+                            size: Theme.iconMini
                         }
                         Label {
                             anchors.centerIn: parent
                             visible: root.vm.middleMode === "number"
                             text: root.vm.number
-                            color: Config.dark_color
-                            font.pixelSize: 17
+                            color: Theme.dark
+                            font.pixelSize: Theme.textHeading
                             font.bold: true
                         }
                         TextField {
@@ -170,7 +170,7 @@ Rectangle {
                             onReleased: cursorPosition = TextCaret.afterTap(cursorPosition, length)
                             inputMethodHints: Qt.ImhDigitsOnly
                             horizontalAlignment: TextInput.AlignHCenter
-                            font.pixelSize: 17
+                            font.pixelSize: Theme.textHeading
                             font.bold: true
                             padding: 0
                             background: null
@@ -178,13 +178,13 @@ Rectangle {
                     }
 
                     ToolButton {
-                        width: 40
-                        height: 40
+                        width: Theme.stepperButton
+                        height: Theme.stepperButton
                         onClicked: root.vm.decrease()
                         contentItem: Icon {
                             name: root.vm.minusMode === "delete" ? "trash" : "minus"
-                            color: Config.mainColor
-                            size: 20
+                            color: Theme.main
+                            size: Theme.badgeHeight
                         }
                     }
                 }
@@ -195,16 +195,16 @@ Rectangle {
 
         Column {
             Layout.alignment: Qt.AlignVCenter
-            spacing: 4
+            spacing: Theme.gap4
 
             Row {
                 anchors.right: parent.right
-                spacing: 4
+                spacing: Theme.gap4
                 Label {
                     anchors.verticalCenter: parent.verticalCenter
                     text: root.vm.sellPrice
-                    color: Config.dark_color
-                    font.pixelSize: 17
+                    color: Theme.dark
+                    font.pixelSize: Theme.textHeading
                     font.bold: true
                 }
                 Currency {
@@ -215,26 +215,26 @@ Rectangle {
             Row {
                 anchors.right: parent.right
                 visible: root.vm.showDiscount
-                spacing: 6
+                spacing: Theme.gap6
                 Label {
                     anchors.verticalCenter: parent.verticalCenter
                     text: root.vm.disPrice
-                    color: Config.gray_color
-                    font.pixelSize: 12
+                    color: Theme.gray
+                    font.pixelSize: Theme.textSmall
                     font.strikeout: true
                 }
                 Rectangle {
                     anchors.verticalCenter: parent.verticalCenter
-                    width: badgeText.implicitWidth + 12
-                    height: 20
-                    radius: 10
-                    color: Config.mainColor
+                    width: badgeText.implicitWidth + Theme.gap12
+                    height: Theme.badgeHeight
+                    radius: Theme.radiusMedium
+                    color: Theme.main
                     Label {
                         id: badgeText
                         anchors.centerIn: parent
                         text: root.vm.discount + "%"
-                        color: "white"
-                        font.pixelSize: 11
+                        color: Theme.white
+                        font.pixelSize: Theme.textTiny
                         font.bold: true
                     }
                 }

@@ -11,10 +11,10 @@ Column {
     property bool arrowForRtl: Config.is_fa
 
     component Divider: Rectangle {
-        x: 16
-        width: root.width - 32
+        x: Theme.gap16
+        width: root.width - Theme.gap32
         height: 1
-        color: "#EEEFF1"
+        color: Theme.placeholder
     }
 
     ExpandablePanel {
@@ -25,7 +25,7 @@ Column {
 
         Column {
             width: parent.width
-            bottomPadding: 8
+            bottomPadding: Theme.gap8
 
             Repeater {
                 model: root.vm.featureRows
@@ -33,39 +33,39 @@ Column {
                     id: feature
                     required property var modelData
                     width: parent.width
-                    height: Math.max(32, value.implicitHeight + 12)
+                    height: Math.max(Theme.specRowMin, value.implicitHeight + Theme.gap12)
 
                     Rectangle {
                         id: dot
                         anchors.left: parent.left
-                        anchors.leftMargin: 20
+                        anchors.leftMargin: Theme.gap20
                         anchors.verticalCenter: parent.verticalCenter
-                        width: 5
-                        height: 5
-                        radius: 2.5
-                        color: Config.gray_color
+                        width: Theme.bulletSize
+                        height: Theme.bulletSize
+                        radius: width / 2
+                        color: Theme.gray
                     }
                     Label {
                         id: label
                         anchors.left: dot.right
-                        anchors.leftMargin: 8
+                        anchors.leftMargin: Theme.gap8
                         anchors.verticalCenter: parent.verticalCenter
                         width: Math.min(implicitWidth, parent.width * 0.4)
                         text: feature.modelData.label + " :"
-                        color: Config.gray_color
-                        font.pixelSize: 13
+                        color: Theme.gray
+                        font.pixelSize: Theme.textBody
                         elide: Text.ElideRight
                     }
                     Label {
                         id: value
                         anchors.left: label.right
                         anchors.right: parent.right
-                        anchors.leftMargin: 8
-                        anchors.rightMargin: 16
+                        anchors.leftMargin: Theme.gap8
+                        anchors.rightMargin: Theme.gap16
                         anchors.verticalCenter: parent.verticalCenter
                         text: feature.modelData.value
-                        color: Config.dark_color
-                        font.pixelSize: 13
+                        color: Theme.dark
+                        font.pixelSize: Theme.textBody
                         wrapMode: Text.Wrap
                         horizontalAlignment: Text.AlignLeft
                     }
@@ -84,9 +84,9 @@ Column {
         title: Helpers.word("product_description")
 
         RichHtmlText {
-            x: 16
-            width: parent.width - 32
-            bottomPadding: 12
+            x: Theme.gap16
+            width: parent.width - Theme.gap32
+            bottomPadding: Theme.gap12
             text: root.vm.content
         }
     }
@@ -96,33 +96,33 @@ Column {
     // Review header: all reviews on a tap.
     Item {
         width: root.width
-        height: 52
+        height: Theme.rowHeight
         Row {
             anchors.left: parent.left
-            anchors.leftMargin: 16
+            anchors.leftMargin: Theme.gap16
             anchors.verticalCenter: parent.verticalCenter
-            spacing: 8
+            spacing: Theme.gap8
             Icon {
                 anchors.verticalCenter: parent.verticalCenter
                 name: "chat-circle-dots"
-                color: Config.dark_color
-                size: 22
+                color: Theme.dark
+                size: Theme.iconSize
             }
             Label {
                 anchors.verticalCenter: parent.verticalCenter
                 text: Helpers.word("comments")
-                color: Config.dark_color
-                font.pixelSize: 15
+                color: Theme.dark
+                font.pixelSize: Theme.textLarge
                 font.bold: true
             }
         }
         Label {
             anchors.right: parent.right
-            anchors.rightMargin: 16
+            anchors.rightMargin: Theme.gap16
             anchors.verticalCenter: parent.verticalCenter
             text: root.vm.numberComment + " " + Helpers.word("comment")
-            color: Config.secColor
-            font.pixelSize: 13
+            color: Theme.sec
+            font.pixelSize: Theme.textBody
         }
         MouseArea {
             anchors.fill: parent
@@ -133,7 +133,7 @@ Column {
     Flickable {
         id: strip
         width: root.width
-        height: 150
+        height: Theme.reviewCardHeight
         visible: root.vm.comments.length > 0
         contentWidth: cards.implicitWidth
         clip: true
@@ -144,72 +144,72 @@ Column {
 
         Row {
             id: cards
-            leftPadding: 16
-            rightPadding: 16
-            spacing: 10
+            leftPadding: Theme.gap16
+            rightPadding: Theme.gap16
+            spacing: Theme.gap10
 
             Repeater {
                 model: root.vm.comments
                 delegate: Rectangle {
                     id: card
                     required property var modelData
-                    width: 230
-                    height: 150
-                    radius: 12
-                    color: "#F6F7F9"
+                    width: Theme.reviewCardWidth
+                    height: Theme.reviewCardHeight
+                    radius: Theme.radiusLarge
+                    color: Theme.panel
 
                     Column {
-                        x: 12
-                        y: 12
-                        width: parent.width - 24
-                        spacing: 6
+                        x: Theme.gap12
+                        y: Theme.gap12
+                        width: parent.width - Theme.gap24
+                        spacing: Theme.gap6
                         Label {
                             width: parent.width
                             text: card.modelData.name
-                            color: Config.dark_color
-                            font.pixelSize: 13
+                            color: Theme.dark
+                            font.pixelSize: Theme.textBody
                             font.bold: true
                             elide: Text.ElideRight
                             horizontalAlignment: Text.AlignLeft
                         }
                         Label {
                             width: parent.width
-                            height: 62
+                            height: Theme.reviewTextHeight
                             text: card.modelData.content
-                            color: Config.dark_color
-                            font.pixelSize: 12
+                            color: Theme.dark
+                            font.pixelSize: Theme.textSmall
                             wrapMode: Text.Wrap
                             maximumLineCount: 3
                             elide: Text.ElideRight
                             horizontalAlignment: Text.AlignLeft
                         }
                         Row {
-                            spacing: 6
+                            spacing: Theme.gap6
                             Label {
                                 anchors.verticalCenter: parent.verticalCenter
                                 text: card.modelData.date
-                                color: Config.gray_color
-                                font.pixelSize: 11
+                                color: Theme.gray
+                                font.pixelSize: Theme.textTiny
                             }
                             Rectangle {
                                 anchors.verticalCenter: parent.verticalCenter
-                                width: 3
-                                height: 3
-                                radius: 1.5
-                                color: Config.gray_color
+                                width: Theme.dotTiny
+                                height: Theme.dotTiny
+                                radius: width / 2
+                                color: Theme.gray
                             }
                             Icon {
                                 anchors.verticalCenter: parent.verticalCenter
                                 name: "star"
                                 bold: true
-                                color: "#FFB300"
-                                size: 13
+                                color: Theme.star
+                                size: Theme.iconInline
                             }
                             Label {
                                 anchors.verticalCenter: parent.verticalCenter
                                 text: card.modelData.rate
-                                color: Config.dark_color
-                                font.pixelSize: 11
+                                color: Theme.dark
+                                font.pixelSize: Theme.textTiny
                             }
                         }
                     }
@@ -218,27 +218,27 @@ Column {
 
             // The view-all tile ends the strip.
             Item {
-                width: 100
-                height: 150
+                width: Theme.viewAllWidth
+                height: Theme.reviewCardHeight
                 Rectangle {
                     anchors.fill: parent
-                    radius: 12
-                    color: "#F6F7F9"
+                    radius: Theme.radiusLarge
+                    color: Theme.panel
                     Column {
                         anchors.centerIn: parent
-                        spacing: 6
+                        spacing: Theme.gap6
                         Icon {
                             anchors.horizontalCenter: parent.horizontalCenter
                             // Points the way the text reads.
                             name: root.arrowForRtl ? "arrow-left" : "arrow-right"
-                            color: Config.secColor
-                            size: 24
+                            color: Theme.sec
+                            size: Theme.iconLarge
                         }
                         Label {
                             anchors.horizontalCenter: parent.horizontalCenter
                             text: Helpers.word("view_all")
-                            color: Config.secColor
-                            font.pixelSize: 13
+                            color: Theme.sec
+                            font.pixelSize: Theme.textBody
                             font.bold: true
                         }
                     }
@@ -253,6 +253,6 @@ Column {
 
     Item {
         width: root.width
-        height: 16
+        height: Theme.sectionEnd
     }
 }

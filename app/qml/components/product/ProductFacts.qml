@@ -9,8 +9,8 @@ Column {
 
     required property ProductPageModel vm
 
-    topPadding: 4
-    bottomPadding: 8
+    topPadding: Theme.gap4
+    bottomPadding: Theme.gap8
 
     component Fact: Item {
         id: fact
@@ -19,37 +19,37 @@ Column {
         property string caption
         property bool arrow: false
         width: root.width
-        height: 52
+        height: Theme.rowHeight
 
         Icon {
             id: glyph
             anchors.left: parent.left
-            anchors.leftMargin: 16
+            anchors.leftMargin: Theme.gap16
             anchors.verticalCenter: parent.verticalCenter
             name: fact.icon
-            color: Config.gray_color
-            size: 22
+            color: Theme.gray
+            size: Theme.iconSize
         }
         Column {
             anchors.left: glyph.right
             anchors.right: parent.right
-            anchors.leftMargin: 12
-            anchors.rightMargin: 40
+            anchors.leftMargin: Theme.gap12
+            anchors.rightMargin: Theme.gap40
             anchors.verticalCenter: parent.verticalCenter
-            spacing: 2
+            spacing: Theme.gap2
             Label {
                 visible: fact.caption.length > 0
                 width: parent.width
                 text: fact.caption
-                color: Config.gray_color
-                font.pixelSize: 12
+                color: Theme.gray
+                font.pixelSize: Theme.textSmall
                 horizontalAlignment: Text.AlignLeft
             }
             Label {
                 width: parent.width
                 text: fact.text
-                color: Config.dark_color
-                font.pixelSize: 14
+                color: Theme.dark
+                font.pixelSize: Theme.textMedium
                 elide: Text.ElideRight
                 horizontalAlignment: Text.AlignLeft
             }
@@ -57,19 +57,19 @@ Column {
         Icon {
             visible: fact.arrow
             anchors.right: parent.right
-            anchors.rightMargin: 16
+            anchors.rightMargin: Theme.gap16
             anchors.verticalCenter: parent.verticalCenter
             name: Config.is_fa ? "caret-left" : "caret-right"
-            color: Config.gray_color
-            size: 18
+            color: Theme.gray
+            size: Theme.iconSmall
         }
     }
 
     component Divider: Rectangle {
-        x: 16
-        width: root.width - 32
+        x: Theme.gap16
+        width: root.width - Theme.gap32
         height: 1
-        color: "#EEEFF1"
+        color: Theme.placeholder
     }
 
     Divider {

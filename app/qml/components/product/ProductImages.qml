@@ -10,19 +10,19 @@ Item {
     required property ProductPageModel vm
     readonly property int count: vm.slides.length
 
-    implicitHeight: 260
+    implicitHeight: Theme.productGalleryHeight
 
     NetworkImage {
         anchors.centerIn: parent
-        width: parent.width - 32
-        height: parent.height - 16
+        width: parent.width - Theme.gap32
+        height: parent.height - Theme.gap16
         visible: root.count === 1
         source: root.count === 1 ? root.vm.slides[0] : ""
         fillMode: Image.PreserveAspectFit
-        background: "white"
+        background: Theme.white
 
         RoundedCorners {
-            radius: 14
+            radius: Theme.radiusPicture
         }
     }
 
@@ -30,8 +30,8 @@ Item {
         id: carousel
         objectName: "productCarousel"
         anchors.fill: parent
-        anchors.topMargin: 8
-        anchors.bottomMargin: 8
+        anchors.topMargin: Theme.gap8
+        anchors.bottomMargin: Theme.gap8
         visible: root.count > 1
         autoPlay: false
         model: root.count > 1 ? root.vm.slides : []
@@ -47,14 +47,14 @@ Item {
 
             NetworkImage {
                 anchors.fill: parent
-                anchors.leftMargin: 4
-                anchors.rightMargin: 4
+                anchors.leftMargin: Theme.gap4
+                anchors.rightMargin: Theme.gap4
                 source: page.modelData
                 fillMode: Image.PreserveAspectFit
-                background: "white"
+                background: Theme.white
 
                 RoundedCorners {
-                    radius: 14
+                    radius: Theme.radiusPicture
                 }
             }
         }
@@ -63,9 +63,9 @@ Item {
     Row {
         anchors.bottom: parent.bottom
         anchors.left: parent.left
-        anchors.leftMargin: 28
-        anchors.bottomMargin: 14
-        spacing: 6
+        anchors.leftMargin: Theme.gap28
+        anchors.bottomMargin: Theme.gap14
+        spacing: Theme.gap6
         visible: root.count > 1
 
         Repeater {
@@ -73,14 +73,14 @@ Item {
             delegate: Rectangle {
                 id: dot
                 required property int index
-                width: 8
-                height: 8
-                radius: 4
-                color: index === root.vm.currentSlide ? Qt.rgba(0, 0, 0, 0.65) : Qt.rgba(0.5, 0.5, 0.5, 0.3)
+                width: Theme.dotSize
+                height: Theme.dotSize
+                radius: Theme.radiusSmall
+                color: index === root.vm.currentSlide ? Theme.dotCurrentStrong : Theme.dotIdle
 
                 MouseArea {
                     anchors.fill: parent
-                    anchors.margins: -6
+                    anchors.margins: -Theme.gap6
                     onClicked: carousel.animateTo(dot.index)
                 }
             }

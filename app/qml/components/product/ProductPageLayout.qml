@@ -26,34 +26,34 @@ Item {
             objectName: "cartButton"
             onClicked: root.vm.openCartTab()
             contentItem: Item {
-                implicitWidth: 28
-                implicitHeight: 28
+                implicitWidth: Theme.cartIconBox
+                implicitHeight: Theme.cartIconBox
                 Icon {
                     anchors.centerIn: parent
                     name: "shopping-cart"
-                    color: Config.dark_color
-                    size: 24
+                    color: Theme.dark
+                    size: Theme.shadowRoom
                 }
                 Label {
                     objectName: "cartBadge"
                     visible: HomeController.total_cart >= 1
                     anchors.bottom: parent.bottom
                     anchors.left: parent.left
-                    anchors.bottomMargin: -4
-                    anchors.leftMargin: -6
-                    width: Math.max(18, implicitWidth)
-                    height: 18
-                    leftPadding: 4
-                    rightPadding: 4
+                    anchors.bottomMargin: -Theme.gap4
+                    anchors.leftMargin: -Theme.gap6
+                    width: Math.max(Theme.badgeSize, implicitWidth)
+                    height: Theme.badgeSize
+                    leftPadding: Theme.gap4
+                    rightPadding: Theme.gap4
                     text: HomeController.total_cart
-                    color: "white"
-                    font.pixelSize: 11
+                    color: Theme.white
+                    font.pixelSize: Theme.textTiny
                     font.bold: true
                     horizontalAlignment: Text.AlignHCenter
                     verticalAlignment: Text.AlignVCenter
                     background: Rectangle {
-                        radius: 4
-                        color: Config.mainColor
+                        radius: Theme.radiusSmall
+                        color: Theme.main
                     }
                 }
             }
@@ -65,8 +65,8 @@ Item {
             contentItem: Icon {
                 name: "heart"
                 bold: root.vm.isFavorite
-                color: root.vm.isFavorite ? "#E53935" : Config.dark_color
-                size: 24
+                color: root.vm.isFavorite ? Theme.danger : Theme.dark
+                size: Theme.shadowRoom
             }
         }
     }
@@ -89,19 +89,19 @@ Item {
             Item {
                 visible: root.vm.hasOffer
                 width: parent.width
-                height: 52
+                height: Theme.rowHeight
                 Label {
                     anchors.left: parent.left
-                    anchors.leftMargin: 16
+                    anchors.leftMargin: Theme.gap16
                     anchors.verticalCenter: parent.verticalCenter
                     text: Helpers.word("amazing_offers")
-                    color: Config.mainColor
-                    font.pixelSize: 15
+                    color: Theme.main
+                    font.pixelSize: Theme.textLarge
                     font.bold: true
                 }
                 OfferCountdown {
                     anchors.right: parent.right
-                    anchors.rightMargin: 16
+                    anchors.rightMargin: Theme.gap16
                     anchors.verticalCenter: parent.verticalCenter
                     visible: !root.vm.offerEnded
                     seconds: root.vm.offerSeconds
@@ -109,10 +109,10 @@ Item {
                 }
                 Rectangle {
                     anchors.bottom: parent.bottom
-                    x: 16
-                    width: parent.width - 32
+                    x: Theme.gap16
+                    width: parent.width - Theme.gap32
                     height: 2
-                    color: Config.mainColor
+                    color: Theme.main
                 }
             }
 
@@ -123,10 +123,10 @@ Item {
 
             // Category links, separated by "/".
             Flow {
-                x: 16
-                width: parent.width - 32
-                topPadding: 8
-                spacing: 6
+                x: Theme.gap16
+                width: parent.width - Theme.gap32
+                topPadding: Theme.gap8
+                spacing: Theme.gap6
                 visible: root.vm.cats.length > 0
                 Repeater {
                     model: root.vm.cats
@@ -134,17 +134,17 @@ Item {
                         id: link
                         required property var modelData
                         required property int index
-                        spacing: 6
+                        spacing: Theme.gap6
                         Label {
                             visible: link.index > 0
                             text: "/"
-                            color: Config.gray_color
-                            font.pixelSize: 13
+                            color: Theme.gray
+                            font.pixelSize: Theme.textBody
                         }
                         Label {
                             text: link.modelData.name
-                            color: Config.secColor
-                            font.pixelSize: 13
+                            color: Theme.sec
+                            font.pixelSize: Theme.textBody
                             MouseArea {
                                 anchors.fill: parent
                                 onClicked: root.vm.openCategory(link.modelData.id)
@@ -155,12 +155,12 @@ Item {
             }
 
             Label {
-                x: 16
-                width: parent.width - 32
-                topPadding: 8
+                x: Theme.gap16
+                width: parent.width - Theme.gap32
+                topPadding: Theme.gap8
                 text: root.vm.title
-                color: Config.dark_color
-                font.pixelSize: 18
+                color: Theme.dark
+                font.pixelSize: Theme.textDisplay
                 font.bold: true
                 wrapMode: Text.Wrap
                 horizontalAlignment: Text.AlignLeft
@@ -168,37 +168,37 @@ Item {
 
             Item {
                 width: parent.width
-                height: 40
+                height: Theme.ratingRowHeight
                 Row {
                     anchors.left: parent.left
-                    anchors.leftMargin: 16
+                    anchors.leftMargin: Theme.gap16
                     anchors.verticalCenter: parent.verticalCenter
-                    spacing: 6
+                    spacing: Theme.gap6
                     Icon {
                         anchors.verticalCenter: parent.verticalCenter
                         name: "star"
                         bold: true
-                        color: "#FFB300"
-                        size: 16
+                        color: Theme.star
+                        size: Theme.iconTiny
                     }
                     Label {
                         anchors.verticalCenter: parent.verticalCenter
                         text: root.vm.rate
-                        color: Config.dark_color
-                        font.pixelSize: 13
+                        color: Theme.dark
+                        font.pixelSize: Theme.textBody
                     }
                     Rectangle {
                         anchors.verticalCenter: parent.verticalCenter
-                        width: 4
-                        height: 4
-                        radius: 2
-                        color: Config.gray_color
+                        width: Theme.dotSmall
+                        height: Theme.dotSmall
+                        radius: Theme.radiusTiny
+                        color: Theme.gray
                     }
                     Label {
                         anchors.verticalCenter: parent.verticalCenter
                         text: root.vm.reviewsCount + " " + Helpers.word("user_reviews")
-                        color: Config.secColor
-                        font.pixelSize: 13
+                        color: Theme.sec
+                        font.pixelSize: Theme.textBody
                     }
                 }
                 MouseArea {
@@ -233,7 +233,7 @@ Item {
             // Room for the bottom bar's shadow.
             Item {
                 width: parent.width
-                height: 24
+                height: Theme.shadowRoom
             }
         }
     }

@@ -9,7 +9,7 @@ Row {
 
     property int value: 0
     property bool interactive: false
-    property int starSize: 36
+    property int starSize: Theme.starSize
 
     signal chosen(int stars)
 
@@ -28,7 +28,7 @@ Row {
                 size: root.starSize
                 name: "star"
                 bold: root.value >= star.index + 1
-                color: root.value >= star.index + 1 ? "#FFB300" : Config.gray_color
+                color: root.value >= star.index + 1 ? Theme.star : Theme.gray
             }
             MouseArea {
                 anchors.fill: parent

@@ -10,82 +10,82 @@ Column {
 
     property var review: ({})
 
-    spacing: 8
+    spacing: Theme.gap8
 
     Rectangle {
         width: root.width
-        height: card.implicitHeight + 24
-        radius: 12
-        color: "white"
-        border.color: "#ECEDEE"
+        height: card.implicitHeight + Theme.gap24
+        radius: Theme.radiusLarge
+        color: Theme.white
+        border.color: Theme.divider
 
         ColumnLayout {
             id: card
-            x: 12
-            y: 12
-            width: parent.width - 24
-            spacing: 6
+            x: Theme.gap12
+            y: Theme.gap12
+            width: parent.width - Theme.gap24
+            spacing: Theme.gap6
 
             RowLayout {
                 Layout.fillWidth: true
                 Label {
                     Layout.fillWidth: true
                     text: root.review.name ?? ""
-                    color: Config.dark_color
-                    font.pixelSize: 14
+                    color: Theme.dark
+                    font.pixelSize: Theme.textMedium
                     font.bold: true
                     elide: Text.ElideRight
                     horizontalAlignment: Text.AlignLeft
                 }
                 Rectangle {
                     visible: (root.review.tag ?? "").length > 0
-                    implicitWidth: tagText.implicitWidth + 16
-                    implicitHeight: tagText.implicitHeight + 6
+                    implicitWidth: tagText.implicitWidth + Theme.gap16
+                    implicitHeight: tagText.implicitHeight + Theme.gap6
                     radius: height / 2
-                    color: Qt.rgba(Config.secColor.r, Config.secColor.g, Config.secColor.b, 0.12)
+                    color: Qt.rgba(Theme.sec.r, Theme.sec.g, Theme.sec.b, 0.12)
                     Label {
                         id: tagText
                         anchors.centerIn: parent
                         text: root.review.tag ?? ""
-                        color: Config.secColor
-                        font.pixelSize: 11
+                        color: Theme.sec
+                        font.pixelSize: Theme.textTiny
                         font.bold: true
                     }
                 }
             }
             Row {
-                spacing: 4
+                spacing: Theme.gap4
                 Icon {
                     anchors.verticalCenter: parent.verticalCenter
                     name: "star"
                     bold: true
-                    color: "#FFB300"
-                    size: 15
+                    color: Theme.star
+                    size: Theme.iconStar
                 }
                 Label {
                     anchors.verticalCenter: parent.verticalCenter
                     text: root.review.rate ?? ""
-                    color: Config.dark_color
-                    font.pixelSize: 12
+                    color: Theme.dark
+                    font.pixelSize: Theme.textSmall
                 }
-                Item { width: 8; height: 1 }
+                Item { width: Theme.gap8; height: 1 }
                 Label {
                     anchors.verticalCenter: parent.verticalCenter
                     text: root.review.date ?? ""
-                    color: Config.gray_color
-                    font.pixelSize: 12
+                    color: Theme.gray
+                    font.pixelSize: Theme.textSmall
                 }
             }
             Rectangle {
                 Layout.fillWidth: true
                 implicitHeight: 1
-                color: "#EEEFF1"
+                color: Theme.placeholder
             }
             Label {
                 Layout.fillWidth: true
                 text: root.review.content ?? ""
-                color: Config.dark_color
-                font.pixelSize: 13
+                color: Theme.dark
+                font.pixelSize: Theme.textBody
                 wrapMode: Text.Wrap
                 lineHeight: 1.3
                 horizontalAlignment: Text.AlignLeft
@@ -99,38 +99,38 @@ Column {
             id: reply
             required property var modelData
             // Indented on the reading side.
-            x: Config.is_fa ? 0 : 24
-            width: root.width - 24
-            height: replyColumn.implicitHeight + 20
-            radius: 10
-            color: "#F3F4F6"
+            x: Config.is_fa ? 0 : Theme.gap24
+            width: root.width - Theme.gap24
+            height: replyColumn.implicitHeight + Theme.gap20
+            radius: Theme.radiusMedium
+            color: Theme.replyBox
 
             ColumnLayout {
                 id: replyColumn
-                x: 12
-                y: 10
-                width: parent.width - 24
-                spacing: 4
+                x: Theme.gap12
+                y: Theme.gap10
+                width: parent.width - Theme.gap24
+                spacing: Theme.gap4
                 Label {
                     Layout.fillWidth: true
                     text: reply.modelData.name ?? ""
-                    color: Config.dark_color
-                    font.pixelSize: 13
+                    color: Theme.dark
+                    font.pixelSize: Theme.textBody
                     font.bold: true
                     horizontalAlignment: Text.AlignLeft
                 }
                 Label {
                     Layout.fillWidth: true
                     text: reply.modelData.date ?? ""
-                    color: Config.gray_color
-                    font.pixelSize: 11
+                    color: Theme.gray
+                    font.pixelSize: Theme.textTiny
                     horizontalAlignment: Text.AlignLeft
                 }
                 Label {
                     Layout.fillWidth: true
                     text: reply.modelData.content ?? ""
-                    color: Config.dark_color
-                    font.pixelSize: 13
+                    color: Theme.dark
+                    font.pixelSize: Theme.textBody
                     wrapMode: Text.Wrap
                     horizontalAlignment: Text.AlignLeft
                 }

@@ -12,17 +12,17 @@ BottomSheet {
 
     Label {
         width: parent.width
-        height: 28
+        height: Theme.sheetTitleHeight
         text: root.vm.titleRate
-        color: Config.dark_color
-        font.pixelSize: 15
+        color: Theme.dark
+        font.pixelSize: Theme.textLarge
         font.bold: true
         horizontalAlignment: Text.AlignHCenter
     }
 
     Item {
         width: parent.width
-        height: 56
+        height: Theme.starsRowHeight
         RatingStars {
             anchors.centerIn: parent
             value: root.vm.rate
@@ -32,83 +32,83 @@ BottomSheet {
     }
 
     Rectangle {
-        x: 20
-        width: parent.width - 40
+        x: Theme.gap20
+        width: parent.width - Theme.gap40
         height: 1
-        color: "#EEEFF1"
+        color: Theme.placeholder
     }
 
     Label {
-        x: 20
-        width: parent.width - 40
-        topPadding: 16
-        bottomPadding: 6
+        x: Theme.gap20
+        width: parent.width - Theme.gap40
+        topPadding: Theme.gap16
+        bottomPadding: Theme.gap6
         text: root.vm.reviewTitle
-        color: Config.dark_color
-        font.pixelSize: 14
+        color: Theme.dark
+        font.pixelSize: Theme.textMedium
         horizontalAlignment: Text.AlignLeft
     }
 
     ScrollView {
-        x: 20
-        width: parent.width - 40
-        height: Math.max(96, Math.min(field.implicitHeight, 200))
+        x: Theme.gap20
+        width: parent.width - Theme.gap40
+        height: Math.max(Theme.reviewFieldMin, Math.min(field.implicitHeight, Theme.reviewFieldMax))
 
         TextArea {
             id: field
             text: root.vm.comment
             onTextChanged: root.vm.comment = text
             wrapMode: TextEdit.Wrap
-            font.pixelSize: 14
-            leftPadding: 12
-            rightPadding: 12
-            topPadding: 10
-            bottomPadding: 10
+            font.pixelSize: Theme.textMedium
+            leftPadding: Theme.gap12
+            rightPadding: Theme.gap12
+            topPadding: Theme.gap10
+            bottomPadding: Theme.gap10
             horizontalAlignment: TextEdit.AlignLeft
             background: Rectangle {
-                radius: 10
+                radius: Theme.radiusMedium
                 border.width: field.activeFocus ? 2 : 1
-                border.color: root.vm.fieldError.length > 0 ? "#D32F2F" : (field.activeFocus ? Config.mainColor : "#D5D7DB")
+                border.color: root.vm.fieldError.length > 0 ? Theme.errorText : (field.activeFocus ? Theme.main : Theme.border)
             }
         }
     }
 
     Label {
-        x: 20
-        width: parent.width - 40
+        x: Theme.gap20
+        width: parent.width - Theme.gap40
         visible: root.vm.fieldError.length > 0
-        topPadding: 4
+        topPadding: Theme.gap4
         text: root.vm.fieldError
-        color: "#D32F2F"
-        font.pixelSize: 12
+        color: Theme.errorText
+        font.pixelSize: Theme.textSmall
         horizontalAlignment: Text.AlignLeft
     }
 
     Item {
         width: parent.width
-        height: 76
+        height: Theme.cartBarHeight
 
         FilledButton {
             anchors.centerIn: parent
             visible: !root.vm.isSendComment
-            width: parent.width - 40
-            height: 50
-            fill: Config.bg_btn
+            width: parent.width - Theme.gap40
+            height: Theme.sheetButtonHeight
+            fill: Theme.buttonBg
             text: Helpers.word("submit")
             onClicked: root.vm.submit()
         }
         Rectangle {
             anchors.centerIn: parent
             visible: root.vm.isSendComment
-            width: 56
-            height: 50
-            radius: 8
-            color: Config.bg_btn
+            width: Theme.starsRowHeight
+            height: Theme.sheetButtonHeight
+            radius: Theme.radius
+            color: Theme.buttonBg
             BusyIndicator {
                 anchors.centerIn: parent
-                width: 30
-                height: 30
-                Material.accent: "white"
+                width: Theme.busySize
+                height: Theme.busySize
+                Material.accent: Theme.white
             }
         }
     }

@@ -9,8 +9,8 @@ Label {
 
     textFormat: Text.RichText
     wrapMode: Text.Wrap
-    color: Config.dark_color
-    font.pixelSize: 14
+    color: Theme.dark
+    font.pixelSize: Theme.textMedium
     onLinkActivated: (link) => PlatformServices.openUrl(link)
 
     HoverHandler {

@@ -14,19 +14,19 @@ Rectangle {
     property int badgeIndex: -1
     property int badgeCount: 0
     property bool badgeVisible: false
-    property color badgeColor: Config.mainColor
+    property color badgeColor: Theme.main
 
     signal selected(int index)
 
-    implicitHeight: 62
-    color: "white"
+    implicitHeight: Theme.tabBarHeight
+    color: Theme.white
 
     Rectangle {
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.top: parent.top
         height: 1
-        color: "#E9EBEE"
+        color: Theme.hairline
     }
 
     Row {
@@ -52,15 +52,15 @@ Rectangle {
                     id: glyph
                     anchors.horizontalCenter: parent.horizontalCenter
                     anchors.top: parent.top
-                    anchors.topMargin: 9
-                    width: 26
-                    height: 26
+                    anchors.topMargin: Theme.gap9
+                    width: Theme.iconTab
+                    height: Theme.iconTab
 
                     Icon {
                         anchors.fill: parent
                         name: item.modelData.icon
-                        size: 26
-                        color: "#9AA0A6"
+                        size: Theme.iconTab
+                        color: Theme.mutedText
                         opacity: item.current ? 0 : 1
                         Behavior on opacity { NumberAnimation { duration: 250 } }
                     }
@@ -68,8 +68,8 @@ Rectangle {
                         anchors.fill: parent
                         name: item.modelData.icon
                         bold: true
-                        size: 26
-                        color: "black"
+                        size: Theme.iconTab
+                        color: Theme.black
                         opacity: item.current ? 1 : 0
                         Behavior on opacity { NumberAnimation { duration: 250 } }
                     }
@@ -79,17 +79,17 @@ Rectangle {
                         visible: root.badgeVisible && item.index === root.badgeIndex
                         anchors.horizontalCenter: parent.right
                         anchors.verticalCenter: parent.top
-                        width: Math.max(18, count.implicitWidth + 8)
-                        height: 18
-                        radius: 5
+                        width: Math.max(Theme.badgeSize, count.implicitWidth + Theme.gap8)
+                        height: Theme.badgeSize
+                        radius: Theme.radiusBadge
                         color: root.badgeColor
 
                         Label {
                             id: count
                             anchors.centerIn: parent
                             text: root.badgeCount
-                            color: "white"
-                            font.pixelSize: 11
+                            color: Theme.white
+                            font.pixelSize: Theme.textTiny
                             font.bold: true
                         }
                     }
@@ -98,14 +98,14 @@ Rectangle {
                 Label {
                     anchors.horizontalCenter: parent.horizontalCenter
                     anchors.top: glyph.bottom
-                    anchors.topMargin: 3
-                    width: parent.width - 4
+                    anchors.topMargin: Theme.gap3
+                    width: parent.width - Theme.gap4
                     horizontalAlignment: Text.AlignHCenter
                     elide: Text.ElideRight
                     text: item.modelData.label
-                    font.pixelSize: 12
+                    font.pixelSize: Theme.textSmall
                     font.bold: item.current
-                    color: item.current ? "black" : "#9AA0A6"
+                    color: item.current ? Theme.black : Theme.mutedText
                     Behavior on color { ColorAnimation { duration: 250 } }
                 }
             }

@@ -10,26 +10,26 @@ Drawer {
     property string text
 
     edge: Qt.BottomEdge
-    width: parent ? parent.width : 400
-    height: column.implicitHeight + 24
+    width: parent ? parent.width : Theme.windowWidth
+    height: column.implicitHeight + Theme.gap24
 
     background: Rectangle {
-        color: "white"
-        radius: 16
+        color: Theme.white
+        radius: Theme.radiusSheet
         // Only the top corners are rounded.
         Rectangle {
             anchors.bottom: parent.bottom
             width: parent.width
             height: parent.radius
-            color: "white"
+            color: Theme.white
         }
     }
 
     ColumnLayout {
         id: column
         anchors.fill: parent
-        anchors.margins: 12
-        spacing: 4
+        anchors.margins: Theme.gap12
+        spacing: Theme.gap4
         LayoutMirroring.enabled: Config.is_fa
         LayoutMirroring.childrenInherit: true
 
@@ -37,13 +37,13 @@ Drawer {
             Layout.fillWidth: true
             text: root.text
             elide: Text.ElideMiddle
-            color: Config.gray_color
+            color: Theme.gray
             horizontalAlignment: Text.AlignLeft
         }
         ItemDelegate {
             Layout.fillWidth: true
             text: Config.is_fa ? "کپی" : "Copy"
-            icon.source: "image://icon/regular/copy/#292D32"
+            icon.source: "image://icon/regular/copy/" + Theme.ink
             onClicked: {
                 PlatformServices.copyToClipboard(root.text)
                 root.close()
@@ -53,7 +53,7 @@ Drawer {
             Layout.fillWidth: true
             visible: /^https?:\/\//.test(root.text)
             text: Config.is_fa ? "باز کردن در مرورگر" : "Open in browser"
-            icon.source: "image://icon/regular/globe/#292D32"
+            icon.source: "image://icon/regular/globe/" + Theme.ink
             onClicked: {
                 PlatformServices.openUrl(root.text, false)
                 root.close()
@@ -62,7 +62,7 @@ Drawer {
         ItemDelegate {
             Layout.fillWidth: true
             text: Config.is_fa ? "ارسال با ایمیل" : "Send by e-mail"
-            icon.source: "image://icon/regular/envelope/#292D32"
+            icon.source: "image://icon/regular/envelope/" + Theme.ink
             onClicked: {
                 PlatformServices.openUrl("mailto:?body=" + encodeURIComponent(root.text), true)
                 root.close()

@@ -15,7 +15,7 @@ Item {
             root.kind = kind
             root.title = title
             root.body = body
-            card.y = -card.height - 16
+            card.y = -card.height - Theme.gap16
             card.shown = true
             hideTimer.restart()
         }
@@ -33,13 +33,13 @@ Item {
         property bool shown: false
 
         objectName: "snackCard"
-        x: 12
-        width: root.width - 24
-        height: content.implicitHeight + 28
-        y: shown ? 12 : -height - 16
+        x: Theme.gap12
+        width: root.width - Theme.gap24
+        height: content.implicitHeight + Theme.gap28
+        y: shown ? Theme.gap12 : -height - Theme.gap16
         visible: y > -height - 16
-        radius: 10
-        color: root.kind === Snack.Success ? "#2E7D32" : "#FF5252"
+        radius: Theme.radiusMedium
+        color: root.kind === Snack.Success ? Theme.snackSuccess : Theme.snackError
         layer.enabled: true
 
         Behavior on y {
@@ -49,29 +49,29 @@ Item {
         Row {
             id: content
             anchors.fill: parent
-            anchors.margins: 14
-            spacing: 12
+            anchors.margins: Theme.gap14
+            spacing: Theme.gap12
             LayoutMirroring.enabled: Config.is_fa
             LayoutMirroring.childrenInherit: true
 
             Icon {
                 name: "info"
-                color: "white"
-                size: 24
+                color: Theme.white
+                size: Theme.iconLarge
                 visible: root.kind === Snack.Error
                 anchors.verticalCenter: parent.verticalCenter
             }
 
             Column {
-                width: parent.width - (root.kind === Snack.Error ? 36 : 0)
-                spacing: 4
+                width: parent.width - (root.kind === Snack.Error ? Theme.gap36 : 0)
+                spacing: Theme.gap4
                 anchors.verticalCenter: parent.verticalCenter
 
                 Text {
                     width: parent.width
                     text: root.title
-                    color: "white"
-                    font.pixelSize: 15
+                    color: Theme.white
+                    font.pixelSize: Theme.textLarge
                     font.bold: true
                     wrapMode: Text.Wrap
                     horizontalAlignment: Text.AlignLeft // mirrored with the layout
@@ -81,8 +81,8 @@ Item {
                     width: parent.width
                     visible: text.length > 0
                     text: root.body
-                    color: "white"
-                    font.pixelSize: 13
+                    color: Theme.white
+                    font.pixelSize: Theme.textBody
                     wrapMode: Text.Wrap
                     horizontalAlignment: Text.AlignLeft // mirrored with the layout
                     textFormat: Text.PlainText

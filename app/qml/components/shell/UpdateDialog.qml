@@ -19,16 +19,16 @@ Popup {
     modal: true
     closePolicy: Popup.NoAutoClose
     anchors.centerIn: Overlay.overlay
-    width: Math.min(parent ? parent.width - 48 : 340, 420)
-    padding: 22
+    width: Math.min(parent ? parent.width - Theme.gap48 : Theme.dialogFallbackWidth, Theme.dialogMaxWidth)
+    padding: Theme.gap22
 
     background: Rectangle {
-        radius: 16
-        color: "white"
+        radius: Theme.radiusSheet
+        color: Theme.white
     }
 
     contentItem: ColumnLayout {
-        spacing: 14
+        spacing: Theme.gap14
         LayoutMirroring.enabled: Config.is_fa
         LayoutMirroring.childrenInherit: true
 
@@ -36,8 +36,8 @@ Popup {
             objectName: "updateTitle"
             Layout.fillWidth: true
             text: root.title
-            color: Config.dark_color
-            font.pixelSize: 18
+            color: Theme.dark
+            font.pixelSize: Theme.textDisplay
             font.bold: true
             wrapMode: Text.Wrap
             horizontalAlignment: Text.AlignLeft
@@ -48,8 +48,8 @@ Popup {
             Layout.fillWidth: true
             text: root.body
             textFormat: Text.RichText
-            color: Config.dark_color
-            font.pixelSize: 14
+            color: Theme.dark
+            font.pixelSize: Theme.textMedium
             lineHeight: 1.5
             wrapMode: Text.Wrap
             horizontalAlignment: Text.AlignLeft
@@ -57,21 +57,21 @@ Popup {
 
         RowLayout {
             Layout.fillWidth: true
-            Layout.topMargin: 6
+            Layout.topMargin: Theme.gap6
             spacing: 0
 
             Item { Layout.fillWidth: true }
             DialogButton {
                 objectName: "updateLink"
                 text: root.linkTitle
-                fill: Config.mainColor
+                fill: Theme.main
                 onClicked: root.linkClicked()
             }
             Item { Layout.fillWidth: true }
             DialogButton {
                 objectName: "updateSecond"
                 text: root.secondText
-                fill: Config.dark_color
+                fill: Theme.dark
                 onClicked: root.secondClicked()
             }
             Item { Layout.fillWidth: true }
@@ -82,17 +82,17 @@ Popup {
         id: button
         property color fill
 
-        implicitWidth: Math.max(110, implicitContentWidth + 32)
-        implicitHeight: 42
+        implicitWidth: Math.max(Theme.dialogButtonMinWidth, implicitContentWidth + Theme.gap32)
+        implicitHeight: Theme.dialogButtonHeight
         background: Rectangle {
-            radius: 10
+            radius: Theme.radiusMedium
             color: button.fill
             opacity: button.pressed ? 0.85 : 1
         }
         contentItem: Label {
             text: button.text
-            color: "white"
-            font.pixelSize: 14
+            color: Theme.white
+            font.pixelSize: Theme.textMedium
             font.bold: true
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter

@@ -8,7 +8,7 @@ import Orvanta
 Screen {
     id: root
 
-    color: "#F5F6F8"
+    color: Theme.page
 
     FrontScreenModel {
         id: vm
@@ -42,7 +42,7 @@ Screen {
         anchors.top: appBar.bottom
         anchors.bottom: parent.bottom
         contentWidth: width
-        contentHeight: column.implicitHeight + 16
+        contentHeight: column.implicitHeight + Theme.gap16
         boundsBehavior: Flickable.StopAtBounds
         clip: true
 
@@ -51,8 +51,8 @@ Screen {
         Column {
             id: column
             width: page.width
-            topPadding: 12
-            spacing: 14
+            topPadding: Theme.gap12
+            spacing: Theme.gap14
 
             Repeater {
                 model: vm.sections
