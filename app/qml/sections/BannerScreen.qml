@@ -24,6 +24,7 @@ Item {
             model: root.banners
             delegate: Item {
                 id: banner
+                required property int index
                 required property var modelData
                 objectName: "banner"
                 width: root.pair ? (parent.width - Theme.gap12) / 2 : parent.width
@@ -40,6 +41,8 @@ Item {
                 }
 
                 MouseArea {
+                    Accessible.role: Accessible.Button
+                    Accessible.name: (Config.is_fa ? "بنر " : "Banner ") + (banner.index + 1)
                     anchors.fill: parent
                     onClicked: Links.follow(banner.modelData.type, banner.modelData.value)
                 }

@@ -74,6 +74,8 @@ Rectangle {
                     }
 
                     MouseArea {
+                        Accessible.role: Accessible.Button
+                        Accessible.name: cat.modelData.name ?? ""
                         anchors.fill: parent
                         onClicked: Links.openCategory(cat.modelData.id)
                     }

@@ -55,6 +55,8 @@ Column {
                 }
 
                 MouseArea {
+                    Accessible.role: Accessible.Button
+                    Accessible.name: (cell.modelData.title ?? "") + " " + (cell.modelData.sell_price ?? "")
                     anchors.fill: parent
                     onClicked: Links.openProduct(cell.modelData.id, true)
                 }

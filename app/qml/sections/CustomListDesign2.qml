@@ -44,6 +44,8 @@ Column {
             color: Theme.white
 
             MouseArea {
+                Accessible.role: Accessible.Button
+                Accessible.name: (cell.modelData.title ?? "") + " " + (cell.modelData.sell_price ?? "")
                 anchors.fill: parent
                 onClicked: Links.openProduct(cell.modelData.id, true)
             }

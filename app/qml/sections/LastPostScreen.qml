@@ -91,6 +91,8 @@ Item {
             height: list.height
 
             MouseArea {
+                Accessible.role: Accessible.Button
+                Accessible.name: card.modelData.title ?? ""
                 anchors.fill: parent
                 onClicked: Links.openPost(card.modelData.id)
             }

@@ -56,6 +56,8 @@ Item {
         font.bold: true
 
         MouseArea {
+            Accessible.role: Accessible.Button
+            Accessible.name: HomeController.word("view_all") + " " + (root.list.title ?? "")
             anchors.fill: parent
             anchors.margins: -Theme.gap8
             onClicked: Links.openCategory(root.list.cat_id)

@@ -75,6 +75,8 @@ Item {
             }
 
             MouseArea {
+                Accessible.role: Accessible.Button
+                Accessible.name: entry.modelData.title ?? ""
                 anchors.fill: picture
                 onClicked: Links.follow(entry.modelData.type ?? "", entry.modelData.value)
             }

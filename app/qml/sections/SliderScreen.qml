@@ -23,6 +23,7 @@ Item {
 
         delegate: Item {
             id: slide
+            required property int index
             required property var modelData
             width: carousel.pageWidth
             height: carousel.height
@@ -43,6 +44,8 @@ Item {
             }
 
             MouseArea {
+                Accessible.role: Accessible.Button
+                Accessible.name: (Config.is_fa ? "اسلاید " : "Slide ") + (slide.index + 1)
                 anchors.fill: parent
                 onClicked: Links.follow(slide.modelData.type ?? "", slide.modelData.value)
             }
@@ -68,6 +71,8 @@ Item {
                 color: index === carousel.currentIndex ? Theme.dotCurrent : Theme.dotIdle
 
                 MouseArea {
+                    Accessible.role: Accessible.Button
+                    Accessible.name: (Config.is_fa ? "تصویر " : "Picture ") + (dot.index + 1)
                     anchors.fill: parent
                     anchors.margins: -Theme.gap6
                     onClicked: carousel.animateTo(dot.index)

@@ -129,11 +129,12 @@ QtObject {
     readonly property int fabSize: 56
     readonly property int stepperButton: 40
     readonly property int stepperHeight: 46
-    readonly property int sortButton: 36
+    readonly property int spinnerSize: 36
     readonly property int cartIconBox: 28
     readonly property int badgeSize: 18
     readonly property int badgeHeight: 20
-    readonly property int avatarSize: 32
+    readonly property int spinnerSmall: 32
+    readonly property int reviewsIcon: 44
     readonly property int busySize: 30
     readonly property int loaderSize: 25
     readonly property int starSize: 36
@@ -183,6 +184,7 @@ QtObject {
     readonly property int postGridWidth: 180
     readonly property int postListHeight: 220
     readonly property int menuTile: 72
+    readonly property int choiceLabelWidth: 72    // the name beside a variation drop-down
     readonly property int scrollsMenuHeight: 108
     readonly property int categoryPicture: 86
     readonly property int tileWidth: 112

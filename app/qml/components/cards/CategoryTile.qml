@@ -82,6 +82,8 @@ Rectangle {
     }
 
     MouseArea {
+        Accessible.role: Accessible.Button
+        Accessible.name: root.tile.name ?? ""
         anchors.fill: parent
         onClicked: root.clicked()
     }

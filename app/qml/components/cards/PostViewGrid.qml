@@ -22,6 +22,8 @@ Item {
         border.color: Theme.cardBorder
 
         MouseArea {
+            Accessible.role: Accessible.Button
+            Accessible.name: root.post.title ?? ""
             anchors.fill: parent
             onClicked: Links.openPost(root.post.id)
         }

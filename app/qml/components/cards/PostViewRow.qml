@@ -24,6 +24,8 @@ Item {
         border.color: Theme.cardBorder
 
         MouseArea {
+            Accessible.role: Accessible.Button
+            Accessible.name: root.post.title ?? ""
             anchors.fill: parent
             onClicked: Links.openPost(root.post.id)
         }

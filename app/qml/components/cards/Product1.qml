@@ -16,6 +16,8 @@ Rectangle {
     color: Theme.white
 
     MouseArea {
+        Accessible.role: Accessible.Button
+        Accessible.name: (root.product.title ?? "") + " " + (root.product.sell_price ?? "")
         anchors.fill: parent
         onClicked: Links.openProduct(root.product.id)
     }

@@ -65,6 +65,8 @@ Column {
                     color: index === gallery.currentIndex ? Theme.dotCurrent : Theme.dotOnPicture
 
                     MouseArea {
+                        Accessible.role: Accessible.Button
+                        Accessible.name: (Config.is_fa ? "تصویر " : "Picture ") + (dot.index + 1)
                         anchors.fill: parent
                         anchors.margins: -Theme.gap6
                         onClicked: gallery.animateTo(dot.index)

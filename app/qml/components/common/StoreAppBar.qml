@@ -37,6 +37,8 @@ Rectangle {
 
         MouseArea {
             objectName: "searchField"
+            Accessible.role: Accessible.Button
+            Accessible.name: Helpers.word("search_in")
             anchors.fill: parent
             onClicked: Navigator.push("SearchScreen", {})
         }
@@ -44,6 +46,7 @@ Rectangle {
         ToolButton {
             id: menu
             objectName: "menuButton"
+            Accessible.name: Config.is_fa ? "منو" : "Menu"
             anchors.left: parent.left
             anchors.verticalCenter: parent.verticalCenter
             width: Theme.touchTarget

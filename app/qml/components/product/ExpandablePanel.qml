@@ -38,6 +38,8 @@ Column {
             Behavior on rotation { NumberAnimation { duration: 200 } }
         }
         MouseArea {
+            Accessible.role: Accessible.Button
+            Accessible.name: root.title
             anchors.fill: parent
             onClicked: root.toggle()
         }

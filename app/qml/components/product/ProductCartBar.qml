@@ -74,6 +74,8 @@ Rectangle {
                         font.bold: true
                     }
                     MouseArea {
+                        Accessible.role: Accessible.Button
+                        Accessible.name: root.vm.number + " " + Helpers.word("in_cart")
                         anchors.fill: parent
                         onClicked: root.vm.revealControls()
                     }
@@ -109,6 +111,8 @@ Rectangle {
                     }
                     // The words lead to the cart tab.
                     MouseArea {
+                        Accessible.role: Accessible.Button
+                        Accessible.name: Helpers.word("view") + " " + Helpers.word("cart")
                         anchors.fill: parent
                         onClicked: root.vm.goToCart()
                     }
@@ -130,6 +134,7 @@ Rectangle {
                     anchors.centerIn: parent
 
                     ToolButton {
+                        Accessible.name: Config.is_fa ? "یکی بیشتر" : "One more"
                         width: Theme.stepperButton
                         height: Theme.stepperButton
                         enabled: root.vm.plusMode === "increase" || root.vm.plusMode === "refuse"
@@ -138,7 +143,7 @@ Rectangle {
                         contentItem: Icon {
                             name: "plus"
                             color: Theme.main
-                            size: Theme.badgeHeight
+                            size: Theme.iconStepper
                         }
                     }
 
@@ -162,6 +167,7 @@ Rectangle {
                         }
                         TextField {
                             id: typed
+                            Accessible.name: Config.is_fa ? "تعداد" : "Quantity"
                             anchors.fill: parent
                             visible: root.vm.middleMode === "field"
                             text: root.vm.quantityText
@@ -178,13 +184,14 @@ Rectangle {
                     }
 
                     ToolButton {
+                        Accessible.name: root.vm.minusMode === "delete" ? (Config.is_fa ? "حذف از سبد" : "Remove from cart") : (Config.is_fa ? "یکی کمتر" : "One less")
                         width: Theme.stepperButton
                         height: Theme.stepperButton
                         onClicked: root.vm.decrease()
                         contentItem: Icon {
                             name: root.vm.minusMode === "delete" ? "trash" : "minus"
                             color: Theme.main
-                            size: Theme.badgeHeight
+                            size: Theme.iconStepper
                         }
                     }
                 }

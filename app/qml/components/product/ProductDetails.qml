@@ -125,6 +125,8 @@ Column {
             font.pixelSize: Theme.textBody
         }
         MouseArea {
+            Accessible.role: Accessible.Button
+            Accessible.name: Helpers.word("comments")
             anchors.fill: parent
             onClicked: root.vm.openReviews()
         }
@@ -243,6 +245,8 @@ Column {
                         }
                     }
                     MouseArea {
+                        Accessible.role: Accessible.Button
+                        Accessible.name: Helpers.word("view_all")
                         anchors.fill: parent
                         onClicked: root.vm.openReviews()
                     }

@@ -79,6 +79,8 @@ Item {
                 color: index === root.vm.currentSlide ? Theme.dotCurrentStrong : Theme.dotIdle
 
                 MouseArea {
+                    Accessible.role: Accessible.Button
+                    Accessible.name: (Config.is_fa ? "تصویر " : "Picture ") + (dot.index + 1)
                     anchors.fill: parent
                     anchors.margins: -Theme.gap6
                     onClicked: carousel.animateTo(dot.index)

@@ -24,6 +24,7 @@ Item {
 
         ToolButton {
             objectName: "cartButton"
+            Accessible.name: Helpers.word("cart")
             onClicked: root.vm.openCartTab()
             contentItem: Item {
                 implicitWidth: Theme.cartIconBox
@@ -32,7 +33,7 @@ Item {
                     anchors.centerIn: parent
                     name: "shopping-cart"
                     color: Theme.dark
-                    size: Theme.shadowRoom
+                    size: Theme.iconLarge
                 }
                 Label {
                     objectName: "cartBadge"
@@ -60,13 +61,14 @@ Item {
         }
         ToolButton {
             objectName: "favoriteButton"
+            Accessible.name: Helpers.word("favorites")
             visible: AuthController.isLogin
             onClicked: root.vm.toggleFavorite()
             contentItem: Icon {
                 name: "heart"
                 bold: root.vm.isFavorite
                 color: root.vm.isFavorite ? Theme.danger : Theme.dark
-                size: Theme.shadowRoom
+                size: Theme.iconLarge
             }
         }
     }
@@ -146,6 +148,8 @@ Item {
                             color: Theme.sec
                             font.pixelSize: Theme.textBody
                             MouseArea {
+                                Accessible.role: Accessible.Button
+                                Accessible.name: link.modelData.name
                                 anchors.fill: parent
                                 onClicked: root.vm.openCategory(link.modelData.id)
                             }
@@ -202,6 +206,8 @@ Item {
                     }
                 }
                 MouseArea {
+                    Accessible.role: Accessible.Button
+                    Accessible.name: root.vm.reviewsCount + " " + Helpers.word("user_reviews")
                     anchors.fill: parent
                     onClicked: root.vm.openReviews()
                 }

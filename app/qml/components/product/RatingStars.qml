@@ -31,6 +31,8 @@ Row {
                 color: root.value >= star.index + 1 ? Theme.star : Theme.gray
             }
             MouseArea {
+                Accessible.role: Accessible.RadioButton
+                Accessible.name: (star.index + 1) + " " + (Config.is_fa ? "ستاره" : "star")
                 anchors.fill: parent
                 enabled: root.interactive
                 onClicked: root.chosen(star.index + 1)

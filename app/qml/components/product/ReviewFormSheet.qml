@@ -56,6 +56,10 @@ BottomSheet {
 
         TextArea {
             id: field
+            Accessible.name: root.vm.reviewTitle
+            // Tab leaves the field for the submit button instead of typing a tab.
+            KeyNavigation.priority: KeyNavigation.BeforeItem
+            KeyNavigation.tab: submit
             text: root.vm.comment
             onTextChanged: root.vm.comment = text
             wrapMode: TextEdit.Wrap
@@ -89,6 +93,7 @@ BottomSheet {
         height: Theme.cartBarHeight
 
         FilledButton {
+            id: submit
             anchors.centerIn: parent
             visible: !root.vm.isSendComment
             width: parent.width - Theme.gap40

@@ -44,6 +44,8 @@ Rectangle {
                 height: root.height
 
                 MouseArea {
+                    Accessible.role: Accessible.PageTab
+                    Accessible.name: item.modelData.label
                     anchors.fill: parent
                     onClicked: root.selected(item.index)
                 }

@@ -78,6 +78,8 @@ Screen {
                     font.pixelSize: Theme.textBody
                     font.bold: true
                     MouseArea {
+                        Accessible.role: Accessible.Button
+                        Accessible.name: Helpers.word("view_all") + " " + (block.modelData.name ?? "")
                         anchors.fill: parent
                         anchors.margins: -Theme.gap8
                         onClicked: vm.openCategory(block.modelData.id)

@@ -32,6 +32,7 @@ Screen {
 
         ToolButton {
             objectName: "sortButton"
+            Accessible.name: Config.is_fa ? "مرتب‌سازی" : "Sort"
             onClicked: sortSheet.open()
             contentItem: Icon {
                 name: "sort-ascending"
@@ -41,6 +42,7 @@ Screen {
         }
         ToolButton {
             onClicked: viewModel.openSearch()
+            Accessible.name: Helpers.word("search_in")
             contentItem: Icon {
                 name: "magnifying-glass"
                 color: Theme.white
@@ -100,8 +102,8 @@ Screen {
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.bottom: parent.bottom
         anchors.bottomMargin: Theme.gap12
-        width: Theme.sortButton
-        height: Theme.sortButton
+        width: Theme.spinnerSize
+        height: Theme.spinnerSize
         visible: viewModel.loadingMore && !viewModel.loading
         running: visible
         Material.accent: Theme.main

@@ -62,8 +62,8 @@ Screen {
                     anchors.horizontalCenter: parent.horizontalCenter
                     visible: viewModel.refreshing || list.verticalOvershoot < -20
                     running: visible
-                    implicitWidth: Theme.avatarSize
-                    implicitHeight: Theme.avatarSize
+                    implicitWidth: Theme.spinnerSmall
+                    implicitHeight: Theme.spinnerSmall
                     y: Theme.gap6
                 }
 
@@ -73,8 +73,8 @@ Screen {
                     spacing: Theme.gap12
 
                     Image {
-                        Layout.preferredWidth: Theme.touchTarget
-                        Layout.preferredHeight: Theme.touchTarget
+                        Layout.preferredWidth: Theme.reviewsIcon
+                        Layout.preferredHeight: Theme.reviewsIcon
                         source: "qrc:/Orvanta/assets/img/icon_comments.svg"
                         fillMode: Image.PreserveAspectFit
                     }

@@ -39,7 +39,7 @@ Screen {
                         anchors.left: parent.left
                         anchors.leftMargin: Theme.gap16
                         anchors.verticalCenter: parent.verticalCenter
-                        width: Theme.menuTile
+                        width: Theme.choiceLabelWidth
                         text: selector.modelData.name
                         color: Theme.dark
                         font.pixelSize: Theme.textMedium
@@ -48,6 +48,7 @@ Screen {
                         horizontalAlignment: Text.AlignLeft
                     }
                     ChoiceDropDown {
+                        Accessible.name: selector.modelData.name
                         objectName: "selector" + selector.index
                         anchors.left: name.right
                         anchors.right: parent.right

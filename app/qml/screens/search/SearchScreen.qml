@@ -52,6 +52,7 @@ Screen {
             ToolButton {
                 id: menu
                 objectName: "menuButton"
+                Accessible.name: Config.is_fa ? "منو" : "Menu"
                 anchors.left: parent.left
                 anchors.verticalCenter: parent.verticalCenter
                 width: Theme.touchTarget
@@ -66,7 +67,9 @@ Screen {
 
             TextField {
                 id: field
+                KeyNavigation.tab: go
                 objectName: "searchField"
+                Accessible.name: Helpers.word("search_in")
                 anchors.left: menu.right
                 anchors.right: go.left
                 anchors.verticalCenter: parent.verticalCenter
@@ -85,6 +88,7 @@ Screen {
             ToolButton {
                 id: go
                 objectName: "searchButton"
+                Accessible.name: Helpers.word("search_in")
                 anchors.right: parent.right
                 anchors.verticalCenter: parent.verticalCenter
                 width: Theme.touchTarget
