@@ -1,4 +1,5 @@
 #include "gallery.h"
+#include "scene_checks.h"
 
 #include "core/app_entry.h"
 #include "core/bindings.h"
@@ -124,8 +125,13 @@ int main(int argc, char *argv[])
             continue;
         }
         ++written;
-        if (!g_warnings.isEmpty()) {
-            std::fprintf(stderr, "FAIL %s: %lld warning(s)\n", qPrintable(scene.name), qlonglong(g_warnings.size()));
+        const QStringList problems = sceneProblems(window->contentItem());
+        for (const QString &problem : problems) {
+            std::fprintf(stderr, "%s: %s\n", qPrintable(scene.name), qPrintable(problem));
+        }
+        if (!g_warnings.isEmpty() || !problems.isEmpty()) {
+            std::fprintf(stderr, "FAIL %s: %lld warning(s), %lld problem(s)\n", qPrintable(scene.name),
+                         qlonglong(g_warnings.size()), qlonglong(problems.size()));
             ++failed;
         }
     }
