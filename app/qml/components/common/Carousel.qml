@@ -1,5 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
+import Orvanta
 
 // Pages that wrap around endlessly, each `pageFraction` of the width, the centre page full
 // size and its neighbours shrunk by `enlargeFactor`. It turns by itself every `interval`
