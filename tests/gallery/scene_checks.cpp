@@ -42,10 +42,16 @@ bool isNamed(const QQuickItem *item)
 
 bool takesTaps(const QQuickItem *item);
 
+// MouseArea has an `enabled` of its own that hides the item's; either one off takes no taps.
+bool isLive(const QQuickItem *item)
+{
+    return item->isVisible() && item->isEnabled() && item->property("enabled").toBool();
+}
+
 bool holdsTapTargets(const QQuickItem *item)
 {
     for (const QQuickItem *child : item->childItems()) {
-        if ((child->isVisible() && child->isEnabled() && takesTaps(child)) || holdsTapTargets(child)) {
+        if ((isLive(child) && takesTaps(child)) || holdsTapTargets(child)) {
             return true;
         }
     }
@@ -111,11 +117,11 @@ void walk(const QQuickItem *item, QStringList &problems)
     if (!item->isVisible()) {
         return;
     }
-    if (item->isEnabled() && takesTaps(item) && !isNamed(item) && !(item->parentItem() && isNamed(item->parentItem()))) {
+    if (isLive(item) && takesTaps(item) && !isNamed(item) && !(item->parentItem() && isNamed(item->parentItem()))) {
         problems << QStringLiteral("tappable without an accessible name: %1").arg(describe(item));
     }
     if (inherits(item, "QQuickText") && !item->property("text").toString().isEmpty()
-        && item->property("elide").toInt() == 0 && item->property("wrapMode").toInt() == 0
+        && item->property("elide").toInt() == Qt::ElideNone && item->property("wrapMode").toInt() == 0
         && item->implicitWidth() > item->width() + widthTolerance) {
         problems << QStringLiteral("text wider than its box (%1 > %2) without eliding: %3")
                         .arg(item->implicitWidth())
