@@ -78,8 +78,9 @@ Item {
             PathLine { x: view.width / 2 + view.span / 2; y: view.height / 2 }
         }
 
-        TapHandler {
-            onPressedChanged: pressed ? player.stop() : player.restart()
+        // Watches the finger without taking the tap from the pages.
+        PointHandler {
+            onActiveChanged: active ? player.stop() : player.restart()
         }
     }
 
