@@ -60,6 +60,16 @@ void collect(QtMsgType type, const QMessageLogContext &context, const QString &m
     std::fprintf(stderr, "%s\n", qPrintable(message));
 }
 
+// A sheet or dialog a scene opened would otherwise cover every scene after it.
+void closePopups(QQuickWindow &window)
+{
+    for (QObject *object : window.findChildren<QObject *>()) {
+        if (object->inherits("QQuickPopup") && object->property("opened").toBool()) {
+            QMetaObject::invokeMethod(object, "close");
+        }
+    }
+}
+
 void settle(int ms)
 {
     QEventLoop loop;
@@ -106,6 +116,7 @@ int main(int argc, char *argv[])
         if (!filter.isEmpty() && !scene.name.contains(filter)) {
             continue;
         }
+        closePopups(*window);
         g_warnings.clear();
         if (scene.prepare) {
             scene.prepare();

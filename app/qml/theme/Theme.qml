@@ -5,10 +5,14 @@ import Orvanta
 // Every colour, spacing, radius and text size the screens use. Screens and components name
 // these; no literal colour or pixel size lives outside this file.
 QtObject {
-    // The shop's colours, from start-up.
-    readonly property color main: Config.mainColor
-    readonly property color sec: Config.secColor
-    readonly property color buttonBg: Config.bg_btn
+    id: theme
+
+    // The shop's colours, from start-up. Config keeps the first colour it reads for the whole
+    // run and this singleton is made with the shell, before the splash has the start-up data,
+    // so each waits until the data hold its entry.
+    readonly property color main: "main_color" in HomeController.colors ? Config.mainColor : theme.black
+    readonly property color sec: "sec_color" in HomeController.colors ? Config.secColor : theme.black
+    readonly property color buttonBg: "btn_color" in HomeController.colors ? Config.bg_btn : theme.black
     readonly property color dark: Config.dark_color
     readonly property color gray: Config.gray_color
 
