@@ -42,7 +42,7 @@ Item {
 
                 MouseArea {
                     Accessible.role: Accessible.Button
-                    Accessible.name: (Config.is_fa ? "بنر " : "Banner ") + (banner.index + 1)
+                    Accessible.name: A11yText.banner(banner.index + 1)
                     anchors.fill: parent
                     onClicked: Links.follow(banner.modelData.type, banner.modelData.value)
                 }

@@ -45,7 +45,7 @@ Item {
 
             MouseArea {
                 Accessible.role: Accessible.Button
-                Accessible.name: (Config.is_fa ? "اسلاید " : "Slide ") + (slide.index + 1)
+                Accessible.name: A11yText.slide(slide.index + 1)
                 anchors.fill: parent
                 onClicked: Links.follow(slide.modelData.type ?? "", slide.modelData.value)
             }
@@ -72,7 +72,7 @@ Item {
 
                 MouseArea {
                     Accessible.role: Accessible.Button
-                    Accessible.name: (Config.is_fa ? "تصویر " : "Picture ") + (dot.index + 1)
+                    Accessible.name: A11yText.picture(dot.index + 1)
                     anchors.fill: parent
                     anchors.margins: -Theme.gap6
                     onClicked: carousel.animateTo(dot.index)

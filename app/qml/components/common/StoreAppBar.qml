@@ -46,7 +46,7 @@ Rectangle {
         ToolButton {
             id: menu
             objectName: "menuButton"
-            Accessible.name: Config.is_fa ? "منو" : "Menu"
+            Accessible.name: A11yText.menu
             anchors.left: parent.left
             anchors.verticalCenter: parent.verticalCenter
             width: Theme.touchTarget

@@ -19,7 +19,7 @@ Rectangle {
 
     ToolButton {
         id: back
-        Accessible.name: root.closeIcon ? (Config.is_fa ? "بستن" : "Close") : (Config.is_fa ? "بازگشت" : "Back")
+        Accessible.name: root.closeIcon ? A11yText.close : A11yText.back
         anchors.left: parent.left
         anchors.leftMargin: Theme.gap4
         anchors.verticalCenter: parent.verticalCenter

@@ -134,7 +134,7 @@ Rectangle {
                     anchors.centerIn: parent
 
                     ToolButton {
-                        Accessible.name: Config.is_fa ? "یکی بیشتر" : "One more"
+                        Accessible.name: A11yText.oneMore
                         width: Theme.stepperButton
                         height: Theme.stepperButton
                         enabled: root.vm.plusMode === "increase" || root.vm.plusMode === "refuse"
@@ -167,7 +167,7 @@ Rectangle {
                         }
                         TextField {
                             id: typed
-                            Accessible.name: Config.is_fa ? "تعداد" : "Quantity"
+                            Accessible.name: A11yText.quantity
                             anchors.fill: parent
                             visible: root.vm.middleMode === "field"
                             text: root.vm.quantityText
@@ -184,7 +184,7 @@ Rectangle {
                     }
 
                     ToolButton {
-                        Accessible.name: root.vm.minusMode === "delete" ? (Config.is_fa ? "حذف از سبد" : "Remove from cart") : (Config.is_fa ? "یکی کمتر" : "One less")
+                        Accessible.name: root.vm.minusMode === "delete" ? A11yText.removeFromCart : A11yText.oneLess
                         width: Theme.stepperButton
                         height: Theme.stepperButton
                         onClicked: root.vm.decrease()

@@ -80,7 +80,7 @@ Item {
 
                 MouseArea {
                     Accessible.role: Accessible.Button
-                    Accessible.name: (Config.is_fa ? "تصویر " : "Picture ") + (dot.index + 1)
+                    Accessible.name: A11yText.picture(dot.index + 1)
                     anchors.fill: parent
                     anchors.margins: -Theme.gap6
                     onClicked: carousel.animateTo(dot.index)

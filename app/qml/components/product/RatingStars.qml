@@ -32,7 +32,7 @@ Row {
             }
             MouseArea {
                 Accessible.role: Accessible.RadioButton
-                Accessible.name: (star.index + 1) + " " + (Config.is_fa ? "ستاره" : "star")
+                Accessible.name: A11yText.stars(star.index + 1)
                 anchors.fill: parent
                 enabled: root.interactive
                 onClicked: root.chosen(star.index + 1)

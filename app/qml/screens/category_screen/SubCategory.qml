@@ -32,7 +32,7 @@ Screen {
 
         ToolButton {
             objectName: "sortButton"
-            Accessible.name: Config.is_fa ? "مرتب‌سازی" : "Sort"
+            Accessible.name: A11yText.sort
             onClicked: sortSheet.open()
             contentItem: Icon {
                 name: "sort-ascending"

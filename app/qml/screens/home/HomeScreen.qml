@@ -83,7 +83,7 @@ Screen {
 
         RoundButton {
             objectName: "chatButton"
-            Accessible.name: Config.is_fa ? "گفتگو با ما" : "Chat with us"
+            Accessible.name: A11yText.chat
             visible: vm.showChat
             width: Theme.fabSize
             height: Theme.fabSize

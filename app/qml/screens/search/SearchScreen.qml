@@ -52,7 +52,7 @@ Screen {
             ToolButton {
                 id: menu
                 objectName: "menuButton"
-                Accessible.name: Config.is_fa ? "منو" : "Menu"
+                Accessible.name: A11yText.menu
                 anchors.left: parent.left
                 anchors.verticalCenter: parent.verticalCenter
                 width: Theme.touchTarget
