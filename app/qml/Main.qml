@@ -8,8 +8,8 @@ import Orvanta
 ApplicationWindow {
     id: root
 
-    width: 400
-    height: 820
+    width: Theme.windowWidth
+    height: Theme.windowHeight
     visible: true
     title: "Orvanta"
     font.family: Config.fontFamily

@@ -1,4 +1,5 @@
 #include "gallery.h"
+#include "scene_checks.h"
 
 #include "core/app_entry.h"
 #include "controllers/bindings.h"
@@ -59,6 +60,16 @@ void collect(QtMsgType type, const QMessageLogContext &context, const QString &m
     std::fprintf(stderr, "%s\n", qPrintable(message));
 }
 
+// A sheet or dialog a scene opened would otherwise cover every scene after it.
+void closePopups(QQuickWindow &window)
+{
+    for (QObject *object : window.findChildren<QObject *>()) {
+        if (object->inherits("QQuickPopup") && object->property("opened").toBool()) {
+            QMetaObject::invokeMethod(object, "close");
+        }
+    }
+}
+
 void settle(int ms)
 {
     QEventLoop loop;
@@ -105,6 +116,7 @@ int main(int argc, char *argv[])
         if (!filter.isEmpty() && !scene.name.contains(filter)) {
             continue;
         }
+        closePopups(*window);
         g_warnings.clear();
         if (scene.prepare) {
             scene.prepare();
@@ -124,8 +136,13 @@ int main(int argc, char *argv[])
             continue;
         }
         ++written;
-        if (!g_warnings.isEmpty()) {
-            std::fprintf(stderr, "FAIL %s: %lld warning(s)\n", qPrintable(scene.name), qlonglong(g_warnings.size()));
+        const QStringList problems = sceneProblems(window->contentItem());
+        for (const QString &problem : problems) {
+            std::fprintf(stderr, "%s: %s\n", qPrintable(scene.name), qPrintable(problem));
+        }
+        if (!g_warnings.isEmpty() || !problems.isEmpty()) {
+            std::fprintf(stderr, "FAIL %s: %lld warning(s), %lld problem(s)\n", qPrintable(scene.name),
+                         qlonglong(g_warnings.size()), qlonglong(problems.size()));
             ++failed;
         }
     }

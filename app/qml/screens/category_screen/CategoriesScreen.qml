@@ -8,7 +8,7 @@ import Orvanta
 Screen {
     id: root
 
-    color: "white"
+    color: Theme.white
 
     CategoriesScreenModel {
         id: vm
@@ -26,7 +26,7 @@ Screen {
     CatalogSkeleton {
         kind: "categories"
         anchors.top: bar.bottom
-        anchors.topMargin: 16
+        anchors.topMargin: Theme.gap16
         width: parent.width
         visible: vm.loading
     }
@@ -39,30 +39,30 @@ Screen {
         width: parent.width
         visible: !vm.loading
         clip: true
-        topMargin: 12
-        bottomMargin: 16
-        spacing: 18
+        topMargin: Theme.gap12
+        bottomMargin: Theme.gap16
+        spacing: Theme.gap18
         model: vm.blocks
 
         delegate: Column {
             id: block
             required property var modelData
             width: blocks.width
-            spacing: 10
+            spacing: Theme.gap10
 
             Item {
                 width: parent.width
-                height: 28
+                height: Theme.sectionTitleHeight
 
                 Label {
                     anchors.left: parent.left
                     anchors.right: viewAll.visible ? viewAll.left : parent.right
-                    anchors.leftMargin: 16
-                    anchors.rightMargin: 8
+                    anchors.leftMargin: Theme.gap16
+                    anchors.rightMargin: Theme.gap8
                     anchors.verticalCenter: parent.verticalCenter
                     text: block.modelData.name
-                    color: Config.dark_color
-                    font.pixelSize: 16
+                    color: Theme.dark
+                    font.pixelSize: Theme.textTitle
                     font.bold: true
                     elide: Text.ElideRight
                     horizontalAlignment: Text.AlignLeft
@@ -70,16 +70,18 @@ Screen {
                 Label {
                     id: viewAll
                     anchors.right: parent.right
-                    anchors.rightMargin: 16
+                    anchors.rightMargin: Theme.gap16
                     anchors.verticalCenter: parent.verticalCenter
                     visible: block.modelData.viewAll
                     text: Helpers.word("view_all")
-                    color: Config.secColor
-                    font.pixelSize: 13
+                    color: Theme.sec
+                    font.pixelSize: Theme.textBody
                     font.bold: true
                     MouseArea {
+                        Accessible.role: Accessible.Button
+                        Accessible.name: Helpers.word("view_all") + " " + (block.modelData.name ?? "")
                         anchors.fill: parent
-                        anchors.margins: -8
+                        anchors.margins: -Theme.gap8
                         onClicked: vm.openCategory(block.modelData.id)
                     }
                 }
@@ -88,11 +90,11 @@ Screen {
             ListView {
                 id: tiles
                 width: parent.width
-                height: 150
+                height: Theme.tileRowHeight
                 orientation: ListView.Horizontal
-                leftMargin: 16
-                rightMargin: 16
-                spacing: 10
+                leftMargin: Theme.gap16
+                rightMargin: Theme.gap16
+                spacing: Theme.gap10
                 clip: true
                 boundsBehavior: Flickable.StopAtBounds
                 model: block.modelData.tiles
@@ -100,7 +102,7 @@ Screen {
                 delegate: CategoryTile {
                     required property var modelData
                     tile: modelData
-                    width: 112
+                    width: Theme.tileWidth
                     height: tiles.height
                     onClicked: vm.openCategory(modelData.id)
                 }

@@ -9,7 +9,7 @@ import Orvanta
 Screen {
     id: root
 
-    color: viewModel.isGrid ? "#ECEDEE" : "white"
+    color: viewModel.isGrid ? Theme.divider : Theme.white
 
     SubCategoryModel {
         id: viewModel
@@ -24,27 +24,29 @@ Screen {
         anchors.top: parent.top
         width: parent.width
         z: 1
-        color: Config.mainColor
-        foreground: "white"
+        color: Theme.main
+        foreground: Theme.white
         centerTitle: true
         title: viewModel.loading ? "" : viewModel.catName
         onBackClicked: Navigator.back()
 
         ToolButton {
             objectName: "sortButton"
+            Accessible.name: A11yText.sort
             onClicked: sortSheet.open()
             contentItem: Icon {
                 name: "sort-ascending"
-                color: "white"
-                size: 22
+                color: Theme.white
+                size: Theme.iconSize
             }
         }
         ToolButton {
             onClicked: viewModel.openSearch()
+            Accessible.name: Helpers.word("search_in")
             contentItem: Icon {
                 name: "magnifying-glass"
-                color: "white"
-                size: 22
+                color: Theme.white
+                size: Theme.iconSize
             }
         }
     }
@@ -52,7 +54,7 @@ Screen {
     CatalogSkeleton {
         kind: "listing"
         anchors.top: bar.bottom
-        anchors.topMargin: 16
+        anchors.topMargin: Theme.gap16
         width: parent.width
         visible: viewModel.loading
     }
@@ -67,8 +69,8 @@ Screen {
         clip: true
         model: viewModel.products
         cellWidth: viewModel.isGrid ? Math.floor(width / 2) : width
-        cellHeight: viewModel.isGrid ? cellWidth - 25 + 150 : 130
-        bottomMargin: 56
+        cellHeight: viewModel.isGrid ? cellWidth - Theme.gridCellInset + Theme.gridCellInfo : Theme.listRowHeight
+        bottomMargin: Theme.gap56
         cacheBuffer: 400
 
         onAtYEndChanged: if (atYEnd && contentHeight + topMargin > height) viewModel.reachedEnd()
@@ -99,12 +101,12 @@ Screen {
     BusyIndicator {
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.bottom: parent.bottom
-        anchors.bottomMargin: 12
-        width: 36
-        height: 36
+        anchors.bottomMargin: Theme.gap12
+        width: Theme.spinnerSize
+        height: Theme.spinnerSize
         visible: viewModel.loadingMore && !viewModel.loading
         running: visible
-        Material.accent: Config.mainColor
+        Material.accent: Theme.main
     }
 
     BottomSheet {
@@ -116,13 +118,13 @@ Screen {
             delegate: RadioButton {
                 required property var modelData
                 objectName: "sortOption"
-                x: 12
-                width: sortSheet.width - 24
-                height: 52
+                x: Theme.gap12
+                width: sortSheet.width - Theme.gap24
+                height: Theme.rowHeight
                 text: modelData.label
-                font.pixelSize: 15
+                font.pixelSize: Theme.textLarge
                 checked: modelData.value === viewModel.sort
-                Material.accent: Config.mainColor
+                Material.accent: Theme.main
                 onClicked: {
                     viewModel.chooseSort(modelData.value)
                     sortSheet.close()

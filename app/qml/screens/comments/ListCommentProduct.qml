@@ -8,7 +8,7 @@ import Orvanta
 Screen {
     id: root
 
-    color: "white"
+    color: Theme.white
 
     ListCommentProductModel {
         id: viewModel
@@ -49,50 +49,50 @@ Screen {
         Column {
             id: page
             width: list.width
-            spacing: 12
+            spacing: Theme.gap12
             // Room at the end for the floating button.
-            bottomPadding: 96
+            bottomPadding: Theme.gap96
 
             Column {
                 width: list.width
-                spacing: 12
-                topPadding: viewModel.refreshing || list.verticalOvershoot < -20 ? 44 : 8
+                spacing: Theme.gap12
+                topPadding: viewModel.refreshing || list.verticalOvershoot < -20 ? Theme.gap44 : Theme.gap8
 
                 BusyIndicator {
                     anchors.horizontalCenter: parent.horizontalCenter
                     visible: viewModel.refreshing || list.verticalOvershoot < -20
                     running: visible
-                    implicitWidth: 32
-                    implicitHeight: 32
-                    y: 6
+                    implicitWidth: Theme.spinnerSmall
+                    implicitHeight: Theme.spinnerSmall
+                    y: Theme.gap6
                 }
 
                 RowLayout {
-                    x: 16
-                    width: parent.width - 32
-                    spacing: 12
+                    x: Theme.gap16
+                    width: parent.width - Theme.gap32
+                    spacing: Theme.gap12
 
                     Image {
-                        Layout.preferredWidth: 44
-                        Layout.preferredHeight: 44
+                        Layout.preferredWidth: Theme.reviewsIcon
+                        Layout.preferredHeight: Theme.reviewsIcon
                         source: "qrc:/Orvanta/assets/img/icon_comments.svg"
                         fillMode: Image.PreserveAspectFit
                     }
                     ColumnLayout {
                         Layout.fillWidth: true
-                        spacing: 2
+                        spacing: Theme.gap2
                         Label {
                             text: Helpers.word("comments")
-                            color: Config.dark_color
-                            font.pixelSize: 16
+                            color: Theme.dark
+                            font.pixelSize: Theme.textTitle
                             font.bold: true
                             Layout.fillWidth: true
                             horizontalAlignment: Text.AlignLeft
                         }
                         Label {
                             text: Helpers.word("comment_subtitle")
-                            color: Config.gray_color
-                            font.pixelSize: 12
+                            color: Theme.gray
+                            font.pixelSize: Theme.textSmall
                             Layout.fillWidth: true
                             horizontalAlignment: Text.AlignLeft
                             elide: Text.ElideRight
@@ -100,15 +100,15 @@ Screen {
                     }
                     Label {
                         text: viewModel.count + " " + Helpers.word("comment")
-                        color: Config.secColor
-                        font.pixelSize: 13
+                        color: Theme.sec
+                        font.pixelSize: Theme.textBody
                         font.bold: true
                     }
                 }
                 Rectangle {
                     width: parent.width
                     height: 1
-                    color: "#EEEFF1"
+                    color: Theme.placeholder
                 }
             }
 
@@ -116,8 +116,8 @@ Screen {
                 model: viewModel.reviews
                 delegate: ReviewCard {
                     required property var modelData
-                    x: 16
-                    width: list.width - 32
+                    x: Theme.gap16
+                    width: list.width - Theme.gap32
                     review: modelData
                 }
             }
@@ -130,11 +130,11 @@ Screen {
         visible: !viewModel.loading
         anchors.bottom: parent.bottom
         anchors.horizontalCenter: parent.horizontalCenter
-        anchors.bottomMargin: 20
+        anchors.bottomMargin: Theme.gap20
         radius: write.height / 2
         iconName: "chat-circle-dots"
         text: Helpers.word("send_comment")
-        font.pixelSize: 14
+        font.pixelSize: Theme.textMedium
         onClicked: if (viewModel.writeReview()) sheet.open()
     }
 

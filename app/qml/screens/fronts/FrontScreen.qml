@@ -8,7 +8,7 @@ import Orvanta
 Screen {
     id: root
 
-    color: "#F5F6F8"
+    color: Theme.page
 
     FrontScreenModel {
         id: vm
@@ -16,14 +16,14 @@ Screen {
 
     // Each section kind: its view and the properties it takes from the section's data.
     readonly property var views: ({
-        slider: { file: "sorts/SliderScreen.qml", properties: data => ({ slides: data, sliderHeight: vm.sliderHeight }) },
-        scroll_menu: { file: "sorts/ScrollsMenuScreen.qml", properties: data => ({ items: data }) },
-        cats: { file: "sorts/Categories.qml", properties: data => ({ cats: data }) },
-        amazing_offers: { file: "sorts/AmazingOfferScreen.qml", properties: data => ({ amazing: data }) },
-        custom_list_1: { file: "../../components/CustomListDesign1.qml", properties: data => ({ list: data }) },
-        custom_list_2: { file: "../../components/CustomListDesign2.qml", properties: data => ({ list: data }) },
-        banner: { file: "sorts/BannerScreen.qml", properties: data => ({ banners: data }) },
-        last_posts: { file: "sorts/LastPostScreen.qml", properties: data => ({ posts: data }) }
+        slider: { file: "../../sections/SliderScreen.qml", properties: data => ({ slides: data, sliderHeight: vm.sliderHeight }) },
+        scroll_menu: { file: "../../sections/ScrollsMenuScreen.qml", properties: data => ({ items: data }) },
+        cats: { file: "../../sections/Categories.qml", properties: data => ({ cats: data }) },
+        amazing_offers: { file: "../../sections/AmazingOfferScreen.qml", properties: data => ({ amazing: data }) },
+        custom_list_1: { file: "../../sections/CustomListDesign1.qml", properties: data => ({ list: data }) },
+        custom_list_2: { file: "../../sections/CustomListDesign2.qml", properties: data => ({ list: data }) },
+        banner: { file: "../../sections/BannerScreen.qml", properties: data => ({ banners: data }) },
+        last_posts: { file: "../../sections/LastPostScreen.qml", properties: data => ({ posts: data }) }
     })
 
     StoreAppBar {
@@ -42,7 +42,7 @@ Screen {
         anchors.top: appBar.bottom
         anchors.bottom: parent.bottom
         contentWidth: width
-        contentHeight: column.implicitHeight + 16
+        contentHeight: column.implicitHeight + Theme.gap16
         boundsBehavior: Flickable.StopAtBounds
         clip: true
 
@@ -51,8 +51,8 @@ Screen {
         Column {
             id: column
             width: page.width
-            topPadding: 12
-            spacing: 14
+            topPadding: Theme.gap12
+            spacing: Theme.gap14
 
             Repeater {
                 model: vm.sections

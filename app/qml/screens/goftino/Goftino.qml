@@ -6,7 +6,7 @@ import Orvanta
 Screen {
     id: root
 
-    color: "white"
+    color: Theme.white
 
     GoftinoModel {
         id: vm
@@ -18,7 +18,7 @@ Screen {
     LoadingView {
         anchors.centerIn: parent
         visible: page.status !== Loader.Ready
-        color: "#00BCD4"
+        color: Theme.chat
     }
 
     Loader {

@@ -13,7 +13,7 @@ Screen {
         return vm.back()
     }
 
-    color: "white"
+    color: Theme.white
 
     HomeScreenModel {
         id: vm
@@ -83,20 +83,21 @@ Screen {
 
         RoundButton {
             objectName: "chatButton"
+            Accessible.name: A11yText.chat
             visible: vm.showChat
-            width: 56
-            height: 56
+            width: Theme.fabSize
+            height: Theme.fabSize
             anchors.bottom: bar.top
-            anchors.bottomMargin: 16
+            anchors.bottomMargin: Theme.gap16
             anchors.left: vm.chatAtEnd ? undefined : parent.left
             anchors.right: vm.chatAtEnd ? parent.right : undefined
-            anchors.leftMargin: 16
-            anchors.rightMargin: 16
+            anchors.leftMargin: Theme.gap16
+            anchors.rightMargin: Theme.gap16
             onClicked: vm.openChat()
 
             background: Rectangle {
                 radius: width / 2
-                color: "#00BCD4"
+                color: Theme.chat
             }
             contentItem: Image {
                 source: "qrc:/Orvanta/assets/img/goftino.png"
@@ -110,11 +111,11 @@ Screen {
             objectName: "backHint"
             anchors.horizontalCenter: parent.horizontalCenter
             anchors.bottom: bar.top
-            anchors.bottomMargin: 20
-            width: Math.min(parent.width - 48, hint.implicitWidth + 36)
-            height: hint.implicitHeight + 20
+            anchors.bottomMargin: Theme.gap20
+            width: Math.min(parent.width - Theme.gap48, hint.implicitWidth + Theme.gap36)
+            height: hint.implicitHeight + Theme.gap20
             radius: height / 2
-            color: "#E6323232"
+            color: Theme.hintBubble
             opacity: vm.backHint ? 1 : 0
             visible: opacity > 0
             Behavior on opacity { NumberAnimation { duration: 200 } }
@@ -122,12 +123,12 @@ Screen {
             Label {
                 id: hint
                 anchors.centerIn: parent
-                width: parent.width - 36
+                width: parent.width - Theme.gap36
                 horizontalAlignment: Text.AlignHCenter
                 elide: Text.ElideRight
                 text: vm.backHintText
-                color: "white"
-                font.pixelSize: 13
+                color: Theme.white
+                font.pixelSize: Theme.textBody
             }
         }
     }
@@ -135,7 +136,7 @@ Screen {
     Drawer {
         id: drawer
         edge: Config.is_fa ? Qt.RightEdge : Qt.LeftEdge
-        width: Math.min(root.width * 0.8, 320)
+        width: Math.min(root.width * 0.8, Theme.drawerMaxWidth)
         height: root.height
         interactive: menu.status === Loader.Ready && root.StackView.status === StackView.Active
 

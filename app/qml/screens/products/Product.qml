@@ -6,7 +6,7 @@ import Orvanta
 Screen {
     id: root
 
-    color: "white"
+    color: Theme.white
 
     function handleBack(): bool {
         const shown = page.item as Screen

@@ -5,7 +5,7 @@ import Orvanta
 Screen {
     id: root
 
-    color: "white"
+    color: Theme.white
 
     SimpleProductModel {
         id: viewModel

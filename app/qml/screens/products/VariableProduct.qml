@@ -8,7 +8,7 @@ import Orvanta
 Screen {
     id: root
 
-    color: "white"
+    color: Theme.white
 
     VariableProductModel {
         id: viewModel
@@ -21,9 +21,9 @@ Screen {
         vm: viewModel
         arrowForRtl: true
         selectors: Column {
-            topPadding: 4
-            bottomPadding: 8
-            spacing: 10
+            topPadding: Theme.gap4
+            bottomPadding: Theme.gap8
+            spacing: Theme.gap10
 
             Repeater {
                 model: viewModel.selectors
@@ -32,27 +32,28 @@ Screen {
                     required property var modelData
                     required property int index
                     width: root.width
-                    height: 44
+                    height: Theme.touchTarget
 
                     Label {
                         id: name
                         anchors.left: parent.left
-                        anchors.leftMargin: 16
+                        anchors.leftMargin: Theme.gap16
                         anchors.verticalCenter: parent.verticalCenter
-                        width: 72
+                        width: Theme.choiceLabelWidth
                         text: selector.modelData.name
-                        color: Config.dark_color
-                        font.pixelSize: 14
+                        color: Theme.dark
+                        font.pixelSize: Theme.textMedium
                         font.bold: true
                         elide: Text.ElideRight
                         horizontalAlignment: Text.AlignLeft
                     }
                     ChoiceDropDown {
+                        Accessible.name: selector.modelData.name
                         objectName: "selector" + selector.index
                         anchors.left: name.right
                         anchors.right: parent.right
-                        anchors.leftMargin: 8
-                        anchors.rightMargin: 16
+                        anchors.leftMargin: Theme.gap8
+                        anchors.rightMargin: Theme.gap16
                         anchors.verticalCenter: parent.verticalCenter
                         model: selector.modelData.options
                         currentIndex: selector.modelData.selectedIndex

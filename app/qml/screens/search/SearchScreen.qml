@@ -8,7 +8,7 @@ import Orvanta
 Screen {
     id: root
 
-    color: "white"
+    color: Theme.white
 
     SearchScreenModel {
         id: vm
@@ -25,57 +25,60 @@ Screen {
         objectName: "searchBar"
         anchors.top: parent.top
         width: parent.width
-        height: 64
-        color: "white"
+        height: Theme.appBarHeight
+        color: Theme.white
         z: 1
 
         Rectangle {
             anchors.left: parent.left
             anchors.right: parent.right
             anchors.top: parent.bottom
-            height: 3
+            height: Theme.progressHeight
             gradient: Gradient {
-                GradientStop { position: 0; color: "#14000000" }
-                GradientStop { position: 1; color: "#00000000" }
+                GradientStop { position: 0; color: Theme.shadow }
+                GradientStop { position: 1; color: Theme.transparent }
             }
         }
 
         Rectangle {
             anchors.fill: parent
-            anchors.leftMargin: 12
-            anchors.rightMargin: 12
-            anchors.topMargin: 10
-            anchors.bottomMargin: 10
-            radius: 10
-            color: "#F0F0F1"
+            anchors.leftMargin: Theme.gap12
+            anchors.rightMargin: Theme.gap12
+            anchors.topMargin: Theme.gap10
+            anchors.bottomMargin: Theme.gap10
+            radius: Theme.radiusMedium
+            color: Theme.pressed
 
             ToolButton {
                 id: menu
                 objectName: "menuButton"
+                Accessible.name: A11yText.menu
                 anchors.left: parent.left
                 anchors.verticalCenter: parent.verticalCenter
-                width: 44
-                height: 44
+                width: Theme.touchTarget
+                height: Theme.touchTarget
                 onClicked: SideMenu.requestOpen()
                 contentItem: Icon {
                     name: "list"
-                    color: Config.gray_color
-                    size: 22
+                    color: Theme.gray
+                    size: Theme.iconSize
                 }
             }
 
             TextField {
                 id: field
+                KeyNavigation.tab: go
                 objectName: "searchField"
+                Accessible.name: Helpers.word("search_in")
                 anchors.left: menu.right
                 anchors.right: go.left
                 anchors.verticalCenter: parent.verticalCenter
-                font.pixelSize: 15
-                color: Config.dark_color
+                font.pixelSize: Theme.textLarge
+                color: Theme.dark
                 selectByMouse: true
                 inputMethodHints: Qt.ImhNoPredictiveText
                 EnterKey.type: Qt.EnterKeySearch
-                Material.accent: Config.mainColor
+                Material.accent: Theme.main
                 horizontalAlignment: TextInput.AlignLeft
                 background: null
                 onAccepted: vm.submit(text)
@@ -85,15 +88,16 @@ Screen {
             ToolButton {
                 id: go
                 objectName: "searchButton"
+                Accessible.name: Helpers.word("search_in")
                 anchors.right: parent.right
                 anchors.verticalCenter: parent.verticalCenter
-                width: 44
-                height: 44
+                width: Theme.touchTarget
+                height: Theme.touchTarget
                 onClicked: vm.submit(field.text)
                 contentItem: Icon {
                     name: "magnifying-glass"
-                    color: Config.dark_color
-                    size: 22
+                    color: Theme.dark
+                    size: Theme.iconSize
                 }
             }
         }
@@ -102,10 +106,10 @@ Screen {
     BusyIndicator {
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.top: bar.bottom
-        anchors.topMargin: 48
+        anchors.topMargin: Theme.gap48
         visible: vm.searching
         running: visible
-        Material.accent: Config.mainColor
+        Material.accent: Theme.main
     }
 
     ListView {
@@ -125,18 +129,18 @@ Screen {
     Label {
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.top: bar.bottom
-        anchors.topMargin: 64
+        anchors.topMargin: Theme.gap64
         visible: !vm.searching && results.count === 0
         text: vm.noResultsText
-        color: Config.gray_color
-        font.pixelSize: 15
+        color: Theme.gray
+        font.pixelSize: Theme.textLarge
     }
 
     // This screen's own side menu, opened by its menu button.
     Drawer {
         id: drawer
         edge: Config.is_fa ? Qt.RightEdge : Qt.LeftEdge
-        width: Math.min(root.width * 0.8, 320)
+        width: Math.min(root.width * 0.8, Theme.drawerMaxWidth)
         height: root.height
         interactive: drawerMenu.status === Loader.Ready && root.StackView.status === StackView.Active
 

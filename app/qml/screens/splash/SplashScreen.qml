@@ -9,7 +9,7 @@ import Orvanta
 Screen {
     id: root
 
-    color: "white"
+    color: Theme.white
 
     SplashScreenModel {
         id: vm
@@ -22,7 +22,7 @@ Screen {
         anchors.centerIn: parent
         visible: vm.isLoading
         running: visible
-        Material.accent: "#E53935"
+        Material.accent: Theme.danger
     }
 
     // The shop's colour with its picture in the middle.
@@ -34,10 +34,10 @@ Screen {
 
         Image {
             anchors.centerIn: parent
-            width: 220
-            height: 220
+            width: Theme.splashLogo
+            height: Theme.splashLogo
             source: parent.visible ? vm.splashImage : ""
-            sourceSize.width: 440
+            sourceSize.width: Theme.splashLogo * 2
             fillMode: Image.PreserveAspectFit
             asynchronous: true
         }

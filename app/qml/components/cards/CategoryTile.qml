@@ -1,0 +1,90 @@
+import QtQuick
+import QtQuick.Controls
+import Orvanta
+
+// A category as a light grey tile: its picture blended onto the tile, its name and how
+// many products it holds. `tile` is {id, name, image, count}.
+Rectangle {
+    id: root
+
+    property var tile: ({})
+    property bool showCount: true
+
+    signal clicked()
+
+    radius: Theme.radiusLarge
+    color: Theme.divider
+
+    // The software renderer has no shader effects: there the picture is drawn as it is.
+    readonly property bool canBlend: GraphicsInfo.api !== GraphicsInfo.Software
+    readonly property url picture: (tile.image ?? "").length > 0 ? tile.image : "qrc:/Orvanta/assets/img/placeholder.svg"
+
+    Item {
+        id: picture
+        anchors.top: parent.top
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.topMargin: Theme.gap10
+        width: parent.width - Theme.gap24
+        height: width * 0.8
+
+        MultiplyBlend {
+            anchors.fill: parent
+            visible: root.canBlend
+            backdrop: root.color
+
+            Image {
+                anchors.fill: parent
+                source: root.canBlend ? root.picture : ""
+                fillMode: Image.PreserveAspectFit
+                sourceSize.width: 200
+                asynchronous: true
+            }
+        }
+
+        Image {
+            anchors.fill: parent
+            visible: !root.canBlend
+            source: root.canBlend ? "" : root.picture
+            fillMode: Image.PreserveAspectFit
+            sourceSize.width: 200
+            asynchronous: true
+        }
+    }
+
+    Column {
+        anchors.top: picture.bottom
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.topMargin: Theme.gap6
+        anchors.leftMargin: Theme.gap8
+        anchors.rightMargin: Theme.gap8
+        spacing: Theme.gap2
+
+        Label {
+            width: parent.width
+            text: root.tile.name ?? ""
+            color: Theme.dark
+            font.pixelSize: Theme.textBody
+            font.bold: true
+            elide: Text.ElideRight
+            maximumLineCount: 1
+            horizontalAlignment: Text.AlignHCenter
+        }
+        Label {
+            width: parent.width
+            visible: root.showCount
+            text: root.tile.count ?? ""
+            color: Theme.mutedText
+            font.pixelSize: Theme.textTiny
+            elide: Text.ElideRight
+            horizontalAlignment: Text.AlignHCenter
+        }
+    }
+
+    MouseArea {
+        Accessible.role: Accessible.Button
+        Accessible.name: root.tile.name ?? ""
+        anchors.fill: parent
+        onClicked: root.clicked()
+    }
+}

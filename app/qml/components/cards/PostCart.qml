@@ -1,0 +1,85 @@
+import QtQuick
+import QtQuick.Controls
+import Orvanta
+
+// A post as a card of a horizontal list: its picture with a dark gradient carrying the
+// reading time and comment count, then its title and a line of its summary. The list that
+// holds it decides what a tap opens.
+Rectangle {
+    id: root
+
+    required property var post
+
+    implicitWidth: Theme.postCardWidth
+    implicitHeight: picture.height + texts.implicitHeight + Theme.gap20
+    radius: Theme.radiusLarge
+    color: Theme.white
+    border.color: Theme.cardBorder
+
+    NetworkImage {
+        id: picture
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.top: parent.top
+        height: Theme.postPictureHeight
+        source: root.post.img ?? ""
+        minLength: 11
+        placeholder: ""
+        background: Theme.postBackdrop
+
+        Rectangle {
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.bottom: parent.bottom
+            height: parent.height * 0.55
+            gradient: Gradient {
+                GradientStop { position: 0; color: Theme.transparent }
+                GradientStop { position: 1; color: Theme.pictureShade }
+            }
+        }
+
+        PostMeta {
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.bottom: parent.bottom
+            anchors.margins: Theme.gap10
+            post: root.post
+            color: Theme.white
+        }
+
+        RoundedCorners {
+            radius: root.radius
+            backdrop: Theme.white
+        }
+    }
+
+    Column {
+        id: texts
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.top: picture.bottom
+        anchors.margins: Theme.gap10
+        spacing: Theme.gap4
+
+        Label {
+            width: parent.width
+            text: root.post.title ?? ""
+            color: Theme.dark
+            font.pixelSize: Theme.textMedium
+            font.bold: true
+            elide: Text.ElideRight
+            maximumLineCount: 1
+            horizontalAlignment: Text.AlignLeft
+        }
+        Label {
+            width: parent.width
+            visible: CardRules.showPostDesc(root.post.desc)
+            text: root.post.desc ?? ""
+            color: Theme.gray
+            font.pixelSize: Theme.textSmall
+            elide: Text.ElideRight
+            maximumLineCount: 1
+            horizontalAlignment: Text.AlignLeft
+        }
+    }
+}

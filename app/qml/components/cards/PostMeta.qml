@@ -1,0 +1,53 @@
+import QtQuick
+import QtQuick.Controls
+import Orvanta
+
+// A post's reading time and comment count at the two ends of one row.
+Item {
+    id: root
+
+    required property var post
+    property color color: Theme.dark
+    property int pixelSize: Theme.textTiny
+
+    implicitHeight: Math.max(time.implicitHeight, comments.implicitHeight)
+    implicitWidth: time.implicitWidth + comments.implicitWidth + Theme.gap12
+
+    Row {
+        id: time
+        anchors.left: parent.left
+        anchors.verticalCenter: parent.verticalCenter
+        spacing: Theme.gap4
+
+        Icon {
+            name: "timer"
+            color: root.color
+            size: root.pixelSize + 4
+            anchors.verticalCenter: parent.verticalCenter
+        }
+        Label {
+            text: (root.post.time_study ?? "") + " " + HomeController.word("text_min")
+            color: root.color
+            font.pixelSize: root.pixelSize
+        }
+    }
+
+    Row {
+        id: comments
+        anchors.right: parent.right
+        anchors.verticalCenter: parent.verticalCenter
+        spacing: Theme.gap4
+
+        Icon {
+            name: "chat-circle-text"
+            color: root.color
+            size: root.pixelSize + 4
+            anchors.verticalCenter: parent.verticalCenter
+        }
+        Label {
+            text: (root.post.comments_number ?? "") + " " + HomeController.word("text_comment")
+            color: root.color
+            font.pixelSize: root.pixelSize
+        }
+    }
+}

@@ -1,0 +1,85 @@
+import QtQuick
+import QtQuick.Controls
+import Orvanta
+
+// A post as a row of a single-column list: picture a third of the width at the start side,
+// beside it the title, reading time and comment count, and two lines of summary. Tapping it
+// opens the post.
+Item {
+    id: root
+
+    required property var post
+
+    implicitWidth: Theme.previewWidth
+    implicitHeight: Math.max(picture.height, column.implicitHeight) + Theme.gap28
+
+    Rectangle {
+        anchors.fill: parent
+        anchors.leftMargin: Theme.gap10
+        anchors.rightMargin: Theme.gap10
+        anchors.topMargin: Theme.gap5
+        anchors.bottomMargin: Theme.gap5
+        radius: Theme.radiusMedium
+        color: Theme.white
+        border.color: Theme.cardBorder
+
+        MouseArea {
+            Accessible.role: Accessible.Button
+            Accessible.name: root.post.title ?? ""
+            anchors.fill: parent
+            onClicked: Links.openPost(root.post.id)
+        }
+
+        NetworkImage {
+            id: picture
+            anchors.left: parent.left
+            anchors.top: parent.top
+            anchors.margins: Theme.gap8
+            width: root.width / 3
+            height: width * 0.75
+            source: root.post.img ?? ""
+            minLength: 11
+
+            RoundedCorners {
+                radius: Theme.radius
+                backdrop: Theme.white
+            }
+        }
+
+        Column {
+            id: column
+            anchors.left: picture.right
+            anchors.right: parent.right
+            anchors.top: parent.top
+            anchors.margins: Theme.gap8
+            anchors.leftMargin: Theme.gap12
+            spacing: Theme.gap6
+
+            Label {
+                width: parent.width
+                text: root.post.title ?? ""
+                color: Theme.dark
+                font.pixelSize: Theme.textMedium
+                font.bold: true
+                elide: Text.ElideRight
+                maximumLineCount: 1
+                horizontalAlignment: Text.AlignLeft
+            }
+            PostMeta {
+                width: parent.width
+                post: root.post
+            }
+            Label {
+                width: parent.width
+                visible: CardRules.showPostDesc(root.post.desc)
+                text: root.post.desc ?? ""
+                color: Theme.gray
+                font.pixelSize: Theme.textSmall
+                wrapMode: Text.Wrap
+                maximumLineCount: 2
+                elide: Text.ElideRight
+                horizontalAlignment: Text.AlignJustify
+            }
+        }
+    }
+}

@@ -1,0 +1,82 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Orvanta
+
+// One row: the discount pill at the start, the price (with the currency when it is a
+// number) and the struck-out old price at the end. Shown only to shoppers who may buy.
+Item {
+    id: root
+
+    objectName: "priceBlock"
+
+    required property var product
+    readonly property string badge: CardRules.discountBadge(product.discount)
+    readonly property string price: product.sell_price === undefined || product.sell_price === null
+                                    ? "" : String(product.sell_price)
+    readonly property string oldPrice: CardRules.oldPrice(product.dis_price)
+
+    visible: HomeController.show_add_to_cart
+    implicitHeight: visible ? Math.max(prices.implicitHeight, pill.implicitHeight) : 0
+    implicitWidth: prices.implicitWidth + (pill.visible ? pill.implicitWidth + Theme.gap6 : 0)
+
+    // The pill sits low, beside the old price, so a narrow card leaves the whole first line
+    // to the price.
+    Rectangle {
+        id: pill
+        objectName: "discountBadge"
+        anchors.left: parent.left
+        anchors.bottom: parent.bottom
+        visible: root.badge.length > 0
+        implicitWidth: badgeText.implicitWidth + Theme.gap12
+        implicitHeight: badgeText.implicitHeight + Theme.gap2
+        width: implicitWidth
+        height: implicitHeight
+        radius: height / 2
+        color: Theme.sale
+
+        Label {
+            id: badgeText
+            anchors.centerIn: parent
+            text: root.badge
+            color: Theme.white
+            font.pixelSize: Theme.textTiny
+            font.bold: true
+        }
+    }
+
+    ColumnLayout {
+        id: prices
+        anchors.right: parent.right
+        anchors.top: parent.top
+        spacing: 0
+
+        RowLayout {
+            spacing: Theme.gap3
+            Layout.alignment: Qt.AlignRight
+
+            Label {
+                objectName: "sellPrice"
+                text: root.price
+                color: Theme.dark
+                font.pixelSize: Theme.textMedium
+                font.bold: true
+            }
+            Currency {
+                objectName: "currency"
+                visible: CardRules.priceHasCurrency(root.product.sell_price)
+                color: Theme.dark
+            }
+        }
+
+        Label {
+            objectName: "oldPrice"
+            Layout.alignment: Qt.AlignRight
+            visible: root.oldPrice.length > 0
+            text: root.oldPrice
+            color: Theme.gray
+            font.pixelSize: Theme.textTiny
+            font.strikeout: true
+        }
+    }
+}

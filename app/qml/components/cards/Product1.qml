@@ -1,0 +1,80 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Orvanta
+
+// A product as one row of a vertical list (category listing, search results, favourites):
+// picture at the start side, then name, stock label and price, and a thin divider below.
+// Tapping it opens the product page.
+Rectangle {
+    id: root
+
+    required property var product
+
+    implicitWidth: Theme.previewWidth
+    implicitHeight: Math.max(picture.height, details.implicitHeight) + Theme.listRowPadding
+    color: Theme.white
+
+    MouseArea {
+        Accessible.role: Accessible.Button
+        Accessible.name: (root.product.title ?? "") + " " + (root.product.sell_price ?? "")
+        anchors.fill: parent
+        onClicked: Links.openProduct(root.product.id)
+    }
+
+    NetworkImage {
+        id: picture
+        anchors.left: parent.left
+        anchors.top: parent.top
+        anchors.margins: Theme.gap12
+        width: Theme.listThumb
+        height: Theme.listThumb
+        source: root.product.img ?? ""
+
+        QuickAddSlot {
+            anchors.top: parent.top
+            anchors.left: parent.left
+            product: root.product
+        }
+    }
+
+    ColumnLayout {
+        id: details
+        anchors.left: picture.right
+        anchors.right: parent.right
+        anchors.top: parent.top
+        anchors.leftMargin: Theme.gap12
+        anchors.rightMargin: Theme.gap14
+        anchors.topMargin: Theme.gap14
+        spacing: Theme.gap6
+
+        Label {
+            Layout.fillWidth: true
+            text: root.product.title ?? ""
+            color: Theme.dark
+            font.pixelSize: Theme.textMedium
+            wrapMode: Text.Wrap
+            maximumLineCount: 2
+            elide: Text.ElideRight
+            horizontalAlignment: Text.AlignLeft
+        }
+        StockLabels {
+            objectName: "stockLabels"
+            product: root.product
+            card: CardRules.Row
+        }
+        PriceBlock {
+            Layout.fillWidth: true
+            Layout.topMargin: Theme.gap4
+            product: root.product
+        }
+    }
+
+    Rectangle {
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        height: 1
+        color: Theme.cardBorder
+    }
+}

@@ -1,0 +1,84 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Orvanta
+
+// A product as a card of a horizontal list or a grid (amazing offers, category grid); the
+// list gives it its width. Picture, two lines of name, price, the offer's countdown and the
+// stock labels. Tapping it opens the product page.
+Rectangle {
+    id: root
+
+    required property var product
+
+    implicitWidth: Theme.productCardWidth
+    implicitHeight: content.implicitHeight + Theme.gap16
+    radius: Theme.radiusMedium
+    color: Theme.white
+
+    MouseArea {
+        Accessible.role: Accessible.Button
+        Accessible.name: (root.product.title ?? "") + " " + (root.product.sell_price ?? "")
+        anchors.fill: parent
+        onClicked: Links.openProduct(root.product.id)
+    }
+
+    ColumnLayout {
+        id: content
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.top: parent.top
+        anchors.margins: Theme.gap8
+        spacing: Theme.gap6
+
+        NetworkImage {
+            Layout.fillWidth: true
+            Layout.preferredHeight: width
+            source: root.product.img ?? ""
+            background: Theme.white
+            fillMode: Image.PreserveAspectFit
+
+            QuickAddSlot {
+                anchors.top: parent.top
+                anchors.left: parent.left
+                product: root.product
+            }
+        }
+
+        Label {
+            id: title
+            Layout.fillWidth: true
+            Layout.preferredHeight: lines.lineSpacing * 2
+            text: root.product.title ?? ""
+            color: Theme.dark
+            font.pixelSize: Theme.textBody
+            wrapMode: Text.Wrap
+            maximumLineCount: 2
+            elide: Text.ElideRight
+            clip: true
+            horizontalAlignment: Text.AlignLeft
+            verticalAlignment: Text.AlignTop
+        }
+
+        PriceBlock {
+            Layout.fillWidth: true
+            product: root.product
+        }
+
+        Countdown {
+            Layout.alignment: Qt.AlignHCenter
+            date: root.product.date
+        }
+
+        StockLabels {
+            objectName: "stockLabels"
+            product: root.product
+            card: CardRules.Tile
+        }
+    }
+
+    FontMetrics {
+        id: lines
+        font: title.font
+    }
+}

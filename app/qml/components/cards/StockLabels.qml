@@ -1,0 +1,25 @@
+import QtQuick
+import QtQuick.Controls
+import Orvanta
+
+// The stock labels a card shows, by the card's own rule: in stock in green, out of stock in red.
+Row {
+    id: root
+
+    required property var product
+    property int card: CardRules.Row
+    readonly property var labels: CardRules.stockLabels(product, card)
+
+    spacing: Theme.gap8
+    visible: labels.length > 0
+
+    Repeater {
+        model: root.labels
+        delegate: Label {
+            required property string modelData
+            text: HomeController.word(modelData)
+            color: modelData === "in_stock" ? Theme.inStock : Theme.danger
+            font.pixelSize: Theme.textTiny
+        }
+    }
+}

@@ -1,0 +1,106 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Orvanta
+
+// Above a category's products: its picture gallery and a grid of its sub-categories.
+Column {
+    id: root
+
+    required property SubCategoryModel vm
+
+    topPadding: Theme.gap8
+    spacing: Theme.gap8
+
+    Item {
+        // The front page's slider height; 16:9 of a page when the shop sent none.
+        readonly property real shopHeight: Number(HomeController.heightSlider)
+        width: root.width
+        height: root.vm.showGallery ? (shopHeight > 0 ? shopHeight : Math.round(width * 9 / 16 * 0.9)) : 0
+        visible: root.vm.showGallery
+
+        Carousel {
+            id: gallery
+            anchors.fill: parent
+            autoPlay: false
+            model: root.vm.gallery
+
+            delegate: Item {
+                id: page
+                required property var modelData
+                width: gallery.pageWidth
+                height: gallery.height
+                scale: gallery.pageScale(x + width / 2)
+                z: scale
+
+                NetworkImage {
+                    anchors.fill: parent
+                    anchors.leftMargin: Theme.gap4
+                    anchors.rightMargin: Theme.gap4
+                    source: page.modelData
+                    background: Theme.pictureBackdrop
+
+                    RoundedCorners {
+                        radius: Theme.radiusPicture
+                        backdrop: root.vm.isGrid ? Theme.divider : Theme.white
+                    }
+                }
+            }
+        }
+
+        Row {
+            anchors.horizontalCenter: parent.horizontalCenter
+            anchors.bottom: parent.bottom
+            anchors.bottomMargin: Theme.gap10
+            spacing: Theme.gap6
+            visible: root.vm.gallery.length > 1
+
+            Repeater {
+                model: root.vm.gallery.length
+                delegate: Rectangle {
+                    id: dot
+                    required property int index
+                    width: Theme.dotSize
+                    height: Theme.dotSize
+                    radius: Theme.radiusSmall
+                    color: index === gallery.currentIndex ? Theme.dotCurrent : Theme.dotOnPicture
+
+                    MouseArea {
+                        Accessible.role: Accessible.Button
+                        Accessible.name: A11yText.picture(dot.index + 1)
+                        anchors.fill: parent
+                        anchors.margins: -Theme.gap6
+                        onClicked: gallery.animateTo(dot.index)
+                    }
+                }
+            }
+        }
+    }
+
+    Grid {
+        x: Theme.gap12
+        visible: root.vm.children.length > 0
+        columns: 3
+        spacing: Theme.gap8
+
+        Repeater {
+            model: root.vm.children
+            delegate: CategoryTile {
+                required property var modelData
+                width: (root.width - Theme.gap24 - 2 * Theme.gap8) / 3
+                height: width + Theme.gap20
+                tile: modelData
+                showCount: false
+                color: root.vm.isGrid ? Theme.white : Theme.divider
+                onClicked: root.vm.openChild(modelData.id)
+            }
+        }
+    }
+
+    // The thick divider under the sub-categories.
+    Rectangle {
+        visible: root.vm.children.length > 0
+        width: root.width
+        height: Theme.dotSize
+        color: root.vm.isGrid ? Theme.white : Theme.divider
+    }
+}

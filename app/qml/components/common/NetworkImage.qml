@@ -1,0 +1,52 @@
+import QtQuick
+import Orvanta
+
+// A server picture from the image cache. An address shorter than `minLength` means "no
+// picture" and shows the placeholder; so does a picture still loading. A failed one shows
+// an error glyph.
+Item {
+    id: root
+
+    property string source
+    property int minLength: 9
+    property url placeholder: "qrc:/Orvanta/assets/img/placeholder.svg"
+    property int fillMode: Image.PreserveAspectCrop
+    property color background: Theme.imageBackdrop
+    readonly property bool hasPicture: CardRules.hasImage(source, minLength)
+    readonly property int status: picture.status
+
+    clip: true
+
+    Rectangle {
+        anchors.fill: parent
+        color: root.background
+        visible: picture.status !== Image.Ready
+    }
+
+    Image {
+        anchors.fill: parent
+        visible: !root.hasPicture || picture.status === Image.Loading || picture.status === Image.Null
+        source: visible ? root.placeholder : ""
+        sourceSize.width: 256
+        fillMode: Image.PreserveAspectCrop
+    }
+
+    Image {
+        id: picture
+        anchors.fill: parent
+        source: root.hasPicture ? root.source : ""
+        asynchronous: true
+        fillMode: root.fillMode
+        sourceSize.width: Math.max(64, Math.ceil(root.width * 2))
+        visible: status === Image.Ready
+        smooth: true
+    }
+
+    Icon {
+        anchors.centerIn: parent
+        visible: picture.status === Image.Error
+        name: "image-broken"
+        color: Theme.gray
+        size: Math.max(Theme.iconTiny, Math.min(Theme.brokenIconMax, root.width / 3))
+    }
+}

@@ -1,0 +1,75 @@
+import QtQuick
+import Orvanta
+import QtQuick.Controls
+
+// One digit that slides down into place when it changes.
+Item {
+    id: root
+
+    property string value
+    property color color: Theme.black
+    property int pixelSize: Theme.textBody
+    property string shown
+    property string previous
+    property bool ready: false
+
+    implicitWidth: measure.implicitWidth
+    implicitHeight: measure.implicitHeight
+    clip: true
+
+    onValueChanged: {
+        if (!ready) {
+            return
+        }
+        previous = shown
+        shown = value
+        slide.restart()
+    }
+    Component.onCompleted: {
+        shown = value
+        ready = true
+    }
+
+    Label {
+        id: measure
+        visible: false
+        text: "0"
+        font.pixelSize: root.pixelSize
+        font.bold: true
+    }
+
+    Column {
+        id: strip
+        width: root.width
+        y: 0
+
+        Label {
+            width: root.width
+            height: root.height
+            horizontalAlignment: Text.AlignHCenter
+            text: root.shown
+            color: root.color
+            font.pixelSize: root.pixelSize
+            font.bold: true
+        }
+        Label {
+            width: root.width
+            height: root.height
+            horizontalAlignment: Text.AlignHCenter
+            text: root.previous
+            color: root.color
+            font.pixelSize: root.pixelSize
+            font.bold: true
+        }
+    }
+
+    NumberAnimation {
+        id: slide
+        target: strip
+        property: "y"
+        from: -root.height
+        to: 0
+        duration: 300
+        easing.type: Easing.OutCubic
+    }
+}

@@ -1,0 +1,64 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import Orvanta
+
+// A drop-down of labelled options ({value, label} maps); nothing chosen until `currentIndex`
+// says so. The chosen item shows white on the shop's main colour.
+ComboBox {
+    id: root
+
+    property string placeholder: ""
+
+    signal picked(int index)
+
+    textRole: "label"
+    valueRole: "value"
+    implicitHeight: Theme.touchTarget
+    font.pixelSize: Theme.textMedium
+    onActivated: (index) => root.picked(index)
+
+    contentItem: Label {
+        leftPadding: Theme.gap14
+        rightPadding: Theme.gap36
+        text: root.currentIndex >= 0 ? root.displayText : root.placeholder
+        color: root.currentIndex >= 0 ? Theme.white : Theme.gray
+        font: root.font
+        verticalAlignment: Text.AlignVCenter
+        horizontalAlignment: Text.AlignLeft
+        elide: Text.ElideRight
+    }
+
+    indicator: Icon {
+        x: root.mirrored ? Theme.gap12 : root.width - width - Theme.gap12
+        anchors.verticalCenter: parent.verticalCenter
+        name: "caret-down"
+        size: Theme.iconTiny
+        color: root.currentIndex >= 0 ? Theme.white : Theme.dark
+    }
+
+    background: Rectangle {
+        radius: Theme.radiusMedium
+        color: root.currentIndex >= 0 ? Theme.main : Theme.white
+        border.width: root.currentIndex >= 0 ? 0 : 1
+        border.color: root.activeFocus ? Theme.main : Theme.border
+    }
+
+    delegate: ItemDelegate {
+        id: option
+        required property int index
+        required property var modelData
+        width: root.width
+        highlighted: root.currentIndex === index
+        contentItem: Label {
+            text: option.modelData.label
+            color: option.highlighted ? Theme.white : Theme.dark
+            font.pixelSize: Theme.textMedium
+            horizontalAlignment: Text.AlignLeft
+            elide: Text.ElideRight
+        }
+        background: Rectangle {
+            color: option.highlighted ? Theme.main : (option.down ? Theme.pressed : Theme.white)
+        }
+    }
+}

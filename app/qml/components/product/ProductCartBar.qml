@@ -1,0 +1,252 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Orvanta
+
+// The product page's bottom bar: a notice, or the cart part at the start side and the price
+// column at the end side. What shows is decided by the view model.
+Rectangle {
+    id: root
+
+    required property ProductPageModel vm
+    readonly property CartStepper stepper: vm.stepper
+
+    implicitHeight: vm.bottomBar === ProductPageModel.NoBar ? 0 : Theme.cartBarHeight
+    visible: vm.bottomBar !== ProductPageModel.NoBar
+    color: Theme.white
+
+    Rectangle {
+        width: parent.width
+        height: 1
+        color: Theme.barLine
+    }
+
+    Label {
+        anchors.centerIn: parent
+        visible: root.vm.bottomBar === ProductPageModel.NotVerified || root.vm.bottomBar === ProductPageModel.OutOfStock
+        text: Helpers.word(root.vm.bottomBar === ProductPageModel.NotVerified ? "account_not_verified" : "o_stock")
+        color: Theme.main
+        font.pixelSize: Theme.textLarge
+        font.bold: true
+    }
+
+    RowLayout {
+        anchors.fill: parent
+        anchors.leftMargin: Theme.gap16
+        anchors.rightMargin: Theme.gap16
+        visible: root.vm.bottomBar === ProductPageModel.CartBar
+        spacing: Theme.gap12
+
+        // The cart part: one of the add button, the in-cart note and the stepper.
+        Item {
+            Layout.alignment: Qt.AlignVCenter
+            implicitWidth: root.stepper.part === CartStepper.Add ? addPart.implicitWidth
+                         : root.stepper.part === CartStepper.InCart ? inCartPart.implicitWidth
+                         : root.stepper.part === CartStepper.Controls ? stepperPart.implicitWidth : 0
+            implicitHeight: Theme.buttonHeight
+
+            FilledButton {
+                id: addPart
+                objectName: "addToCart"
+                visible: root.stepper.part === CartStepper.Add
+                anchors.verticalCenter: parent.verticalCenter
+                leftPadding: Theme.gap28
+                rightPadding: Theme.gap28
+                text: Helpers.word("add_cart")
+                onClicked: root.vm.addToCart()
+            }
+
+            Row {
+                id: inCartPart
+                visible: root.stepper.part === CartStepper.InCart
+                anchors.verticalCenter: parent.verticalCenter
+                spacing: Theme.gap10
+                Rectangle {
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: Theme.stepperButton
+                    height: Theme.stepperButton
+                    radius: Theme.radiusRound
+                    color: Theme.main
+                    Label {
+                        anchors.centerIn: parent
+                        text: root.stepper.number
+                        color: Theme.white
+                        font.pixelSize: Theme.textTitle
+                        font.bold: true
+                    }
+                    MouseArea {
+                        Accessible.role: Accessible.Button
+                        Accessible.name: root.stepper.number + " " + Helpers.word("in_cart")
+                        anchors.fill: parent
+                        onClicked: root.stepper.revealControls()
+                    }
+                }
+                Item {
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: words.implicitWidth
+                    height: words.implicitHeight
+
+                    Column {
+                        id: words
+                        spacing: Theme.gap2
+                        Label {
+                            text: Helpers.word("in_cart")
+                            color: Theme.dark
+                            font.pixelSize: Theme.textBody
+                            font.bold: true
+                        }
+                        Row {
+                            spacing: Theme.gap4
+                            Label {
+                                text: Helpers.word("view")
+                                color: Theme.gray
+                                font.pixelSize: Theme.textSmall
+                            }
+                            Label {
+                                text: Helpers.word("cart")
+                                color: Theme.main
+                                font.pixelSize: Theme.textSmall
+                                font.bold: true
+                            }
+                        }
+                    }
+                    // The words lead to the cart tab.
+                    MouseArea {
+                        Accessible.role: Accessible.Button
+                        Accessible.name: Helpers.word("view") + " " + Helpers.word("cart")
+                        anchors.fill: parent
+                        onClicked: root.vm.goToCart()
+                    }
+                }
+            }
+
+            Rectangle {
+                id: stepperPart
+                visible: root.stepper.part === CartStepper.Controls
+                anchors.verticalCenter: parent.verticalCenter
+                implicitWidth: stepperRow.implicitWidth + Theme.gap8
+                implicitHeight: Theme.stepperHeight
+                radius: Theme.radiusMedium
+                border.color: Theme.border
+                color: Theme.white
+
+                Row {
+                    id: stepperRow
+                    anchors.centerIn: parent
+
+                    ToolButton {
+                        Accessible.name: A11yText.oneMore
+                        width: Theme.stepperButton
+                        height: Theme.stepperButton
+                        enabled: root.stepper.plus === CartStepper.Increase || root.stepper.plus === CartStepper.Refuse
+                        opacity: root.stepper.plus === CartStepper.Absent ? 0 : (enabled ? 1 : 0.35)
+                        onClicked: root.stepper.increase()
+                        contentItem: Icon {
+                            name: "plus"
+                            color: Theme.main
+                            size: Theme.iconStepper
+                        }
+                    }
+
+                    Item {
+                        width: Theme.touchTarget
+                        height: Theme.stepperButton
+
+                        LoadingView {
+                            anchors.centerIn: parent
+                            visible: root.stepper.middle === CartStepper.Spinner
+                            color: Theme.main
+                            size: Theme.iconMini
+                        }
+                        Label {
+                            anchors.centerIn: parent
+                            visible: root.stepper.middle === CartStepper.Number
+                            text: root.stepper.number
+                            color: Theme.dark
+                            font.pixelSize: Theme.textHeading
+                            font.bold: true
+                        }
+                        TextField {
+                            id: typed
+                            Accessible.name: A11yText.quantity
+                            anchors.fill: parent
+                            visible: root.stepper.middle === CartStepper.Field
+                            text: root.stepper.quantityText
+                            onTextEdited: root.stepper.quantityText = text
+                            onAccepted: root.stepper.submitQuantity(text)
+                            onReleased: cursorPosition = TextCaret.afterTap(cursorPosition, length)
+                            inputMethodHints: Qt.ImhDigitsOnly
+                            horizontalAlignment: TextInput.AlignHCenter
+                            font.pixelSize: Theme.textHeading
+                            font.bold: true
+                            padding: 0
+                            background: null
+                        }
+                    }
+
+                    ToolButton {
+                        Accessible.name: root.stepper.minus === CartStepper.Delete ? A11yText.removeFromCart : A11yText.oneLess
+                        width: Theme.stepperButton
+                        height: Theme.stepperButton
+                        onClicked: root.stepper.decrease()
+                        contentItem: Icon {
+                            name: root.stepper.minus === CartStepper.Delete ? "trash" : "minus"
+                            color: Theme.main
+                            size: Theme.iconStepper
+                        }
+                    }
+                }
+            }
+        }
+
+        Item { Layout.fillWidth: true }
+
+        Column {
+            Layout.alignment: Qt.AlignVCenter
+            spacing: Theme.gap4
+
+            Row {
+                anchors.right: parent.right
+                spacing: Theme.gap4
+                Label {
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: root.vm.sellPrice
+                    color: Theme.dark
+                    font.pixelSize: Theme.textHeading
+                    font.bold: true
+                }
+                Currency {
+                    anchors.verticalCenter: parent.verticalCenter
+                    visible: root.vm.sellPriceNumeric
+                }
+            }
+            Row {
+                anchors.right: parent.right
+                visible: root.vm.showDiscount
+                spacing: Theme.gap6
+                Label {
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: root.vm.disPrice
+                    color: Theme.gray
+                    font.pixelSize: Theme.textSmall
+                    font.strikeout: true
+                }
+                Rectangle {
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: badgeText.implicitWidth + Theme.gap12
+                    height: Theme.badgeHeight
+                    radius: Theme.radiusMedium
+                    color: Theme.main
+                    Label {
+                        id: badgeText
+                        anchors.centerIn: parent
+                        text: root.vm.discount + "%"
+                        color: Theme.white
+                        font.pixelSize: Theme.textTiny
+                        font.bold: true
+                    }
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,101 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import Orvanta
+
+// Seller, warranty and stock, each only when the product has it, with thin dividers between.
+Column {
+    id: root
+
+    required property ProductPageModel vm
+
+    topPadding: Theme.gap4
+    bottomPadding: Theme.gap8
+
+    component Fact: Item {
+        id: fact
+        property string icon
+        property string text
+        property string caption
+        property bool arrow: false
+        width: root.width
+        height: Theme.rowHeight
+
+        Icon {
+            id: glyph
+            anchors.left: parent.left
+            anchors.leftMargin: Theme.gap16
+            anchors.verticalCenter: parent.verticalCenter
+            name: fact.icon
+            color: Theme.gray
+            size: Theme.iconSize
+        }
+        Column {
+            anchors.left: glyph.right
+            anchors.right: parent.right
+            anchors.leftMargin: Theme.gap12
+            anchors.rightMargin: Theme.gap40
+            anchors.verticalCenter: parent.verticalCenter
+            spacing: Theme.gap2
+            Label {
+                visible: fact.caption.length > 0
+                width: parent.width
+                text: fact.caption
+                color: Theme.gray
+                font.pixelSize: Theme.textSmall
+                horizontalAlignment: Text.AlignLeft
+            }
+            Label {
+                width: parent.width
+                text: fact.text
+                color: Theme.dark
+                font.pixelSize: Theme.textMedium
+                elide: Text.ElideRight
+                horizontalAlignment: Text.AlignLeft
+            }
+        }
+        Icon {
+            visible: fact.arrow
+            anchors.right: parent.right
+            anchors.rightMargin: Theme.gap16
+            anchors.verticalCenter: parent.verticalCenter
+            name: Config.is_fa ? "caret-left" : "caret-right"
+            color: Theme.gray
+            size: Theme.iconSmall
+        }
+    }
+
+    component Divider: Rectangle {
+        x: Theme.gap16
+        width: root.width - Theme.gap32
+        height: 1
+        color: Theme.placeholder
+    }
+
+    Divider {
+        visible: root.vm.showVendor || root.vm.guarantee.length > 0 || root.vm.showStock
+    }
+    Fact {
+        visible: root.vm.showVendor
+        icon: "storefront"
+        caption: Helpers.word("vendor")
+        text: root.vm.vendorName
+        arrow: true
+    }
+    Divider {
+        visible: root.vm.showVendor && root.vm.guarantee.length > 0
+    }
+    Fact {
+        visible: root.vm.guarantee.length > 0
+        icon: "shield-check"
+        text: root.vm.guarantee
+    }
+    Divider {
+        visible: root.vm.guarantee.length > 0 && root.vm.showQuantity
+    }
+    Fact {
+        visible: root.vm.showStock
+        icon: "package"
+        text: Helpers.word("q_stock") + " : " + root.vm.stockText
+    }
+}

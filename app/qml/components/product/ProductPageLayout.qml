@@ -1,0 +1,253 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import Orvanta
+
+// The product page both kinds of product share: app bar, the scrolling body, and the bottom
+// bar. The variable page puts its attribute selectors into `selectors`.
+Item {
+    id: root
+
+    required property ProductPageModel vm
+
+    // The variable page's attribute selectors, placed under the rating line.
+    property alias selectors: selectorHolder.data
+    property bool arrowForRtl: Config.is_fa
+
+    TitleBar {
+        id: bar
+        anchors.top: parent.top
+        width: parent.width
+        z: 1
+        closeIcon: true
+        onBackClicked: Navigator.back()
+
+        ToolButton {
+            objectName: "cartButton"
+            Accessible.name: Helpers.word("cart")
+            onClicked: root.vm.openCartTab()
+            contentItem: Item {
+                implicitWidth: Theme.cartIconBox
+                implicitHeight: Theme.cartIconBox
+                Icon {
+                    anchors.centerIn: parent
+                    name: "shopping-cart"
+                    color: Theme.dark
+                    size: Theme.iconLarge
+                }
+                Label {
+                    objectName: "cartBadge"
+                    visible: HomeController.total_cart >= 1
+                    anchors.bottom: parent.bottom
+                    anchors.left: parent.left
+                    anchors.bottomMargin: -Theme.gap4
+                    anchors.leftMargin: -Theme.gap6
+                    width: Math.max(Theme.badgeSize, implicitWidth)
+                    height: Theme.badgeSize
+                    leftPadding: Theme.gap4
+                    rightPadding: Theme.gap4
+                    text: HomeController.total_cart
+                    color: Theme.white
+                    font.pixelSize: Theme.textTiny
+                    font.bold: true
+                    horizontalAlignment: Text.AlignHCenter
+                    verticalAlignment: Text.AlignVCenter
+                    background: Rectangle {
+                        radius: Theme.radiusSmall
+                        color: Theme.main
+                    }
+                }
+            }
+        }
+        ToolButton {
+            objectName: "favoriteButton"
+            Accessible.name: Helpers.word("favorites")
+            visible: AuthController.isLogin
+            onClicked: root.vm.toggleFavorite()
+            contentItem: Icon {
+                name: "heart"
+                bold: root.vm.isFavorite
+                color: root.vm.isFavorite ? Theme.danger : Theme.dark
+                size: Theme.iconLarge
+            }
+        }
+    }
+
+    Flickable {
+        id: body
+        objectName: "productBody"
+        anchors.top: bar.bottom
+        anchors.bottom: cartBar.top
+        width: parent.width
+        clip: true
+        contentHeight: column.implicitHeight
+        boundsBehavior: Flickable.StopAtBounds
+
+        Column {
+            id: column
+            width: body.width
+
+            // The special offer: the word stays when the time is up.
+            Item {
+                visible: root.vm.hasOffer
+                width: parent.width
+                height: Theme.rowHeight
+                Label {
+                    anchors.left: parent.left
+                    anchors.leftMargin: Theme.gap16
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: Helpers.word("amazing_offers")
+                    color: Theme.main
+                    font.pixelSize: Theme.textLarge
+                    font.bold: true
+                }
+                OfferCountdown {
+                    anchors.right: parent.right
+                    anchors.rightMargin: Theme.gap16
+                    anchors.verticalCenter: parent.verticalCenter
+                    visible: !root.vm.offerEnded
+                    seconds: root.vm.offerSeconds
+                    onFinished: root.vm.endOffer()
+                }
+                Rectangle {
+                    anchors.bottom: parent.bottom
+                    x: Theme.gap16
+                    width: parent.width - Theme.gap32
+                    height: 2
+                    color: Theme.main
+                }
+            }
+
+            ProductImages {
+                width: parent.width
+                vm: root.vm
+            }
+
+            // Category links, separated by "/".
+            Flow {
+                x: Theme.gap16
+                width: parent.width - Theme.gap32
+                topPadding: Theme.gap8
+                spacing: Theme.gap6
+                visible: root.vm.cats.length > 0
+                Repeater {
+                    model: root.vm.cats
+                    delegate: Row {
+                        id: link
+                        required property var modelData
+                        required property int index
+                        spacing: Theme.gap6
+                        Label {
+                            visible: link.index > 0
+                            text: "/"
+                            color: Theme.gray
+                            font.pixelSize: Theme.textBody
+                        }
+                        Label {
+                            text: link.modelData.name
+                            color: Theme.sec
+                            font.pixelSize: Theme.textBody
+                            MouseArea {
+                                Accessible.role: Accessible.Button
+                                Accessible.name: link.modelData.name
+                                anchors.fill: parent
+                                onClicked: root.vm.openCategory(link.modelData.id)
+                            }
+                        }
+                    }
+                }
+            }
+
+            Label {
+                x: Theme.gap16
+                width: parent.width - Theme.gap32
+                topPadding: Theme.gap8
+                text: root.vm.title
+                color: Theme.dark
+                font.pixelSize: Theme.textDisplay
+                font.bold: true
+                wrapMode: Text.Wrap
+                horizontalAlignment: Text.AlignLeft
+            }
+
+            Item {
+                width: parent.width
+                height: Theme.ratingRowHeight
+                Row {
+                    anchors.left: parent.left
+                    anchors.leftMargin: Theme.gap16
+                    anchors.verticalCenter: parent.verticalCenter
+                    spacing: Theme.gap6
+                    Icon {
+                        anchors.verticalCenter: parent.verticalCenter
+                        name: "star"
+                        bold: true
+                        color: Theme.star
+                        size: Theme.iconTiny
+                    }
+                    Label {
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: root.vm.rate
+                        color: Theme.dark
+                        font.pixelSize: Theme.textBody
+                    }
+                    Rectangle {
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: Theme.dotSmall
+                        height: Theme.dotSmall
+                        radius: Theme.radiusTiny
+                        color: Theme.gray
+                    }
+                    Label {
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: root.vm.reviewsCount + " " + Helpers.word("user_reviews")
+                        color: Theme.sec
+                        font.pixelSize: Theme.textBody
+                    }
+                }
+                MouseArea {
+                    Accessible.role: Accessible.Button
+                    Accessible.name: root.vm.reviewsCount + " " + Helpers.word("user_reviews")
+                    anchors.fill: parent
+                    onClicked: root.vm.openReviews()
+                }
+            }
+
+            Item {
+                id: selectorHolder
+                width: parent.width
+                height: childrenRect.height
+            }
+
+            ProductFacts {
+                width: parent.width
+                vm: root.vm
+            }
+
+            CustomListDesign2 {
+                width: parent.width
+                visible: root.vm.hasRelated
+                list: root.vm.related
+            }
+
+            ProductDetails {
+                width: parent.width
+                vm: root.vm
+                arrowForRtl: root.arrowForRtl
+            }
+
+            // Room for the bottom bar's shadow.
+            Item {
+                width: parent.width
+                height: Theme.shadowRoom
+            }
+        }
+    }
+
+    ProductCartBar {
+        id: cartBar
+        anchors.bottom: parent.bottom
+        width: parent.width
+        vm: root.vm
+    }
+}

@@ -1,0 +1,116 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import Orvanta
+
+// A bottom bar of equal items, each a label under an icon drawn bold when selected and as an
+// outline otherwise; the change of selection fades. One item may carry a count badge.
+Rectangle {
+    id: root
+
+    // [{label, icon}], in order
+    property var items: []
+    property int currentIndex: 0
+    property int badgeIndex: -1
+    property int badgeCount: 0
+    property bool badgeVisible: false
+    property color badgeColor: Theme.main
+
+    signal selected(int index)
+
+    implicitHeight: Theme.tabBarHeight
+    color: Theme.white
+
+    Rectangle {
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.top: parent.top
+        height: 1
+        color: Theme.hairline
+    }
+
+    Row {
+        anchors.fill: parent
+
+        Repeater {
+            model: root.items
+            delegate: Item {
+                id: item
+                required property var modelData
+                required property int index
+                readonly property bool current: index === root.currentIndex
+                objectName: "tab" + index
+                width: root.width / Math.max(1, root.items.length)
+                height: root.height
+
+                MouseArea {
+                    Accessible.role: Accessible.PageTab
+                    Accessible.name: item.modelData.label
+                    anchors.fill: parent
+                    onClicked: root.selected(item.index)
+                }
+
+                Item {
+                    id: glyph
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    anchors.top: parent.top
+                    anchors.topMargin: Theme.gap9
+                    width: Theme.iconTab
+                    height: Theme.iconTab
+
+                    Icon {
+                        anchors.fill: parent
+                        name: item.modelData.icon
+                        size: Theme.iconTab
+                        color: Theme.mutedText
+                        opacity: item.current ? 0 : 1
+                        Behavior on opacity { NumberAnimation { duration: 250 } }
+                    }
+                    Icon {
+                        anchors.fill: parent
+                        name: item.modelData.icon
+                        bold: true
+                        size: Theme.iconTab
+                        color: Theme.black
+                        opacity: item.current ? 1 : 0
+                        Behavior on opacity { NumberAnimation { duration: 250 } }
+                    }
+
+                    Rectangle {
+                        objectName: "badge"
+                        visible: root.badgeVisible && item.index === root.badgeIndex
+                        anchors.horizontalCenter: parent.right
+                        anchors.verticalCenter: parent.top
+                        width: Math.max(Theme.badgeSize, count.implicitWidth + Theme.gap8)
+                        height: Theme.badgeSize
+                        radius: Theme.radiusBadge
+                        color: root.badgeColor
+
+                        Label {
+                            id: count
+                            anchors.centerIn: parent
+                            text: root.badgeCount
+                            color: Theme.white
+                            font.pixelSize: Theme.textTiny
+                            font.bold: true
+                        }
+                    }
+                }
+
+                Label {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    anchors.top: glyph.bottom
+                    anchors.topMargin: Theme.gap3
+                    width: parent.width - Theme.gap4
+                    horizontalAlignment: Text.AlignHCenter
+                    elide: Text.ElideRight
+                    text: item.modelData.label
+                    font.pixelSize: Theme.textSmall
+                    font.bold: item.current
+                    color: item.current ? Theme.black : Theme.mutedText
+                    Behavior on color { ColorAnimation { duration: 250 } }
+                }
+            }
+        }
+    }
+}

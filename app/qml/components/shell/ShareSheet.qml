@@ -1,0 +1,72 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Orvanta
+
+// The desktop's share sheet: copy the text, open it in the browser, or send it by e-mail.
+Drawer {
+    id: root
+
+    property string text
+
+    edge: Qt.BottomEdge
+    width: parent ? parent.width : Theme.windowWidth
+    height: column.implicitHeight + Theme.gap24
+
+    background: Rectangle {
+        color: Theme.white
+        radius: Theme.radiusSheet
+        // Only the top corners are rounded.
+        Rectangle {
+            anchors.bottom: parent.bottom
+            width: parent.width
+            height: parent.radius
+            color: Theme.white
+        }
+    }
+
+    ColumnLayout {
+        id: column
+        anchors.fill: parent
+        anchors.margins: Theme.gap12
+        spacing: Theme.gap4
+        LayoutMirroring.enabled: Config.is_fa
+        LayoutMirroring.childrenInherit: true
+
+        Label {
+            Layout.fillWidth: true
+            text: root.text
+            elide: Text.ElideMiddle
+            color: Theme.gray
+            horizontalAlignment: Text.AlignLeft
+        }
+        ItemDelegate {
+            Layout.fillWidth: true
+            text: Config.is_fa ? "کپی" : "Copy"
+            icon.source: "image://icon/regular/copy/" + Theme.ink
+            onClicked: {
+                PlatformServices.copyToClipboard(root.text)
+                root.close()
+            }
+        }
+        ItemDelegate {
+            Layout.fillWidth: true
+            visible: /^https?:\/\//.test(root.text)
+            text: Config.is_fa ? "باز کردن در مرورگر" : "Open in browser"
+            icon.source: "image://icon/regular/globe/" + Theme.ink
+            onClicked: {
+                PlatformServices.openUrl(root.text, false)
+                root.close()
+            }
+        }
+        ItemDelegate {
+            Layout.fillWidth: true
+            text: Config.is_fa ? "ارسال با ایمیل" : "Send by e-mail"
+            icon.source: "image://icon/regular/envelope/" + Theme.ink
+            onClicked: {
+                PlatformServices.openUrl("mailto:?body=" + encodeURIComponent(root.text), true)
+                root.close()
+            }
+        }
+    }
+}

@@ -1,0 +1,93 @@
+import QtQuick
+import Orvanta
+
+// Shows Snack requests one at a time: a floating card at the top, 3 seconds, sliding.
+Item {
+    id: root
+
+    property int kind: Snack.Error
+    property string title: ""
+    property string body: ""
+
+    Connections {
+        target: Snack
+        function onShown(kind: int, title: string, body: string): void {
+            root.kind = kind
+            root.title = title
+            root.body = body
+            card.y = -card.height - Theme.gap16
+            card.shown = true
+            hideTimer.restart()
+        }
+    }
+
+    Timer {
+        id: hideTimer
+        interval: 3000
+        onTriggered: card.shown = false
+    }
+
+    Rectangle {
+        id: card
+
+        property bool shown: false
+
+        objectName: "snackCard"
+        x: Theme.gap12
+        width: root.width - Theme.gap24
+        height: content.implicitHeight + Theme.gap28
+        y: shown ? Theme.gap12 : -height - Theme.gap16
+        visible: y > -height - 16
+        radius: Theme.radiusMedium
+        color: root.kind === Snack.Success ? Theme.snackSuccess : Theme.snackError
+        layer.enabled: true
+
+        Behavior on y {
+            NumberAnimation { duration: 300; easing.type: Easing.OutCubic }
+        }
+
+        Row {
+            id: content
+            anchors.fill: parent
+            anchors.margins: Theme.gap14
+            spacing: Theme.gap12
+            LayoutMirroring.enabled: Config.is_fa
+            LayoutMirroring.childrenInherit: true
+
+            Icon {
+                name: "info"
+                color: Theme.white
+                size: Theme.iconLarge
+                visible: root.kind === Snack.Error
+                anchors.verticalCenter: parent.verticalCenter
+            }
+
+            Column {
+                width: parent.width - (root.kind === Snack.Error ? Theme.gap36 : 0)
+                spacing: Theme.gap4
+                anchors.verticalCenter: parent.verticalCenter
+
+                Text {
+                    width: parent.width
+                    text: root.title
+                    color: Theme.white
+                    font.pixelSize: Theme.textLarge
+                    font.bold: true
+                    wrapMode: Text.Wrap
+                    horizontalAlignment: Text.AlignLeft // mirrored with the layout
+                    textFormat: Text.PlainText
+                }
+                Text {
+                    width: parent.width
+                    visible: text.length > 0
+                    text: root.body
+                    color: Theme.white
+                    font.pixelSize: Theme.textBody
+                    wrapMode: Text.Wrap
+                    horizontalAlignment: Text.AlignLeft // mirrored with the layout
+                    textFormat: Text.PlainText
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,101 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Orvanta
+
+// Tells the shopper a newer app exists. It closes only through its buttons: the first opens
+// the update link, the second continues or, when the shop demands the update, closes the app.
+Popup {
+    id: root
+
+    property string title
+    property string body
+    property string linkTitle
+    property string secondText
+
+    signal linkClicked()
+    signal secondClicked()
+
+    modal: true
+    closePolicy: Popup.NoAutoClose
+    anchors.centerIn: Overlay.overlay
+    width: Math.min(parent ? parent.width - Theme.gap48 : Theme.dialogFallbackWidth, Theme.dialogMaxWidth)
+    padding: Theme.gap22
+
+    background: Rectangle {
+        radius: Theme.radiusSheet
+        color: Theme.white
+    }
+
+    contentItem: ColumnLayout {
+        spacing: Theme.gap14
+        LayoutMirroring.enabled: Config.is_fa
+        LayoutMirroring.childrenInherit: true
+
+        Label {
+            objectName: "updateTitle"
+            Layout.fillWidth: true
+            text: root.title
+            color: Theme.dark
+            font.pixelSize: Theme.textDisplay
+            font.bold: true
+            wrapMode: Text.Wrap
+            horizontalAlignment: Text.AlignLeft
+        }
+
+        Label {
+            objectName: "updateBody"
+            Layout.fillWidth: true
+            text: root.body
+            textFormat: Text.RichText
+            color: Theme.dark
+            font.pixelSize: Theme.textMedium
+            lineHeight: 1.5
+            wrapMode: Text.Wrap
+            horizontalAlignment: Text.AlignLeft
+        }
+
+        RowLayout {
+            Layout.fillWidth: true
+            Layout.topMargin: Theme.gap6
+            spacing: 0
+
+            Item { Layout.fillWidth: true }
+            DialogButton {
+                objectName: "updateLink"
+                text: root.linkTitle
+                fill: Theme.main
+                onClicked: root.linkClicked()
+            }
+            Item { Layout.fillWidth: true }
+            DialogButton {
+                objectName: "updateSecond"
+                text: root.secondText
+                fill: Theme.dark
+                onClicked: root.secondClicked()
+            }
+            Item { Layout.fillWidth: true }
+        }
+    }
+
+    component DialogButton: AbstractButton {
+        id: button
+        property color fill
+
+        implicitWidth: Math.max(Theme.dialogButtonMinWidth, implicitContentWidth + Theme.gap32)
+        implicitHeight: Theme.dialogButtonHeight
+        background: Rectangle {
+            radius: Theme.radiusMedium
+            color: button.fill
+            opacity: button.pressed ? 0.85 : 1
+        }
+        contentItem: Label {
+            text: button.text
+            color: Theme.white
+            font.pixelSize: Theme.textMedium
+            font.bold: true
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
+        }
+    }
+}

@@ -1,0 +1,67 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Orvanta
+
+// A product list as a three-column grid of square picture cells divided by thin grey lines.
+// It does not scroll by itself: it is as tall as its rows.
+Column {
+    id: root
+
+    required property var list
+    readonly property var products: Array.isArray(list.products) ? list.products : []
+    readonly property real cell: (width - 2) / 3
+
+
+    Rectangle {
+        width: root.width
+        height: header.implicitHeight
+        color: Theme.white
+
+        ListHeader {
+            id: header
+            anchors.fill: parent
+            list: root.list
+        }
+    }
+
+    // The gaps between the white cells are the lines.
+    Rectangle {
+        width: root.width
+        height: grid.height + 1
+        color: Theme.cardBorder
+
+        Grid {
+            id: grid
+            y: 1
+            columns: 3
+            spacing: 1
+            width: root.width
+
+            Repeater {
+            model: root.products
+            delegate: Rectangle {
+                id: cell
+                required property var modelData
+                width: root.cell
+                height: root.cell
+                color: Theme.white
+
+                NetworkImage {
+                    anchors.fill: parent
+                    anchors.margins: Theme.gap10
+                    source: cell.modelData.img ?? ""
+                    background: Theme.white
+                    fillMode: Image.PreserveAspectFit
+                }
+
+                MouseArea {
+                    Accessible.role: Accessible.Button
+                    Accessible.name: (cell.modelData.title ?? "") + " " + (cell.modelData.sell_price ?? "")
+                    anchors.fill: parent
+                    onClicked: Links.openProduct(cell.modelData.id, true)
+                }
+            }
+            }
+        }
+    }
+}

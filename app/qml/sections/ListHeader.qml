@@ -1,0 +1,66 @@
+import QtQuick
+import QtQuick.Controls
+import Orvanta
+
+// Head of a product list: title and subtitle at the start side; "view all" at the end side
+// when the list belongs to a category.
+Item {
+    id: root
+
+    required property var list
+    readonly property bool linked: CardRules.hasCategoryLink(list.cat_id)
+    readonly property string subtitle: list.subtitle ?? ""
+
+    implicitHeight: texts.implicitHeight + Theme.gap20
+    implicitWidth: Theme.previewWidth
+
+    Column {
+        id: texts
+        anchors.left: parent.left
+        anchors.right: viewAll.visible ? viewAll.left : parent.right
+        anchors.leftMargin: Theme.gap16
+        anchors.rightMargin: Theme.gap8
+        anchors.verticalCenter: parent.verticalCenter
+        spacing: Theme.gap2
+
+        Label {
+            width: parent.width
+            text: root.list.title ?? ""
+            color: Theme.dark
+            font.pixelSize: Theme.textTitle
+            font.bold: true
+            elide: Text.ElideRight
+            horizontalAlignment: Text.AlignLeft
+        }
+        Label {
+            width: parent.width
+            visible: root.subtitle.length > 0
+            text: root.subtitle
+            color: Theme.gray
+            font.pixelSize: Theme.textSmall
+            elide: Text.ElideRight
+            horizontalAlignment: Text.AlignLeft
+        }
+    }
+
+    Label {
+        id: viewAll
+        objectName: "viewAll"
+        anchors.right: parent.right
+        anchors.rightMargin: Theme.gap16
+        anchors.verticalCenter: parent.verticalCenter
+        visible: root.linked
+        text: HomeController.word("view_all")
+        color: Theme.sec
+        font.pixelSize: Theme.textBody
+        font.bold: true
+
+        MouseArea {
+            Accessible.role: Accessible.Button
+            Accessible.name: HomeController.word("view_all") + " " + (root.list.title ?? "")
+            anchors.fill: parent
+            anchors.margins: -Theme.gap8
+            onClicked: Links.openCategory(root.list.cat_id)
+        }
+    }
+}

@@ -1,0 +1,85 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import Orvanta
+
+// The horizontal menu: round, flat or rounded-square pictures with a title below, each
+// following its own link target. Nothing without entries.
+Item {
+    id: root
+
+    property var items: []
+    readonly property int count: Array.isArray(items) ? items.length : 0
+
+    implicitHeight: count > 0 ? Theme.scrollsMenuHeight : 0
+    visible: count > 0
+
+    ListView {
+        id: list
+        anchors.fill: parent
+        orientation: ListView.Horizontal
+        leftMargin: Theme.gap12
+        rightMargin: Theme.gap2
+        clip: true
+        boundsBehavior: Flickable.StopAtBounds
+        model: root.items
+
+        delegate: Item {
+            id: entry
+            required property var modelData
+            readonly property string shape: modelData.shape ?? ""
+            // The gap sits on the side facing the next entry.
+            width: Theme.menuTile + Theme.gap12
+            height: list.height
+
+            Item {
+                id: picture
+                objectName: "menuShape_" + entry.shape
+                anchors.left: parent.left
+                anchors.top: parent.top
+                anchors.topMargin: Theme.gap4
+                width: Theme.menuTile
+                height: Theme.menuTile
+
+                Rectangle {
+                    anchors.fill: parent
+                    visible: entry.shape === "circle"
+                    radius: width / 2
+                    color: Theme.tileBackdrop
+                }
+
+                NetworkImage {
+                    anchors.fill: parent
+                    source: entry.modelData.img ?? ""
+                    background: entry.shape === "circle" ? Theme.tileBackdrop : Theme.pictureBackdrop
+                }
+
+                RoundedCorners {
+                    visible: entry.shape !== "flat"
+                    radius: entry.shape === "circle" ? picture.width / 2 : Theme.radiusPicture
+                    backdrop: Theme.page
+                }
+            }
+
+            Label {
+                anchors.top: picture.bottom
+                anchors.topMargin: Theme.gap6
+                anchors.horizontalCenter: picture.horizontalCenter
+                width: picture.width + Theme.gap8
+                horizontalAlignment: Text.AlignHCenter
+                text: entry.modelData.title ?? ""
+                color: Theme.dark
+                font.pixelSize: Theme.textSmall
+                elide: Text.ElideRight
+                maximumLineCount: 1
+            }
+
+            MouseArea {
+                Accessible.role: Accessible.Button
+                Accessible.name: entry.modelData.title ?? ""
+                anchors.fill: picture
+                onClicked: Links.follow(entry.modelData.type ?? "", entry.modelData.value)
+            }
+        }
+    }
+}

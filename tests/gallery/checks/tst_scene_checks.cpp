@@ -1,0 +1,75 @@
+#include "scene_checks.h"
+
+#include <QGuiApplication>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QTest>
+
+// The gallery's scene checks on a small scene: each item either must be reported or must not.
+class TestSceneChecks : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void reportsExactlyTheFaultyItems()
+    {
+        QQmlEngine engine;
+        QQmlComponent component(&engine);
+        component.setData(R"(
+import QtQuick
+import QtQuick.Controls.Basic
+Item {
+    width: 400; height: 800
+    Column {
+        Rectangle { objectName: "bareArea"; width: 40; height: 40
+            MouseArea { anchors.fill: parent } }
+        Rectangle { objectName: "namedParent"; width: 40; height: 40
+            Accessible.role: Accessible.Button; Accessible.name: "Open"
+            MouseArea { anchors.fill: parent } }
+        Rectangle { objectName: "roleWithoutName"; width: 40; height: 40
+            MouseArea { anchors.fill: parent; Accessible.role: Accessible.Button } }
+        Rectangle { objectName: "disabledArea"; width: 40; height: 40
+            MouseArea { anchors.fill: parent; enabled: false } }
+        Rectangle { objectName: "hiddenArea"; width: 40; height: 40; visible: false
+            MouseArea { anchors.fill: parent } }
+        Rectangle { objectName: "backButtonOnly"; width: 40; height: 40
+            MouseArea { anchors.fill: parent; acceptedButtons: Qt.BackButton } }
+        Button { objectName: "captioned"; text: "Buy" }
+        ToolButton { objectName: "iconOnly" }
+        ToolButton { objectName: "iconNamed"; Accessible.name: "Back" }
+        Rectangle { objectName: "tapLeaf"; width: 40; height: 40
+            TapHandler {} }
+        Rectangle { objectName: "tapBackground"; width: 80; height: 40
+            TapHandler {}
+            Button { text: "Inside" } }
+        Text { objectName: "clipped"; width: 20; text: "far too long for its box" }
+        Text { objectName: "elided"; width: 20; elide: Text.ElideRight; text: "far too long for its box" }
+        Text { objectName: "wrapped"; width: 20; wrapMode: Text.Wrap; text: "far too long for its box" }
+        Text { objectName: "fits"; width: 400; text: "short" }
+    }
+})",
+                          QUrl());
+        std::unique_ptr<QObject> root(component.create());
+        QVERIFY2(root, qPrintable(component.errorString()));
+        const QStringList problems = sceneProblems(qobject_cast<QQuickItem *>(root.get()));
+
+        const QList<std::pair<const char *, bool>> cases = {
+            {"bareArea", true},       {"namedParent", false},  {"roleWithoutName", true}, {"disabledArea", false},
+            {"hiddenArea", false},    {"backButtonOnly", false}, {"captioned", false},    {"iconOnly", true},
+            {"iconNamed", false},     {"tapLeaf", true},       {"tapBackground", false},  {"clipped", true},
+            {"elided", false},        {"wrapped", false},      {"fits", false},
+        };
+        for (const auto &[name, reported] : cases) {
+            const QString quoted = QStringLiteral("\"%1\"").arg(QLatin1String(name));
+            const bool found = std::any_of(problems.begin(), problems.end(), [&](const QString &p) { return p.contains(quoted); });
+            QVERIFY2(found == reported, qPrintable(QStringLiteral("%1: %2\n%3").arg(QLatin1String(name),
+                                                                                 reported ? QStringLiteral("not reported")
+                                                                                          : QStringLiteral("reported"),
+                                                                                 problems.join(QLatin1Char('\n')))));
+        }
+    }
+};
+
+QTEST_MAIN(TestSceneChecks)
+#include "tst_scene_checks.moc"
