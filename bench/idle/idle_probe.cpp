@@ -7,7 +7,7 @@
 #include "platform/platform.h"
 #include "plugin_registry.h"
 #include "plugins/tcp_reachability.h"
-#include "screens/fronts/link_target.h"
+#include "models/link_target.h"
 #include "services/http_client.h"
 
 #include <QGuiApplication>
