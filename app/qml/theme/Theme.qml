@@ -62,4 +62,9 @@ QtObject {
     readonly property int inputHeight: 48
     readonly property int iconSize: 22
     readonly property int touchTarget: 44
+    readonly property int authPicture: 180
+    readonly property int drawerWidth: 320
+    readonly property int drawerHeader: 190
+    readonly property int avatar: 72
+    readonly property int socialIcon: 32
 }
