@@ -31,13 +31,24 @@ struct AuthFixture : CatalogFixture
 
     static void settings(bool smsReg, bool onTime, bool disRegister = false)
     {
-        auth()->setSettings({.add_displayname_field = true,
-                             .is_displayname_required = false,
-                             .activate_referral_code = true,
-                             .is_sms_reg = smsReg,
-                             .is_on_time = onTime,
-                             .support_contact = QStringLiteral("021")});
+        AuthSettings s;
+        s.add_displayname_field = true;
+        s.activate_referral_code = true;
+        s.is_sms_reg = smsReg;
+        s.is_on_time = onTime;
+        s.support_contact = QStringLiteral("021");
+        auth()->setSettings(s);
         auth()->setDisRegister(disRegister);
+    }
+
+    // The code screen's optional fields.
+    static void fields(bool displayName, bool required, bool referral)
+    {
+        AuthSettings s;
+        s.add_displayname_field = displayName;
+        s.is_displayname_required = required;
+        s.activate_referral_code = referral;
+        auth()->setSettings(s);
     }
 
     // A successful sign-in answer.

@@ -328,7 +328,7 @@ private Q_SLOTS:
         QFETCH(QString, method);
         QFETCH(bool, nameShown);
         QFETCH(bool, referralShown);
-        m_f.auth()->setSettings({.add_displayname_field = nameShown, .activate_referral_code = referralShown});
+        m_f.fields(nameShown, false, referralShown);
         m_f.peer->route(pathOf(QStringLiteral("CodeVerification")), RecordingPeer::Reply::json(AuthFixture::signedIn()));
         CodeVerificationModel vm;
         vm.setUsername(QStringLiteral("0912"));
@@ -350,7 +350,7 @@ private Q_SLOTS:
 
     void requiredDisplayName()
     {
-        m_f.auth()->setSettings({.add_displayname_field = true, .is_displayname_required = true});
+        m_f.fields(true, true, false);
         CodeVerificationModel vm;
         vm.setMethod(QStringLiteral("register"));
         vm.setData(json::toVariant(kCountdown).toMap());
@@ -464,7 +464,7 @@ private Q_SLOTS:
 
     void registrationRequiresNameAndPassword()
     {
-        m_f.auth()->setSettings({.activate_referral_code = false});
+        m_f.fields(false, false, false);
         m_f.peer->route(pathOf(QStringLiteral("RegisterScreen")), RecordingPeer::Reply::json(AuthFixture::signedIn()));
         RegisterScreenModel vm;
         vm.setUsername(QStringLiteral("nika"));
@@ -511,7 +511,7 @@ private Q_SLOTS:
 
     void recoveryLeadsToTheNewPassword()
     {
-        m_f.auth()->setSettings({.is_sms_reg = false});
+        m_f.settings(false, false);
         m_f.peer->route(pathOf(QStringLiteral("PasswordRecovery")), RecordingPeer::Reply::json(Json{{"data", kCountdown}}));
         for (const char *s : {"HomeScreen", "PasswordRecovery"}) {
             Navigator::instance()->push(QLatin1String(s));

@@ -13,7 +13,9 @@ class AuthStepModel : public QObject
     QML_ANONYMOUS
     Q_PROPERTY(QString username READ username WRITE setUsername NOTIFY usernameChanged)
     Q_PROPERTY(bool busy READ busy NOTIFY busyChanged)
-    Q_PROPERTY(QVariantMap errors READ errors NOTIFY errorsChanged)
+    Q_PROPERTY(QString passwordError READ passwordError NOTIFY errorsChanged)
+    Q_PROPERTY(QString displayNameError READ displayNameError NOTIFY errorsChanged)
+    Q_PROPERTY(QString identifierError READ identifierError NOTIFY errorsChanged)
     Q_PROPERTY(QString buttonText READ buttonText NOTIFY buttonTextChanged)
     Q_PROPERTY(QString image READ image CONSTANT)
 
@@ -23,7 +25,11 @@ public:
     [[nodiscard]] QString username() const { return m_username; }
     void setUsername(const QString &v);
     [[nodiscard]] bool busy() const { return m_busy; }
+    // The message under each field, by field name ("password", "displayName", "identifier").
     [[nodiscard]] QVariantMap errors() const { return m_errors; }
+    [[nodiscard]] QString passwordError() const { return m_errors.value(QStringLiteral("password")).toString(); }
+    [[nodiscard]] QString displayNameError() const { return m_errors.value(QStringLiteral("displayName")).toString(); }
+    [[nodiscard]] QString identifierError() const { return m_errors.value(QStringLiteral("identifier")).toString(); }
     [[nodiscard]] QString buttonText() const { return m_buttonText; }
     [[nodiscard]] static QString image();
 

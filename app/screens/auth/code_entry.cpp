@@ -7,6 +7,8 @@
 
 #include <QPointer>
 
+#include <algorithm>
+
 CodeEntry::CodeEntry(QObject *parent)
     : QObject(parent)
 {
@@ -31,7 +33,7 @@ void CodeEntry::setCode(const QString &text)
     for (const QChar c : text) {
         if (c.isDigit() && digits.size() < kLength) {
             // Persian and Arabic-Indic digits as the shop expects them: 0-9.
-            digits += QChar(u'0' + c.digitValue());
+            digits += QChar(char16_t(u'0' + c.digitValue()));
         }
     }
     if (digits != m_code) {

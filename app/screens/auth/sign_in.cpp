@@ -37,9 +37,12 @@ QString identifierError(const QString &text, bool smsReg)
     return text.isEmpty() ? w("rq_field_text") : QString();
 }
 
+namespace {
+constexpr qint64 kMax = 99 * 3600 + 59 * 60 + 59;
+}
+
 int countdownSeconds(const Json &data)
 {
-    constexpr qint64 kMax = 99 * 3600 + 59 * 60 + 59;
     const auto part = [&data](const char *key) -> qint64 {
         bool ok = false;
         const qint64 n = json::text(data, key).trimmed().toLongLong(&ok);

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QColor>
 #include <QObject>
+#include <QStringList>
+#include <QVector>
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 

@@ -15,7 +15,6 @@ Column {
     property bool password: false
     property bool caretToEnd: false
     property alias text: field.text
-    property alias field: field
 
     signal accepted()
 

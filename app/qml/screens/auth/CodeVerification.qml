@@ -69,7 +69,7 @@ Screen {
                 Layout.fillWidth: true
                 visible: vm.showDisplayName
                 label: vm.displayNameLabel
-                error: vm.errors.displayName ?? ""
+                error: vm.displayNameError
                 leftToRight: false
                 caretToEnd: true
             }

@@ -51,7 +51,7 @@ Screen {
                 objectName: "identifierField"
                 Layout.fillWidth: true
                 label: vm.prompt
-                error: vm.errors.identifier ?? ""
+                error: vm.identifierError
                 numeric: vm.smsReg
                 onAccepted: root.send()
             }

@@ -49,7 +49,7 @@ Screen {
                 Layout.fillWidth: true
                 Layout.topMargin: Theme.gap16
                 label: Helpers.word("d_name")
-                error: vm.errors.displayName ?? ""
+                error: vm.displayNameError
                 leftToRight: false
                 caretToEnd: true
             }
@@ -59,7 +59,7 @@ Screen {
                 objectName: "passwordField"
                 Layout.fillWidth: true
                 label: Helpers.word("password_text")
-                error: vm.errors.password ?? ""
+                error: vm.passwordError
                 password: true
             }
 

@@ -74,7 +74,7 @@ Screen {
                 objectName: "displayNameField"
                 Layout.fillWidth: true
                 label: Helpers.word("d_name")
-                error: vm.errors.displayName ?? ""
+                error: vm.displayNameError
                 leftToRight: false
             }
 
@@ -83,7 +83,7 @@ Screen {
                 objectName: "passwordField"
                 Layout.fillWidth: true
                 label: Helpers.word("password_text")
-                error: vm.errors.password ?? ""
+                error: vm.passwordError
                 password: true
             }
 

@@ -81,7 +81,7 @@ Screen {
                 objectName: "passwordField"
                 Layout.fillWidth: true
                 label: Helpers.word("password_text")
-                error: vm.errors.password ?? ""
+                error: vm.passwordError
                 password: true
                 onAccepted: root.send()
             }
