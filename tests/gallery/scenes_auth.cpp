@@ -57,10 +57,51 @@ void serve(const QString &name, const QImage &image)
     galleryPeer().route(QStringLiteral("/img/") + name, reply);
 }
 
+// The sign-in words, as a shop sends them.
+void addWords(Json &d)
+{
+    const bool fa = Config::isFa();
+    const auto put = [&](const char *key, const char *faText, const char *enText) {
+        if (!d["words"].contains(key)) {
+            d["words"][key] = fa ? faText : enText;
+        }
+    };
+    put("text_login_sms", "شماره موبایل خود را وارد کنید", "Enter your mobile number");
+    put("text_login", "نام کاربری یا ایمیل خود را وارد کنید", "Enter your user name or e-mail");
+    put("forget_pass_text", "رمز عبور را فراموش کرده‌اید؟", "Forgot your password?");
+    put("text_low_app", "ورود یعنی پذیرفتن قوانین فروشگاه", "Signing in means you accept the shop's terms");
+    put("viwe_low_text", "خواندن قوانین", "Read the terms");
+    put("support", "پشتیبانی", "Support");
+    put("pass_title", "رمز عبور را وارد کنید", "Enter your password");
+    put("pass_subtitle", "رمز حساب خود را بنویسید", "type the password of your account");
+    put("password_text", "رمز عبور", "Password");
+    put("d_name", "نام نمایشی", "Display name");
+    put("referral_code", "کد معرف (اختیاری)", "Referral code (optional)");
+    put("username", "نام کاربری", "User name");
+    put("hint_text_phone", "شماره موبایل", "Mobile number");
+    put("send_code", "ارسال کد", "Send the code");
+    put("code_verifcation_title", "کد را وارد کنید", "Enter the code");
+    put("code_verifcation_help", "کد پنج رقمی پیامک‌شده را بنویسید", "Type the five-digit code we texted you");
+    put("code_verifcation_btn", "تایید", "Confirm");
+    put("resend", "ارسال دوباره کد", "Send a new code");
+    put("enter_email", "ایمیل یا نام کاربری را وارد کنید", "Enter your e-mail or user name");
+    put("text_lost_pass_btn", "بازیابی رمز عبور", "Reset the password");
+    put("code_sent_to", "کد فرستاده شد به", "Code sent to");
+    put("rq_field_text", "این فیلد الزامی است", "This field is required");
+    put("show_password", "نمایش رمز عبور", "Show the password");
+    put("hide_password", "پنهان کردن رمز عبور", "Hide the password");
+    put("social_link", "ما در شبکه‌های اجتماعی", "Follow us");
+}
+
 // Start-up data with the sign-in pictures served; `tweak` changes the scene's settings.
 void signedOut(const std::function<void(Json &)> &tweak = {})
 {
-    useStorefrontStartup(tweak);
+    useStorefrontStartup([&tweak](Json &d) {
+        addWords(d);
+        if (tweak) {
+            tweak(d);
+        }
+    });
     serve(QStringLiteral("auth.png"), signInPicture());
     serve(QStringLiteral("drawer.png"), gradient({640, 380}, QColor(0x134E4A), QColor(0x0EA5E9)));
     serve(QStringLiteral("social-0.png"), gradient({64, 64}, QColor(0xE1306C), QColor(0xF77737)));

@@ -1,4 +1,5 @@
 #include "auth_fixture.h"
+#include "core/config.h"
 #include "controllers/cart_controller.h"
 #include "controllers/checkout_controller.h"
 #include "controllers/myaccount_controller.h"
@@ -157,15 +158,14 @@ private Q_SLOTS:
 
     void shopMenuAndSocialLinks()
     {
-        home()->menu_list = Json::parse(R"([
-            {"title": "Lamp", "type": "product", "value": 15},
-            {"title": "Rules", "type": "page", "value": "402"},
-            {"title": "Channel", "type": "link", "value": "tg://resolve?domain=orvanta"},
-            {"title": "Bad", "type": "link", "value": "javascript:alert(1)"},
-            {"title": "Other", "type": "video", "value": "1"}])");
-        home()->list_social = Json::parse(R"([
-            {"img": "https://shop.test/i.svg", "link": "https://instagram.com/orvanta"},
-            {"img": "https://shop.test/f.svg", "link": "file:///etc/passwd"}])");
+        home()->menu_list = Json::array({
+            {{"title", "Lamp"}, {"type", "product"}, {"value", 15}},
+            {{"title", "Rules"}, {"type", "page"}, {"value", "402"}},
+            {{"title", "Channel"}, {"type", "link"}, {"value", "tg://resolve?domain=orvanta"}},
+            {{"title", "Bad"}, {"type", "link"}, {"value", "javascript:alert(1)"}},
+            {{"title", "Other"}, {"type", "video"}, {"value", "1"}}});
+        home()->list_social = Json::array({{{"img", "https://shop.test/i.svg"}, {"link", "https://instagram.com/orvanta"}},
+                                           {{"img", "https://shop.test/f.svg"}, {"link", "file:///etc/passwd"}}});
         DrawerScreenModel vm;
         QCOMPARE(vm.menuEntries(), (QStringList{"Lamp", "Rules", "Channel", "Bad", "Other"}));
         QCOMPARE(vm.socials().size(), 2);

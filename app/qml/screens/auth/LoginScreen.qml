@@ -155,6 +155,8 @@ Item {
             contentItem: RowLayout {
                 spacing: Theme.gap8
                 Icon {
+                    Layout.preferredWidth: Theme.iconSize
+                    Layout.preferredHeight: Theme.iconSize
                     name: "phone"
                     color: Theme.dark
                     size: Theme.iconSize
@@ -174,6 +176,8 @@ Item {
                     elide: Text.ElideRight
                 }
                 Icon {
+                    Layout.preferredWidth: Theme.iconSize
+                    Layout.preferredHeight: Theme.iconSize
                     name: Config.is_fa ? "caret-left" : "caret-right"
                     color: Theme.gray
                     size: Theme.iconSize

@@ -30,6 +30,8 @@ Rectangle {
         contentItem: RowLayout {
             spacing: Theme.gap12
             Icon {
+                Layout.preferredWidth: Theme.iconSize
+                Layout.preferredHeight: Theme.iconSize
                 visible: row.iconName.length > 0
                 name: row.iconName
                 color: Theme.dark
@@ -93,26 +95,35 @@ Rectangle {
                     anchors.horizontalCenter: parent.horizontalCenter
                     width: Theme.avatar
                     height: Theme.avatar
-                    layer.enabled: true
-                    layer.effect: OpacityMask {
-                        maskSource: Rectangle {
-                            width: Theme.avatar
-                            height: Theme.avatar
-                            radius: Theme.avatar / 2
+
+                    Item {
+                        id: picture
+                        anchors.fill: parent
+                        visible: false
+
+                        NetworkImage {
+                            anchors.fill: parent
+                            visible: vm.avatar.length > 0
+                            source: vm.avatar
+                        }
+                        Image {
+                            anchors.fill: parent
+                            visible: vm.avatar.length === 0
+                            source: "qrc:/Orvanta/assets/img/avatar.jpeg"
+                            sourceSize.width: Theme.avatar * 2
+                            fillMode: Image.PreserveAspectCrop
                         }
                     }
-
-                    NetworkImage {
+                    Rectangle {
+                        id: round
                         anchors.fill: parent
-                        visible: vm.avatar.length > 0
-                        source: vm.avatar
+                        radius: width / 2
+                        visible: false
                     }
-                    Image {
+                    OpacityMask {
                         anchors.fill: parent
-                        visible: vm.avatar.length === 0
-                        source: "qrc:/Orvanta/assets/img/avatar.jpeg"
-                        sourceSize.width: Theme.avatar * 2
-                        fillMode: Image.PreserveAspectCrop
+                        source: picture
+                        maskSource: round
                     }
                 }
                 Label {
