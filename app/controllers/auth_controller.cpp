@@ -3,13 +3,14 @@
 #include "controllers/home_controller.h"
 #include "core/locator.h"
 #include "core/qml_singleton.h"
+#include "platform/platform.h"
 
 AuthController::AuthController(QObject *parent)
     : QObject(parent)
 {
     const auto *home = Locator::get<HomeController>();
-    loginButtonText = home->word(QStringLiteral("text_login_btn"));
-    codeButtonText = home->word(QStringLiteral("code_verifcation_btn"));
+    m_loginButtonText = home->word(QStringLiteral("text_login_btn"));
+    m_codeButtonText = home->word(QStringLiteral("code_verifcation_btn"));
 }
 
 AuthController *AuthControllerForeign::create(QQmlEngine *, QJSEngine *)
@@ -25,6 +26,12 @@ static bool assign(T &field, T value)
     }
     field = std::move(value);
     return true;
+}
+
+void AuthController::setSettings(AuthSettings settings)
+{
+    m_settings = std::move(settings);
+    Q_EMIT settingsChanged();
 }
 
 void AuthController::setIsLogin(bool v)
@@ -55,12 +62,47 @@ void AuthController::setShowPassword(bool v)
     }
 }
 
+void AuthController::setPasswordButtonText(const QString &v)
+{
+    if (assign(m_passwordButtonText, v)) {
+        Q_EMIT passwordButtonTextChanged();
+    }
+}
+
+void AuthController::setLoginButtonText(const QString &v)
+{
+    if (assign(m_loginButtonText, v)) {
+        Q_EMIT loginButtonTextChanged();
+    }
+}
+
+void AuthController::setCodeButtonText(const QString &v)
+{
+    if (assign(m_codeButtonText, v)) {
+        Q_EMIT codeButtonTextChanged();
+    }
+}
+
 void AuthController::setUser(Json map)
 {
-    user = map.is_object() ? std::move(map) : Json::object();
+    m_user = map.is_object() ? std::move(map) : Json::object();
     Q_EMIT userChanged();
     // Whether prices show depends on the user's roles.
     if (Locator::isCreated<HomeController>()) {
         Q_EMIT Locator::get<HomeController>()->showAddToCartChanged();
     }
+}
+
+bool AuthController::signIn(const Json &data)
+{
+    const Json &token = json::at(data, "user_code");
+    if (!token.is_string() || token.get_ref<const std::string &>().empty()) {
+        return false;
+    }
+    Platform::preferences().setValue(QStringLiteral("user_code"), QString::fromStdString(token.get<std::string>()));
+    // The map first, so nothing that wakes on the flag sees the previous user.
+    const Json &user = json::at(data, "user");
+    setUser(user.is_object() && !user.empty() ? user : Json::object());
+    setIsLogin(true);
+    return true;
 }

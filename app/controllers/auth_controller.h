@@ -9,6 +9,17 @@
 class QQmlEngine;
 class QJSEngine;
 
+// The shop's sign-in options, as start-up delivers them; fixed for the run.
+struct AuthSettings
+{
+    bool add_displayname_field = false;
+    bool is_displayname_required = false;
+    bool activate_referral_code = false;
+    bool is_sms_reg = false;
+    bool is_on_time = false;
+    QString support_contact;
+};
+
 // The sign-in settings from start-up, whether a user is signed in, and that user's map.
 class AuthController : public QObject
 {
@@ -16,25 +27,26 @@ class AuthController : public QObject
     Q_PROPERTY(bool isLogin READ isLogin WRITE setIsLogin NOTIFY isLoginChanged)
     Q_PROPERTY(bool req_auth_app READ reqAuthApp WRITE setReqAuthApp NOTIFY reqAuthAppChanged)
     Q_PROPERTY(bool dis_register READ disRegister WRITE setDisRegister NOTIFY disRegisterChanged)
-    Q_PROPERTY(QString passwordButtonText MEMBER passwordButtonText NOTIFY buttonTextsChanged)
-    Q_PROPERTY(QString loginButtonText MEMBER loginButtonText NOTIFY buttonTextsChanged)
-    Q_PROPERTY(QString codeButtonText MEMBER codeButtonText NOTIFY buttonTextsChanged)
+    Q_PROPERTY(QString passwordButtonText READ passwordButtonText NOTIFY passwordButtonTextChanged)
+    Q_PROPERTY(QString loginButtonText READ loginButtonText NOTIFY loginButtonTextChanged)
+    Q_PROPERTY(QString codeButtonText READ codeButtonText NOTIFY codeButtonTextChanged)
     Q_PROPERTY(QVariantMap user READ userVariant NOTIFY userChanged)
     Q_PROPERTY(bool showPassword READ showPassword WRITE setShowPassword NOTIFY showPasswordChanged)
+    Q_PROPERTY(bool is_sms_reg READ isSmsReg NOTIFY settingsChanged)
+    Q_PROPERTY(bool is_on_time READ isOnTime NOTIFY settingsChanged)
+    Q_PROPERTY(QString support_contact READ supportContact NOTIFY settingsChanged)
 
 public:
     explicit AuthController(QObject *parent = nullptr);
 
-    bool add_displayname_field = false;
-    bool is_displayname_required = false;
-    bool activate_referral_code = false;
-    QString support_contact;
-    bool is_sms_reg = false;
-    bool is_on_time = false;
-    QString passwordButtonText;
-    QString loginButtonText;
-    QString codeButtonText;
-    Json user = Json::object();
+    [[nodiscard]] const AuthSettings &settings() const { return m_settings; }
+    void setSettings(AuthSettings settings);
+    [[nodiscard]] bool isSmsReg() const { return m_settings.is_sms_reg; }
+    [[nodiscard]] bool isOnTime() const { return m_settings.is_on_time; }
+    [[nodiscard]] bool addDisplaynameField() const { return m_settings.add_displayname_field; }
+    [[nodiscard]] bool isDisplaynameRequired() const { return m_settings.is_displayname_required; }
+    [[nodiscard]] bool activateReferralCode() const { return m_settings.activate_referral_code; }
+    [[nodiscard]] QString supportContact() const { return m_settings.support_contact; }
 
     [[nodiscard]] bool isLogin() const { return m_isLogin; }
     void setIsLogin(bool v);
@@ -43,24 +55,44 @@ public:
     [[nodiscard]] bool disRegister() const { return m_disRegister; }
     void setDisRegister(bool v);
     [[nodiscard]] bool showPassword() const { return m_showPassword; }
-    void setShowPassword(bool v);
+    Q_INVOKABLE void setShowPassword(bool v);
+    [[nodiscard]] QString passwordButtonText() const { return m_passwordButtonText; }
+    void setPasswordButtonText(const QString &v);
+    [[nodiscard]] QString loginButtonText() const { return m_loginButtonText; }
+    void setLoginButtonText(const QString &v);
+    [[nodiscard]] QString codeButtonText() const { return m_codeButtonText; }
+    void setCodeButtonText(const QString &v);
+    [[nodiscard]] const Json &user() const { return m_user; }
     void setUser(Json map);
+
+    // The first steps of every successful sign-in or registration: the user token stored,
+    // signed in, the user's map kept. False, with nothing changed, when `data` holds no
+    // user token (an answer without one cannot sign anyone in).
+    [[nodiscard]] bool signIn(const Json &data);
 
 Q_SIGNALS:
     void isLoginChanged();
     void reqAuthAppChanged();
     void disRegisterChanged();
-    void buttonTextsChanged();
+    void passwordButtonTextChanged();
+    void loginButtonTextChanged();
+    void codeButtonTextChanged();
     void userChanged();
     void showPasswordChanged();
+    void settingsChanged();
 
 private:
-    [[nodiscard]] QVariantMap userVariant() const { return json::toVariant(user).toMap(); }
+    [[nodiscard]] QVariantMap userVariant() const { return json::toVariant(m_user).toMap(); }
 
+    AuthSettings m_settings;
     bool m_isLogin = false;
     bool m_reqAuthApp = false;
     bool m_disRegister = false;
     bool m_showPassword = false;
+    QString m_passwordButtonText;
+    QString m_loginButtonText;
+    QString m_codeButtonText;
+    Json m_user = Json::object();
 };
 
 // The same instance for views. A default-constructible class registered as a singleton

@@ -32,6 +32,13 @@ void CartController::setCart(Json v)
     Q_EMIT cartChanged();
 }
 
+void CartController::clearUserState()
+{
+    setCart(Json::object());
+    setTotal(QStringLiteral("0"));
+    setItemCount(0);
+}
+
 QCoro::Task<Result> CartController::getCartData()
 {
     const bool online = co_await isInternetConnetcted();

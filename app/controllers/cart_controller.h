@@ -34,6 +34,8 @@ public:
     void setItemCount(int v);
     [[nodiscard]] const Json &cart() const { return m_cart; }
     void setCart(Json v);
+    // Sign-out: the signed-out shopper starts with an empty cart.
+    void clearUserState();
 
 Q_SIGNALS:
     void totalChanged();

@@ -31,3 +31,23 @@ void CheckoutController::setTotal(const QString &v)
         Q_EMIT totalChanged();
     }
 }
+
+void CheckoutController::clearUserState()
+{
+    fields = Json::array();
+    states = Json::array();
+    cities = Json::object();
+    checkoutWords = Json::object();
+    wallet = QStringLiteral("0");
+    gateways = Json::array();
+    options = Json::array();
+    selectedShipping.clear();
+    info = Json::object();
+    selectedState.clear();
+    selectedCity = Json::object();
+    coupon.clear();
+    shippingCost = QStringLiteral("0");
+    setCanPartialPayment(false);
+    setPartialMessage(QString());
+    setTotal(QStringLiteral("0"));
+}

@@ -50,6 +50,9 @@ public:
     QCoro::Task<Result> removePartialPayment();
     QCoro::Task<Result> setOrder(QString gateway);
 
+    // Sign-out: nothing of the previous shopper's order (address, wallet, choices) stays.
+    void clearUserState();
+
     [[nodiscard]] bool canPartialPayment() const { return m_canPartialPayment; }
     void setCanPartialPayment(bool v);
     [[nodiscard]] QString partialMessage() const { return m_partialMessage; }

@@ -185,7 +185,7 @@ bool HomeController::showAddToCart() const
     if (restricted.empty()) {
         return true;
     }
-    const Json &roles = json::at(Locator::get<AuthController>()->user, "role");
+    const Json &roles = json::at(Locator::get<AuthController>()->user(), "role");
     if (roles.is_null()) {
         return false;
     }

@@ -9,7 +9,7 @@
 class QQmlEngine;
 class QJSEngine;
 
-// The account summary, kept until sign-out or a wallet charge.
+// The account summary, kept until sign-out or a wallet charge; and sign-out itself.
 class MyAccountController : public QObject
 {
     Q_OBJECT
@@ -28,17 +28,38 @@ public:
     [[nodiscard]] bool loaded() const { return m_loaded; }
     void setLoaded(bool v);
 
-    Json wallet = Json::object();
-    Json contactus = Json::object();
-    Json media = Json::object();
-    Json orders = Json::object();
-    Json slides = Json::array();
-    QString height_slider = QStringLiteral("120.0");
-    Json offers = Json::object();
+    [[nodiscard]] const Json &wallet() const { return m_wallet; }
+    [[nodiscard]] const Json &contactus() const { return m_contactus; }
+    [[nodiscard]] const Json &media() const { return m_media; }
+    [[nodiscard]] const Json &orders() const { return m_orders; }
+    [[nodiscard]] const Json &slides() const { return m_slides; }
+    [[nodiscard]] QString heightSlider() const { return m_heightSlider; }
+    [[nodiscard]] const Json &offers() const { return m_offers; }
+    void setWallet(Json v);
+    void setOrders(Json v);
+    // A "/myaccount" answer's `data`: missing maps become empty ones, offers only when present.
+    void setSummary(const Json &data);
+
+    // Signs the user out: the user token leaves the device, the app is signed out, and what
+    // belonged to that user (account summary, cart, checkout details, badge) is dropped, so
+    // the next screens are the signed-out ones.
+    Q_INVOKABLE void logout();
 
 Q_SIGNALS:
     void loadedChanged();
+    void walletChanged();
+    void ordersChanged();
+    void summaryChanged();
 
 private:
+    void clearSummary();
+
     bool m_loaded = false;
+    Json m_wallet = Json::object();
+    Json m_contactus = Json::object();
+    Json m_media = Json::object();
+    Json m_orders = Json::object();
+    Json m_slides = Json::array();
+    QString m_heightSlider = QStringLiteral("120.0");
+    Json m_offers = Json::object();
 };

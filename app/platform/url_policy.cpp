@@ -4,10 +4,18 @@
 
 bool isOpenableOutside(const QUrl &url)
 {
+    // An allow-list: a scheme not named here is refused, whatever it would open.
     static const QSet<QString> allowed = {
-        QStringLiteral("http"), QStringLiteral("https"), QStringLiteral("tel"),    QStringLiteral("mailto"),
-        QStringLiteral("sms"),  QStringLiteral("market"), QStringLiteral("itms-apps"), QStringLiteral("bazaar"),
-        QStringLiteral("myket"),
+        // web, telephone, mail, text messages
+        QStringLiteral("http"), QStringLiteral("https"), QStringLiteral("tel"), QStringLiteral("mailto"),
+        QStringLiteral("sms"),
+        // app stores
+        QStringLiteral("market"), QStringLiteral("itms-apps"), QStringLiteral("bazaar"), QStringLiteral("myket"),
+        // messaging apps
+        QStringLiteral("tg"), QStringLiteral("whatsapp"), QStringLiteral("instagram"), QStringLiteral("eitaa"),
+        QStringLiteral("bale"), QStringLiteral("rubika"), QStringLiteral("soroush"), QStringLiteral("igap"),
+        QStringLiteral("viber"), QStringLiteral("skype"), QStringLiteral("fb-messenger"), QStringLiteral("linkedin"),
+        QStringLiteral("twitter"),
     };
     if (!url.isValid() || !allowed.contains(url.scheme().toLower())) {
         return false;

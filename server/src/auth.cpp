@@ -22,6 +22,8 @@ Json refuse(Ctx &ctx, const std::string &key, const std::string &arg = {})
 }
 
 bool sms_mode(Ctx &ctx) { return ctx.shop.options().auth != AuthMode::Plain; }
+bool registration_closed(Ctx &ctx) { return ctx.shop.options().disRegister; }
+
 
 // Mobile numbers in one spelling (09xxxxxxxxx); other identifiers lower-cased. Empty when not acceptable.
 std::string normalise_login(Ctx &ctx, const std::string &raw, bool forSms)
@@ -126,6 +128,13 @@ std::string clean_optional(const std::optional<std::string> &v)
     return trim(*v);
 }
 
+// A referral code counts only where the shop takes them.
+std::string referral_of(Ctx &ctx)
+{
+    std::string code = clean_optional(ctx.opt_text("referral_code", 40));
+    return ctx.shop.options().referral ? code : std::string();
+}
+
 // Creates the account; a refusal key when a field is not acceptable.
 std::variant<std::int64_t, std::string> create_user(Ctx &ctx, const std::string &username, const std::string &password,
                                                     const std::string &display, const std::string &referral, bool phoneLogin)
@@ -164,6 +173,9 @@ Json check_user(Ctx &ctx)
         return refuse(ctx, sms_mode(ctx) ? "bad_phone" : "bad_username");
     const auto user = find_user(ctx.db, username);
     if (ctx.shop.options().auth == AuthMode::Otp) {
+        // No code for a number that could not register anyway.
+        if (!user && registration_closed(ctx))
+            return refuse(ctx, "register_closed");
         if (auto refusal = issue_code(ctx, user ? user->username : username))
             return {{"status", false}, {"data", nullptr}, {"message", *refusal}};
         Json d = countdown(kCodeLifetime);
@@ -195,8 +207,8 @@ Json register_plain(Ctx &ctx)
     const std::string password = ctx.text("password", 200);
     const std::string display = trim(ctx.text("display", 100));
     (void)ctx.text("token_device", 200);
-    const std::string referral = clean_optional(ctx.opt_text("referral_code", 40));
-    if (sms_mode(ctx)) // numbers are proven by a code, see /auth/reg_sms
+    const std::string referral = referral_of(ctx);
+    if (sms_mode(ctx) || registration_closed(ctx)) // numbers are proven by a code, see /auth/reg_sms
         return refuse(ctx, "register_closed");
     const std::string username = normalise_login(ctx, raw, false);
     if (username.empty())
@@ -220,8 +232,8 @@ Json register_sms(Ctx &ctx)
     const std::string display = trim(ctx.text("display", 100));
     (void)ctx.text("token_device", 200);
     const std::string code = ctx.text("code", 10);
-    const std::string referral = clean_optional(ctx.opt_text("referral_code", 40));
-    if (!sms_mode(ctx))
+    const std::string referral = referral_of(ctx);
+    if (!sms_mode(ctx) || registration_closed(ctx))
         return refuse(ctx, "register_closed");
     if (username.empty())
         return refuse(ctx, "bad_phone");
@@ -246,11 +258,16 @@ Json one_time_code(Ctx &ctx)
     const std::string username = login_of(ctx, "username");
     const std::string code = ctx.text("code", 10);
     (void)ctx.text("token_device", 200);
-    const std::string display = clean_optional(ctx.opt_text("displayName", 100));
-    const std::string referral = clean_optional(ctx.opt_text("referral_code", 40));
+    const DisplayName asked = ctx.shop.options().displayName;
+    const std::string display = asked == DisplayName::Off ? std::string() : clean_optional(ctx.opt_text("displayName", 100));
+    const std::string referral = referral_of(ctx);
     if (username.empty())
         return refuse(ctx, sms_mode(ctx) ? "bad_phone" : "bad_username");
     const auto user = find_user(ctx.db, username);
+    if (!user && registration_closed(ctx))
+        return refuse(ctx, "register_closed");
+    if (!user && asked == DisplayName::Required && display.empty())
+        return refuse(ctx, "need_display");
     if (!user && !referral.empty() && !ctx.db.scalar("SELECT 1 FROM users WHERE referral_code = ? COLLATE NOCASE", referral))
         return refuse(ctx, "bad_referral");
     if (const auto why = use_code(ctx, user ? user->username : username, code))

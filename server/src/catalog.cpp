@@ -201,11 +201,11 @@ Json splash(Ctx &ctx)
     const AuthMode mode = o.auth;
     d["auth"] = {{"is_sms_reg", mode != AuthMode::Plain},
                  {"req_auth_app", false},
-                 {"dis_register", false},
+                 {"dis_register", o.disRegister},
                  {"is_on_time", mode == AuthMode::Otp},
-                 {"add_displayname_field", true},
-                 {"activate_referral_code", true},
-                 {"is_displayname_required", false},
+                 {"add_displayname_field", o.displayName != DisplayName::Off},
+                 {"activate_referral_code", o.referral},
+                 {"is_displayname_required", o.displayName == DisplayName::Required},
                  {"support_contact", "02100000000"}};
     d["user"] = user ? user_map(ctx, *user) : Json::object();
 

@@ -16,7 +16,8 @@ std::string usage()
 {
     return "usage: orvanta-shop [--port 8780] [--db shop.sqlite] [--lang fa|en] [--sms-outbox FILE]\n"
            "                    [--api-key K] [--secret S] [--bind 127.0.0.1] [--public-base URL]\n"
-           "                    [--auth sms|otp|plain] [--web-checkout] [--app-ver V] [--chat-account NAME]\n"
+           "                    [--auth sms|otp|plain] [--dis-register] [--display-name off|optional|required]\n"
+           "                    [--no-referral] [--web-checkout] [--app-ver V] [--chat-account NAME]\n"
            "                    [--latency-ms N] [--threads N] [--reset] [--quiet]\n";
 }
 
@@ -60,6 +61,10 @@ ParseResult parse_options(const std::vector<std::string> &args)
             o.webCheckout = true;
         } else if (a == "--quiet") {
             o.quiet = true;
+        } else if (a == "--dis-register") {
+            o.disRegister = true;
+        } else if (a == "--no-referral") {
+            o.referral = false;
         } else if (!value(v)) {
             return error(a.rfind("--", 0) == 0 ? "missing value for " + a : "unknown argument " + a);
         } else if (a == "--port") {
@@ -112,6 +117,15 @@ ParseResult parse_options(const std::vector<std::string> &args)
                 o.auth = AuthMode::Plain;
             else
                 return error("--auth is sms, otp or plain");
+        } else if (a == "--display-name") {
+            if (v == "off")
+                o.displayName = DisplayName::Off;
+            else if (v == "optional")
+                o.displayName = DisplayName::Optional;
+            else if (v == "required")
+                o.displayName = DisplayName::Required;
+            else
+                return error("--display-name is off, optional or required");
         } else if (a == "--app-ver") {
             o.appVersion = v;
         } else if (a == "--pbkdf2-iterations") {

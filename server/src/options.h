@@ -15,6 +15,9 @@ enum class AuthMode {
     Plain, // user name or e-mail and password, no SMS
 };
 
+// Whether the one-time-code registration asks for a display name.
+enum class DisplayName { Off, Optional, Required };
+
 struct Options {
     int port = 8780;
     std::string db = "shop.sqlite";
@@ -28,6 +31,9 @@ struct Options {
     bool reset = false;
     int latencyMs = 0;
     AuthMode auth = AuthMode::Sms;
+    bool disRegister = false;                    // registration closed: only known accounts sign in
+    DisplayName displayName = DisplayName::Optional; // the code screen's display-name field
+    bool referral = true;                        // registration takes a referral code
     bool webCheckout = false; // true: the app checks out on the web page instead of in-app
     std::string appVersion = "1.4";
     int pbkdf2Iterations = 120000;

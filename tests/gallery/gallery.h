@@ -1,12 +1,16 @@
 #pragma once
 
+#include "core/json.h"
+
 #include <QString>
 #include <QVariantMap>
 #include <functional>
 #include <vector>
 
 class QImage;
+class QQuickItem;
 class QQuickWindow;
+class RecordingPeer;
 
 // One picture of the gallery: prepare state, open a screen (or none, for the bare shell),
 // optionally act on the window, then the picture is taken once everything has settled.
@@ -30,3 +34,10 @@ struct GalleryScenes
 
 // The picture as PNG bytes, as a shop's server would send it.
 QByteArray pngBytes(const QImage &image);
+
+// The storefront's start-up data spread over the controllers, with a tweak for the scene, and
+// the peer inside the gallery that serves its pictures and answers its requests.
+void useStorefrontStartup(const std::function<void(Json &)> &tweak = {});
+RecordingPeer &galleryPeer();
+// An item of the window by its object name; null when there is none.
+QQuickItem *galleryItem(QQuickWindow &window, const QString &name);

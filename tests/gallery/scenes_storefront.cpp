@@ -256,6 +256,25 @@ QQuickItem *findItem(QQuickItem *from, const QString &name)
     return nullptr;
 }
 
+} // namespace
+
+void useStorefrontStartup(const std::function<void(Json &)> &tweak)
+{
+    useStartup(tweak);
+}
+
+RecordingPeer &galleryPeer()
+{
+    return *storefront().peer;
+}
+
+QQuickItem *galleryItem(QQuickWindow &window, const QString &name)
+{
+    return findItem(window.contentItem(), name);
+}
+
+namespace {
+
 void scrollFront(QQuickWindow &window, double pages)
 {
     auto *page = findItem(window.contentItem(), QStringLiteral("frontPage"));

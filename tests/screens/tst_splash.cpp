@@ -88,7 +88,7 @@ private Q_SLOTS:
         QVERIFY(home()->pages().has_value() && home()->pages()->empty());
         QVERIFY(home()->restData().empty());
         QVERIFY(Config::isFa()); // no is_fa: Persian
-        QVERIFY(!auth()->is_sms_reg && !auth()->reqAuthApp() && auth()->support_contact.isEmpty());
+        QVERIFY(!auth()->isSmsReg() && !auth()->reqAuthApp() && auth()->supportContact().isEmpty());
     }
 
     void valuesOfAnotherTypeAreReadDefensively()
@@ -130,11 +130,11 @@ private Q_SLOTS:
         data["words"] = Json{{"text_login_btn", "Sign in"}};
         QVERIFY(distributeStartupData(data, *home(), *auth()));
         QCOMPARE(auth()->isLogin(), signedIn);
-        QCOMPARE(auth()->user.empty(), !signedIn);
-        QVERIFY(auth()->is_sms_reg && auth()->reqAuthApp() && auth()->disRegister() && !auth()->is_on_time);
-        QVERIFY(auth()->add_displayname_field && auth()->activate_referral_code && !auth()->is_displayname_required);
-        QCOMPARE(auth()->support_contact, QStringLiteral("021"));
-        QCOMPARE(auth()->loginButtonText, QStringLiteral("Sign in"));
+        QCOMPARE(auth()->user().empty(), !signedIn);
+        QVERIFY(auth()->isSmsReg() && auth()->reqAuthApp() && auth()->disRegister() && !auth()->isOnTime());
+        QVERIFY(auth()->addDisplaynameField() && auth()->activateReferralCode() && !auth()->isDisplaynameRequired());
+        QCOMPARE(auth()->supportContact(), QStringLiteral("021"));
+        QCOMPARE(auth()->loginButtonText(), QStringLiteral("Sign in"));
     }
 
     void withoutAuthOrUserNothingIsStored_data()

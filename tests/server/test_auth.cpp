@@ -211,3 +211,43 @@ SHOP_TEST(auth_profile_and_picture)
     CHECK(refused(s.api("/auth/saveProfile", {{"token_device", "value"}, {"l_name", ""}, {"f_name", ""}, {"email", ""}, {"phone", ""},
                                               {"password", ""}, {"d_name", ""}, {"r_pass", ""}, {"user_code", "is_null"}, {"key", K}})));
 }
+
+SHOP_TEST(auth_switches_close_registration_and_shape_the_fields)
+{
+    shop::Options o;
+    o.auth = shop::AuthMode::Otp;
+    o.disRegister = true;
+    o.displayName = shop::DisplayName::Required;
+    o.referral = false;
+    ShopUnderTest s(o);
+    const Json auth = s.api("/splash", {{"key", K}, {"token", "is_null"}, {"token_device", "value"}, {"android_version", ""}, {"model", ""}, {"app_ver", ""}})
+                          .json["data"]["auth"];
+    CHECK(auth["dis_register"].get<bool>() && auth["is_displayname_required"].get<bool>() && auth["add_displayname_field"].get<bool>());
+    CHECK(!auth["activate_referral_code"].get<bool>());
+
+    // Closed: an unknown number gets no code and cannot register by any path.
+    const std::string before = s.fingerprint();
+    CHECK(refused(call(s, "/auth/checkUser", {{"username", "09127778899"}})));
+    CHECK(s.last_code("09127778899").empty());
+    CHECK(refused(call(s, "/auth/aut_onetime_code", {{"username", "09127778899"}, {"code", "12345"}, {"token_device", "value"},
+                                                     {"displayName", "کیان"}, {"referral_code", ""}})));
+    CHECK(s.fingerprint() == before);
+    // A known number still signs in, with the placeholders the code screen sends.
+    REQUIRE(call(s, "/auth/checkUser", {{"username", "09120000000"}}).json["method"] == "login");
+    const Reply in = call(s, "/auth/aut_onetime_code", {{"username", "09120000000"}, {"code", s.last_code("09120000000")},
+                                                        {"token_device", "value"}, {"displayName", "null"}, {"referral_code", "null"}});
+    CHECK(in.json["data"]["user_code"].is_string());
+
+    // Open again, a required display name is enforced on code registration.
+    shop::Options open = o;
+    open.disRegister = false;
+    ShopUnderTest t(open);
+    REQUIRE(call(t, "/auth/checkUser", {{"username", "09127778899"}}).status == 200);
+    const std::string code = t.last_code("09127778899");
+    CHECK(refused(call(t, "/auth/aut_onetime_code", {{"username", "09127778899"}, {"code", code}, {"token_device", "value"},
+                                                     {"displayName", ""}, {"referral_code", ""}})));
+    // The referral code is ignored where the shop takes none: an unknown one does not refuse.
+    const Reply reg = call(t, "/auth/aut_onetime_code", {{"username", "09127778899"}, {"code", code}, {"token_device", "value"},
+                                                         {"displayName", "کیان"}, {"referral_code", "NOPE"}});
+    CHECK(reg.json["data"]["user"]["display_name"] == "کیان");
+}

@@ -7,9 +7,10 @@
 #include <QTcpSocket>
 #include <QThread>
 
-DemoShop::DemoShop(QString binary, QString lang)
+DemoShop::DemoShop(QString binary, QString lang, QStringList extra)
     : m_binary(std::move(binary))
     , m_lang(std::move(lang))
+    , m_extra(std::move(extra))
 {
 }
 
@@ -39,9 +40,10 @@ bool DemoShop::start()
         m_port = probe.serverPort();
     }
     m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    m_process.start(m_binary, {QStringLiteral("--port"), QString::number(m_port), QStringLiteral("--db"),
-                               m_dir.filePath(QStringLiteral("shop.sqlite")), QStringLiteral("--lang"), m_lang,
-                               QStringLiteral("--sms-outbox"), smsOutbox(), QStringLiteral("--quiet")});
+    const QStringList args{QStringLiteral("--port"), QString::number(m_port), QStringLiteral("--db"),
+                           m_dir.filePath(QStringLiteral("shop.sqlite")), QStringLiteral("--lang"), m_lang,
+                           QStringLiteral("--sms-outbox"), smsOutbox(), QStringLiteral("--quiet")};
+    m_process.start(m_binary, args + m_extra);
     if (!m_process.waitForStarted(5000)) {
         return false;
     }

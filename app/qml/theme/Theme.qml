@@ -204,4 +204,8 @@ QtObject {
     // The window's size before the platform gives it one.
     readonly property int windowWidth: 400
     readonly property int windowHeight: 820
+    readonly property int authPicture: 180
+    readonly property int drawerHeader: 190
+    readonly property int avatar: 72
+    readonly property int socialIcon: 32
 }

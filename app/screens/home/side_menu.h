@@ -19,9 +19,12 @@ public:
     static SideMenu *create(QQmlEngine *, QJSEngine *);
 
     Q_INVOKABLE void requestOpen() { Q_EMIT openRequested(); }
+    // An entry that leads elsewhere puts the menu away first.
+    Q_INVOKABLE void requestClose() { Q_EMIT closeRequested(); }
 
 Q_SIGNALS:
     void openRequested();
+    void closeRequested();
 
 private:
     SideMenu() = default;

@@ -79,22 +79,21 @@ bool distributeStartupData(Json data, HomeController &home, AuthController &auth
     home.setLastPosts(takeList(data, "last_posts"));
 
     const Json settings = takeMap(data, "auth");
-    auth.is_sms_reg = flag(settings, "is_sms_reg");
+    auth.setSettings({.add_displayname_field = flag(settings, "add_displayname_field"),
+                      .is_displayname_required = flag(settings, "is_displayname_required"),
+                      .activate_referral_code = flag(settings, "activate_referral_code"),
+                      .is_sms_reg = flag(settings, "is_sms_reg"),
+                      .is_on_time = flag(settings, "is_on_time"),
+                      .support_contact = json::text(settings, "support_contact")});
     auth.setReqAuthApp(flag(settings, "req_auth_app"));
     auth.setDisRegister(flag(settings, "dis_register"));
-    auth.is_on_time = flag(settings, "is_on_time");
-    auth.add_displayname_field = flag(settings, "add_displayname_field");
-    auth.activate_referral_code = flag(settings, "activate_referral_code");
-    auth.is_displayname_required = flag(settings, "is_displayname_required");
-    auth.support_contact = json::text(settings, "support_contact");
     // The button captions come from the words table, which has only just arrived.
-    auth.loginButtonText = home.word(QStringLiteral("text_login_btn"));
-    auth.codeButtonText = home.word(QStringLiteral("code_verifcation_btn"));
-    Q_EMIT auth.buttonTextsChanged();
+    auth.setLoginButtonText(home.word(QStringLiteral("text_login_btn")));
+    auth.setCodeButtonText(home.word(QStringLiteral("code_verifcation_btn")));
 
     Json user = take(data, "user");
     auth.setUser(user.is_object() && !user.empty() ? std::move(user) : Json::object());
-    auth.setIsLogin(!auth.user.empty());
+    auth.setIsLogin(!auth.user().empty());
 
     home.setRestData(std::move(data));
     return true;

@@ -133,28 +133,9 @@ Screen {
         }
     }
 
-    Drawer {
-        id: drawer
-        edge: Config.is_fa ? Qt.RightEdge : Qt.LeftEdge
-        width: Math.min(root.width * 0.8, Theme.drawerMaxWidth)
-        height: root.height
-        interactive: menu.status === Loader.Ready && root.StackView.status === StackView.Active
-
-        Loader {
-            id: menu
-            anchors.fill: parent
-            active: vm.shopOpen
-            source: Navigator.screenUrl("DrawerScreen")
-        }
-    }
-
-    Connections {
-        target: SideMenu
-        function onOpenRequested(): void {
-            if (drawer.interactive) {
-                drawer.open()
-            }
-        }
+    ScreenDrawer {
+        screen: root
+        attached: vm.shopOpen
     }
 
     UpdateDialog {

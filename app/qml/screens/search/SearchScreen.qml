@@ -137,26 +137,7 @@ Screen {
     }
 
     // This screen's own side menu, opened by its menu button.
-    Drawer {
-        id: drawer
-        edge: Config.is_fa ? Qt.RightEdge : Qt.LeftEdge
-        width: Math.min(root.width * 0.8, Theme.drawerMaxWidth)
-        height: root.height
-        interactive: drawerMenu.status === Loader.Ready && root.StackView.status === StackView.Active
-
-        Loader {
-            id: drawerMenu
-            anchors.fill: parent
-            source: Navigator.screenUrl("DrawerScreen")
-        }
-    }
-
-    Connections {
-        target: SideMenu
-        function onOpenRequested(): void {
-            if (drawer.interactive) {
-                drawer.open()
-            }
-        }
+    ScreenDrawer {
+        screen: root
     }
 }

@@ -1,0 +1,75 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import Orvanta
+
+// A labelled text field of the sign-in screens with its message underneath. Passwords get
+// the shared show-password toggle.
+Column {
+    id: root
+
+    property string label
+    property string error
+    property bool leftToRight: true
+    property bool numeric: false
+    property bool password: false
+    property bool caretToEnd: false
+    property alias text: field.text
+
+    signal accepted()
+
+    spacing: Theme.gap4
+
+    TextField {
+        id: field
+        width: parent.width
+        placeholderText: root.label
+        Accessible.name: root.label
+        font.pixelSize: Theme.textLarge
+        color: Theme.dark
+        selectByMouse: true
+        Material.accent: Theme.main
+        // Typed text keeps its own direction; the toggle stays at the right end.
+        LayoutMirroring.enabled: false
+        horizontalAlignment: root.leftToRight ? TextInput.AlignLeft : TextInput.AlignRight
+        inputMethodHints: root.numeric ? Qt.ImhDigitsOnly
+                                       : (root.password ? Qt.ImhHiddenText | Qt.ImhNoPredictiveText | Qt.ImhSensitiveData
+                                                        : Qt.ImhNoPredictiveText)
+        echoMode: root.password && !AuthController.showPassword ? TextInput.Password : TextInput.Normal
+        rightPadding: root.password ? Theme.touchTarget + Theme.gap4 : Theme.gap12
+        onAccepted: root.accepted()
+        onReleased: {
+            if (root.caretToEnd) {
+                cursorPosition = TextCaret.afterTap(cursorPosition, length)
+            }
+        }
+
+        ToolButton {
+            visible: root.password
+            anchors.right: parent.right
+            anchors.verticalCenter: parent.verticalCenter
+            width: Theme.touchTarget
+            height: Theme.touchTarget
+            focusPolicy: Qt.NoFocus
+            Accessible.role: Accessible.Button
+            Accessible.name: AuthController.showPassword ? Helpers.word("hide_password") || root.label
+                                                         : Helpers.word("show_password") || root.label
+            onClicked: AuthController.setShowPassword(!AuthController.showPassword)
+            contentItem: Icon {
+                name: AuthController.showPassword ? "eye-slash" : "eye"
+                color: Theme.gray
+                size: Theme.iconSize
+            }
+        }
+    }
+
+    Label {
+        width: parent.width
+        visible: root.error.length > 0
+        text: root.error
+        color: Theme.danger
+        font.pixelSize: Theme.textSmall
+        wrapMode: Text.Wrap
+        horizontalAlignment: Text.AlignLeft
+    }
+}

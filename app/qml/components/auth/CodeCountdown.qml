@@ -1,0 +1,44 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import Orvanta
+
+// How long the code stays valid, as hours, minutes and seconds of sliding digits. Clock
+// digits read left to right in both directions.
+Row {
+    id: root
+
+    property int seconds: 0
+    readonly property var parts: CardRules.countdownParts(Math.max(0, seconds))
+
+    spacing: Theme.gap2
+    LayoutMirroring.enabled: false
+    LayoutMirroring.childrenInherit: true
+
+    Repeater {
+        model: 3
+        delegate: Row {
+            id: unit
+            required property int index
+            spacing: Theme.gap2
+
+            SlidingDigit {
+                value: root.parts[unit.index].slice(0, -1)
+                color: Theme.dark
+                pixelSize: Theme.textDisplay
+            }
+            SlidingDigit {
+                value: root.parts[unit.index].slice(-1)
+                color: Theme.dark
+                pixelSize: Theme.textDisplay
+            }
+            Label {
+                visible: unit.index < 2
+                text: ":"
+                color: Theme.dark
+                font.pixelSize: Theme.textDisplay
+                font.bold: true
+            }
+        }
+    }
+}

@@ -1,0 +1,36 @@
+import QtQuick
+import QtQuick.Controls
+import Orvanta
+
+// The side menu of a screen that offers it: slides in from the reading side, opens on the
+// app bar's request while its screen is on top, and closes when an entry leads elsewhere.
+Drawer {
+    id: root
+
+    required property Item screen
+    property bool attached: true
+
+    edge: Config.is_fa ? Qt.RightEdge : Qt.LeftEdge
+    width: Math.min(screen.width * 0.8, Theme.drawerMaxWidth)
+    height: screen.height
+    interactive: attached && menu.status === Loader.Ready && screen.StackView.status === StackView.Active
+
+    Loader {
+        id: menu
+        anchors.fill: parent
+        active: root.attached
+        source: Navigator.screenUrl("DrawerScreen")
+    }
+
+    Connections {
+        target: SideMenu
+        function onOpenRequested(): void {
+            if (root.interactive) {
+                root.open()
+            }
+        }
+        function onCloseRequested(): void {
+            root.close()
+        }
+    }
+}

@@ -1,0 +1,109 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Orvanta
+
+// One-time-code sign-in (and registration, for a number the shop does not know yet).
+Screen {
+    id: root
+
+    color: Theme.white
+
+    CodeVerificationModel {
+        id: vm
+        username: root.args.username ?? ""
+        method: root.args.method ?? ""
+        data: root.args.data ?? ({})
+    }
+
+    Flickable {
+        id: scroll
+        anchors.fill: parent
+        anchors.leftMargin: Theme.gap20
+        anchors.rightMargin: Theme.gap20
+        contentHeight: column.implicitHeight + Theme.gap24
+        clip: true
+        boundsBehavior: Flickable.StopAtBounds
+
+        ColumnLayout {
+            id: column
+            width: scroll.width
+            spacing: Theme.gap12
+
+            AuthPicture {
+                Layout.fillWidth: true
+                Layout.topMargin: Theme.gap16
+                source: vm.image
+            }
+
+            Label {
+                Layout.fillWidth: true
+                text: Helpers.word("code_verifcation_title")
+                color: Theme.dark
+                font.pixelSize: Theme.textDisplay
+                font.bold: true
+                horizontalAlignment: Text.AlignLeft
+                wrapMode: Text.Wrap
+            }
+
+            Label {
+                Layout.fillWidth: true
+                text: Helpers.word("code_verifcation_help")
+                color: Theme.gray
+                font.pixelSize: Theme.textMedium
+                horizontalAlignment: Text.AlignLeft
+                wrapMode: Text.Wrap
+            }
+
+            CodeInput {
+                objectName: "codeInput"
+                Layout.alignment: Qt.AlignHCenter
+                Layout.topMargin: Theme.gap8
+                entry: vm.entry
+                label: Helpers.word("code_verifcation_title")
+            }
+
+            AuthField {
+                id: displayName
+                objectName: "displayNameField"
+                Layout.fillWidth: true
+                visible: vm.showDisplayName
+                label: vm.displayNameLabel
+                error: vm.displayNameError
+                leftToRight: false
+                caretToEnd: true
+            }
+
+            AuthField {
+                id: referral
+                objectName: "referralField"
+                Layout.fillWidth: true
+                visible: vm.showReferral
+                label: Helpers.word("referral_code")
+            }
+
+            CodeCountdown {
+                objectName: "countdown"
+                Layout.alignment: Qt.AlignHCenter
+                Layout.preferredHeight: implicitHeight
+                opacity: vm.entry.countdownOver ? 0 : 1
+                seconds: vm.entry.remaining
+            }
+
+            FilledButton {
+                objectName: "verifyButton"
+                Layout.fillWidth: true
+                fill: Theme.buttonBg
+                text: vm.entry.countdownOver ? Helpers.word("resend") : AuthController.codeButtonText
+                enabled: vm.entry.countdownOver ? !vm.entry.resending : vm.entry.codeComplete
+                Accessible.role: Accessible.Button
+                Accessible.name: vm.entry.countdownOver ? Helpers.word("resend") : Helpers.word("code_verifcation_btn")
+                onClicked: vm.entry.countdownOver ? vm.resend() : vm.verify(displayName.text, referral.text)
+            }
+        }
+    }
+
+    ScreenDrawer {
+        screen: root
+    }
+}

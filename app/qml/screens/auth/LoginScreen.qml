@@ -1,0 +1,188 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Orvanta
+
+// The sign-in screen: one identifier, then the shop decides what follows. Shown inside the
+// account tab and inside screens that need a signed-in user; it has no frame of its own.
+Item {
+    id: root
+
+    property var args: ({})
+
+    LoginScreenModel {
+        id: vm
+    }
+
+    function send(): void {
+        vm.submit(identifier.text)
+    }
+
+    Flickable {
+        id: scroll
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.top: parent.top
+        anchors.bottom: support.top
+        contentHeight: column.implicitHeight + Theme.gap24
+        clip: true
+        boundsBehavior: Flickable.StopAtBounds
+
+        ColumnLayout {
+            id: column
+            width: scroll.width
+            spacing: Theme.gap12
+
+            AuthPicture {
+                Layout.fillWidth: true
+                Layout.topMargin: Theme.gap16
+                source: vm.image
+            }
+
+            Label {
+                Layout.fillWidth: true
+                text: Helpers.word("text_login_btn")
+                color: Theme.dark
+                font.pixelSize: Theme.textDisplay
+                font.bold: true
+                wrapMode: Text.Wrap
+                horizontalAlignment: Text.AlignLeft
+            }
+
+            Label {
+                Layout.fillWidth: true
+                text: vm.prompt
+                color: Theme.gray
+                font.pixelSize: Theme.textMedium
+                wrapMode: Text.Wrap
+                horizontalAlignment: Text.AlignLeft
+            }
+
+            AuthField {
+                id: identifier
+                objectName: "identifierField"
+                Layout.fillWidth: true
+                label: vm.prompt
+                error: vm.fieldError
+                numeric: vm.smsReg
+                onAccepted: root.send()
+            }
+
+            ItemDelegate {
+                objectName: "forgotPassword"
+                visible: vm.showForgot
+                Layout.fillWidth: true
+                Accessible.role: Accessible.Link
+                Accessible.name: Helpers.word("forget_pass_text")
+                onClicked: vm.openRecovery()
+                contentItem: Row {
+                    spacing: Theme.gap8
+                    Icon {
+                        anchors.verticalCenter: parent.verticalCenter
+                        name: "key"
+                        color: Theme.main
+                        size: Theme.iconSize
+                    }
+                    Label {
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: Helpers.word("forget_pass_text")
+                        color: Theme.main
+                        font.pixelSize: Theme.textMedium
+                    }
+                }
+            }
+
+            FilledButton {
+                objectName: "signInButton"
+                Layout.fillWidth: true
+                fill: Theme.buttonBg
+                text: AuthController.loginButtonText
+                enabled: !vm.sending
+                Accessible.role: Accessible.Button
+                Accessible.name: Helpers.word("text_login_btn")
+                onClicked: root.send()
+            }
+
+            ItemDelegate {
+                objectName: "rulesLink"
+                Layout.fillWidth: true
+                Accessible.role: Accessible.Link
+                Accessible.name: Helpers.word("viwe_low_text")
+                onClicked: vm.openRules()
+                contentItem: Column {
+                    spacing: Theme.gap4
+                    Label {
+                        width: parent.width
+                        text: Helpers.word("text_low_app")
+                        color: Theme.gray
+                        font.pixelSize: Theme.textSmall
+                        wrapMode: Text.Wrap
+                        horizontalAlignment: Text.AlignHCenter
+                    }
+                    Label {
+                        width: parent.width
+                        text: Helpers.word("viwe_low_text")
+                        color: Theme.main
+                        font.pixelSize: Theme.textSmall
+                        font.bold: true
+                        horizontalAlignment: Text.AlignHCenter
+                    }
+                }
+            }
+        }
+    }
+
+    // Help for shoppers who cannot sign in, pinned to the bottom.
+    Column {
+        id: support
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        visible: vm.supportArea && vm.supportContact.length > 0
+
+        Rectangle {
+            width: parent.width
+            height: 1
+            color: Theme.hairline
+        }
+
+        ItemDelegate {
+            objectName: "supportRow"
+            width: parent.width
+            Accessible.role: Accessible.Button
+            Accessible.name: Helpers.word("support") + " " + vm.supportContact
+            onClicked: vm.callSupport()
+            contentItem: RowLayout {
+                spacing: Theme.gap8
+                Icon {
+                    Layout.preferredWidth: Theme.iconSize
+                    Layout.preferredHeight: Theme.iconSize
+                    name: "phone"
+                    color: Theme.dark
+                    size: Theme.iconSize
+                }
+                Label {
+                    text: Helpers.word("support")
+                    color: Theme.dark
+                    font.pixelSize: Theme.textMedium
+                }
+                Label {
+                    Layout.fillWidth: true
+                    text: vm.supportContact
+                    textFormat: Text.PlainText
+                    color: Theme.gray
+                    font.pixelSize: Theme.textMedium
+                    horizontalAlignment: Text.AlignRight
+                    elide: Text.ElideRight
+                }
+                Icon {
+                    Layout.preferredWidth: Theme.iconSize
+                    Layout.preferredHeight: Theme.iconSize
+                    name: Config.is_fa ? "caret-left" : "caret-right"
+                    color: Theme.gray
+                    size: Theme.iconSize
+                }
+            }
+        }
+    }
+}

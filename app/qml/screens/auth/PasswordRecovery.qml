@@ -1,0 +1,75 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Orvanta
+
+// A forgotten password: the shop sends a code to the identifier.
+Screen {
+    id: root
+
+    color: Theme.white
+
+    PasswordRecoveryModel {
+        id: vm
+    }
+
+    function send(): void {
+        vm.submit(identifier.text)
+    }
+
+    Flickable {
+        id: scroll
+        anchors.fill: parent
+        anchors.leftMargin: Theme.gap20
+        anchors.rightMargin: Theme.gap20
+        contentHeight: column.implicitHeight + Theme.gap24
+        clip: true
+        boundsBehavior: Flickable.StopAtBounds
+
+        ColumnLayout {
+            id: column
+            width: scroll.width
+            spacing: Theme.gap12
+
+            AuthPicture {
+                Layout.fillWidth: true
+                Layout.topMargin: Theme.gap16
+                source: vm.image
+            }
+
+            Label {
+                Layout.fillWidth: true
+                text: vm.prompt
+                color: Theme.dark
+                font.pixelSize: Theme.textLarge
+                horizontalAlignment: Text.AlignLeft
+                wrapMode: Text.Wrap
+            }
+
+            AuthField {
+                id: identifier
+                objectName: "identifierField"
+                Layout.fillWidth: true
+                label: vm.prompt
+                error: vm.identifierError
+                numeric: vm.smsReg
+                onAccepted: root.send()
+            }
+
+            FilledButton {
+                objectName: "recoveryButton"
+                Layout.fillWidth: true
+                fill: Theme.buttonBg
+                text: vm.buttonText
+                enabled: !vm.busy
+                Accessible.role: Accessible.Button
+                Accessible.name: Helpers.word("text_lost_pass_btn")
+                onClicked: root.send()
+            }
+        }
+    }
+
+    ScreenDrawer {
+        screen: root
+    }
+}

@@ -1,0 +1,88 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Orvanta
+
+// The password of a known account.
+Screen {
+    id: root
+
+    color: Theme.white
+
+    PasswordScreenModel {
+        id: vm
+        username: root.args.username ?? ""
+    }
+
+    function send(): void {
+        vm.submit(password.text)
+    }
+
+    Flickable {
+        id: scroll
+        anchors.fill: parent
+        anchors.leftMargin: Theme.gap20
+        anchors.rightMargin: Theme.gap20
+        contentHeight: column.implicitHeight + Theme.gap24
+        clip: true
+        boundsBehavior: Flickable.StopAtBounds
+
+        ColumnLayout {
+            id: column
+            width: scroll.width
+            spacing: Theme.gap12
+
+            AuthPicture {
+                Layout.fillWidth: true
+                Layout.topMargin: Theme.gap16
+                source: vm.image
+            }
+
+            Label {
+                Layout.fillWidth: true
+                text: Helpers.word("pass_title")
+                color: Theme.dark
+                font.pixelSize: Theme.textDisplay
+                font.bold: true
+                horizontalAlignment: Text.AlignLeft
+                wrapMode: Text.Wrap
+            }
+
+            // Built from escaped parts by the view model.
+            Label {
+                objectName: "passwordSubtitle"
+                Layout.fillWidth: true
+                text: vm.subtitle
+                textFormat: Text.RichText
+                color: Theme.gray
+                font.pixelSize: Theme.textMedium
+                horizontalAlignment: Text.AlignLeft
+                wrapMode: Text.Wrap
+            }
+
+            AuthField {
+                id: password
+                objectName: "passwordField"
+                Layout.fillWidth: true
+                label: Helpers.word("password_text")
+                error: vm.passwordError
+                password: true
+                onAccepted: root.send()
+            }
+
+            FilledButton {
+                objectName: "passwordButton"
+                Layout.fillWidth: true
+                fill: Theme.buttonBg
+                text: AuthController.passwordButtonText
+                Accessible.role: Accessible.Button
+                Accessible.name: Helpers.word("code_verifcation_btn")
+                onClicked: root.send()
+            }
+        }
+    }
+
+    ScreenDrawer {
+        screen: root
+    }
+}

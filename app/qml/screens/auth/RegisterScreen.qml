@@ -1,0 +1,89 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Orvanta
+
+// A new account with a display name and a password.
+Screen {
+    id: root
+
+    color: Theme.white
+
+    RegisterScreenModel {
+        id: vm
+        username: root.args.username ?? ""
+    }
+
+    function send(): void {
+        vm.submit(displayName.text, password.text, referral.text)
+    }
+
+    Flickable {
+        id: scroll
+        anchors.fill: parent
+        anchors.margins: Theme.gap10
+        contentHeight: column.implicitHeight + Theme.gap24
+        clip: true
+        boundsBehavior: Flickable.StopAtBounds
+
+        ColumnLayout {
+            id: column
+            width: scroll.width
+            spacing: Theme.gap20
+
+            Label {
+                Layout.fillWidth: true
+                Layout.topMargin: Theme.gap16
+                text: vm.header
+                textFormat: Text.PlainText
+                color: Theme.dark
+                font.pixelSize: Theme.textLarge
+                font.bold: true
+                horizontalAlignment: Text.AlignLeft
+                elide: Text.ElideRight
+            }
+
+            AuthField {
+                id: displayName
+                objectName: "displayNameField"
+                Layout.fillWidth: true
+                Layout.topMargin: Theme.gap16
+                label: Helpers.word("d_name")
+                error: vm.displayNameError
+                leftToRight: false
+                caretToEnd: true
+            }
+
+            AuthField {
+                id: password
+                objectName: "passwordField"
+                Layout.fillWidth: true
+                label: Helpers.word("password_text")
+                error: vm.passwordError
+                password: true
+            }
+
+            AuthField {
+                id: referral
+                objectName: "referralField"
+                Layout.fillWidth: true
+                visible: vm.showReferral
+                label: Helpers.word("referral_code")
+            }
+
+            FilledButton {
+                objectName: "registerButton"
+                Layout.fillWidth: true
+                fill: Theme.buttonBg
+                text: vm.buttonText
+                Accessible.role: Accessible.Button
+                Accessible.name: Helpers.word("code_verifcation_btn")
+                onClicked: root.send()
+            }
+        }
+    }
+
+    ScreenDrawer {
+        screen: root
+    }
+}

@@ -1,0 +1,105 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Orvanta
+
+// The code from the recovery message and a new password.
+Screen {
+    id: root
+
+    color: Theme.white
+
+    SetPasswordModel {
+        id: vm
+        username: root.args.username ?? ""
+        data: root.args.data ?? ({})
+    }
+
+    function send(): void {
+        vm.submit(password.text)
+    }
+
+    Flickable {
+        id: scroll
+        anchors.fill: parent
+        anchors.leftMargin: Theme.gap20
+        anchors.rightMargin: Theme.gap20
+        contentHeight: column.implicitHeight + Theme.gap24
+        clip: true
+        boundsBehavior: Flickable.StopAtBounds
+
+        ColumnLayout {
+            id: column
+            width: scroll.width
+            spacing: Theme.gap12
+
+            AuthPicture {
+                Layout.fillWidth: true
+                Layout.topMargin: Theme.gap16
+                source: vm.image
+            }
+
+            Label {
+                Layout.fillWidth: true
+                text: vm.header
+                textFormat: Text.PlainText
+                color: Theme.dark
+                font.pixelSize: Theme.textLarge
+                font.bold: true
+                horizontalAlignment: Text.AlignLeft
+                elide: Text.ElideRight
+            }
+
+            CodeInput {
+                objectName: "codeInput"
+                Layout.alignment: Qt.AlignHCenter
+                entry: vm.entry
+                label: Helpers.word("code_verifcation_title")
+            }
+
+            FilledButton {
+                objectName: "sendCodeButton"
+                Layout.fillWidth: true
+                visible: !vm.entry.codeComplete && vm.entry.countdownOver
+                enabled: !vm.entry.resending
+                fill: Theme.buttonBg
+                text: Helpers.word("send_code")
+                Accessible.role: Accessible.Button
+                Accessible.name: Helpers.word("send_code")
+                onClicked: vm.resend()
+            }
+
+            CodeCountdown {
+                objectName: "countdown"
+                Layout.alignment: Qt.AlignHCenter
+                visible: !vm.entry.codeComplete && !vm.entry.countdownOver
+                seconds: vm.entry.remaining
+            }
+
+            AuthField {
+                id: password
+                objectName: "passwordField"
+                Layout.fillWidth: true
+                label: Helpers.word("password_text")
+                error: vm.passwordError
+                password: true
+                onAccepted: root.send()
+            }
+
+            FilledButton {
+                objectName: "resetButton"
+                Layout.fillWidth: true
+                enabled: vm.entry.codeComplete
+                fill: Theme.buttonBg
+                text: vm.buttonText
+                Accessible.role: Accessible.Button
+                Accessible.name: Helpers.word("text_lost_pass_btn")
+                onClicked: root.send()
+            }
+        }
+    }
+
+    ScreenDrawer {
+        screen: root
+    }
+}

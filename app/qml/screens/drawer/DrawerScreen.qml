@@ -1,0 +1,235 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Qt5Compat.GraphicalEffects
+import Orvanta
+
+// The side menu's panel: the user or a sign-in button, the fixed entries, the shop's own
+// menu, sign-out, then the shop's social links.
+Rectangle {
+    id: root
+
+    color: Theme.white
+    LayoutMirroring.enabled: Config.is_fa
+    LayoutMirroring.childrenInherit: true
+
+    DrawerScreenModel {
+        id: vm
+    }
+
+    component EntryRow: ItemDelegate {
+        id: row
+        property string label
+        property string iconName
+        property bool divider: true
+        width: ListView.view ? ListView.view.width : implicitWidth
+        height: Theme.buttonHeight
+        Accessible.role: Accessible.MenuItem
+        Accessible.name: row.label
+        contentItem: RowLayout {
+            spacing: Theme.gap12
+            Icon {
+                Layout.preferredWidth: Theme.iconSize
+                Layout.preferredHeight: Theme.iconSize
+                visible: row.iconName.length > 0
+                name: row.iconName
+                color: Theme.dark
+                size: Theme.iconSize
+            }
+            Label {
+                Layout.fillWidth: true
+                text: row.label
+                textFormat: Text.PlainText
+                color: Theme.dark
+                font.pixelSize: Theme.textMedium
+                maximumLineCount: 1
+                elide: Text.ElideRight
+                horizontalAlignment: Text.AlignLeft
+            }
+        }
+        Rectangle {
+            visible: row.divider
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.bottom: parent.bottom
+            height: 1
+            color: Theme.hairline
+        }
+    }
+
+    ColumnLayout {
+        anchors.fill: parent
+        spacing: 0
+
+        // Signed in: the user over the shop's header picture.
+        ItemDelegate {
+            objectName: "drawerUser"
+            visible: vm.signedIn
+            Layout.fillWidth: true
+            Layout.preferredHeight: Theme.drawerHeader
+            padding: 0
+            Accessible.role: Accessible.Button
+            Accessible.name: vm.displayName.length > 0 ? vm.displayName : vm.username
+            onClicked: vm.openHeader()
+            background: Item {
+                NetworkImage {
+                    anchors.fill: parent
+                    visible: vm.headerImage.length > 0
+                    source: vm.headerImage
+                }
+                Image {
+                    anchors.fill: parent
+                    visible: vm.headerImage.length === 0
+                    source: "qrc:/Orvanta/assets/img/bg_drawer.jpg"
+                    fillMode: Image.PreserveAspectCrop
+                    sourceSize.width: 640
+                }
+            }
+            contentItem: Column {
+                spacing: Theme.gap6
+                topPadding: Theme.gap24
+
+                // A round picture: the user's, or the built-in one.
+                Item {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    width: Theme.avatar
+                    height: Theme.avatar
+
+                    Item {
+                        id: picture
+                        anchors.fill: parent
+                        visible: false
+
+                        NetworkImage {
+                            anchors.fill: parent
+                            visible: vm.avatar.length > 0
+                            source: vm.avatar
+                        }
+                        Image {
+                            anchors.fill: parent
+                            visible: vm.avatar.length === 0
+                            source: "qrc:/Orvanta/assets/img/avatar.jpeg"
+                            sourceSize.width: Theme.avatar * 2
+                            fillMode: Image.PreserveAspectCrop
+                        }
+                    }
+                    Rectangle {
+                        id: round
+                        anchors.fill: parent
+                        radius: width / 2
+                        visible: false
+                    }
+                    OpacityMask {
+                        anchors.fill: parent
+                        source: picture
+                        maskSource: round
+                    }
+                }
+                Label {
+                    width: parent.width
+                    text: vm.displayName
+                    textFormat: Text.PlainText
+                    color: vm.headerText
+                    font.pixelSize: Theme.textLarge
+                    font.bold: true
+                    horizontalAlignment: Text.AlignHCenter
+                    elide: Text.ElideRight
+                }
+                Label {
+                    width: parent.width
+                    text: vm.username
+                    textFormat: Text.PlainText
+                    color: vm.headerText
+                    font.pixelSize: Theme.textBody
+                    horizontalAlignment: Text.AlignHCenter
+                    elide: Text.ElideRight
+                }
+            }
+        }
+
+        // Signed out: a sign-in button on the shop's colour.
+        Rectangle {
+            visible: !vm.signedIn
+            Layout.fillWidth: true
+            Layout.preferredHeight: Theme.drawerHeader
+            color: Theme.main
+
+            Button {
+                objectName: "drawerSignIn"
+                anchors.centerIn: parent
+                flat: true
+                Accessible.role: Accessible.Button
+                Accessible.name: vm.signInText
+                onClicked: vm.openHeader()
+                contentItem: Label {
+                    text: vm.signInText
+                    color: Theme.white
+                    font.pixelSize: Theme.textLarge
+                    font.bold: true
+                }
+            }
+        }
+
+        ListView {
+            id: entries
+            objectName: "drawerEntries"
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            clip: true
+            boundsBehavior: Flickable.StopAtBounds
+            model: vm.entries.length + vm.menuEntries.length + 1
+            delegate: EntryRow {
+                required property int index
+                readonly property bool fixed: index < vm.entries.length
+                readonly property bool last: index === vm.entries.length + vm.menuEntries.length
+                label: fixed ? vm.entries[index].label : (last ? vm.logoutText : vm.menuEntries[index - vm.entries.length])
+                iconName: fixed ? vm.entries[index].icon : (last ? "sign-out" : "")
+                divider: !last
+                onClicked: {
+                    if (fixed) {
+                        vm.openEntry(index)
+                    } else if (last) {
+                        vm.signOut()
+                    } else {
+                        vm.openMenu(index - vm.entries.length)
+                    }
+                }
+            }
+        }
+
+        Rectangle {
+            visible: vm.socials.length > 0
+            Layout.fillWidth: true
+            Layout.preferredHeight: 1
+            color: Theme.hairline
+        }
+
+        Flow {
+            objectName: "drawerSocials"
+            visible: vm.socials.length > 0
+            Layout.fillWidth: true
+            Layout.margins: Theme.gap12
+            spacing: Theme.gap12
+
+            Repeater {
+                model: vm.socials
+                delegate: AbstractButton {
+                    id: social
+                    required property int index
+                    required property string modelData
+                    width: Theme.socialIcon
+                    height: Theme.socialIcon
+                    Accessible.role: Accessible.Link
+                    Accessible.name: Helpers.word("social_link") || modelData
+                    onClicked: vm.openSocial(index)
+                    contentItem: NetworkImage {
+                        source: social.modelData
+                        fillMode: Image.PreserveAspectFit
+                        background: Theme.transparent
+                    }
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,75 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import Orvanta
+
+// One of the shop's static pages: its title and its body, always right to left.
+Screen {
+    id: root
+
+    color: Theme.white
+    LayoutMirroring.enabled: true
+
+    PageScreenModel {
+        id: vm
+        pageId: Number(root.args.id ?? 0)
+    }
+
+    Component.onCompleted: vm.getPageInfoReq()
+
+    TitleBar {
+        id: bar
+        objectName: "pageTitleBar"
+        anchors.top: parent.top
+        anchors.left: parent.left
+        anchors.right: parent.right
+        title: vm.title
+        closeIcon: true
+        onBackClicked: Navigator.back()
+    }
+
+    BusyIndicator {
+        anchors.centerIn: parent
+        visible: vm.loading
+        running: visible
+        Material.accent: Theme.main
+    }
+
+    Flickable {
+        id: scroll
+        objectName: "pageBody"
+        anchors.top: bar.bottom
+        anchors.bottom: parent.bottom
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.leftMargin: Theme.gap16
+        anchors.rightMargin: Theme.gap16
+        contentHeight: body.implicitHeight + Theme.gap24
+        clip: true
+        // Pulling past the top reloads the page, also while its first load failed.
+        onDragEnded: {
+            if (contentY < -Theme.gap32 * 2) {
+                vm.getPageInfoReq()
+            }
+        }
+
+        RichHtmlText {
+            id: body
+            width: scroll.width
+            visible: !vm.loading
+            text: vm.content
+        }
+    }
+
+    BusyIndicator {
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.top: bar.bottom
+        visible: vm.refreshing && !vm.loading
+        running: visible
+        Material.accent: Theme.main
+    }
+
+    ScreenDrawer {
+        screen: root
+    }
+}

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QObject>
+#include <QVariantMap>
+#include <QtQml/qqmlregistration.h>
+
+// What the screens after the identifier share: the identifier they carry, the busy flag that
+// makes their buttons ignore presses while a request runs, the message under each field, and
+// a caption for the main button.
+class AuthStepModel : public QObject
+{
+    Q_OBJECT
+    QML_ANONYMOUS
+    Q_PROPERTY(QString username READ username WRITE setUsername NOTIFY usernameChanged)
+    Q_PROPERTY(bool busy READ busy NOTIFY busyChanged)
+    Q_PROPERTY(QString passwordError READ passwordError NOTIFY errorsChanged)
+    Q_PROPERTY(QString displayNameError READ displayNameError NOTIFY errorsChanged)
+    Q_PROPERTY(QString identifierError READ identifierError NOTIFY errorsChanged)
+    Q_PROPERTY(QString buttonText READ buttonText NOTIFY buttonTextChanged)
+    Q_PROPERTY(QString image READ image CONSTANT)
+
+public:
+    explicit AuthStepModel(QObject *parent = nullptr);
+
+    [[nodiscard]] QString username() const { return m_username; }
+    void setUsername(const QString &v);
+    [[nodiscard]] bool busy() const { return m_busy; }
+    // The message under each field, by field name ("password", "displayName", "identifier").
+    [[nodiscard]] QVariantMap errors() const { return m_errors; }
+    [[nodiscard]] QString passwordError() const { return m_errors.value(QStringLiteral("password")).toString(); }
+    [[nodiscard]] QString displayNameError() const { return m_errors.value(QStringLiteral("displayName")).toString(); }
+    [[nodiscard]] QString identifierError() const { return m_errors.value(QStringLiteral("identifier")).toString(); }
+    [[nodiscard]] QString buttonText() const { return m_buttonText; }
+    [[nodiscard]] static QString image();
+
+Q_SIGNALS:
+    void usernameChanged();
+    void busyChanged();
+    void errorsChanged();
+    void buttonTextChanged();
+
+protected:
+    void setBusy(bool v);
+    void setButtonText(const QString &v);
+    // Sets the required-field message of each named field that is empty; true when none is.
+    bool requireFilled(const QVariantMap &fields);
+
+private:
+    QString m_username;
+    bool m_busy = false;
+    QVariantMap m_errors;
+    QString m_buttonText;
+};

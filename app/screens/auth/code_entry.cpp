@@ -1,0 +1,129 @@
+#include "screens/auth/code_entry.h"
+
+#include "core/helpers.h"
+#include "platform/platform.h"
+#include "screens/auth/sign_in.h"
+#include "services/auth_service.h"
+
+#include <QPointer>
+
+#include <algorithm>
+
+CodeEntry::CodeEntry(QObject *parent)
+    : QObject(parent)
+{
+    m_ticker.setInterval(250);
+    connect(&m_ticker, &QTimer::timeout, this, &CodeEntry::tick);
+    QPointer self(this);
+    Platform::smsAutofill().listen([self](const QString &code) {
+        if (self) {
+            self->setCode(code);
+        }
+    });
+}
+
+CodeEntry::~CodeEntry()
+{
+    Platform::smsAutofill().stop();
+}
+
+void CodeEntry::setCode(const QString &text)
+{
+    QString digits;
+    for (const QChar c : text) {
+        if (c.isDigit() && digits.size() < kLength) {
+            // Persian and Arabic-Indic digits as the shop expects them: 0-9.
+            digits += QChar(char16_t(u'0' + c.digitValue()));
+        }
+    }
+    if (digits != m_code) {
+        m_code = digits;
+        Q_EMIT codeChanged();
+    }
+}
+
+void CodeEntry::start(const Json &data)
+{
+    m_data = data.is_object() ? data : Json::object();
+    m_total = signin::countdownSeconds(m_data);
+    m_clock.start();
+    m_remaining = m_total;
+    Q_EMIT remainingChanged();
+    setCountdownOver(m_total == 0);
+    if (m_total > 0) {
+        m_ticker.start();
+    } else {
+        m_ticker.stop();
+    }
+}
+
+void CodeEntry::showSend()
+{
+    m_ticker.stop();
+    setCountdownOver(true);
+}
+
+void CodeEntry::tick()
+{
+    // From the clock, not by counting ticks: a busy moment must not stretch the code's life.
+    const int left = std::max(0, m_total - int(m_clock.elapsed() / 1000));
+    if (left != m_remaining) {
+        m_remaining = left;
+        Q_EMIT remainingChanged();
+    }
+    if (left == 0) {
+        showSend();
+    }
+}
+
+void CodeEntry::setCountdownOver(bool v)
+{
+    if (m_countdownOver != v) {
+        m_countdownOver = v;
+        Q_EMIT countdownOverChanged();
+    }
+}
+
+void CodeEntry::setResending(bool v)
+{
+    if (m_resending != v) {
+        m_resending = v;
+        Q_EMIT resendingChanged();
+    }
+}
+
+void CodeEntry::resend(const QString &username)
+{
+    if (m_resending) {
+        return;
+    }
+    setResending(true);
+    resendCode(username);
+}
+
+QCoro::Task<> CodeEntry::resendCode(QString username)
+{
+    QPointer self(this);
+    const bool online = co_await isInternetConnetcted();
+    if (!self) {
+        co_return;
+    }
+    if (!online) {
+        errorSnack(signin::w("error_internet"));
+        setResending(false);
+        Q_EMIT resendFailed();
+        co_return;
+    }
+    const Result r = co_await authServiceApi::resendCode(username);
+    if (!self) {
+        co_return;
+    }
+    if (showFailure(r)) {
+        setResending(false);
+        Q_EMIT resendFailed();
+        co_return;
+    }
+    // One code per visit: `resending` stays set.
+    start(r->data());
+    Q_EMIT resent();
+}

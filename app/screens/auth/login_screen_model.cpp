@@ -1,0 +1,156 @@
+#include "screens/auth/login_screen_model.h"
+
+#include "controllers/auth_controller.h"
+#include "controllers/home_controller.h"
+#include "core/helpers.h"
+#include "core/locator.h"
+#include "core/navigator.h"
+#include "platform/platform_services.h"
+#include "screens/auth/sign_in.h"
+#include "screens/fronts/link_target.h"
+#include "services/auth_service.h"
+
+#include <QPointer>
+
+namespace {
+AuthController *auth()
+{
+    return Locator::get<AuthController>();
+}
+
+// An integer entry of the start-up `pages` map; 0 when missing or unreadable.
+int pageId(const char *key)
+{
+    const auto &pages = Locator::get<HomeController>()->pages;
+    bool ok = false;
+    const int id = pages ? json::text(*pages, key).toInt(&ok) : 0;
+    return ok ? id : 0;
+}
+} // namespace
+
+LoginScreenModel::LoginScreenModel(QObject *parent)
+    : QObject(parent)
+{
+    auth()->setLoginButtonText(signin::w("text_login_btn"));
+}
+
+bool LoginScreenModel::smsReg() const
+{
+    return auth()->isSmsReg();
+}
+
+QString LoginScreenModel::prompt() const
+{
+    return signin::w(smsReg() ? "text_login_sms" : "text_login");
+}
+
+bool LoginScreenModel::showForgot() const
+{
+    return !(auth()->isSmsReg() && auth()->isOnTime());
+}
+
+QString LoginScreenModel::image() const
+{
+    return Locator::get<HomeController>()->mediaEntry(QStringLiteral("auth_image"));
+}
+
+bool LoginScreenModel::supportArea() const
+{
+    return pageId("faq_page") > 0;
+}
+
+QString LoginScreenModel::supportContact() const
+{
+    return auth()->supportContact();
+}
+
+QString LoginScreenModel::nextScreen(bool smsReg, bool onTime, bool disRegister, const QString &page)
+{
+    if (smsReg && onTime) {
+        return QStringLiteral("CodeVerification");
+    }
+    if (page == QLatin1String("password")) {
+        return QStringLiteral("PasswordScreen");
+    }
+    if (!disRegister) {
+        return smsReg ? QStringLiteral("RegisterScreenSMS") : QStringLiteral("RegisterScreen");
+    }
+    return {};
+}
+
+void LoginScreenModel::openRules()
+{
+    links::follow(links::page(pageId("auth_rules")));
+}
+
+void LoginScreenModel::openRecovery()
+{
+    Navigator::instance()->push(QStringLiteral("PasswordRecovery"));
+}
+
+void LoginScreenModel::callSupport() const
+{
+    // Where the platform cannot place calls nothing is shown.
+    PlatformServices::openUrl(QUrl(QStringLiteral("tel:") + supportContact()));
+}
+
+void LoginScreenModel::setSending(bool v)
+{
+    if (m_sending != v) {
+        m_sending = v;
+        Q_EMIT sendingChanged();
+    }
+    auth()->setLoginButtonText(signin::w(v ? "text_operation_btn" : "text_login_btn"));
+}
+
+void LoginScreenModel::submit(const QString &identifier)
+{
+    if (m_sending) {
+        return;
+    }
+    const QString error = signin::identifierError(identifier, smsReg());
+    if (error != m_fieldError) {
+        m_fieldError = error;
+        Q_EMIT fieldErrorChanged();
+    }
+    if (!error.isEmpty()) {
+        return;
+    }
+    setSending(true);
+    checkUser(identifier);
+}
+
+QCoro::Task<> LoginScreenModel::checkUser(QString identifier)
+{
+    QPointer self(this);
+    const bool online = co_await isInternetConnetcted();
+    if (!self) {
+        co_return;
+    }
+    if (!online) {
+        setSending(false);
+        transportFailureSnack();
+        co_return;
+    }
+    const Result r = co_await authServiceApi::checkUSer(identifier);
+    if (!self) {
+        co_return;
+    }
+    setSending(false);
+    if (showFailure(r)) {
+        co_return;
+    }
+    const Json &data = r->data();
+    const QString next = nextScreen(auth()->isSmsReg(), auth()->isOnTime(), auth()->disRegister(),
+                                    json::text(data, "page"));
+    if (next.isEmpty()) {
+        errorSnack(signin::w("user_not_found"));
+        co_return;
+    }
+    QVariantMap args{{QStringLiteral("username"), identifier}};
+    if (next == QLatin1String("CodeVerification")) {
+        args.insert(QStringLiteral("data"), json::toVariant(data));
+        args.insert(QStringLiteral("method"), json::text(r->json(), "method"));
+    }
+    Navigator::instance()->push(next, args);
+}

@@ -1,0 +1,68 @@
+#include "screens/auth/password_recovery_model.h"
+
+#include "controllers/auth_controller.h"
+#include "core/helpers.h"
+#include "core/locator.h"
+#include "core/navigator.h"
+#include "screens/auth/sign_in.h"
+#include "services/auth_service.h"
+
+#include <QPointer>
+
+PasswordRecoveryModel::PasswordRecoveryModel(QObject *parent)
+    : AuthStepModel(parent)
+{
+    setButtonText(signin::w("text_lost_pass_btn"));
+}
+
+bool PasswordRecoveryModel::smsReg()
+{
+    return Locator::get<AuthController>()->isSmsReg();
+}
+
+QString PasswordRecoveryModel::prompt()
+{
+    return signin::w(smsReg() ? "text_login_sms" : "enter_email");
+}
+
+void PasswordRecoveryModel::submit(const QString &identifier)
+{
+    if (busy() || !requireFilled({{QStringLiteral("identifier"), identifier}})) {
+        return;
+    }
+    setBusy(true);
+    setButtonText(signin::w("text_operation_btn"));
+    recoveryCode(identifier);
+}
+
+void PasswordRecoveryModel::failed()
+{
+    setBusy(false);
+    setButtonText(signin::w("text_lost_pass_btn"));
+}
+
+QCoro::Task<> PasswordRecoveryModel::recoveryCode(QString identifier)
+{
+    QPointer self(this);
+    const bool online = co_await isInternetConnetcted();
+    if (!self) {
+        co_return;
+    }
+    if (!online) {
+        failed();
+        transportFailureSnack();
+        co_return;
+    }
+    const Result r = co_await authServiceApi::recoveryCode(identifier);
+    if (!self) {
+        co_return;
+    }
+    if (showFailure(r)) {
+        failed();
+        co_return;
+    }
+    // In place of this screen: back from the new-password screen leads to the sign-in screen.
+    Navigator::instance()->replace(QStringLiteral("SetPassword"),
+                                   {{QStringLiteral("username"), identifier},
+                                    {QStringLiteral("data"), json::toVariant(r->data())}});
+}

@@ -1,0 +1,62 @@
+#include "screens/auth/password_screen_model.h"
+
+#include "controllers/auth_controller.h"
+#include "core/helpers.h"
+#include "core/locator.h"
+#include "screens/auth/sign_in.h"
+#include "services/auth_service.h"
+
+#include <QPointer>
+
+PasswordScreenModel::PasswordScreenModel(QObject *parent)
+    : AuthStepModel(parent)
+{
+    setCaption("code_verifcation_btn");
+}
+
+void PasswordScreenModel::setCaption(const char *key)
+{
+    const QString text = signin::w(key);
+    Locator::get<AuthController>()->setPasswordButtonText(text);
+    setButtonText(text);
+}
+
+QString PasswordScreenModel::subtitle() const
+{
+    return QStringLiteral("<p><strong>") + username().toHtmlEscaped() + QStringLiteral("&nbsp;&nbsp;</strong>")
+        + signin::w("pass_subtitle").toHtmlEscaped() + QStringLiteral("</p>");
+}
+
+void PasswordScreenModel::submit(const QString &password)
+{
+    if (busy() || !requireFilled({{QStringLiteral("password"), password}})) {
+        return;
+    }
+    setBusy(true);
+    setCaption("text_operation_btn");
+    checkPass(password);
+}
+
+QCoro::Task<> PasswordScreenModel::checkPass(QString password)
+{
+    QPointer self(this);
+    const bool online = co_await isInternetConnetcted();
+    if (!self) {
+        co_return;
+    }
+    if (!online) {
+        setBusy(false);
+        setCaption("code_verifcation_btn");
+        transportFailureSnack();
+        co_return;
+    }
+    const Result r = co_await authServiceApi::checkPass(username(), password);
+    if (!self) {
+        co_return;
+    }
+    if (!showFailure(r) && signin::complete(r, true)) {
+        co_return;
+    }
+    setBusy(false);
+    setCaption("code_verifcation_btn");
+}

@@ -1,0 +1,56 @@
+#include "screens/auth/register_screen_model.h"
+
+#include "controllers/auth_controller.h"
+#include "core/helpers.h"
+#include "core/locator.h"
+#include "screens/auth/sign_in.h"
+#include "services/auth_service.h"
+
+#include <QPointer>
+
+RegisterScreenModel::RegisterScreenModel(QObject *parent)
+    : AuthStepModel(parent)
+    , m_showReferral(Locator::get<AuthController>()->activateReferralCode())
+{
+    setButtonText(signin::w("code_verifcation_btn"));
+}
+
+QString RegisterScreenModel::header() const
+{
+    return signin::w("username") + QStringLiteral(" : ") + username() + QLatin1Char(' ');
+}
+
+void RegisterScreenModel::submit(const QString &displayName, const QString &password, const QString &referral)
+{
+    if (busy()
+        || !requireFilled({{QStringLiteral("displayName"), displayName}, {QStringLiteral("password"), password}})) {
+        return;
+    }
+    setBusy(true);
+    setButtonText(signin::w("text_operation_btn"));
+    registerUser(displayName, password, m_showReferral ? referral : QString());
+}
+
+QCoro::Task<> RegisterScreenModel::registerUser(QString displayName, QString password, QString referral)
+{
+    QPointer self(this);
+    const bool online = co_await isInternetConnetcted();
+    if (!self) {
+        co_return;
+    }
+    if (!online) {
+        setBusy(false);
+        setButtonText(signin::w("code_verifcation_btn"));
+        transportFailureSnack();
+        co_return;
+    }
+    const Result r = co_await authServiceApi::registerUser(username(), displayName, password, referral);
+    if (!self) {
+        co_return;
+    }
+    if (!showFailure(r) && signin::complete(r, true)) {
+        co_return;
+    }
+    setBusy(false);
+    setButtonText(signin::w("code_verifcation_btn"));
+}

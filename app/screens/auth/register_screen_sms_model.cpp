@@ -1,0 +1,71 @@
+#include "screens/auth/register_screen_sms_model.h"
+
+#include "controllers/auth_controller.h"
+#include "core/helpers.h"
+#include "core/locator.h"
+#include "screens/auth/sign_in.h"
+#include "services/auth_service.h"
+
+#include <QPointer>
+
+RegisterScreenSMSModel::RegisterScreenSMSModel(QObject *parent)
+    : AuthStepModel(parent)
+    , m_showReferral(Locator::get<AuthController>()->activateReferralCode())
+{
+    setButtonText(signin::w("code_verifcation_btn"));
+    // No code is asked for until the shopper presses send.
+    m_entry.showSend();
+    connect(&m_entry, &CodeEntry::resendFailed, this, [this] { setButtonText(signin::w("code_verifcation_btn")); });
+}
+
+QString RegisterScreenSMSModel::header() const
+{
+    return signin::w("hint_text_phone") + QStringLiteral(" : ") + username() + QLatin1Char(' ');
+}
+
+void RegisterScreenSMSModel::sendCode()
+{
+    m_entry.resend(username());
+}
+
+void RegisterScreenSMSModel::submit(const QString &displayName, const QString &password, const QString &referral)
+{
+    if (busy() || !m_entry.codeComplete()
+        || !requireFilled({{QStringLiteral("displayName"), displayName}, {QStringLiteral("password"), password}})) {
+        return;
+    }
+    setBusy(true);
+    setButtonText(signin::w("text_operation_btn"));
+    registerUser(displayName, password, m_showReferral ? referral : QString());
+}
+
+void RegisterScreenSMSModel::failed()
+{
+    setBusy(false);
+    setButtonText(signin::w("code_verifcation_btn"));
+    // The send button comes back in place of the countdown.
+    m_entry.showSend();
+}
+
+QCoro::Task<> RegisterScreenSMSModel::registerUser(QString displayName, QString password, QString referral)
+{
+    QPointer self(this);
+    const bool online = co_await isInternetConnetcted();
+    if (!self) {
+        co_return;
+    }
+    if (!online) {
+        failed();
+        transportFailureSnack();
+        co_return;
+    }
+    const Result r =
+        co_await authServiceApi::registerUserSMS(username(), m_entry.code(), displayName, password, referral);
+    if (!self) {
+        co_return;
+    }
+    if (!showFailure(r) && signin::complete(r, false)) {
+        co_return;
+    }
+    failed();
+}

@@ -1,0 +1,68 @@
+#include "screens/auth/set_password_model.h"
+
+#include "core/helpers.h"
+#include "screens/auth/sign_in.h"
+#include "services/auth_service.h"
+
+#include <QPointer>
+
+SetPasswordModel::SetPasswordModel(QObject *parent)
+    : AuthStepModel(parent)
+{
+    setButtonText(signin::w("text_lost_pass_btn"));
+}
+
+void SetPasswordModel::setData(const QVariantMap &data)
+{
+    m_data = json::fromVariant(data);
+    m_entry.start(m_data);
+    Q_EMIT dataChanged();
+}
+
+QString SetPasswordModel::header() const
+{
+    return signin::w("code_sent_to") + QStringLiteral(" : ") + username() + QLatin1Char(' ');
+}
+
+void SetPasswordModel::resend()
+{
+    m_entry.resend(username());
+}
+
+void SetPasswordModel::submit(const QString &password)
+{
+    if (busy() || !m_entry.codeComplete() || !requireFilled({{QStringLiteral("password"), password}})) {
+        return;
+    }
+    setBusy(true);
+    setButtonText(signin::w("text_operation_btn"));
+    resetPass(password);
+}
+
+void SetPasswordModel::failed()
+{
+    setBusy(false);
+    setButtonText(signin::w("text_lost_pass_btn"));
+}
+
+QCoro::Task<> SetPasswordModel::resetPass(QString password)
+{
+    QPointer self(this);
+    const bool online = co_await isInternetConnetcted();
+    if (!self) {
+        co_return;
+    }
+    if (!online) {
+        failed();
+        transportFailureSnack();
+        co_return;
+    }
+    const Result r = co_await authServiceApi::resetPass(username(), m_entry.code(), password);
+    if (!self) {
+        co_return;
+    }
+    if (!showFailure(r) && signin::complete(r, false)) {
+        co_return;
+    }
+    failed();
+}

@@ -1,0 +1,54 @@
+#include "screens/auth/sign_in.h"
+
+#include "controllers/auth_controller.h"
+#include "controllers/home_controller.h"
+#include "core/helpers.h"
+#include "core/locator.h"
+#include "core/navigator.h"
+
+#include <algorithm>
+
+namespace signin {
+
+QString w(const char *key)
+{
+    return word(QLatin1String(key));
+}
+
+bool complete(const Result &result, bool accountTab)
+{
+    if (!Locator::get<AuthController>()->signIn(result->data())) {
+        errorSnack(w("site_error"));
+        return false;
+    }
+    if (accountTab) {
+        Locator::get<HomeController>()->setTabIndex(3);
+    }
+    Navigator::instance()->clearAndPushHome();
+    return true;
+}
+
+QString identifierError(const QString &text, bool smsReg)
+{
+    // The length rule comes first, so an empty number gets the phone-number message.
+    if (smsReg && text.size() != 10 && text.size() != 11) {
+        return w("enter_valid_phonenumber");
+    }
+    return text.isEmpty() ? w("rq_field_text") : QString();
+}
+
+namespace {
+constexpr qint64 kMax = 99 * 3600 + 59 * 60 + 59;
+}
+
+int countdownSeconds(const Json &data)
+{
+    const auto part = [&data](const char *key) -> qint64 {
+        bool ok = false;
+        const qint64 n = json::text(data, key).trimmed().toLongLong(&ok);
+        return ok ? std::clamp<qint64>(n, 0, kMax) : 0;
+    };
+    return int(std::min(kMax, part("h") * 3600 + part("i") * 60 + part("s")));
+}
+
+} // namespace signin

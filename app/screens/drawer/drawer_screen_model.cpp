@@ -1,0 +1,167 @@
+#include "screens/drawer/drawer_screen_model.h"
+
+#include "controllers/auth_controller.h"
+#include "controllers/home_controller.h"
+#include "controllers/myaccount_controller.h"
+#include "core/helpers.h"
+#include "core/locator.h"
+#include "core/navigator.h"
+#include "platform/platform_services.h"
+#include "screens/fronts/link_target.h"
+#include "screens/fronts/variant_text.h"
+#include "screens/home/side_menu.h"
+
+#include <QColor>
+
+namespace {
+HomeController *home()
+{
+    return Locator::get<HomeController>();
+}
+
+const Json &user()
+{
+    return Locator::get<AuthController>()->user();
+}
+
+const Json &listAt(const Json &list, int index)
+{
+    static const Json none;
+    return list.is_array() && index >= 0 && index < int(list.size()) ? list[size_t(index)] : none;
+}
+
+const QString kHome = QStringLiteral("HomeScreen");
+} // namespace
+
+DrawerScreenModel::DrawerScreenModel(QObject *parent)
+    : QObject(parent)
+{
+    auto *auth = Locator::get<AuthController>();
+    connect(auth, &AuthController::isLoginChanged, this, &DrawerScreenModel::userChanged);
+    connect(auth, &AuthController::userChanged, this, &DrawerScreenModel::userChanged);
+    m_entries = {
+        {"home_text", 0, kHome, QStringLiteral("house")},
+        {"favorites", 3, QStringLiteral("FavoritesScreen"), QStringLiteral("heart")},
+        {"blog_text", 0, QStringLiteral("BlogScreen"), QStringLiteral("newspaper")},
+        {"categories", 1, kHome, QStringLiteral("squares-four")},
+        {"cart", 2, kHome, QStringLiteral("shopping-cart")},
+        {"profile_text", 3, kHome, QStringLiteral("user")},
+    };
+    if (json::truthy(json::at(home()->settings, "is_ticketing"))) {
+        m_entries.append({"ticket", 3, QStringLiteral("TicketsList"), QStringLiteral("ticket")});
+    }
+}
+
+bool DrawerScreenModel::signedIn()
+{
+    return Locator::get<AuthController>()->isLogin();
+}
+
+QString DrawerScreenModel::avatar()
+{
+    return json::text(user(), "avatar");
+}
+
+QString DrawerScreenModel::displayName()
+{
+    return json::text(user(), "display_name");
+}
+
+QString DrawerScreenModel::username()
+{
+    return json::text(user(), "username");
+}
+
+QString DrawerScreenModel::headerImage()
+{
+    return home()->mediaEntry(QStringLiteral("bg_drawer"));
+}
+
+QColor DrawerScreenModel::headerText()
+{
+    return colorOr(json::text(home()->colors, "c_drawer"), QColor(Qt::white));
+}
+
+QString DrawerScreenModel::signInText()
+{
+    return word(QStringLiteral("text_login_btn"));
+}
+
+QVariantList DrawerScreenModel::entries() const
+{
+    QVariantList out;
+    for (const auto &e : m_entries) {
+        out << QVariantMap{{QStringLiteral("label"), word(QLatin1String(e.word))}, {QStringLiteral("icon"), e.icon}};
+    }
+    return out;
+}
+
+QStringList DrawerScreenModel::menuEntries()
+{
+    QStringList out;
+    for (const auto &item : home()->menu_list) {
+        out << json::text(item, "title");
+    }
+    return out;
+}
+
+QString DrawerScreenModel::logoutText()
+{
+    return word(QStringLiteral("logout"));
+}
+
+QStringList DrawerScreenModel::socials()
+{
+    QStringList out;
+    for (const auto &item : home()->list_social) {
+        out << json::text(item, "img");
+    }
+    return out;
+}
+
+void DrawerScreenModel::openHeader() const
+{
+    home()->setTabIndex(3);
+    Navigator::instance()->pushPlatform(signedIn() ? QStringLiteral("EditProfile") : kHome);
+}
+
+void DrawerScreenModel::openEntry(int index) const
+{
+    if (index < 0 || index >= m_entries.size()) {
+        return;
+    }
+    const Entry &e = m_entries[index];
+    home()->setTabIndex(e.tab);
+    SideMenu::instance()->requestClose();
+    Navigator::instance()->pushPlatform(e.screen);
+}
+
+void DrawerScreenModel::openMenu(int index)
+{
+    // The menu stays open behind what it opens.
+    const Json &item = listAt(home()->menu_list, index);
+    const QString type = json::text(item, "type");
+    const QVariant value = json::toVariant(json::at(item, "value"));
+    if (type == QLatin1String("product")) {
+        links::follow(links::product(variantText(value)));
+    } else if (type == QLatin1String("link")) {
+        // Still through the URL policy: a menu entry is the shop's data, not ours.
+        PlatformServices::openUrl(QUrl(variantText(value)), true);
+    } else {
+        links::follow(links::target(type, value));
+    }
+}
+
+void DrawerScreenModel::openSocial(int index)
+{
+    PlatformServices::openUrl(QUrl(json::text(listAt(home()->list_social, index), "link")), true);
+}
+
+void DrawerScreenModel::signOut()
+{
+    Locator::get<MyAccountController>()->logout();
+    home()->setTabIndex(0);
+    SideMenu::instance()->requestClose();
+    // The signed-in screens beneath go too: the home screen fixes its tabs when it is built.
+    Navigator::instance()->clearAndPushHome();
+}

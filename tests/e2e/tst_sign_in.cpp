@@ -1,0 +1,210 @@
+#include "controllers/auth_controller.h"
+#include "controllers/home_controller.h"
+#include "core/app_entry.h"
+#include "core/locator.h"
+#include "core/navigator.h"
+#include "demo_shop.h"
+#include "fakes.h"
+#include "screens/auth/code_entry.h"
+#include "screens/home/side_menu.h"
+#include "services/http_client.h"
+
+#include <QQmlApplicationEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+
+#include <memory>
+
+// Signing in and out through the real screens against the demo shop: by password, by a code
+// read from the shop's SMS outbox, registering a new number, and recovering a password.
+class TestSignIn : public QObject
+{
+    Q_OBJECT
+
+    Fakes m_fakes{};
+    std::unique_ptr<DemoShop> m_shop;
+    std::unique_ptr<QQmlApplicationEngine> m_engine;
+    QQuickWindow *m_window = nullptr;
+
+    static QQuickItem *find(QQuickItem *from, const QString &name)
+    {
+        if (from->objectName() == name && from->isVisible()) {
+            return from;
+        }
+        for (QQuickItem *child : from->childItems()) {
+            if (QQuickItem *found = find(child, name)) {
+                return found;
+            }
+        }
+        return nullptr;
+    }
+    QQuickItem *item(const char *name) const { return find(m_window->contentItem(), QString::fromLatin1(name)); }
+
+    // Starts the app against a fresh shop and waits for the home screen.
+    bool open(const QStringList &shopOptions)
+    {
+        m_shop = std::make_unique<DemoShop>(QStringLiteral(ORVANTA_SHOP_BIN), QStringLiteral("en"), shopOptions);
+        if (!m_shop->start()) {
+            return false;
+        }
+        HttpClient::setBaseUrl(m_shop->base() + QStringLiteral("/wp-json/zentaro_app"));
+        m_engine = std::make_unique<QQmlApplicationEngine>();
+        orvanta::prepareEngine(*m_engine);
+        m_engine->load(QUrl(QStringLiteral("qrc:/Orvanta/qml/Main.qml")));
+        m_window = m_engine->rootObjects().isEmpty() ? nullptr : qobject_cast<QQuickWindow *>(m_engine->rootObjects().first());
+        return m_window && QTest::qWaitFor([] { return Navigator::instance()->screens() == QStringList{"HomeScreen"}; }, 15000);
+    }
+
+    static bool onTop(const char *screen)
+    {
+        return QTest::qWaitFor([screen] { return Navigator::instance()->screens().value(Navigator::instance()->depth() - 1)
+                                                 == QLatin1String(screen); },
+                               10000);
+    }
+
+    void type(const char *field, const QString &text) const
+    {
+        QQuickItem *f = item(field);
+        QVERIFY2(f, field);
+        f->setProperty("text", text);
+    }
+
+    void tap(const char *button) const
+    {
+        QQuickItem *b = nullptr;
+        QVERIFY2(QTest::qWaitFor([&] { return (b = item(button)) && b->isEnabled(); }, 10000), button);
+        QVERIFY(QMetaObject::invokeMethod(b, "clicked"));
+    }
+
+    void typeCode(const QString &code) const
+    {
+        QQuickItem *input = item("codeInput");
+        QVERIFY(input);
+        auto *entry = input->property("entry").value<CodeEntry *>();
+        QVERIFY(entry);
+        entry->setCode(code);
+    }
+
+    // Signed in, the token stored, and only a fresh home screen on the stack.
+    bool signedIn() const
+    {
+        return QTest::qWaitFor([] { return Locator::get<AuthController>()->isLogin(); }, 15000)
+            && !m_fakes.preferences->values.value(QStringLiteral("user_code")).isEmpty()
+            && Navigator::instance()->screens() == QStringList{"HomeScreen"};
+    }
+
+    // The side menu's last entry.
+    void signOut()
+    {
+        QTest::qWait(300); // the fresh home screen settles in
+        SideMenu::instance()->requestOpen();
+        QQuickItem *list = nullptr;
+        QVERIFY(QTest::qWaitFor([&] { return (list = item("drawerEntries")) != nullptr; }, 5000));
+        QTest::qWait(400);
+        const int count = list->property("count").toInt();
+        QQuickItem *last = nullptr;
+        QVERIFY(QMetaObject::invokeMethod(list, "itemAtIndex", Q_RETURN_ARG(QQuickItem *, last), Q_ARG(int, count - 1)));
+        QVERIFY(last);
+        QVERIFY(QMetaObject::invokeMethod(last, "clicked"));
+        QTRY_VERIFY(!Locator::get<AuthController>()->isLogin());
+        QVERIFY(!m_fakes.preferences->values.contains(QStringLiteral("user_code")));
+        QCOMPARE(Navigator::instance()->screens(), QStringList{"HomeScreen"});
+        QCOMPARE(Locator::get<HomeController>()->tabIndex(), 0);
+    }
+
+    void startSignIn(const QString &identifier)
+    {
+        Navigator::instance()->push(QStringLiteral("AuthScreen"));
+        QVERIFY(onTop("AuthScreen"));
+        QTRY_VERIFY(item("identifierField"));
+        type("identifierField", identifier);
+        tap("signInButton");
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+        orvanta::loadFonts();
+    }
+    void init()
+    {
+        m_fakes = Fakes::install();
+        resetAppState();
+    }
+    void cleanup()
+    {
+        m_engine.reset();
+        m_shop.reset();
+        HttpClient::resetSettings();
+    }
+
+    void passwordThenSignOut()
+    {
+        QVERIFY(open({}));
+        startSignIn(QStringLiteral("09120000000"));
+        QVERIFY(onTop("PasswordScreen"));
+        type("passwordField", QStringLiteral("demo1234"));
+        tap("passwordButton");
+        QVERIFY(signedIn());
+        QCOMPARE(Locator::get<HomeController>()->tabIndex(), 3);
+        QCOMPARE(json::text(Locator::get<AuthController>()->user(), "username"), QStringLiteral("09120000000"));
+        signOut();
+    }
+
+    void oneTimeCodeFromTheOutbox()
+    {
+        QVERIFY(open({QStringLiteral("--auth"), QStringLiteral("otp")}));
+        startSignIn(QStringLiteral("09120000000"));
+        QVERIFY(onTop("CodeVerification"));
+        const QString code = m_shop->lastCodeFor(QStringLiteral("09120000000"));
+        QCOMPARE(code.size(), 5);
+        typeCode(code);
+        tap("verifyButton");
+        QVERIFY(signedIn());
+    }
+
+    void registerANewNumber()
+    {
+        QVERIFY(open({}));
+        const QString number = QStringLiteral("09351112233");
+        startSignIn(number);
+        QVERIFY(onTop("RegisterScreenSMS"));
+        tap("sendCodeButton");
+        QTRY_COMPARE(m_shop->lastCodeFor(number).size(), 5);
+        typeCode(m_shop->lastCodeFor(number));
+        type("displayNameField", QStringLiteral("Kian"));
+        type("passwordField", QStringLiteral("kian-1234"));
+        tap("registerButton");
+        QVERIFY(signedIn());
+        QCOMPARE(json::text(Locator::get<AuthController>()->user(), "display_name"), QStringLiteral("Kian"));
+    }
+
+    void recoverThenSignInWithTheNewPassword()
+    {
+        QVERIFY(open({}));
+        Navigator::instance()->push(QStringLiteral("AuthScreen"));
+        QVERIFY(onTop("AuthScreen"));
+        tap("forgotPassword");
+        QVERIFY(onTop("PasswordRecovery"));
+        type("identifierField", QStringLiteral("09120000000"));
+        tap("recoveryButton");
+        QVERIFY(onTop("SetPassword"));
+        QCOMPARE(Navigator::instance()->screens(), (QStringList{"HomeScreen", "AuthScreen", "SetPassword"}));
+        typeCode(m_shop->lastCodeFor(QStringLiteral("09120000000")));
+        type("passwordField", QStringLiteral("fresh-pass-9"));
+        tap("resetButton");
+        QVERIFY(signedIn());
+        signOut();
+
+        startSignIn(QStringLiteral("09120000000"));
+        QVERIFY(onTop("PasswordScreen"));
+        type("passwordField", QStringLiteral("fresh-pass-9"));
+        tap("passwordButton");
+        QVERIFY(signedIn());
+    }
+};
+
+QTEST_MAIN(TestSignIn)
+#include "tst_sign_in.moc"

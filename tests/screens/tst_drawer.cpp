@@ -1,0 +1,287 @@
+#include "auth_fixture.h"
+#include "core/config.h"
+#include "controllers/cart_controller.h"
+#include "controllers/checkout_controller.h"
+#include "controllers/myaccount_controller.h"
+#include "platform/url_policy.h"
+#include "screens/auth/auth_screen_model.h"
+#include "screens/auth/login_screen_model.h"
+#include "screens/drawer/drawer_screen_model.h"
+#include "screens/home/home_screen_model.h"
+#include "screens/home/side_menu.h"
+#include "screens/page/page_screen_model.h"
+
+#include <QPointer>
+
+class TestDrawer : public QObject
+{
+    Q_OBJECT
+
+    static HomeController *home() { return Locator::get<HomeController>(); }
+
+    // A signed-in shopper with a cart, a checkout under way and a loaded account summary.
+    void signInWithState()
+    {
+        m_f.fakes.preferences->setValue(QStringLiteral("user_code"), QStringLiteral("tok-1"));
+        QVERIFY(m_f.auth()->signIn(AuthFixture::signedIn()["data"]));
+        auto *cart = Locator::get<CartController>();
+        cart->setCart(Json{{"items", {{"a", 1}}}});
+        cart->setItemCount(2);
+        cart->setTotal(QStringLiteral("120,000"));
+        auto *checkout = Locator::get<CheckoutController>();
+        checkout->info = Json{{"billing_phone", "0912"}};
+        checkout->coupon = QStringLiteral("OFF10");
+        checkout->setTotal(QStringLiteral("99"));
+        auto *account = Locator::get<MyAccountController>();
+        account->setSummary(Json{{"wallet", {{"balance", "500"}}}, {"orders", {{"all", Json::array()}}}});
+        account->setLoaded(true);
+        home()->setTotalCart(2);
+    }
+
+private Q_SLOTS:
+    void init() { QVERIFY(m_f.setUp()); }
+    void cleanup() { m_f.tearDown(); }
+
+    void signOutLeavesASignedOutHome()
+    {
+        signInWithState();
+        for (const char *s : {"HomeScreen", "Product", "SearchScreen"}) {
+            Navigator::instance()->push(QLatin1String(s));
+        }
+        home()->setTabIndex(3);
+        QSignalSpy closed(SideMenu::instance(), &SideMenu::closeRequested);
+        QStringList tabsWhenBuilt;
+        // The fresh home screen is built when the stack changes: everything must be cleared by then.
+        connect(Navigator::instance(), &Navigator::cleared, this, [&tabsWhenBuilt] {
+            tabsWhenBuilt = HomeScreenModel().tabs();
+        });
+        DrawerScreenModel().signOut();
+
+        QVERIFY(!m_f.fakes.preferences->values.contains(QStringLiteral("user_code")));
+        QVERIFY(!m_f.auth()->isLogin());
+        QVERIFY(m_f.auth()->user().empty());
+        QCOMPARE(m_f.stack(), QStringList{QStringLiteral("HomeScreen")});
+        QCOMPARE(home()->tabIndex(), 0);
+        QCOMPARE(closed.size(), 1);
+        QCOMPARE(tabsWhenBuilt.mid(2), (QStringList{"AuthScreen", "AuthScreen"}));
+
+        auto *cart = Locator::get<CartController>();
+        QVERIFY(cart->cart().empty());
+        QCOMPARE(cart->itemCount(), 0);
+        QCOMPARE(home()->totalCart(), 0);
+        auto *checkout = Locator::get<CheckoutController>();
+        QVERIFY(checkout->info.empty());
+        QVERIFY(checkout->coupon.isEmpty());
+        auto *account = Locator::get<MyAccountController>();
+        QVERIFY(!account->loaded());
+        QVERIFY(account->wallet().empty() && account->orders().empty());
+        QVERIFY(AuthScreenModel().body() == QLatin1String("LoginScreen"));
+    }
+
+    void authScreen_data()
+    {
+        QTest::addColumn<bool>("reqAuth");
+        QTest::addColumn<bool>("signedIn");
+        QTest::addColumn<QString>("body");
+        QTest::addColumn<bool>("drawer");
+        QTest::newRow("guest") << false << false << "LoginScreen" << true;
+        QTest::newRow("guest, shop closed to guests") << true << false << "LoginScreen" << false;
+        QTest::newRow("signed in") << true << true << "ProfileScreeen" << true;
+    }
+    void authScreen()
+    {
+        QFETCH(bool, reqAuth);
+        QFETCH(bool, signedIn);
+        m_f.auth()->setReqAuthApp(reqAuth);
+        AuthScreenModel vm;
+        QSignalSpy changed(&vm, &AuthScreenModel::signedInChanged);
+        m_f.auth()->setIsLogin(signedIn);
+        QCOMPARE(changed.size(), signedIn ? 1 : 0);
+        QTEST(vm.body(), "body");
+        QTEST(vm.drawerAttached(), "drawer");
+    }
+
+    void header()
+    {
+        home()->media = Json{{"bg_drawer", "https://shop.test/bg.png"}};
+        DrawerScreenModel vm;
+        QVERIFY(!vm.signedIn());
+        QCOMPARE(vm.signInText(), m_f.w("text_login_btn"));
+        vm.openHeader();
+        QCOMPARE(m_f.stack(), QStringList{QStringLiteral("HomeScreen")});
+        QCOMPARE(home()->tabIndex(), 3);
+
+        QSignalSpy changed(&vm, &DrawerScreenModel::userChanged);
+        QVERIFY(m_f.auth()->signIn(Json{{"user_code", "t"}, {"user", {{"display_name", "Nika"}, {"avatar", ""}}}}));
+        QVERIFY(changed.size() >= 1);
+        QVERIFY(vm.signedIn());
+        QCOMPARE(vm.displayName(), QStringLiteral("Nika"));
+        QVERIFY(vm.avatar().isEmpty()); // the built-in picture
+        QCOMPARE(vm.headerImage(), QStringLiteral("https://shop.test/bg.png"));
+        QCOMPARE(vm.headerText(), QColor(Qt::white));
+        vm.openHeader();
+        QCOMPARE(m_f.stack().last(), QStringLiteral("EditProfile"));
+    }
+
+    void fixedEntries_data()
+    {
+        QTest::addColumn<QByteArray>("ticketing");
+        QTest::addColumn<int>("count");
+        QTest::newRow("no setting") << QByteArray() << 6;
+        QTest::newRow("off") << QByteArray("false") << 6;
+        QTest::newRow("on") << QByteArray("true") << 7;
+    }
+    void fixedEntries()
+    {
+        QFETCH(QByteArray, ticketing);
+        QFETCH(int, count);
+        if (!ticketing.isEmpty()) {
+            home()->settings["is_ticketing"] = *json::parse(ticketing);
+        }
+        DrawerScreenModel vm;
+        QCOMPARE(vm.entries().size(), count);
+        QCOMPARE(vm.entries().first().toMap().value(QStringLiteral("label")).toString(), m_f.w("home_text"));
+        QSignalSpy closed(SideMenu::instance(), &SideMenu::closeRequested);
+        const QList<QPair<QString, int>> expected = {{"HomeScreen", 0}, {"FavoritesScreen", 3}, {"BlogScreen", 0},
+                                                     {"HomeScreen", 1}, {"HomeScreen", 2},      {"HomeScreen", 3},
+                                                     {"TicketsList", 3}};
+        for (int i = 0; i < count; ++i) {
+            vm.openEntry(i);
+            QCOMPARE(m_f.stack().last(), expected[i].first);
+            QCOMPARE(Navigator::instance()->stack().last().transition, Navigator::Platform);
+            QCOMPARE(home()->tabIndex(), expected[i].second);
+        }
+        QCOMPARE(closed.size(), count);
+        vm.openEntry(count); // out of range: nothing
+        QCOMPARE(m_f.stack().size(), count);
+    }
+
+    void shopMenuAndSocialLinks()
+    {
+        home()->menu_list = Json::array({
+            {{"title", "Lamp"}, {"type", "product"}, {"value", 15}},
+            {{"title", "Rules"}, {"type", "page"}, {"value", "402"}},
+            {{"title", "Channel"}, {"type", "link"}, {"value", "tg://resolve?domain=orvanta"}},
+            {{"title", "Bad"}, {"type", "link"}, {"value", "javascript:alert(1)"}},
+            {{"title", "Other"}, {"type", "video"}, {"value", "1"}}});
+        home()->list_social = Json::array({{{"img", "https://shop.test/i.svg"}, {"link", "https://instagram.com/orvanta"}},
+                                           {{"img", "https://shop.test/f.svg"}, {"link", "file:///etc/passwd"}}});
+        DrawerScreenModel vm;
+        QCOMPARE(vm.menuEntries(), (QStringList{"Lamp", "Rules", "Channel", "Bad", "Other"}));
+        QCOMPARE(vm.socials().size(), 2);
+        QSignalSpy closed(SideMenu::instance(), &SideMenu::closeRequested);
+        for (int i = 0; i < 6; ++i) {
+            vm.openMenu(i);
+        }
+        QCOMPARE(m_f.stack(), (QStringList{"Product", "PageScreen"}));
+        // A product id travels as text.
+        QCOMPARE(Navigator::instance()->stack().first().args.value(QStringLiteral("id")).typeId(), QMetaType::QString);
+        QCOMPARE(Navigator::instance()->stack().last().args.value(QStringLiteral("id")).toInt(), 402);
+        QCOMPARE(closed.size(), 0); // the menu stays open behind
+        vm.openSocial(0);
+        vm.openSocial(1);
+        vm.openSocial(9);
+        const auto &opened = m_f.fakes.urlLauncher->opened;
+        QCOMPARE(opened.size(), 2);
+        QCOMPARE(opened[0].first, QUrl(QStringLiteral("tg://resolve?domain=orvanta")));
+        QCOMPARE(opened[1].first, QUrl(QStringLiteral("https://instagram.com/orvanta")));
+    }
+
+    void outsideLinkPolicy_data()
+    {
+        QTest::addColumn<QString>("url");
+        QTest::addColumn<bool>("allowed");
+        for (const char *ok : {"https://shop.test/x", "tel:02100000000", "mailto:a@b.test", "sms:0912",
+                               "tg://resolve?domain=shop", "whatsapp://send?phone=98912", "instagram://user?username=shop",
+                               "eitaa://shop", "bale://shop", "rubika://shop", "market://details?id=x"}) {
+            QTest::newRow(ok) << QString::fromLatin1(ok) << true;
+        }
+        for (const char *bad : {"file:///etc/passwd", "javascript:alert(1)", "data:text/html,hi", "qrc:/Orvanta/x",
+                                "intent://scan#Intent;scheme=zxing;end", "content://x", "https:///nohost",
+                                "ftp://shop.test"}) {
+            QTest::newRow(bad) << QString::fromLatin1(bad) << false;
+        }
+    }
+    void outsideLinkPolicy()
+    {
+        QFETCH(QString, url);
+        QTEST(isOpenableOutside(QUrl(url)), "allowed");
+    }
+
+    void supportRowAndRules()
+    {
+        m_f.settings(false, false);
+        home()->pages = Json{{"faq_page", 403}, {"auth_rules", 402}};
+        LoginScreenModel vm;
+        QVERIFY(vm.supportArea());
+        QCOMPARE(vm.supportContact(), QStringLiteral("021"));
+        vm.callSupport();
+        QCOMPARE(m_f.fakes.urlLauncher->opened.value(0).first, QUrl(QStringLiteral("tel:021")));
+        vm.openRules();
+        QCOMPARE(m_f.stack(), QStringList{QStringLiteral("PageScreen")});
+        QCOMPARE(Navigator::instance()->stack().last().args.value(QStringLiteral("id")).toInt(), 402);
+        home()->pages = Json{{"faq_page", 0}};
+        QVERIFY(!LoginScreenModel().supportArea());
+        m_f.settings(true, true);
+        QVERIFY(!LoginScreenModel().showForgot());
+        QCOMPARE(LoginScreenModel().prompt(), m_f.w("text_login_sms"));
+    }
+
+    void pageLoads()
+    {
+        m_f.peer->route(QStringLiteral("/page_info"), RecordingPeer::Reply::json(Json{
+            {"status", true},
+            {"data", {{"title", "Rules <b>"}, {"content", "<p>one</p><table><tr><th>a</th><td>b</td></tr></table>"}}}}));
+        Config::setIsFa(false);
+        PageScreenModel vm;
+        vm.setPageId(402);
+        QVERIFY(vm.loading());
+        QVERIFY(vm.title().isEmpty());
+        vm.getPageInfoReq();
+        QTRY_VERIFY(!vm.loading());
+        QCOMPARE(m_f.peer->last().field(QStringLiteral("id")), QStringLiteral("402"));
+        QCOMPARE(vm.title(), QStringLiteral("Rules <b>"));
+        QVERIFY(vm.content().contains(QLatin1String("<div dir=\"rtl\">"))); // right to left whatever the shop
+        QVERIFY(vm.content().contains(QLatin1String("33%")));
+        QVERIFY(!vm.refreshing());
+    }
+
+    void pageFailureKeepsLoading_data() { CatalogFixture::addFailureRows("site_error"); }
+    void pageFailureKeepsLoading()
+    {
+        QFETCH(int, status);
+        QFETCH(bool, online);
+        QFETCH(QString, shown);
+        m_f.fail(QStringLiteral("/page_info"), status);
+        m_f.fakes.reachability->reachable = online;
+        PageScreenModel vm;
+        vm.getPageInfoReq();
+        QTRY_VERIFY(!vm.refreshing());
+        QVERIFY(vm.loading());
+        QCOMPARE(m_f.errors(), QStringList{shown});
+        // Pull-to-refresh tries again.
+        m_f.fakes.reachability->reachable = true;
+        m_f.peer->route(QStringLiteral("/page_info"), RecordingPeer::Reply::json(QByteArrayLiteral(
+                                                          R"({"status": true, "data": {"title": "T", "content": ""}})")));
+        vm.getPageInfoReq();
+        QTRY_VERIFY(!vm.loading());
+    }
+
+    void pageClosedMidRequest()
+    {
+        m_f.peer->route(QStringLiteral("/page_info"),
+                        RecordingPeer::Reply::json(QByteArrayLiteral(R"({"status": true, "data": {}})")).after(100));
+        QPointer<PageScreenModel> vm = new PageScreenModel;
+        vm->getPageInfoReq();
+        QVERIFY(m_f.peer->waitForRequests(1));
+        delete vm;
+        QTest::qWait(250);
+        QVERIFY(Snack::instance()->history().isEmpty());
+    }
+
+private:
+    AuthFixture m_f;
+};
+
+QTEST_GUILESS_MAIN(TestDrawer)
+#include "tst_drawer.moc"
