@@ -135,7 +135,7 @@ private Q_SLOTS:
         QCOMPARE(first, second);
         QCOMPARE(second->total(), QStringLiteral("120,000"));
         QVERIFY(Locator::get<CategoriesController>()->loading());
-        QCOMPARE(Locator::get<MyAccountController>()->height_slider, QStringLiteral("120.0"));
+        QCOMPARE(Locator::get<MyAccountController>()->heightSlider(), QStringLiteral("120.0"));
     }
 
     void showAddToCart_data()

@@ -159,14 +159,8 @@ private:
     template<class T = QObject>
     T *top(const char *name) const
     {
-        QQuickItem *screen = nullptr;
-        // The window, not its content item, owns the StackView as a QObject.
-        for (auto *item : m_window->findChildren<QQuickItem *>()) {
-            if (item->inherits("QQuickStackView")) {
-                screen = item->property("currentItem").value<QQuickItem *>();
-                break;
-            }
-        }
+        QQuickItem *stack = screenStack(m_window);
+        auto *screen = stack ? stack->property("currentItem").value<QQuickItem *>() : nullptr;
         if (!screen) {
             return nullptr;
         }

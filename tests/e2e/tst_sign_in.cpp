@@ -5,6 +5,7 @@
 #include "core/navigator.h"
 #include "demo_shop.h"
 #include "fakes.h"
+#include "item_tree.h"
 #include "screens/auth/code_entry.h"
 #include "screens/home/side_menu.h"
 #include "services/http_client.h"
@@ -39,7 +40,17 @@ class TestSignIn : public QObject
         }
         return nullptr;
     }
-    QQuickItem *item(const char *name) const { return find(m_window->contentItem(), QString::fromLatin1(name)); }
+    QQuickItem *stack() const { return screenStack(m_window); }
+    // Searched in the top screen first: during a push the screen below still shows fields of
+    // the same names.
+    QQuickItem *item(const char *name) const
+    {
+        QQuickItem *s = stack();
+        auto *top = s ? s->property("currentItem").value<QQuickItem *>() : nullptr;
+        QQuickItem *found = top ? find(top, QString::fromLatin1(name)) : nullptr;
+        // Not on the screen: in a menu or sheet over it.
+        return found ? found : find(m_window->contentItem(), QString::fromLatin1(name));
+    }
 
     // Starts the app against a fresh shop and waits for the home screen.
     bool open(const QStringList &shopOptions)
@@ -56,11 +67,14 @@ class TestSignIn : public QObject
         return m_window && QTest::qWaitFor([] { return Navigator::instance()->screens() == QStringList{"HomeScreen"}; }, 15000);
     }
 
-    static bool onTop(const char *screen)
+    // The screen is on top and the stack has finished moving to it.
+    bool onTop(const char *screen) const
     {
-        return QTest::qWaitFor([screen] { return Navigator::instance()->screens().value(Navigator::instance()->depth() - 1)
-                                                 == QLatin1String(screen); },
-                               10000);
+        return QTest::qWaitFor([this, screen] {
+            QQuickItem *s = stack();
+            return Navigator::instance()->screens().value(Navigator::instance()->depth() - 1) == QLatin1String(screen)
+                && s && !s->property("busy").toBool();
+        }, 10000);
     }
 
     void type(const char *field, const QString &text) const

@@ -17,17 +17,6 @@
 // fully typed, the menu signed in and out, a static page with a table.
 namespace {
 
-QImage gradient(QSize size, const QColor &from, const QColor &to)
-{
-    QImage image(size, QImage::Format_ARGB32_Premultiplied);
-    QPainter p(&image);
-    QLinearGradient g(0, 0, size.width(), size.height());
-    g.setColorAt(0, from);
-    g.setColorAt(1, to);
-    p.fillRect(image.rect(), g);
-    return image;
-}
-
 // A padlock over a phone, drawn for the sign-in screens.
 QImage signInPicture()
 {
@@ -103,8 +92,6 @@ void signedOut(const std::function<void(Json &)> &tweak = {})
         }
     });
     serve(QStringLiteral("auth.png"), signInPicture());
-    serve(QStringLiteral("drawer.png"), gradient({640, 380}, QColor(0x134E4A), QColor(0x0EA5E9)));
-    serve(QStringLiteral("social-0.png"), gradient({64, 64}, QColor(0xE1306C), QColor(0xF77737)));
 }
 
 void signedIn()

@@ -212,6 +212,9 @@ Storefront &storefront()
         serve(QStringLiteral("splash-full.png"), full);
     }
     serve(QStringLiteral("logo.png"), tile(QStringLiteral("storefront"), QColor(0x0F766E)));
+    // The side menu's header and social icon; the home screen loads the menu with the page.
+    serve(QStringLiteral("drawer.png"), poster({640, 380}, QColor(0x134E4A), QColor(0x0EA5E9), QString(), QString(), QString(), false));
+    serve(QStringLiteral("social-0.png"), poster({64, 64}, QColor(0xE1306C), QColor(0xF77737), QString(), QString(), QString(), false));
 
     const QString fixture = QStringLiteral("startup_full_%1.json").arg(s.lang);
     const std::string text = loadFixture(fixture).dump();

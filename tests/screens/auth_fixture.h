@@ -16,14 +16,15 @@ struct AuthFixture : CatalogFixture
             return false;
         }
         auto *home = Locator::get<HomeController>();
+        Json words = home->words();
         for (const char *key :
              {"text_login_btn", "text_operation_btn", "code_verifcation_btn", "enter_valid_phonenumber", "user_not_found",
               "text_login", "text_login_sms", "pass_subtitle", "username", "hint_text_phone", "text_lost_pass_btn",
               "code_sent_to", "enter_email", "d_name", "logout", "home_text", "favorites", "blog_text", "categories",
               "cart", "profile_text", "ticket"}) {
-            home->words[key] = std::string("w:") + key;
+            words[key] = std::string("w:") + key;
         }
-        home->notifyStartupData();
+        home->setWords(std::move(words));
         return true;
     }
 

@@ -452,7 +452,10 @@ private Q_SLOTS:
     void passwordSubtitleIsEscaped()
     {
         m_f.auth()->setSettings({});
-        Locator::get<HomeController>()->words["pass_subtitle"] = "type <b>it</b>";
+        auto *home = Locator::get<HomeController>();
+        Json words = home->words();
+        words["pass_subtitle"] = "type <b>it</b>";
+        home->setWords(std::move(words));
         PasswordScreenModel vm;
         vm.setUsername(QStringLiteral("<img src=x>&"));
         QCOMPARE(vm.subtitle(), QStringLiteral("<p><strong>&lt;img src=x&gt;&amp;&nbsp;&nbsp;</strong>"

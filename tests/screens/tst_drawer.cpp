@@ -103,7 +103,7 @@ private Q_SLOTS:
 
     void header()
     {
-        home()->media = Json{{"bg_drawer", "https://shop.test/bg.png"}};
+        home()->setMedia(Json{{"bg_drawer", "https://shop.test/bg.png"}});
         DrawerScreenModel vm;
         QVERIFY(!vm.signedIn());
         QCOMPARE(vm.signInText(), m_f.w("text_login_btn"));
@@ -136,7 +136,9 @@ private Q_SLOTS:
         QFETCH(QByteArray, ticketing);
         QFETCH(int, count);
         if (!ticketing.isEmpty()) {
-            home()->settings["is_ticketing"] = *json::parse(ticketing);
+            Json settings = home()->settings();
+            settings["is_ticketing"] = *json::parse(ticketing);
+            home()->setSettings(std::move(settings));
         }
         DrawerScreenModel vm;
         QCOMPARE(vm.entries().size(), count);
@@ -158,14 +160,14 @@ private Q_SLOTS:
 
     void shopMenuAndSocialLinks()
     {
-        home()->menu_list = Json::array({
+        home()->setMenuList(Json::array({
             {{"title", "Lamp"}, {"type", "product"}, {"value", 15}},
             {{"title", "Rules"}, {"type", "page"}, {"value", "402"}},
             {{"title", "Channel"}, {"type", "link"}, {"value", "tg://resolve?domain=orvanta"}},
             {{"title", "Bad"}, {"type", "link"}, {"value", "javascript:alert(1)"}},
-            {{"title", "Other"}, {"type", "video"}, {"value", "1"}}});
-        home()->list_social = Json::array({{{"img", "https://shop.test/i.svg"}, {"link", "https://instagram.com/orvanta"}},
-                                           {{"img", "https://shop.test/f.svg"}, {"link", "file:///etc/passwd"}}});
+            {{"title", "Other"}, {"type", "video"}, {"value", "1"}}}));
+        home()->setListSocial(Json::array({{{"img", "https://shop.test/i.svg"}, {"link", "https://instagram.com/orvanta"}},
+                                           {{"img", "https://shop.test/f.svg"}, {"link", "file:///etc/passwd"}}}));
         DrawerScreenModel vm;
         QCOMPARE(vm.menuEntries(), (QStringList{"Lamp", "Rules", "Channel", "Bad", "Other"}));
         QCOMPARE(vm.socials().size(), 2);
@@ -211,7 +213,7 @@ private Q_SLOTS:
     void supportRowAndRules()
     {
         m_f.settings(false, false);
-        home()->pages = Json{{"faq_page", 403}, {"auth_rules", 402}};
+        home()->setPages(Json{{"faq_page", 403}, {"auth_rules", 402}});
         LoginScreenModel vm;
         QVERIFY(vm.supportArea());
         QCOMPARE(vm.supportContact(), QStringLiteral("021"));
@@ -220,7 +222,7 @@ private Q_SLOTS:
         vm.openRules();
         QCOMPARE(m_f.stack(), QStringList{QStringLiteral("PageScreen")});
         QCOMPARE(Navigator::instance()->stack().last().args.value(QStringLiteral("id")).toInt(), 402);
-        home()->pages = Json{{"faq_page", 0}};
+        home()->setPages(Json{{"faq_page", 0}});
         QVERIFY(!LoginScreenModel().supportArea());
         m_f.settings(true, true);
         QVERIFY(!LoginScreenModel().showForgot());

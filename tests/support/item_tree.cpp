@@ -1,6 +1,7 @@
 #include "item_tree.h"
 
 #include <QQuickItem>
+#include <QQuickWindow>
 
 QObject *findInItemTree(QQuickItem *item, const QString &name)
 {
@@ -13,6 +14,16 @@ QObject *findInItemTree(QQuickItem *item, const QString &name)
     for (QQuickItem *child : item->childItems()) {
         if (QObject *found = findInItemTree(child, name)) {
             return found;
+        }
+    }
+    return nullptr;
+}
+
+QQuickItem *screenStack(QQuickWindow *window)
+{
+    for (auto *item : window->findChildren<QQuickItem *>()) {
+        if (item->inherits("QQuickStackView")) {
+            return item;
         }
     }
     return nullptr;

@@ -4,6 +4,7 @@
 #include "platform/platform.h"
 #include "screens/auth/sign_in.h"
 #include "services/auth_service.h"
+#include "screens/common/show_failure.h"
 
 #include <QPointer>
 

@@ -5,6 +5,7 @@
 #include "core/locator.h"
 #include "screens/auth/sign_in.h"
 #include "services/auth_service.h"
+#include "screens/common/show_failure.h"
 
 #include <QPointer>
 

@@ -7,8 +7,9 @@
 #include "core/navigator.h"
 #include "platform/platform_services.h"
 #include "screens/auth/sign_in.h"
-#include "screens/fronts/link_target.h"
+#include "models/link_target.h"
 #include "services/auth_service.h"
+#include "screens/common/show_failure.h"
 
 #include <QPointer>
 
@@ -21,7 +22,7 @@ AuthController *auth()
 // An integer entry of the start-up `pages` map; 0 when missing or unreadable.
 int pageId(const char *key)
 {
-    const auto &pages = Locator::get<HomeController>()->pages;
+    const auto &pages = Locator::get<HomeController>()->pages();
     bool ok = false;
     const int id = pages ? json::text(*pages, key).toInt(&ok) : 0;
     return ok ? id : 0;

@@ -6,6 +6,7 @@
 #include "core/navigator.h"
 #include "screens/auth/sign_in.h"
 #include "services/auth_service.h"
+#include "screens/common/show_failure.h"
 
 #include <QPointer>
 

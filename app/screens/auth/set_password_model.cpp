@@ -3,6 +3,7 @@
 #include "core/helpers.h"
 #include "screens/auth/sign_in.h"
 #include "services/auth_service.h"
+#include "screens/common/show_failure.h"
 
 #include <QPointer>
 

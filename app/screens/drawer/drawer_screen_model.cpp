@@ -7,8 +7,8 @@
 #include "core/locator.h"
 #include "core/navigator.h"
 #include "platform/platform_services.h"
-#include "screens/fronts/link_target.h"
-#include "screens/fronts/variant_text.h"
+#include "models/link_target.h"
+#include "models/variant_text.h"
 #include "screens/home/side_menu.h"
 
 #include <QColor>
@@ -47,7 +47,7 @@ DrawerScreenModel::DrawerScreenModel(QObject *parent)
         {"cart", 2, kHome, QStringLiteral("shopping-cart")},
         {"profile_text", 3, kHome, QStringLiteral("user")},
     };
-    if (json::truthy(json::at(home()->settings, "is_ticketing"))) {
+    if (json::truthy(json::at(home()->settings(), "is_ticketing"))) {
         m_entries.append({"ticket", 3, QStringLiteral("TicketsList"), QStringLiteral("ticket")});
     }
 }
@@ -79,7 +79,7 @@ QString DrawerScreenModel::headerImage()
 
 QColor DrawerScreenModel::headerText()
 {
-    return colorOr(json::text(home()->colors, "c_drawer"), QColor(Qt::white));
+    return colorOr(json::text(home()->colors(), "c_drawer"), QColor(Qt::white));
 }
 
 QString DrawerScreenModel::signInText()
@@ -99,7 +99,7 @@ QVariantList DrawerScreenModel::entries() const
 QStringList DrawerScreenModel::menuEntries()
 {
     QStringList out;
-    for (const auto &item : home()->menu_list) {
+    for (const auto &item : home()->menuList()) {
         out << json::text(item, "title");
     }
     return out;
@@ -113,7 +113,7 @@ QString DrawerScreenModel::logoutText()
 QStringList DrawerScreenModel::socials()
 {
     QStringList out;
-    for (const auto &item : home()->list_social) {
+    for (const auto &item : home()->listSocial()) {
         out << json::text(item, "img");
     }
     return out;
@@ -139,7 +139,7 @@ void DrawerScreenModel::openEntry(int index) const
 void DrawerScreenModel::openMenu(int index)
 {
     // The menu stays open behind what it opens.
-    const Json &item = listAt(home()->menu_list, index);
+    const Json &item = listAt(home()->menuList(), index);
     const QString type = json::text(item, "type");
     const QVariant value = json::toVariant(json::at(item, "value"));
     if (type == QLatin1String("product")) {
@@ -154,7 +154,7 @@ void DrawerScreenModel::openMenu(int index)
 
 void DrawerScreenModel::openSocial(int index)
 {
-    PlatformServices::openUrl(QUrl(json::text(listAt(home()->list_social, index), "link")), true);
+    PlatformServices::openUrl(QUrl(json::text(listAt(home()->listSocial(), index), "link")), true);
 }
 
 void DrawerScreenModel::signOut()

@@ -3,6 +3,7 @@
 #include "core/helpers.h"
 #include "models/rich_text.h"
 #include "services/home_service.h"
+#include "screens/common/show_failure.h"
 
 #include <QPointer>
 

@@ -76,6 +76,8 @@ Row {
         delegate: Row {
             id: unit
             required property int index
+            // The old home screen's bindings still run once while sign-out tears it down.
+            readonly property string part: root.parts ? root.parts[index] : "00"
             spacing: Theme.gap3
 
             Rectangle {
@@ -90,11 +92,11 @@ Row {
                     LayoutMirroring.enabled: false
 
                     SlidingDigit {
-                        value: root.parts[unit.index].slice(0, -1)
+                        value: unit.part.slice(0, -1)
                         color: root.digitColor
                     }
                     SlidingDigit {
-                        value: root.parts[unit.index].slice(-1)
+                        value: unit.part.slice(-1)
                         color: root.digitColor
                     }
                 }
