@@ -315,8 +315,10 @@ private Q_SLOTS:
         QCOMPARE(m_f.fakes.urlLauncher->opened.size(), 1);
 
         home->app["checkout_app"] = true;
+        Navigator::instance()->push(QStringLiteral("HomeScreen")); // the cart is its tab
         vm->continueCheckout();
-        QCOMPARE(Navigator::instance()->screens(), QStringList{QStringLiteral("CheckoutFormScreen")});
+        QCOMPARE(Navigator::instance()->screens(),
+                 (QStringList{QStringLiteral("HomeScreen"), QStringLiteral("CheckoutFormScreen")}));
         // Back from the form: the cart is loaded again.
         m_f.answer(QStringLiteral("/get_cart"), Json{{"total_cart", "9"}, {"item", 1}, {"cart", cartOf({item(5, 1)})}});
         Navigator::instance()->push(QStringLiteral("Shipping"));

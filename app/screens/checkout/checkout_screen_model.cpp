@@ -140,7 +140,13 @@ QCoro::Task<> CheckoutScreenModel::sendCoupon(Coupon what, QString code)
 {
     QPointer self(this);
     setBusy(true);
-    const Result r = what == Coupon::Apply ? co_await checkout()->setCoupon(code) : co_await checkout()->removeCoupon();
+    // One co_await per statement: GCC mishandles co_await inside a conditional expression.
+    Result r;
+    if (what == Coupon::Apply) {
+        r = co_await checkout()->setCoupon(code);
+    } else {
+        r = co_await checkout()->removeCoupon();
+    }
     if (!self) {
         co_return;
     }
@@ -179,7 +185,12 @@ QCoro::Task<> CheckoutScreenModel::sendPartial(bool on)
 {
     QPointer self(this);
     setBusy(true);
-    const Result r = on ? co_await checkout()->applyPartialPayment() : co_await checkout()->removePartialPayment();
+    Result r;
+    if (on) {
+        r = co_await checkout()->applyPartialPayment();
+    } else {
+        r = co_await checkout()->removePartialPayment();
+    }
     if (!self) {
         co_return;
     }
@@ -234,6 +245,7 @@ QCoro::Task<> CheckoutScreenModel::sendOrder()
 void CheckoutScreenModel::placed(const Json &data)
 {
     checkout()->setCouponCode({});
+    m_placed = true;
     Locator::get<CartController>()->orderPlaced();
     auto *account = Locator::get<MyAccountController>();
     if (const Json &orders = json::at(data, "orders"); orders.is_object()) {

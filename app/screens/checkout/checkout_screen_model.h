@@ -31,7 +31,7 @@ public:
     [[nodiscard]] bool isBusy() const { return m_isBusy; }
     // The order goes out only at a total that is on screen: not while a coupon or wallet
     // request may still change it.
-    [[nodiscard]] bool canSend() const { return !m_gatewayKey.isEmpty() && !m_isSending && !m_isBusy; }
+    [[nodiscard]] bool canSend() const { return !m_gatewayKey.isEmpty() && !m_isSending && !m_isBusy && !m_placed; }
     [[nodiscard]] QString totalText() const { return m_totalText; }
     [[nodiscard]] bool couponOn() const { return m_couponOn; }
     [[nodiscard]] QString couponText() const { return m_couponText; }
@@ -70,6 +70,7 @@ private:
     QString m_gatewayKey;
     bool m_isSending = false;
     bool m_isBusy = false;
+    bool m_placed = false; // this screen's order is in: nothing more goes out from it
     QString m_totalText;
     bool m_couponOn = false;
     QString m_couponText;
