@@ -22,9 +22,12 @@ class CheckoutController : public QObject
     Q_PROPERTY(QString coupon READ coupon NOTIFY couponChanged)
     Q_PROPERTY(QString shippingCost READ shippingCost NOTIFY shippingCostChanged)
     Q_PROPERTY(QString selectedState READ selectedState NOTIFY selectedStateChanged)
+    // The checkout texts the shop sent with the page; screens made before it arrived follow.
+    Q_PROPERTY(QVariantMap words READ wordsVariant NOTIFY pageChanged)
 
 public:
-    using QObject::QObject;
+    // No default constructor: QML would make its own instance rather than ask create().
+    explicit CheckoutController(QObject *parent) : QObject(parent) {}
     static CheckoutController *create(QQmlEngine *, QJSEngine *);
 
     // The checkout requests. They only send and return envelopes; the screens copy what they
@@ -51,13 +54,14 @@ public:
     Q_INVOKABLE void clearUserState();
 
     // A checkout text, or `fallback` when the shop did not send it.
-    Q_INVOKABLE [[nodiscard]] QString checkoutWord(const QString &key, const QString &fallback = {}) const;
+    [[nodiscard]] QString checkoutWord(const QString &key, const QString &fallback = {}) const;
 
     // Field entries: {key, title, isRequired, value, type}; "country" entries are left out.
     [[nodiscard]] const Json &fields() const { return m_fields; }
     [[nodiscard]] const Json &states() const { return m_states; }
     [[nodiscard]] const Json &cities() const { return m_cities; }
     [[nodiscard]] const Json &checkoutWords() const { return m_checkoutWords; }
+    [[nodiscard]] QVariantMap wordsVariant() const { return json::toVariant(m_checkoutWords).toMap(); }
     [[nodiscard]] QString wallet() const { return m_wallet; }
     [[nodiscard]] const Json &gateways() const { return m_gateways; }
     [[nodiscard]] const Json &options() const { return m_options; }

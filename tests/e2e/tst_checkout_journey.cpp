@@ -5,6 +5,7 @@
 #include "core/app_entry.h"
 #include "core/locator.h"
 #include "core/navigator.h"
+#include "shop_entries.h"
 #include "demo_shop.h"
 #include "fakes.h"
 #include "item_tree.h"
@@ -28,6 +29,18 @@
 class TestCheckoutJourney : public QObject
 {
     Q_OBJECT
+
+    // Quick add is for simple products; a variable one needs its choices on its page.
+    static QVariantList simpleSuggestions(const QObject *cart)
+    {
+        QVariantList simple;
+        for (const QVariant &p : cart->property("suggestions").toMap().value(QStringLiteral("products")).toList()) {
+            if (!p.toMap().value(QStringLiteral("variable")).toBool()) {
+                simple << p;
+            }
+        }
+        return simple;
+    }
 
 private Q_SLOTS:
     void initTestCase()
@@ -70,7 +83,7 @@ private Q_SLOTS:
         QObject *cart = nullptr;
         QTRY_VERIFY_WITH_TIMEOUT((cart = find("cartScreenModel")), 10000);
         QTRY_COMPARE_WITH_TIMEOUT(cart->property("view").toInt(), 3 /* Empty */, 10000);
-        const QVariantList suggested = cart->property("suggestions").toMap().value(QStringLiteral("products")).toList();
+        const QVariantList suggested = simpleSuggestions(cart);
         QVERIFY(suggested.size() >= 2);
 
         // Two products from the suggestions, through their quick-add buttons.
@@ -159,7 +172,8 @@ private Q_SLOTS:
         QNetworkAccessManager nam;
         QNetworkRequest post(bank);
         post.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/x-www-form-urlencoded"));
-        std::unique_ptr<QNetworkReply> paid(QCoro::waitFor(qCoro(nam.post(post, QByteArrayLiteral("action=pay")))));
+        std::unique_ptr<QNetworkReply> paid(nam.post(post, QByteArrayLiteral("action=pay")));
+        QVERIFY(QTest::qWaitFor([&] { return paid->isFinished(); }, 10000));
         QCOMPARE(paid->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), 200);
 
         // The order list, pulled to refresh, shows it paid.
@@ -176,13 +190,15 @@ private Q_SLOTS:
     void sameCartOnTheWebCheckout()
     {
         auto *home = Locator::get<HomeController>();
-        home->app["checkout_app"] = false;
+        putApp("checkout_app", false);
         home->setTabIndex(2);
         Navigator::instance()->clearAndPushHome();
         QObject *cart = nullptr;
         QTRY_VERIFY_WITH_TIMEOUT((cart = find("cartScreenModel")) && cart->property("view").toInt() == 3, 10000);
         QuickAddCartModel quick;
-        quick.setProduct(cart->property("suggestions").toMap().value(QStringLiteral("products")).toList().first().toMap());
+        const QVariantList suggested = simpleSuggestions(cart);
+        QVERIFY(!suggested.isEmpty());
+        quick.setProduct(suggested.first().toMap());
         quick.add();
         QTRY_VERIFY_WITH_TIMEOUT(!quick.busy(), 10000);
         QMetaObject::invokeMethod(cart, "load");
@@ -197,7 +213,8 @@ private Q_SLOTS:
 
         // The shop knows the link and shows this shopper's cart there.
         QNetworkAccessManager nam;
-        std::unique_ptr<QNetworkReply> page(QCoro::waitFor(qCoro(nam.get(QNetworkRequest(link)))));
+        std::unique_ptr<QNetworkReply> page(nam.get(QNetworkRequest(link)));
+        QVERIFY(QTest::qWaitFor([&] { return page->isFinished(); }, 10000));
         QCOMPARE(page->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), 200);
         const QString html = QString::fromUtf8(page->readAll());
         const QString title = json::text(cart->property("lines").value<CartLines *>()->item(0), "title");

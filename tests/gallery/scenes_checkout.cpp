@@ -12,6 +12,7 @@
 #include "platform/platform.h"
 #include "recording_peer.h"
 #include "services/http_client.h"
+#include "shop_entries.h"
 
 #include <QQuickWindow>
 
@@ -41,13 +42,11 @@ public:
             m_peer.route(QString::fromLatin1(path), data.is_discarded() ? RecordingPeer::Reply::never()
                                                                          : RecordingPeer::Reply::json(Json{{"data", data}}));
         }
-        auto *home = Locator::get<HomeController>();
         for (const auto &[key, fa, en] : kWords) {
-            home->words[key] = t(fa, en);
+            putWord(key, t(fa, en));
         }
-        home->settings["input_cart"] = true;
-        home->app["checkout_app"] = true;
-        home->notifyStartupData();
+        putSetting("input_cart", true);
+        putApp("checkout_app", true);
         Locator::get<AuthController>()->setIsLogin(true);
         static_cast<FakeReachability &>(Platform::reachability()).reachable = true;
     }
@@ -293,6 +292,6 @@ static GalleryScenes checkoutScenes{
      .prepare =
          [] {
              Shop::get().serve({});
-             Locator::get<MyAccountController>()->orders = Json{{"all", Json::array({order(), order()})}};
+             Locator::get<MyAccountController>()->setOrders(Json{{"all", Json::array({order(), order()})}});
          }},
 };

@@ -2,6 +2,7 @@
 #include "controllers/auth_controller.h"
 #include "controllers/cart_controller.h"
 #include "core/navigator.h"
+#include "shop_entries.h"
 #include "screens/checkout/cart_screen_model.h"
 #include "screens/checkout/checkout_links.h"
 #include "screens/checkout/quick_add_cart_model.h"
@@ -60,7 +61,7 @@ private Q_SLOTS:
     {
         QVERIFY(m_f.setUp());
         for (const char *key : {"cart", "price", "price_d", "cart_total", "continuation"}) {
-            Locator::get<HomeController>()->words[key] = std::string("w:") + key;
+            putWord(key, std::string("w:") + key);
         }
         Locator::get<AuthController>()->setIsLogin(true);
     }
@@ -159,7 +160,7 @@ private Q_SLOTS:
     // Two absolute quantities racing would lose one: while one is in flight the others wait.
     void oneChangeAtATime()
     {
-        Locator::get<HomeController>()->settings["input_cart"] = true;
+        putSetting("input_cart", true);
         auto vm = openWith({item(5, 2)});
         m_f.peer->route(QStringLiteral("/cart/update"),
                         RecordingPeer::Reply::json(Json{{"data", {{"total", "1"}, {"total_cart", 3},
@@ -189,7 +190,7 @@ private Q_SLOTS:
     void typedQuantity()
     {
         QFETCH(int, status);
-        Locator::get<HomeController>()->settings["input_cart"] = true;
+        putSetting("input_cart", true);
         auto vm = openWith({item(5, 2)});
         QVERIFY(vm->lines()->data(vm->lines()->index(0), CartLines::TypedRole).toBool());
         if (status == 200) {
@@ -207,7 +208,7 @@ private Q_SLOTS:
 
     void oneItemPerOrderShowsItsQuantityAsText()
     {
-        Locator::get<HomeController>()->settings["input_cart"] = true;
+        putSetting("input_cart", true);
         auto vm = openWith({item(5, 1, {{"sold_indivisually", true}}), item(6, 1, {{"discount", 10}})});
         const auto *lines = vm->lines();
         QVERIFY(!lines->data(lines->index(0), CartLines::TypedRole).toBool());
@@ -298,8 +299,7 @@ private Q_SLOTS:
 
     void continueOpensTheWebCheckoutWhenTheShopSaysSo()
     {
-        auto *home = Locator::get<HomeController>();
-        home->app["checkout_app"] = "true"; // only the boolean true means the in-app checkout
+        putApp("checkout_app", "true"); // only the boolean true means the in-app checkout
         auto vm = openWith({item(5, 1)});
         vm->continueCheckout();
         QCOMPARE(m_f.fakes.urlLauncher->opened.size(), 1);
@@ -314,7 +314,7 @@ private Q_SLOTS:
         QVERIFY(!openPaymentAddress(QUrl(QStringLiteral("tel:123"))));
         QCOMPARE(m_f.fakes.urlLauncher->opened.size(), 1);
 
-        home->app["checkout_app"] = true;
+        putApp("checkout_app", true);
         Navigator::instance()->push(QStringLiteral("HomeScreen")); // the cart is its tab
         vm->continueCheckout();
         QCOMPARE(Navigator::instance()->screens(),
@@ -332,7 +332,7 @@ private Q_SLOTS:
     // A quick add writes an absolute quantity, so it must count from the server's cart.
     void quickAddCountsFromTheServerCart()
     {
-        Locator::get<HomeController>()->app["add_cart_quick"] = true;
+        putApp("add_cart_quick", true);
         m_f.answer(QStringLiteral("/get_cart"), Json{{"total_cart", "3"}, {"item", 3}, {"cart", cartOf({item(15, 3)})}});
         m_f.answer(QStringLiteral("/cart/update"),
                    Json{{"total", "4"}, {"total_cart", 4}, {"cart", cartOf({item(15, 4)})}});
@@ -365,11 +365,9 @@ private Q_SLOTS:
 
     void quickAddSignedOutAndHidden()
     {
-        auto *home = Locator::get<HomeController>();
         QuickAddCartModel quick;
         QVERIFY(!quick.shown()); // the shop did not switch quick adds on
-        home->app["add_cart_quick"] = true;
-        home->notifyStartupData();
+        putApp("add_cart_quick", true);
         QVERIFY(quick.shown());
         Locator::get<AuthController>()->setIsLogin(false);
         quick.setProduct({{QStringLiteral("id"), 15}});

@@ -305,7 +305,7 @@ private Q_SLOTS:
         QCOMPARE(vm.canSend(), !placed);
         if (screens.contains(QStringLiteral("ThankYou"))) {
             QCOMPARE(Navigator::instance()->stack().last().args.value(QStringLiteral("order")).toMap().value(QStringLiteral("id")).toInt(), 77);
-            QCOMPARE(json::text(json::at(Locator::get<MyAccountController>()->orders, "all")[0], "id"), QStringLiteral("77"));
+            QCOMPARE(json::text(json::at(Locator::get<MyAccountController>()->orders(), "all")[0], "id"), QStringLiteral("77"));
         }
     }
 

@@ -40,7 +40,7 @@ CartLines::Plus CartLines::plus(int row) const
     if (soldOnce(it) && !isVariable(it)) {
         return PlusAbsent;
     }
-    const auto limit = stepper::stockLimit(json::at(it, "stock"));
+    const auto limit = CartStepper::stockLimit(json::at(it, "stock"));
     return !limit || inCart(row) < *limit ? PlusIncrease : PlusRefuse;
 }
 

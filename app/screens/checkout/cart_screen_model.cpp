@@ -7,13 +7,14 @@
 #include "core/navigator.h"
 #include "screens/checkout/checkout_links.h"
 #include "services/cart_services.h"
+#include "screens/common/show_failure.h"
 
 #include <QPointer>
 
 CartScreenModel::CartScreenModel(QObject *parent)
     : QObject(parent)
 {
-    m_inputCart = json::at(Locator::get<HomeController>()->settings, "input_cart") == Json(true);
+    m_inputCart = json::at(Locator::get<HomeController>()->settings(), "input_cart") == Json(true);
     connect(Navigator::instance(), &Navigator::popped, this, &CartScreenModel::onPopped);
 }
 
@@ -206,7 +207,7 @@ void CartScreenModel::continueCheckout()
     if (m_busy || m_lines.isEmpty()) {
         return;
     }
-    if (json::at(Locator::get<HomeController>()->app, "checkout_app") == Json(true)) {
+    if (json::at(Locator::get<HomeController>()->app(), "checkout_app") == Json(true)) {
         m_checkoutDepth = Navigator::instance()->depth();
         Navigator::instance()->pushPlatform(QStringLiteral("CheckoutFormScreen"));
         return;

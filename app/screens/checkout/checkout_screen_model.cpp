@@ -249,10 +249,10 @@ void CheckoutScreenModel::placed(const Json &data)
     Locator::get<CartController>()->orderPlaced();
     auto *account = Locator::get<MyAccountController>();
     if (const Json &orders = json::at(data, "orders"); orders.is_object()) {
-        account->orders = orders;
+        account->setOrders(orders);
     }
     if (const Json &wallet = json::at(data, "wallet"); wallet.is_object()) {
-        account->wallet = wallet;
+        account->setWallet(wallet);
     }
     setSending(false);
     auto *nav = Navigator::instance();

@@ -8,6 +8,7 @@
 #include "core/navigator.h"
 #include "models/cart_stepper.h"
 #include "services/cart_services.h"
+#include "screens/common/show_failure.h"
 
 #include <QPointer>
 
@@ -16,7 +17,7 @@ QuickAddCartModel::QuickAddCartModel(QObject *parent)
 {
     auto *home = Locator::get<HomeController>();
     connect(home, &HomeController::showAddToCartChanged, this, &QuickAddCartModel::shownChanged);
-    connect(home, &HomeController::startupDataChanged, this, &QuickAddCartModel::shownChanged);
+    connect(home, &HomeController::appChanged, this, &QuickAddCartModel::shownChanged);
 }
 
 void QuickAddCartModel::setProduct(const QVariantMap &product)
@@ -30,7 +31,7 @@ void QuickAddCartModel::setProduct(const QVariantMap &product)
 bool QuickAddCartModel::shown() const
 {
     auto *home = Locator::get<HomeController>();
-    return json::at(home->app, "add_cart_quick") == Json(true) && home->showAddToCart();
+    return json::at(home->app(), "add_cart_quick") == Json(true) && home->showAddToCart();
 }
 
 void QuickAddCartModel::setBusy(bool v)
@@ -74,7 +75,7 @@ QCoro::Task<> QuickAddCartModel::send()
         co_return;
     }
     const int count = json::text(json::at(cart->cart(), id.toStdString()), "in_cart").trimmed().toInt();
-    const auto limit = stepper::stockLimit(stock);
+    const auto limit = CartStepper::stockLimit(stock);
     if (limit && count >= *limit) {
         errorSnack(word(QStringLiteral("alert_error_more")));
         setBusy(false);

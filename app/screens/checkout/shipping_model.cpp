@@ -4,6 +4,7 @@
 #include "core/helpers.h"
 #include "core/locator.h"
 #include "core/navigator.h"
+#include "screens/common/show_failure.h"
 
 #include <QPointer>
 

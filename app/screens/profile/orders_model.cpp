@@ -14,13 +14,13 @@ OrdersModel::OrdersModel(QObject *parent)
 
 QVariantList OrdersModel::orders() const
 {
-    const Json &all = json::at(Locator::get<MyAccountController>()->orders, "all");
+    const Json &all = json::at(Locator::get<MyAccountController>()->orders(), "all");
     return all.is_array() ? json::toVariant(all).toList() : QVariantList();
 }
 
 bool OrdersModel::hasOrders() const
 {
-    const Json &orders = Locator::get<MyAccountController>()->orders;
+    const Json &orders = Locator::get<MyAccountController>()->orders();
     return orders.is_object() && !orders.empty();
 }
 
@@ -45,7 +45,7 @@ QCoro::Task<> OrdersModel::fetch()
     // A failed refresh keeps the list as it is, quietly.
     if (r && r->ok()) {
         if (const Json &orders = json::at(r->data(), "orders"); orders.is_object()) {
-            Locator::get<MyAccountController>()->orders = orders;
+            Locator::get<MyAccountController>()->setOrders(orders);
             Q_EMIT ordersChanged();
         }
     }

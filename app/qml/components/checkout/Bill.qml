@@ -63,7 +63,7 @@ Rectangle {
 
         Label {
             width: parent.width
-            text: CheckoutController.checkoutWord("your_bill", "صورتحساب شما")
+            text: (CheckoutController.words.your_bill ?? "صورتحساب شما")
             textFormat: Text.PlainText
             elide: Text.ElideRight
             font.pixelSize: Theme.textLarge
@@ -84,12 +84,12 @@ Rectangle {
                 spacing: Theme.gap8
                 Line {
                     width: band.width
-                    label: CheckoutController.checkoutWord("products_total", "قیمت کل محصولات")
+                    label: (CheckoutController.words.products_total ?? "قیمت کل محصولات")
                     amount: CartController.total
                 }
                 Line {
                     width: band.width
-                    label: CheckoutController.checkoutWord("shipping_cost", " هزینه ارسال محصولات ")
+                    label: (CheckoutController.words.shipping_cost ?? " هزینه ارسال محصولات ")
                     amount: CheckoutController.shippingCost
                 }
             }

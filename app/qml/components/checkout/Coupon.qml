@@ -27,7 +27,7 @@ Rectangle {
                 anchors.left: parent.left
                 anchors.right: toggle.left
                 anchors.verticalCenter: parent.verticalCenter
-                text: CheckoutController.checkoutWord("have_coupon")
+                text: (CheckoutController.words.have_coupon ?? "")
                 textFormat: Text.PlainText
                 elide: Text.ElideRight
                 font.pixelSize: Theme.textMedium
@@ -41,7 +41,7 @@ Rectangle {
                 checked: root.vm.couponOn
                 Material.accent: Theme.success
                 Accessible.role: Accessible.CheckBox
-                Accessible.name: CheckoutController.checkoutWord("have_coupon")
+                Accessible.name: (CheckoutController.words.have_coupon ?? "")
                 onToggled: {
                     root.vm.setCouponOn(checked)
                     checked = Qt.binding(() => root.vm.couponOn)
@@ -68,12 +68,12 @@ Rectangle {
                 anchors.rightMargin: Theme.gap8
                 anchors.verticalCenter: parent.verticalCenter
                 text: root.vm.couponText
-                placeholderText: CheckoutController.checkoutWord("coupon", "کد تخفیف")
+                placeholderText: (CheckoutController.words.coupon ?? "کد تخفیف")
                 LayoutMirroring.enabled: false
                 horizontalAlignment: TextInput.AlignLeft
                 inputMethodHints: Qt.ImhNoPredictiveText
                 Material.accent: Theme.main
-                Accessible.name: CheckoutController.checkoutWord("coupon", "کد تخفیف")
+                Accessible.name: (CheckoutController.words.coupon ?? "کد تخفیف")
                 onTextEdited: root.vm.couponText = text
             }
             ItemDelegate {
@@ -83,11 +83,11 @@ Rectangle {
                 anchors.verticalCenter: parent.verticalCenter
                 enabled: !root.vm.isBusy
                 Accessible.role: Accessible.Button
-                Accessible.name: CheckoutController.checkoutWord("apply_coupon")
+                Accessible.name: (CheckoutController.words.apply_coupon ?? "")
                 onClicked: root.vm.applyCoupon(code.text)
                 background: null
                 contentItem: Label {
-                    text: CheckoutController.checkoutWord("apply_coupon")
+                    text: (CheckoutController.words.apply_coupon ?? "")
                     font.pixelSize: Theme.textMedium
                     font.bold: true
                     color: Theme.sec

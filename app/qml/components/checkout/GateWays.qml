@@ -24,7 +24,7 @@ Rectangle {
         Label {
             x: Theme.gap4
             width: parent.width - Theme.gap8
-            text: CheckoutController.checkoutWord("choose_payment", "انتخاب شیوه پرداخت  ")
+            text: (CheckoutController.words.choose_payment ?? "انتخاب شیوه پرداخت  ")
             textFormat: Text.PlainText
             elide: Text.ElideRight
             font.pixelSize: Theme.textLarge

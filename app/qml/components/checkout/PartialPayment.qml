@@ -27,7 +27,7 @@ Rectangle {
                 anchors.left: parent.left
                 anchors.right: toggle.left
                 anchors.verticalCenter: parent.verticalCenter
-                text: CheckoutController.checkoutWord("pay_with_wallet", "پرداخت با کیف پول")
+                text: (CheckoutController.words.pay_with_wallet ?? "پرداخت با کیف پول")
                 textFormat: Text.PlainText
                 elide: Text.ElideRight
                 font.pixelSize: Theme.textMedium
@@ -41,7 +41,7 @@ Rectangle {
                 checked: root.vm.partialOn
                 Material.accent: Theme.success
                 Accessible.role: Accessible.CheckBox
-                Accessible.name: CheckoutController.checkoutWord("pay_with_wallet", "پرداخت با کیف پول")
+                Accessible.name: (CheckoutController.words.pay_with_wallet ?? "پرداخت با کیف پول")
                 onToggled: {
                     root.vm.setPartialOn(checked)
                     checked = Qt.binding(() => root.vm.partialOn)

@@ -56,12 +56,12 @@ Rectangle {
         }
         Row {
             spacing: Theme.gap12
-            Pair { label: CheckoutController.checkoutWord("province"); value: root.address.province }
-            Pair { label: CheckoutController.checkoutWord("city"); value: root.address.city }
+            Pair { label: (CheckoutController.words.province ?? ""); value: root.address.province }
+            Pair { label: (CheckoutController.words.city ?? ""); value: root.address.city }
         }
         Row {
             spacing: Theme.gap12
-            Pair { label: CheckoutController.checkoutWord("postal_code"); value: root.address.postalCode }
+            Pair { label: (CheckoutController.words.postal_code ?? ""); value: root.address.postalCode }
             Pair { label: Helpers.word("hint_text_phone"); value: root.address.phone }
         }
         ItemDelegate {
@@ -69,13 +69,13 @@ Rectangle {
             anchors.right: parent.right
             padding: Theme.gap4
             Accessible.role: Accessible.Button
-            Accessible.name: CheckoutController.checkoutWord("edit_info")
+            Accessible.name: (CheckoutController.words.edit_info ?? "")
             onClicked: root.edit()
             background: null
             contentItem: Row {
                 spacing: Theme.gap4
                 Label {
-                    text: CheckoutController.checkoutWord("edit_info")
+                    text: (CheckoutController.words.edit_info ?? "")
                     font.pixelSize: Theme.textBody
                     color: Theme.sec
                 }

@@ -110,12 +110,10 @@ Screen {
                 sourceSize.width: 2 * Theme.emptyPicture
                 fillMode: Image.PreserveAspectFit
             }
-            Loader {
+            CustomListDesign2 {
                 width: parent.width
-                active: Object.keys(vm.suggestions).length > 0
-                sourceComponent: CustomListDesign2 {
-                    list: vm.suggestions
-                }
+                visible: Object.keys(vm.suggestions).length > 0
+                list: vm.suggestions
             }
         }
     }

@@ -89,7 +89,7 @@ Screen {
                     Label {
                         width: form.width - Theme.iconSize - Theme.gap8
                         anchors.verticalCenter: parent.verticalCenter
-                        text: CheckoutController.checkoutWord("complete_info")
+                        text: (CheckoutController.words.complete_info ?? "")
                         textFormat: Text.PlainText
                         wrapMode: Text.WordWrap
                         font.pixelSize: Theme.textLarge
@@ -129,7 +129,7 @@ Screen {
             anchors.fill: parent
             anchors.margins: Theme.gap12
             anchors.topMargin: Theme.gap12 + 1
-            text: CheckoutController.checkoutWord("save_info")
+            text: (CheckoutController.words.save_info ?? "")
             busy: vm.sending
             onClicked: vm.save()
         }
