@@ -154,10 +154,18 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(!pay->property("isBusy").toBool(), 10000);
         const QString withCoupon = pay->property("totalText").toString();
         QVERIFY2(withCoupon != before, qPrintable(withCoupon));
+        // The wallet switch starts on when the shop offers a share; the share is taken from
+        // the wallet only once it is switched on here.
+        if (pay->property("partialOn").toBool()) {
+            QMetaObject::invokeMethod(pay, "setPartialOn", Q_ARG(bool, false));
+            QTRY_VERIFY_WITH_TIMEOUT(!pay->property("isBusy").toBool(), 10000);
+            QVERIFY(!pay->property("partialOn").toBool());
+        }
+        const QString withoutShare = pay->property("totalText").toString();
         QMetaObject::invokeMethod(pay, "setPartialOn", Q_ARG(bool, true));
         QTRY_VERIFY_WITH_TIMEOUT(!pay->property("isBusy").toBool(), 10000);
         QVERIFY(pay->property("partialOn").toBool());
-        QVERIFY(pay->property("totalText").toString() != withCoupon);
+        QVERIFY2(pay->property("totalText").toString() != withoutShare, qPrintable(withoutShare));
 
         QMetaObject::invokeMethod(pay, "selectGateWay", Q_ARG(QString, QStringLiteral("demo_bank")));
         QMetaObject::invokeMethod(pay, "send");
