@@ -21,7 +21,8 @@ class CartController : public QObject
     Q_PROPERTY(QVariantMap cart READ cartVariant NOTIFY cartChanged)
 
 public:
-    using QObject::QObject;
+    // No default constructor: QML would make its own instance rather than ask create().
+    explicit CartController(QObject *parent) : QObject(parent) {}
     static CartController *create(QQmlEngine *, QJSEngine *);
 
     // The cart from the server; asks the connectivity test first and sends nothing when it

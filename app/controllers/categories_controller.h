@@ -23,7 +23,8 @@ class CategoriesController : public QObject
     Q_PROPERTY(QVariantList blocks READ blocks NOTIFY categoriesChanged)
 
 public:
-    using QObject::QObject;
+    // No default constructor: QML would make its own instance rather than ask create().
+    explicit CategoriesController(QObject *parent) : QObject(parent) {}
     static CategoriesController *create(QQmlEngine *, QJSEngine *);
 
     [[nodiscard]] bool loading() const { return m_loading; }

@@ -20,7 +20,8 @@ class CheckoutController : public QObject
     Q_PROPERTY(QString total READ total WRITE setTotal NOTIFY totalChanged)
 
 public:
-    using QObject::QObject;
+    // No default constructor: QML would make its own instance rather than ask create().
+    explicit CheckoutController(QObject *parent) : QObject(parent) {}
     static CheckoutController *create(QQmlEngine *, QJSEngine *);
 
     Json fields = Json::array();

@@ -18,7 +18,8 @@ class MyAccountController : public QObject
     Q_PROPERTY(bool loaded READ loaded WRITE setLoaded NOTIFY loadedChanged)
 
 public:
-    using QObject::QObject;
+    // No default constructor: QML would make its own instance rather than ask create().
+    explicit MyAccountController(QObject *parent) : QObject(parent) {}
     static MyAccountController *create(QQmlEngine *, QJSEngine *);
 
     QCoro::Task<Result> getInitDataMyaccount();

@@ -18,7 +18,8 @@ class TicketController : public QObject
     QML_SINGLETON
 
 public:
-    using QObject::QObject;
+    // No default constructor: QML would make its own instance rather than ask create().
+    explicit TicketController(QObject *parent) : QObject(parent) {}
     static TicketController *create(QQmlEngine *, QJSEngine *);
 
     QCoro::Task<Result> getTickets(int page);

@@ -13,7 +13,7 @@ class Locator
 {
 public:
     template<class T>
-    static void registerLazy(std::function<T *()> factory = [] { return new T; })
+    static void registerLazy(std::function<T *()> factory = [] { return new T(nullptr); })
     {
         auto &e = entry(typeid(T));
         e.factory = [factory] { return static_cast<QObject *>(factory()); };
@@ -28,7 +28,7 @@ public:
     {
         auto &e = entry(typeid(T));
         if (!e.instance) {
-            e.instance.reset(e.factory ? e.factory() : new T);
+            e.instance.reset(e.factory ? e.factory() : new T(nullptr));
         }
         return static_cast<T *>(e.instance.get());
     }
