@@ -191,7 +191,7 @@ static GalleryScenes catalog{
      .screen = QStringLiteral("Product"),
      .args = {{QStringLiteral("id"), 101}},
      .prepare = [] { Shop::get().serve({{"/product", Shop::pending()}}); }},
-    product("catalog-product-simple", "product_simple", [](QQuickWindow &w) { QObject *b = find(w, "addToCart"); QObject *m = find(w, "productPage"); if (auto *bi = qobject_cast<QQuickItem *>(b)) { const QPointF sp = bi->mapToScene(QPointF(0, 0)); qWarning("DBG scene %f %f op=%f", sp.x(), sp.y(), bi->opacity()); for (QQuickItem *p = bi; p; p = p->parentItem()) qWarning("DBG up %s vis=%d op=%f w=%f h=%f", p->metaObject()->className(), p->isVisible(), p->opacity(), p->width(), p->height()); } qWarning("DBG b=%p vis=%d x=%f w=%f h=%f part=%s bar=%s", (void*)b, b?b->property("visible").toBool():0, b?b->property("x").toReal():0, b?b->property("width").toReal():0, b?b->property("height").toReal():0, qPrintable(m->property("cartPart").toString()), qPrintable(m->property("bottomBar").toString())); }),
+    product("catalog-product-simple", "product_simple"),
     product("catalog-product-simple-details", "product_simple",
             [](QQuickWindow &w) {
                 call(w, "featuresSection", "toggle");

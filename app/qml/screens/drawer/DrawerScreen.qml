@@ -2,7 +2,6 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
-import Qt5Compat.GraphicalEffects
 import Orvanta
 
 // The side menu's panel: the user or a sign-in button, the fixed entries, the shop's own
@@ -90,41 +89,10 @@ Rectangle {
                 spacing: Theme.gap6
                 topPadding: Theme.gap24
 
-                // A round picture: the user's, or the built-in one.
-                Item {
+                RoundAvatar {
                     anchors.horizontalCenter: parent.horizontalCenter
-                    width: Theme.avatar
-                    height: Theme.avatar
-
-                    Item {
-                        id: picture
-                        anchors.fill: parent
-                        visible: false
-
-                        NetworkImage {
-                            anchors.fill: parent
-                            visible: vm.avatar.length > 0
-                            source: vm.avatar
-                        }
-                        Image {
-                            anchors.fill: parent
-                            visible: vm.avatar.length === 0
-                            source: "qrc:/Orvanta/assets/img/avatar.jpeg"
-                            sourceSize.width: Theme.avatar * 2
-                            fillMode: Image.PreserveAspectCrop
-                        }
-                    }
-                    Rectangle {
-                        id: round
-                        anchors.fill: parent
-                        radius: width / 2
-                        visible: false
-                    }
-                    OpacityMask {
-                        anchors.fill: parent
-                        source: picture
-                        maskSource: round
-                    }
+                    size: Theme.avatar
+                    source: vm.avatar
                 }
                 Label {
                     width: parent.width
