@@ -34,3 +34,12 @@ QImage IconProvider::requestImage(const QString &id, QSize *size, const QSize &r
     renderer.render(&painter);
     return image;
 }
+
+QString IconSource::url(const QString &name, bool bold, const QColor &color)
+{
+    if (name.isEmpty()) {
+        return {};
+    }
+    const QString colour = color.name(color.alpha() == 255 ? QColor::HexRgb : QColor::HexArgb);
+    return QStringLiteral("image://icon/%1/%2/%3").arg(bold ? QStringLiteral("fill") : QStringLiteral("regular"), name, colour);
+}

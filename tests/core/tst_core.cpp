@@ -7,12 +7,14 @@
 #include "controllers/ticket_controller.h"
 #include "core/config.h"
 #include "core/helpers.h"
+#include "core/icon_provider.h"
 #include "core/locator.h"
 #include "core/navigator.h"
 #include "core/snack.h"
 #include "fakes.h"
 
 #include <QCoroTask>
+#include <QImage>
 #include <QTest>
 
 class TestCore : public QObject
@@ -226,6 +228,45 @@ private Q_SLOTS:
         m_fakes.reachability->reachable = true;
         QVERIFY(QCoro::waitFor(isInternetConnetcted()));
         QCOMPARE(m_fakes.reachability->asked, 2);
+    }
+
+    // The address QML builds is one the provider reads back: the icon drawn in that colour.
+    void iconAddressesDrawInTheirColour_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("bold");
+        QTest::addColumn<QColor>("color");
+        QTest::addColumn<QString>("url");
+        QTest::newRow("outline") << "copy" << false << QColor(0x11, 0x22, 0x33) << "image://icon/regular/copy/#112233";
+        QTest::newRow("bold") << "house" << true << QColor(0xc0, 0x10, 0x20) << "image://icon/fill/house/#c01020";
+        QTest::newRow("translucent") << "globe" << false << QColor(0, 0x80, 0, 0x40)
+                                     << "image://icon/regular/globe/#40008000";
+        QTest::newRow("no name") << "" << false << QColor(Qt::black) << "";
+    }
+    void iconAddressesDrawInTheirColour()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, bold);
+        QFETCH(QColor, color);
+        QFETCH(QString, url);
+        QCOMPARE(IconSource::url(name, bold, color), url);
+        if (url.isEmpty()) {
+            return;
+        }
+        IconProvider provider;
+        QSize size;
+        const QImage image = provider.requestImage(url.mid(QStringLiteral("image://icon/").size()), &size, QSize(32, 32));
+        int inked = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                const QColor pixel = image.pixelColor(x, y);
+                if (pixel.alpha() == 255) {
+                    ++inked;
+                    QCOMPARE(pixel.rgb() & 0xffffff, color.rgb() & 0xffffff);
+                }
+            }
+        }
+        QVERIFY(inked > 0);
     }
 
 private:

@@ -149,7 +149,7 @@ private Q_SLOTS:
     }
     void cleanup()
     {
-        m_engine.reset();
+        closeEngine(m_engine.release());
         m_shop.reset();
         HttpClient::resetSettings();
     }

@@ -1,5 +1,7 @@
 #include "fakes.h"
 
+#include "crash_trace.h"
+
 #include "controllers/bindings.h"
 #include "core/config.h"
 #include "core/locator.h"
@@ -47,6 +49,7 @@ static T *put()
 
 Fakes Fakes::install()
 {
+    installCrashTrace();
     return {put<FakePreferences>(), put<FakeReachability>(), put<FakeUrlLauncher>(),
             put<FakeShareSheet>(),  put<FakeFilePicker>(),   put<FakePackageInfo>(),
             put<FakeSmsAutofill>(), put<FakeSystemChrome>(), put<FakeWebView>()};

@@ -1,7 +1,10 @@
 #include "item_tree.h"
 
+#include <QCoreApplication>
+#include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QTest>
 
 QObject *findInItemTree(QQuickItem *item, const QString &name)
 {
@@ -27,4 +30,17 @@ QQuickItem *screenStack(QQuickWindow *window)
         }
     }
     return nullptr;
+}
+
+void closeEngine(QQmlApplicationEngine *engine)
+{
+    if (engine && !engine->rootObjects().isEmpty()) {
+        if (auto *window = qobject_cast<QQuickWindow *>(engine->rootObjects().first())) {
+            QQuickItem *stack = screenStack(window);
+            (void)QTest::qWaitFor([stack] { return !stack || !stack->property("busy").toBool(); }, 5000);
+        }
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    delete engine;
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }

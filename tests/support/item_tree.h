@@ -12,3 +12,9 @@ QObject *findInItemTree(QQuickItem *item, const QString &name);
 
 // The app's screen stack; the window, not its content item, owns it as a QObject.
 QQuickItem *screenStack(QQuickWindow *window);
+
+class QQmlApplicationEngine;
+
+// Ends a test's app: lets the screen stack finish moving and runs pending deletions while
+// the engine still exists, then deletes the engine and runs the deletions that leaves.
+void closeEngine(QQmlApplicationEngine *engine);

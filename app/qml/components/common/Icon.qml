@@ -14,6 +14,6 @@ Image {
     height: size
     sourceSize.width: size * 2
     sourceSize.height: size * 2
-    source: name ? "image://icon/" + (bold ? "fill/" : "regular/") + name + "/" + color : ""
+    source: IconSource.url(root.name, root.bold, root.color)
     smooth: true
 }

@@ -43,7 +43,7 @@ Drawer {
         ItemDelegate {
             Layout.fillWidth: true
             text: Config.is_fa ? "کپی" : "Copy"
-            icon.source: "image://icon/regular/copy/" + Theme.ink
+            icon.source: IconSource.url("copy", false, Theme.ink)
             onClicked: {
                 PlatformServices.copyToClipboard(root.text)
                 root.close()
@@ -53,7 +53,7 @@ Drawer {
             Layout.fillWidth: true
             visible: /^https?:\/\//.test(root.text)
             text: Config.is_fa ? "باز کردن در مرورگر" : "Open in browser"
-            icon.source: "image://icon/regular/globe/" + Theme.ink
+            icon.source: IconSource.url("globe", false, Theme.ink)
             onClicked: {
                 PlatformServices.openUrl(root.text, false)
                 root.close()
@@ -62,7 +62,7 @@ Drawer {
         ItemDelegate {
             Layout.fillWidth: true
             text: Config.is_fa ? "ارسال با ایمیل" : "Send by e-mail"
-            icon.source: "image://icon/regular/envelope/" + Theme.ink
+            icon.source: IconSource.url("envelope", false, Theme.ink)
             onClicked: {
                 PlatformServices.openUrl("mailto:?body=" + encodeURIComponent(root.text), true)
                 root.close()
