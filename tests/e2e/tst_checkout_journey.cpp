@@ -74,7 +74,7 @@ private Q_SLOTS:
 
     void cleanupTestCase()
     {
-        m_engine.reset();
+        closeEngine(m_engine.release());
         m_shop.reset();
         HttpClient::resetSettings();
     }

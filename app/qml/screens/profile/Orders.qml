@@ -58,7 +58,7 @@ Screen {
         width: parent.width
         clip: true
         spacing: Theme.gap12
-        topMargin: Theme.gap12
+        topMargin: vm.refreshing ? Theme.touchTarget + Theme.gap12 : Theme.gap12
         bottomMargin: Theme.gap12
         model: vm.orders
         onDragEnded: if (contentY < -topMargin - Theme.buttonHeight) vm.refresh()
@@ -69,15 +69,16 @@ Screen {
             order: modelData
             onOpenDetails: vm.openOrder(modelData)
         }
-        header: Item {
-            width: list.width
-            height: vm.refreshing ? Theme.touchTarget : 0
-            LoadingView {
-                anchors.centerIn: parent
-                visible: vm.refreshing
-                size: Theme.textDisplay
-            }
-        }
+    }
+
+    // The refresh spinner sits over the list rather than in a list header: Qt 6.4 would not
+    // build a bound header component ("Component is not ready").
+    LoadingView {
+        anchors.top: bar.bottom
+        anchors.topMargin: Theme.gap12
+        anchors.horizontalCenter: parent.horizontalCenter
+        visible: vm.refreshing
+        size: Theme.textDisplay
     }
 
     Label {
