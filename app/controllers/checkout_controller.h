@@ -23,7 +23,8 @@ class CheckoutController : public QObject
     Q_PROPERTY(QString shippingCost READ shippingCost NOTIFY shippingCostChanged)
     Q_PROPERTY(QString selectedState READ selectedState NOTIFY selectedStateChanged)
     // The checkout texts the shop sent with the page; screens made before it arrived follow.
-    Q_PROPERTY(QVariantMap words READ wordsVariant NOTIFY pageChanged)
+    // A plain variant, so QML reads any word by name (a typed map makes qmllint refuse unknown keys).
+    Q_PROPERTY(QVariant words READ wordsVariant NOTIFY pageChanged)
 
 public:
     // No default constructor: QML would make its own instance rather than ask create().
@@ -61,7 +62,7 @@ public:
     [[nodiscard]] const Json &states() const { return m_states; }
     [[nodiscard]] const Json &cities() const { return m_cities; }
     [[nodiscard]] const Json &checkoutWords() const { return m_checkoutWords; }
-    [[nodiscard]] QVariantMap wordsVariant() const { return json::toVariant(m_checkoutWords).toMap(); }
+    [[nodiscard]] QVariant wordsVariant() const { return json::toVariant(m_checkoutWords).toMap(); }
     [[nodiscard]] QString wallet() const { return m_wallet; }
     [[nodiscard]] const Json &gateways() const { return m_gateways; }
     [[nodiscard]] const Json &options() const { return m_options; }
