@@ -97,6 +97,53 @@ void png(const QString &file, QSize size, Draw draw, const char *format = "PNG",
     p.end();
     img.save(file, format, qstrcmp(format, "JPG") == 0 ? 92 : -1);
 }
+// An empty basket with a soft shadow, for the empty cart.
+void emptyCart(QPainter &p, QSizeF s)
+{
+    const qreal u = s.width() / 20;
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0xEE, 0xF0, 0xF3));
+    p.drawEllipse(QPointF(10 * u, 16.6 * u), 7 * u, 1.2 * u);
+    QPen handle(kBrand, 1.1 * u, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+    p.setPen(handle);
+    p.setBrush(Qt::NoBrush);
+    QPainterPath arc;
+    arc.moveTo(6.2 * u, 8 * u);
+    arc.cubicTo(6.2 * u, 3.2 * u, 13.8 * u, 3.2 * u, 13.8 * u, 8 * u);
+    p.drawPath(arc);
+    p.setPen(Qt::NoPen);
+    QPainterPath basket;
+    basket.moveTo(3.2 * u, 7.6 * u);
+    basket.lineTo(16.8 * u, 7.6 * u);
+    basket.lineTo(15.2 * u, 15.2 * u);
+    basket.lineTo(4.8 * u, 15.2 * u);
+    basket.closeSubpath();
+    p.setBrush(kBrand);
+    p.drawPath(basket);
+    p.setBrush(QColor(255, 255, 255, 90));
+    for (int i = 0; i < 4; ++i) {
+        p.drawRoundedRect(QRectF((6.2 + i * 2.2) * u, 9.4 * u, 0.9 * u, 4.2 * u), 0.45 * u, 0.45 * u);
+    }
+    p.setBrush(kAccent);
+    p.drawEllipse(QPointF(15.6 * u, 5.2 * u), 1.6 * u, 1.6 * u);
+    p.setPen(QPen(Qt::white, 0.5 * u, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(14.9 * u, 5.2 * u), QPointF(16.3 * u, 5.2 * u));
+}
+
+// A payment card, for gateways that bring no picture of their own.
+void paymentCard(QPainter &p, QSizeF s)
+{
+    const qreal u = s.width() / 16;
+    p.setPen(Qt::NoPen);
+    p.setBrush(kBrand);
+    p.drawRoundedRect(QRectF(1 * u, 3 * u, 14 * u, 10 * u), 1.4 * u, 1.4 * u);
+    p.setBrush(QColor(0x2B, 0x1E, 0x66));
+    p.drawRect(QRectF(1 * u, 5.2 * u, 14 * u, 1.8 * u));
+    p.setBrush(QColor(0xF2, 0xC1, 0x4E));
+    p.drawRoundedRect(QRectF(2.6 * u, 8.4 * u, 3 * u, 2.2 * u), 0.4 * u, 0.4 * u);
+    p.setBrush(QColor(255, 255, 255, 140));
+    p.drawRoundedRect(QRectF(7 * u, 9.8 * u, 6 * u, 0.8 * u), 0.4 * u, 0.4 * u);
+}
 } // namespace
 
 int main(int argc, char *argv[])
@@ -120,5 +167,7 @@ int main(int argc, char *argv[])
     png(out.filePath(QStringLiteral("bg_drawer.jpg")), {900, 480}, drawerBackground, "JPG", false);
     png(out.filePath(QStringLiteral("avatar.jpeg")), {256, 256}, avatar, "JPG", false);
     png(out.filePath(QStringLiteral("toman.png")), {120, 48}, tomanMark);
+    png(out.filePath(QStringLiteral("emp_cart.png")), {480, 480}, emptyCart);
+    png(out.filePath(QStringLiteral("card.png")), {96, 96}, paymentCard);
     return 0;
 }

@@ -10,14 +10,15 @@
 class QQmlEngine;
 class QJSEngine;
 
-// App-wide cart state; the cart itself lives on the server.
+// App-wide cart state; the cart itself lives on the server. `itemCount` is the one cart
+// counter: the home screen's badge (`HomeController.total_cart`) follows it.
 class CartController : public QObject
 {
     Q_OBJECT
     QML_ELEMENT
     QML_SINGLETON
-    Q_PROPERTY(QString total READ total WRITE setTotal NOTIFY totalChanged)
-    Q_PROPERTY(int itemCount READ itemCount WRITE setItemCount NOTIFY itemCountChanged)
+    Q_PROPERTY(QString total READ total NOTIFY totalChanged)
+    Q_PROPERTY(int itemCount READ itemCount NOTIFY itemCountChanged)
     Q_PROPERTY(QVariantMap cart READ cartVariant NOTIFY cartChanged)
 
 public:
@@ -35,8 +36,20 @@ public:
     void setItemCount(int v);
     [[nodiscard]] const Json &cart() const { return m_cart; }
     void setCart(Json v);
-    // Sign-out: the signed-out shopper starts with an empty cart.
-    void clearUserState();
+    // Whether `cart` was filled from the server in this run (or emptied by a known event).
+    [[nodiscard]] bool cartKnown() const { return m_cartKnown; }
+
+    // A "/get_cart" answer's data: total, count and cart.
+    void applyLoad(const Json &data);
+    // A successful "/cart/update" answer's data, from whichever screen sent it. Quick adds send
+    // absolute quantities read from `cart`, so it must follow every change.
+    void applyUpdate(const Json &data);
+    // Loads the cart when it was never loaded in this run; false when that failed.
+    QCoro::Task<bool> ensureLoaded();
+    // An order was placed: the server emptied the cart.
+    void orderPlaced();
+    // Sign-in and sign-out: the cart belonged to the previous shopper (or device).
+    Q_INVOKABLE void clearUserState();
 
 Q_SIGNALS:
     void totalChanged();
@@ -49,4 +62,5 @@ private:
     QString m_total = QStringLiteral("0");
     int m_itemCount = 0;
     Json m_cart = Json::object();
+    bool m_cartKnown = false;
 };

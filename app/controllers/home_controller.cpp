@@ -1,6 +1,7 @@
 #include "controllers/home_controller.h"
 
 #include "controllers/auth_controller.h"
+#include "controllers/cart_controller.h"
 #include "core/locator.h"
 #include "core/qml_singleton.h"
 #include "core/shop_data.h"
@@ -43,6 +44,11 @@ void HomeController::setTabIndex(int index)
 }
 
 void HomeController::setTotalCart(int count)
+{
+    Locator::get<CartController>()->setItemCount(count);
+}
+
+void HomeController::followItemCount(int count)
 {
     if (m_totalCart != count) {
         m_totalCart = count;

@@ -32,8 +32,12 @@ public:
 
     [[nodiscard]] int tabIndex() const { return m_tabIndex; }
     void setTabIndex(int index);
+    // The cart badge follows `CartController.itemCount`, the one cart counter: writing it
+    // writes that count.
     [[nodiscard]] int totalCart() const { return m_totalCart; }
     void setTotalCart(int count);
+    // Called by CartController only, whenever its count is written.
+    void followItemCount(int count);
     [[nodiscard]] bool isSvg() const { return m_isSvg; }
     void setIsSvg(bool v);
 

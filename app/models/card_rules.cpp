@@ -125,6 +125,6 @@ QStringList CardRules::countdownParts(qint64 seconds)
 
 QUrl CardRules::quickAddUrl()
 {
-    static const bool present = QFile::exists(QStringLiteral(":/Orvanta/qml/components/QuickAddCart.qml"));
-    return present ? QUrl(QStringLiteral("qrc:/Orvanta/qml/components/QuickAddCart.qml")) : QUrl();
+    static const bool present = QFile::exists(QStringLiteral(":/Orvanta/qml/components/cards/QuickAddCart.qml"));
+    return present ? QUrl(QStringLiteral("qrc:/Orvanta/qml/components/cards/QuickAddCart.qml")) : QUrl();
 }

@@ -40,12 +40,12 @@ const struct
     {"DrawerScreen", Present},
     {"PageScreen", Present},
     // Cart and checkout.
-    {"CartScreen", Missing},
-    {"CheckoutFormScreen", Missing},
-    {"Shipping", Missing},
-    {"CheckoutScreen", Missing},
-    {"ThankYou", Missing},
-    {"Orders", Missing},
+    {"CartScreen", Present},
+    {"CheckoutFormScreen", Present},
+    {"Shipping", Present},
+    {"CheckoutScreen", Present},
+    {"ThankYou", Present},
+    {"Orders", Present},
     // Account.
     {"ProfileScreeen", Missing},
     {"EditProfile", Missing},

@@ -32,8 +32,8 @@ class TestDrawer : public QObject
         cart->setItemCount(2);
         cart->setTotal(QStringLiteral("120,000"));
         auto *checkout = Locator::get<CheckoutController>();
-        checkout->info = Json{{"billing_phone", "0912"}};
-        checkout->coupon = QStringLiteral("OFF10");
+        checkout->applyUserData(Json{{"info", {{"billing_phone", "0912"}}}});
+        checkout->setCouponCode(QStringLiteral("OFF10"));
         checkout->setTotal(QStringLiteral("99"));
         auto *account = Locator::get<MyAccountController>();
         account->setSummary(Json{{"wallet", {{"balance", "500"}}}, {"orders", {{"all", Json::array()}}}});
@@ -73,8 +73,8 @@ private Q_SLOTS:
         QCOMPARE(cart->itemCount(), 0);
         QCOMPARE(home()->totalCart(), 0);
         auto *checkout = Locator::get<CheckoutController>();
-        QVERIFY(checkout->info.empty());
-        QVERIFY(checkout->coupon.isEmpty());
+        QVERIFY(checkout->info().empty());
+        QVERIFY(checkout->coupon().isEmpty());
         auto *account = Locator::get<MyAccountController>();
         QVERIFY(!account->loaded());
         QVERIFY(account->wallet().empty() && account->orders().empty());

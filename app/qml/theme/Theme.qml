@@ -29,6 +29,7 @@ QtObject {
     readonly property color mutedText: "#9AA0A6"
     readonly property color danger: "#E53935"
     readonly property color sale: "#E6113D"
+    readonly property color success: "#2E9E5B"     // totals to pay, confirmations, switches on
     readonly property color star: "#FFB300"
     readonly property color shadow: "#14000000"
     readonly property color scrim: "#66000000"
@@ -208,4 +209,6 @@ QtObject {
     readonly property int drawerHeader: 190
     readonly property int avatar: 72
     readonly property int socialIcon: 32
+    readonly property int cartRowHeight: 132 // placeholder rows while the cart loads
+    readonly property int emptyPicture: 240  // the empty-cart picture
 }

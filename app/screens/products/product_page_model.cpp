@@ -1,6 +1,7 @@
 #include "screens/products/product_page_model.h"
 
 #include "controllers/auth_controller.h"
+#include "controllers/cart_controller.h"
 #include "controllers/home_controller.h"
 #include "core/config.h"
 #include "core/helpers.h"
@@ -227,11 +228,8 @@ void ProductPageModel::goToCart()
 
 void ProductPageModel::applyCartAnswer(const Json &data)
 {
-    bool ok = false;
-    const int total = json::text(data, "total_cart").toInt(&ok);
-    if (ok) {
-        Locator::get<HomeController>()->setTotalCart(total);
-    }
+    // The cart's own record follows every change, so that a quick add elsewhere counts from it.
+    Locator::get<CartController>()->applyUpdate(data);
 }
 
 QCoro::Task<> ProductPageModel::sendFirst()

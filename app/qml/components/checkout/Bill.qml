@@ -1,0 +1,105 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import Orvanta
+
+// The bill: products total, shipping cost and the amount to pay, as the shop sent them.
+Rectangle {
+    id: root
+
+    property bool isBusy: false
+    property string totalText: ""
+
+    implicitHeight: column.implicitHeight + 2 * Theme.gap16
+    radius: Theme.radius
+    color: Theme.white
+
+    component Line: Row {
+        id: line
+        property string label
+        property string amount
+        property color tint: Theme.dark
+        property bool busy: false
+        width: column.width
+        Label {
+            width: line.width * 0.55
+            text: line.label
+            textFormat: Text.PlainText
+            elide: Text.ElideRight
+            font.pixelSize: Theme.textBody
+            color: line.tint
+            horizontalAlignment: Text.AlignLeft
+        }
+        Row {
+            width: line.width * 0.45
+            layoutDirection: Config.is_fa ? Qt.LeftToRight : Qt.RightToLeft
+            spacing: Theme.gap4
+            Currency {
+                anchors.verticalCenter: parent.verticalCenter
+                color: line.tint
+            }
+            Label {
+                visible: !line.busy
+                text: line.amount
+                textFormat: Text.PlainText
+                font.pixelSize: Theme.textMedium
+                font.bold: true
+                color: line.tint
+            }
+            LoadingView {
+                visible: line.busy
+                color: Theme.main
+                size: Theme.textMedium
+            }
+        }
+    }
+
+    Column {
+        id: column
+        x: Theme.gap16
+        y: Theme.gap16
+        width: root.width - 2 * Theme.gap16
+        spacing: Theme.gap10
+
+        Label {
+            width: parent.width
+            text: (CheckoutController.words.your_bill ?? "صورتحساب شما")
+            textFormat: Text.PlainText
+            elide: Text.ElideRight
+            font.pixelSize: Theme.textLarge
+            font.bold: true
+            color: Theme.dark
+            horizontalAlignment: Text.AlignLeft
+        }
+        Rectangle {
+            width: parent.width
+            height: band.implicitHeight + 2 * Theme.gap8
+            radius: Theme.radiusSmall
+            color: Theme.page
+            Column {
+                id: band
+                x: Theme.gap8
+                y: Theme.gap8
+                width: parent.width - 2 * Theme.gap8
+                spacing: Theme.gap8
+                Line {
+                    width: band.width
+                    label: (CheckoutController.words.products_total ?? "قیمت کل محصولات")
+                    amount: CartController.total
+                }
+                Line {
+                    width: band.width
+                    label: (CheckoutController.words.shipping_cost ?? " هزینه ارسال محصولات ")
+                    amount: CheckoutController.shippingCost
+                }
+            }
+        }
+        Line {
+            objectName: "billTotal"
+            label: Helpers.word("total_amount")
+            amount: root.totalText
+            tint: Theme.success
+            busy: root.isBusy
+        }
+    }
+}

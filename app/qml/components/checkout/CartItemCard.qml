@@ -1,0 +1,223 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import Orvanta
+
+// One cart line: picture, title and chosen variations (opens the product), the price band,
+// and the stepper with the delete button.
+Rectangle {
+    id: root
+
+    required property int index
+    required property string itemId
+    required property string title
+    required property string image
+    required property var variations
+    required property bool onSale
+    required property string sellPrice
+    required property int inCart
+    required property string quantityText
+    required property int plus
+    required property bool typed
+    property bool busy: false
+
+    signal openProduct()
+    signal increase()
+    signal decrease()
+    signal remove()
+    signal quantityEdited(string text)
+    signal quantitySubmitted(string text)
+
+    implicitHeight: column.implicitHeight + 2 * Theme.gap12
+    radius: Theme.radius
+    color: Theme.white
+
+    Column {
+        id: column
+        x: Theme.gap12
+        y: Theme.gap12
+        width: root.width - 2 * Theme.gap12
+        spacing: Theme.gap10
+
+        ItemDelegate {
+            id: head
+            objectName: "cartItemHead"
+            width: parent.width
+            padding: 0
+            Accessible.role: Accessible.Button
+            Accessible.name: root.title
+            onClicked: root.openProduct()
+            background: null
+            contentItem: Row {
+                spacing: Theme.gap12
+                NetworkImage {
+                    visible: root.image.length > 0
+                    width: root.image.length > 0 ? Math.round(head.width / 5) : 0
+                    height: width
+                    minLength: 6
+                    source: root.image
+                }
+                Column {
+                    width: head.width - (root.image.length > 0 ? Math.round(head.width / 5) + Theme.gap12 : 0)
+                    spacing: Theme.gap4
+                    Label {
+                        width: parent.width
+                        text: root.title
+                        textFormat: Text.PlainText
+                        wrapMode: Text.WordWrap
+                        maximumLineCount: 2
+                        elide: Text.ElideRight
+                        font.pixelSize: Theme.textMedium
+                        font.bold: true
+                        color: Theme.dark
+                        horizontalAlignment: Text.AlignLeft
+                    }
+                    Repeater {
+                        model: root.variations
+                        delegate: Label {
+                            required property string modelData
+                            width: parent.width
+                            text: modelData
+                            textFormat: Text.PlainText
+                            elide: Text.ElideRight
+                            font.pixelSize: Theme.textSmall
+                            color: Theme.gray
+                            horizontalAlignment: Text.AlignLeft
+                        }
+                    }
+                }
+            }
+        }
+
+        Rectangle {
+            width: parent.width
+            height: priceRow.implicitHeight + Theme.gap12
+            radius: Theme.radiusSmall
+            color: Theme.page
+            Row {
+                id: priceRow
+                anchors.verticalCenter: parent.verticalCenter
+                x: Theme.gap8
+                width: parent.width - 2 * Theme.gap8
+                Label {
+                    width: parent.width / 2
+                    text: Helpers.word(root.onSale ? "price_d" : "price")
+                    elide: Text.ElideRight
+                    font.pixelSize: Theme.textBody
+                    color: root.onSale ? Theme.sale : Theme.gray
+                    horizontalAlignment: Text.AlignLeft
+                }
+                Row {
+                    width: parent.width / 2
+                    layoutDirection: Config.is_fa ? Qt.LeftToRight : Qt.RightToLeft
+                    spacing: Theme.gap4
+                    Currency {
+                        anchors.verticalCenter: parent.verticalCenter
+                        visible: Helpers.isNumeric(root.sellPrice)
+                    }
+                    Label {
+                        text: root.sellPrice
+                        textFormat: Text.PlainText
+                        font.pixelSize: Theme.textMedium
+                        font.bold: true
+                        color: Theme.dark
+                    }
+                }
+            }
+        }
+
+        Item {
+            width: parent.width
+            height: Theme.touchTarget
+
+            Rectangle {
+                id: stepper
+                anchors.left: parent.left
+                anchors.verticalCenter: parent.verticalCenter
+                width: 3 * Theme.touchTarget + Theme.gap8
+                height: Theme.touchTarget - Theme.gap4
+                radius: Theme.radius
+                border.width: 1
+                border.color: Theme.border
+                color: Theme.white
+
+                Row {
+                    anchors.centerIn: parent
+                    ToolButton {
+                        objectName: "plusButton"
+                        width: Theme.touchTarget
+                        height: stepper.height
+                        enabled: root.plus !== CartLines.PlusAbsent && !root.busy
+                        opacity: root.plus === CartLines.PlusAbsent ? 0 : 1
+                        Accessible.role: Accessible.Button
+                        Accessible.name: Helpers.word("increase_quantity") || "+"
+                        onClicked: root.increase()
+                        contentItem: Icon {
+                            name: "plus"
+                            size: Theme.iconSize - 4
+                            color: Theme.main
+                        }
+                    }
+                    Item {
+                        width: Theme.touchTarget + Theme.gap8
+                        height: stepper.height
+                        Label {
+                            anchors.centerIn: parent
+                            visible: !root.typed
+                            text: root.inCart
+                            font.pixelSize: Theme.textLarge
+                            font.bold: true
+                            color: Theme.dark
+                        }
+                        TextField {
+                            id: field
+                            objectName: "quantityField"
+                            anchors.fill: parent
+                            visible: root.typed
+                            text: root.quantityText
+                            horizontalAlignment: TextInput.AlignHCenter
+                            font.pixelSize: Theme.textLarge
+                            inputMethodHints: Qt.ImhDigitsOnly
+                            EnterKey.type: Qt.EnterKeyDone
+                            background: null
+                            Accessible.name: Helpers.word("cart")
+                            onTextEdited: root.quantityEdited(text)
+                            onAccepted: root.quantitySubmitted(text)
+                        }
+                    }
+                    ToolButton {
+                        objectName: "minusButton"
+                        width: Theme.touchTarget
+                        height: stepper.height
+                        enabled: !root.busy
+                        Accessible.role: Accessible.Button
+                        Accessible.name: Helpers.word("decrease_quantity") || "−"
+                        onClicked: root.decrease()
+                        contentItem: Icon {
+                            name: "minus"
+                            size: Theme.iconSize - 4
+                            color: Theme.main
+                        }
+                    }
+                }
+            }
+
+            ToolButton {
+                objectName: "deleteButton"
+                anchors.right: parent.right
+                anchors.verticalCenter: parent.verticalCenter
+                width: Theme.touchTarget
+                height: Theme.touchTarget
+                enabled: !root.busy
+                Accessible.role: Accessible.Button
+                Accessible.name: Helpers.word("delete_from_cart") || Helpers.word("cart")
+                onClicked: root.remove()
+                contentItem: Icon {
+                    name: "trash"
+                    size: Theme.iconSize
+                    color: Theme.danger
+                }
+            }
+        }
+    }
+}

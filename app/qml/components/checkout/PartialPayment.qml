@@ -1,0 +1,68 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import Orvanta
+
+// The wallet share: a switch, and while on what the wallet pays.
+Rectangle {
+    id: root
+
+    required property CheckoutScreenModel vm
+
+    implicitHeight: column.implicitHeight + 2 * Theme.gap12
+    radius: Theme.radius
+    color: Theme.white
+
+    Column {
+        id: column
+        x: Theme.gap16
+        y: Theme.gap12
+        width: root.width - 2 * Theme.gap16
+        spacing: Theme.gap8
+
+        Item {
+            width: parent.width
+            height: toggle.implicitHeight
+            Label {
+                anchors.left: parent.left
+                anchors.right: toggle.left
+                anchors.verticalCenter: parent.verticalCenter
+                text: (CheckoutController.words.pay_with_wallet ?? "پرداخت با کیف پول")
+                textFormat: Text.PlainText
+                elide: Text.ElideRight
+                font.pixelSize: Theme.textMedium
+                color: Theme.dark
+                horizontalAlignment: Text.AlignLeft
+            }
+            Switch {
+                id: toggle
+                objectName: "walletSwitch"
+                anchors.right: parent.right
+                checked: root.vm.partialOn
+                Material.accent: Theme.success
+                Accessible.role: Accessible.CheckBox
+                Accessible.name: (CheckoutController.words.pay_with_wallet ?? "پرداخت با کیف پول")
+                onToggled: {
+                    root.vm.setPartialOn(checked)
+                    checked = Qt.binding(() => root.vm.partialOn)
+                }
+            }
+        }
+        Rectangle {
+            visible: root.vm.partialOn && CheckoutController.partialMessage.length > 0
+            width: parent.width
+            height: 1
+            color: Theme.hairline
+        }
+        Label {
+            visible: root.vm.partialOn && CheckoutController.partialMessage.length > 0
+            width: parent.width
+            text: CheckoutController.partialMessage
+            textFormat: Text.PlainText
+            wrapMode: Text.WordWrap
+            font.pixelSize: Theme.textBody
+            color: Theme.dark
+            horizontalAlignment: Text.AlignLeft
+        }
+    }
+}

@@ -1,0 +1,91 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import Orvanta
+
+// The buyer's address in short, with a way back to the form.
+Rectangle {
+    id: root
+
+    required property var address
+
+    signal edit()
+
+    implicitHeight: column.implicitHeight + 2 * Theme.gap16
+    radius: Theme.radius
+    color: Theme.white
+
+    component Pair: Label {
+        required property string label
+        required property string value
+        width: (column.width - Theme.gap12) / 2
+        text: label + " : " + value
+        textFormat: Text.PlainText
+        elide: Text.ElideRight
+        font.pixelSize: Theme.textBody
+        color: Theme.dark
+        horizontalAlignment: Text.AlignLeft
+    }
+
+    Column {
+        id: column
+        x: Theme.gap16
+        y: Theme.gap16
+        width: root.width - 2 * Theme.gap16
+        spacing: Theme.gap10
+
+        Row {
+            spacing: Theme.gap8
+            Icon {
+                name: "circle"
+                bold: true
+                color: Theme.success
+                size: Theme.textMedium
+                anchors.verticalCenter: parent.verticalCenter
+            }
+            Label {
+                width: column.width - Theme.textMedium - Theme.gap8
+                text: root.address.fullName
+                textFormat: Text.PlainText
+                elide: Text.ElideRight
+                font.pixelSize: Theme.textLarge
+                font.bold: true
+                color: Theme.dark
+                horizontalAlignment: Text.AlignLeft
+            }
+        }
+        Row {
+            spacing: Theme.gap12
+            Pair { label: (CheckoutController.words.province ?? ""); value: root.address.province }
+            Pair { label: (CheckoutController.words.city ?? ""); value: root.address.city }
+        }
+        Row {
+            spacing: Theme.gap12
+            Pair { label: (CheckoutController.words.postal_code ?? ""); value: root.address.postalCode }
+            Pair { label: Helpers.word("hint_text_phone"); value: root.address.phone }
+        }
+        ItemDelegate {
+            objectName: "editInfo"
+            anchors.right: parent.right
+            padding: Theme.gap4
+            Accessible.role: Accessible.Button
+            Accessible.name: (CheckoutController.words.edit_info ?? "")
+            onClicked: root.edit()
+            background: null
+            contentItem: Row {
+                spacing: Theme.gap4
+                Label {
+                    text: (CheckoutController.words.edit_info ?? "")
+                    font.pixelSize: Theme.textBody
+                    color: Theme.sec
+                }
+                Icon {
+                    anchors.verticalCenter: parent.verticalCenter
+                    name: Config.is_fa ? "caret-left" : "caret-right"
+                    size: Theme.textMedium
+                    color: Theme.sec
+                }
+            }
+        }
+    }
+}

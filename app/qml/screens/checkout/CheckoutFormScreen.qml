@@ -1,0 +1,137 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import Orvanta
+
+// The buyer's details form, field by field as the shop describes it, with the save bar below.
+Screen {
+    id: root
+
+    color: Theme.page
+
+    CheckoutFormModel {
+        id: vm
+        objectName: "checkoutFormModel"
+    }
+
+    Component.onCompleted: vm.load()
+
+    TitleBar {
+        id: bar
+        width: parent.width
+        title: Helpers.word("text_checkout")
+        onBackClicked: Navigator.back()
+    }
+
+    LoadingView {
+        anchors.centerIn: parent
+        visible: vm.view === CheckoutFormModel.Loading
+    }
+
+    Column {
+        visible: vm.view === CheckoutFormModel.Failed
+        anchors.centerIn: parent
+        width: parent.width - 2 * Theme.gap32
+        spacing: Theme.gap16
+        Label {
+            width: parent.width
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.WordWrap
+            text: vm.failureText
+            textFormat: Text.PlainText
+            font.pixelSize: Theme.textLarge
+            color: Theme.dark
+        }
+        FilledButton {
+            objectName: "retryButton"
+            anchors.horizontalCenter: parent.horizontalCenter
+            iconName: "arrow-clockwise"
+            text: Helpers.word("try_again")
+            Accessible.role: Accessible.Button
+            Accessible.name: Helpers.word("try_again") || vm.failureText
+            onClicked: vm.load()
+        }
+    }
+
+    Flickable {
+        id: scroller
+        objectName: "formScroller"
+        visible: vm.view === CheckoutFormModel.Form
+        anchors.top: bar.bottom
+        anchors.bottom: saveBar.top
+        width: parent.width
+        contentHeight: card.height + 2 * Theme.gap12
+        clip: true
+
+        Rectangle {
+            id: card
+            x: Theme.gap12
+            y: Theme.gap12
+            width: scroller.width - 2 * Theme.gap12
+            height: form.implicitHeight + 2 * Theme.gap16
+            radius: Theme.radius
+            color: Theme.white
+
+            Column {
+                id: form
+                x: Theme.gap16
+                y: Theme.gap16
+                width: parent.width - 2 * Theme.gap16
+                spacing: Theme.gap12
+
+                Row {
+                    spacing: Theme.gap8
+                    Icon {
+                        name: "list-bullets"
+                        color: Theme.success
+                        size: Theme.iconSize
+                    }
+                    Label {
+                        width: form.width - Theme.iconSize - Theme.gap8
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: (CheckoutController.words.complete_info ?? "")
+                        textFormat: Text.PlainText
+                        wrapMode: Text.WordWrap
+                        font.pixelSize: Theme.textLarge
+                        font.bold: true
+                        color: Theme.dark
+                        horizontalAlignment: Text.AlignLeft
+                    }
+                }
+
+                Repeater {
+                    model: vm.fields
+                    delegate: CheckoutInput {
+                        required property var modelData
+                        width: form.width
+                        entry: modelData
+                        form: vm
+                    }
+                }
+            }
+        }
+    }
+
+    Rectangle {
+        id: saveBar
+        visible: vm.view === CheckoutFormModel.Form
+        anchors.bottom: parent.bottom
+        width: parent.width
+        height: visible ? Theme.buttonHeight + 2 * Theme.gap12 + 1 : 0
+        color: Theme.white
+        Rectangle {
+            width: parent.width
+            height: 1
+            color: Theme.hairline
+        }
+        BusyButton {
+            objectName: "saveButton"
+            anchors.fill: parent
+            anchors.margins: Theme.gap12
+            anchors.topMargin: Theme.gap12 + 1
+            text: (CheckoutController.words.save_info ?? "")
+            busy: vm.sending
+            onClicked: vm.save()
+        }
+    }
+}

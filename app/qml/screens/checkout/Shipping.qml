@@ -1,0 +1,133 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import Orvanta
+
+// Choosing how the order ships, below the buyer's address.
+Screen {
+    id: root
+
+    color: Theme.page
+
+    ShippingModel {
+        id: vm
+        objectName: "shippingModel"
+    }
+
+    TitleBar {
+        id: bar
+        width: parent.width
+        title: vm.title
+        onBackClicked: Navigator.back()
+    }
+
+    Flickable {
+        id: scroller
+        anchors.top: bar.bottom
+        anchors.bottom: sendBar.top
+        width: parent.width
+        contentHeight: column.implicitHeight + 2 * Theme.gap12
+        clip: true
+
+        Column {
+            id: column
+            x: Theme.gap12
+            y: Theme.gap12
+            width: scroller.width - 2 * Theme.gap12
+            spacing: Theme.gap12
+
+            UserCheckoutInfo {
+                width: parent.width
+                address: vm.address
+                onEdit: vm.editInfo()
+            }
+
+            Rectangle {
+                width: parent.width
+                height: methods.implicitHeight + 2 * Theme.gap12
+                radius: Theme.radius
+                color: Theme.white
+
+                Column {
+                    id: methods
+                    x: Theme.gap12
+                    y: Theme.gap12
+                    width: parent.width - 2 * Theme.gap12
+                    spacing: Theme.gap6
+                    Label {
+                        width: parent.width
+                        text: vm.header
+                        textFormat: Text.PlainText
+                        elide: Text.ElideRight
+                        font.pixelSize: Theme.textLarge
+                        font.bold: true
+                        color: Theme.dark
+                        horizontalAlignment: Text.AlignLeft
+                    }
+                    Rectangle {
+                        width: parent.width
+                        height: 1
+                        color: Theme.hairline
+                    }
+                    Repeater {
+                        model: vm.methods
+                        delegate: RadioDelegate {
+                            id: method
+                            required property var modelData
+                            objectName: "method_" + modelData.id
+                            width: methods.width
+                            checked: vm.chosenId === modelData.id
+                            Material.accent: Theme.main
+                            Accessible.role: Accessible.RadioButton
+                            Accessible.name: modelData.name
+                            onClicked: vm.chosenId = modelData.id
+                            contentItem: Row {
+                                leftPadding: method.indicator.width + Theme.gap8
+                                Label {
+                                    width: (method.availableWidth - method.indicator.width - Theme.gap8) * 0.6
+                                    text: method.modelData.name
+                                    textFormat: Text.PlainText
+                                    elide: Text.ElideRight
+                                    font.pixelSize: Theme.textMedium
+                                    color: Theme.dark
+                                    horizontalAlignment: Text.AlignLeft
+                                }
+                                Row {
+                                    width: (method.availableWidth - method.indicator.width - Theme.gap8) * 0.4
+                                    layoutDirection: Config.is_fa ? Qt.LeftToRight : Qt.RightToLeft
+                                    spacing: Theme.gap4
+                                    Currency { anchors.verticalCenter: parent.verticalCenter }
+                                    Label {
+                                        text: method.modelData.cost
+                                        textFormat: Text.PlainText
+                                        font.pixelSize: Theme.textMedium
+                                        color: Theme.dark
+                                    }
+                                }
+                            }
+                            indicator.x: method.mirrored ? method.width - method.indicator.width - method.rightPadding : method.leftPadding
+                        }
+                    }
+                }
+            }
+        }
+    }
+
+    Rectangle {
+        id: sendBar
+        anchors.bottom: parent.bottom
+        width: parent.width
+        height: Theme.buttonHeight + 2 * Theme.gap12
+        color: Theme.white
+        BusyButton {
+            objectName: "sendButton"
+            anchors.fill: parent
+            anchors.margins: Theme.gap12
+            text: Helpers.word("text_checkout")
+            busy: vm.isSending
+            enabled: vm.canSend
+            onClicked: vm.send()
+        }
+    }
+}

@@ -1,0 +1,72 @@
+import QtQuick
+import QtQuick.Controls
+import Orvanta
+
+// Thanks for an order that needs no online payment, with the order itself. Always right to left.
+Screen {
+    id: root
+
+    color: Theme.page
+    LayoutMirroring.enabled: true
+
+    ThankYouModel {
+        id: vm
+        objectName: "thankYouModel"
+    }
+
+    TitleBar {
+        id: bar
+        width: parent.width
+        title: Helpers.word("text_checkout")
+        onBackClicked: Navigator.back()
+    }
+
+    Flickable {
+        id: scroller
+        anchors.top: bar.bottom
+        anchors.bottom: parent.bottom
+        width: parent.width
+        contentHeight: column.implicitHeight + 2 * Theme.gap24
+        clip: true
+
+        Column {
+            id: column
+            x: Theme.gap16
+            y: Theme.gap24
+            width: scroller.width - 2 * Theme.gap16
+            spacing: Theme.gap20
+
+            Icon {
+                anchors.horizontalCenter: parent.horizontalCenter
+                name: "check-circle"
+                bold: true
+                color: Theme.success
+                size: Theme.touchTarget + Theme.gap20
+            }
+            Label {
+                objectName: "thanks"
+                width: parent.width
+                text: vm.thanks
+                textFormat: Text.PlainText
+                wrapMode: Text.WordWrap
+                horizontalAlignment: Text.AlignHCenter
+                font.pixelSize: Theme.textTitle
+                font.bold: true
+                color: Theme.dark
+            }
+            OrderCard {
+                width: parent.width
+                order: root.args.order ?? ({})
+                onOpenDetails: Navigator.push("OrderScreen", { order: root.args.order })
+            }
+            FilledButton {
+                objectName: "goToOrders"
+                width: parent.width
+                text: vm.buttonText
+                Accessible.role: Accessible.Button
+                Accessible.name: vm.buttonText
+                onClicked: vm.goToOrders()
+            }
+        }
+    }
+}

@@ -1,0 +1,228 @@
+#include "screens/checkout/cart_screen_model.h"
+
+#include "controllers/cart_controller.h"
+#include "controllers/home_controller.h"
+#include "core/helpers.h"
+#include "core/locator.h"
+#include "core/navigator.h"
+#include "screens/checkout/checkout_links.h"
+#include "services/cart_services.h"
+#include "screens/common/show_failure.h"
+
+#include <QPointer>
+
+CartScreenModel::CartScreenModel(QObject *parent)
+    : QObject(parent)
+{
+    m_inputCart = json::at(Locator::get<HomeController>()->settings(), "input_cart") == Json(true);
+    connect(Navigator::instance(), &Navigator::popped, this, &CartScreenModel::onPopped);
+}
+
+bool CartScreenModel::cartTotalNumeric() const
+{
+    return isNumeric(m_cartTotal);
+}
+
+QString CartScreenModel::emptyImage()
+{
+    const QString own = Locator::get<HomeController>()->mediaEntry(QStringLiteral("cart_image"));
+    return own.isEmpty() ? QStringLiteral("qrc:/Orvanta/assets/img/emp_cart.png") : own;
+}
+
+void CartScreenModel::setBusy(bool v)
+{
+    if (m_busy != v) {
+        m_busy = v;
+        Q_EMIT busyChanged();
+    }
+}
+
+void CartScreenModel::setView(View v)
+{
+    if (m_view != v) {
+        m_view = v;
+        Q_EMIT viewChanged();
+    }
+}
+
+void CartScreenModel::setCartTotal(const QString &v)
+{
+    if (m_cartTotal != v) {
+        m_cartTotal = v;
+        Q_EMIT cartTotalChanged();
+    }
+}
+
+void CartScreenModel::showLines()
+{
+    setView(m_lines.isEmpty() ? Empty : Items);
+}
+
+void CartScreenModel::load()
+{
+    setBusy(true);
+    // A reload keeps what is shown; only a screen that never had its cart shows the placeholder.
+    if (m_view == Failed) {
+        setView(Loading);
+    }
+    fetch();
+}
+
+QCoro::Task<> CartScreenModel::fetch()
+{
+    QPointer self(this);
+    const Result r = co_await Locator::get<CartController>()->getCartData();
+    if (!self) {
+        co_return;
+    }
+    if (!r || !r->ok()) {
+        showFailure(r);
+        m_failureText = r ? r->failureText() : word(QStringLiteral("internet_req"));
+        if (m_view == Loading) {
+            m_view = Failed;
+            Q_EMIT viewChanged();
+        }
+        setBusy(false);
+        co_return;
+    }
+    auto *cart = Locator::get<CartController>();
+    cart->applyLoad(r->data());
+    const Json &prod = json::at(r->data(), "prod_products");
+    m_suggestions = prod.is_object() ? json::toVariant(prod).toMap() : QVariantMap();
+    if (!m_suggestions.isEmpty()) {
+        m_suggestions.insert(QStringLiteral("subtitle"), QString());
+    }
+    Q_EMIT suggestionsChanged();
+    m_lines.reset(json::at(r->data(), "cart"), m_inputCart);
+    setCartTotal(cart->total());
+    setBusy(false);
+    showLines();
+}
+
+void CartScreenModel::increase(int row)
+{
+    // Two absolute quantities racing would lose one: one change at a time.
+    if (m_busy || row < 0 || row >= m_lines.count()) {
+        return;
+    }
+    switch (m_lines.plus(row)) {
+    case CartLines::PlusAbsent:
+        return;
+    case CartLines::PlusRefuse:
+        errorSnack(word(QStringLiteral("alert_error_more")));
+        return;
+    case CartLines::PlusIncrease:
+        send(row, QString::number(m_lines.inCart(row) + 1), Change::Plus);
+        return;
+    }
+}
+
+void CartScreenModel::decrease(int row)
+{
+    if (m_busy || row < 0 || row >= m_lines.count()) {
+        return;
+    }
+    send(row, QString::number(std::max(0, m_lines.inCart(row) - 1)), Change::Step);
+}
+
+void CartScreenModel::remove(int row)
+{
+    if (m_busy || row < 0 || row >= m_lines.count()) {
+        return;
+    }
+    send(row, QStringLiteral("0"), Change::Step);
+}
+
+void CartScreenModel::submitQuantity(int row, const QString &text)
+{
+    if (row < 0 || row >= m_lines.count()) {
+        return;
+    }
+    if (m_busy || text.isEmpty()) {
+        m_lines.setQuantityText(row, QString::number(m_lines.inCart(row)));
+        return;
+    }
+    m_lines.setQuantityText(row, text);
+    send(row, text, Change::Typed);
+}
+
+QCoro::Task<> CartScreenModel::send(int row, QString quantity, Change change)
+{
+    QPointer self(this);
+    const QString id = m_lines.itemId(row);
+    setBusy(true);
+    // Puts a typed field back to the item's quantity after a refusal.
+    auto restore = [this, id] {
+        if (const int at = m_lines.rowOf(id); at >= 0) {
+            m_lines.setQuantityText(at, QString::number(m_lines.inCart(at)));
+        }
+    };
+
+    const bool online = co_await isInternetConnetcted();
+    if (!self) {
+        co_return;
+    }
+    if (!online) {
+        errorSnack(word(QStringLiteral("internet_req")));
+        restore();
+        setBusy(false);
+        co_return;
+    }
+    const Result r = co_await CartSrvices::update(api::userCode(), id, quantity);
+    if (!self) {
+        co_return;
+    }
+    if (showFailure(r)) {
+        restore();
+        setBusy(false);
+        co_return;
+    }
+    auto *cart = Locator::get<CartController>();
+    cart->applyUpdate(r->data());
+    setCartTotal(cart->total());
+
+    const Json &answerCart = json::at(r->data(), "cart");
+    const Json &line = json::at(answerCart, id.toStdString());
+    const int at = m_lines.rowOf(id);
+    // A changed quantity redraws its card; anything that reshapes the cart (a removal, a
+    // typed quantity, an answer without the item) rebuilds the list from the answer.
+    if (change != Change::Typed && quantity != QLatin1String("0") && at >= 0 && line.is_object()) {
+        m_lines.setInCart(at, json::at(line, "in_cart"));
+    } else {
+        m_lines.reset(answerCart, m_inputCart);
+    }
+    setBusy(false);
+    showLines();
+}
+
+void CartScreenModel::openProduct(int row)
+{
+    if (row >= 0 && row < m_lines.count()) {
+        Navigator::instance()->push(QStringLiteral("Product"), {{QStringLiteral("id"), m_lines.itemId(row)}});
+    }
+}
+
+void CartScreenModel::continueCheckout()
+{
+    if (m_busy || m_lines.isEmpty()) {
+        return;
+    }
+    if (json::at(Locator::get<HomeController>()->app(), "checkout_app") == Json(true)) {
+        m_checkoutDepth = Navigator::instance()->depth();
+        Navigator::instance()->pushPlatform(QStringLiteral("CheckoutFormScreen"));
+        return;
+    }
+    openPaymentAddress(webCheckoutLink());
+}
+
+void CartScreenModel::onPopped()
+{
+    // Back from the checkout form: the cart may have changed on the way.
+    if (m_checkoutDepth >= 0 && Navigator::instance()->depth() == m_checkoutDepth) {
+        m_checkoutDepth = -1;
+        setCartTotal(QStringLiteral("0"));
+        m_view = Loading;
+        Q_EMIT viewChanged();
+        load();
+    }
+}

@@ -1,0 +1,83 @@
+#pragma once
+
+#include "core/json.h"
+#include "screens/checkout/cart_lines.h"
+
+#include <QCoroTask>
+#include <QObject>
+#include <QVariantMap>
+#include <QtQml/qqmlregistration.h>
+
+// The cart tab: the server's cart as item cards with steppers, the footer with the total and
+// the continue button, or the empty cart with suggestions.
+class CartScreenModel : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(CartLines *lines READ lines CONSTANT)
+    Q_PROPERTY(View view READ view NOTIFY viewChanged)
+    Q_PROPERTY(bool busy READ busy NOTIFY busyChanged)
+    Q_PROPERTY(QString cartTotal READ cartTotal NOTIFY cartTotalChanged)
+    Q_PROPERTY(bool cartTotalNumeric READ cartTotalNumeric NOTIFY cartTotalChanged)
+    Q_PROPERTY(QVariantMap suggestions READ suggestions NOTIFY suggestionsChanged)
+    Q_PROPERTY(QString emptyImage READ emptyImage CONSTANT)
+    Q_PROPERTY(QString failureText READ failureText NOTIFY viewChanged)
+
+public:
+    enum View {
+        Loading, // the first load has not completed: placeholder rows
+        Failed,  // the load got no cart: what went wrong and a way to try again
+        Items,
+        Empty,
+    };
+    Q_ENUM(View)
+
+    explicit CartScreenModel(QObject *parent = nullptr);
+
+    [[nodiscard]] CartLines *lines() { return &m_lines; }
+    [[nodiscard]] View view() const { return m_view; }
+    [[nodiscard]] bool busy() const { return m_busy; }
+    [[nodiscard]] QString cartTotal() const { return m_cartTotal; }
+    [[nodiscard]] bool cartTotalNumeric() const;
+    [[nodiscard]] QVariantMap suggestions() const { return m_suggestions; }
+    [[nodiscard]] static QString emptyImage();
+    [[nodiscard]] QString failureText() const { return m_failureText; }
+
+    // Opening the screen, pull-to-refresh and the retry button.
+    Q_INVOKABLE void load();
+    Q_INVOKABLE void increase(int row);
+    Q_INVOKABLE void decrease(int row);
+    Q_INVOKABLE void remove(int row);
+    Q_INVOKABLE void submitQuantity(int row, const QString &text);
+    Q_INVOKABLE void editQuantity(int row, const QString &text) { m_lines.setQuantityText(row, text); }
+    Q_INVOKABLE void openProduct(int row);
+    // The continue button: the in-app checkout, or the shop's web checkout in the browser.
+    Q_INVOKABLE void continueCheckout();
+
+Q_SIGNALS:
+    void viewChanged();
+    void busyChanged();
+    void cartTotalChanged();
+    void suggestionsChanged();
+
+private:
+    enum class Change { Plus, Step, Typed };
+
+    QCoro::Task<> fetch();
+    QCoro::Task<> send(int row, QString quantity, Change change);
+    void setBusy(bool v);
+    void setView(View v);
+    void setCartTotal(const QString &v);
+    void showLines();
+    void onPopped();
+
+    CartLines m_lines;
+    View m_view = Loading;
+    bool m_busy = true;
+    bool m_inputCart = false;
+    QString m_cartTotal = QStringLiteral("0");
+    QVariantMap m_suggestions;
+    QString m_failureText;
+    // Navigator depth below the checkout form while it is open; -1 otherwise.
+    int m_checkoutDepth = -1;
+};

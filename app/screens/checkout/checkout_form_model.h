@@ -1,0 +1,82 @@
+#pragma once
+
+#include "core/json.h"
+
+#include <QCoroTask>
+#include <QObject>
+#include <QStringList>
+#include <QVariantList>
+#include <QVariantMap>
+#include <QtQml/qqmlregistration.h>
+
+// The buyer's details form the shop describes field by field; saving it leads to the
+// shipping choice, or straight to the checkout screen when nothing needs shipping.
+class CheckoutFormModel : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(View view READ view NOTIFY viewChanged)
+    Q_PROPERTY(QVariantList fields READ fields NOTIFY fieldsChanged)
+    Q_PROPERTY(QVariantList stateOptions READ stateOptions NOTIFY fieldsChanged)
+    Q_PROPERTY(QString stateChoice READ stateChoice NOTIFY stateChoiceChanged)
+    Q_PROPERTY(bool showCity READ showCity NOTIFY cityChanged)
+    Q_PROPERTY(QVariantList cityOptions READ cityOptions NOTIFY cityChanged)
+    Q_PROPERTY(QString cityChoice READ cityChoice NOTIFY cityChanged)
+    Q_PROPERTY(bool sending READ sending NOTIFY sendingChanged)
+    Q_PROPERTY(QString failureText READ failureText NOTIFY viewChanged)
+
+public:
+    enum View { Loading, Failed, Form };
+    Q_ENUM(View)
+    // How an entry is entered.
+    enum Input { Text, Province, City };
+    Q_ENUM(Input)
+
+    explicit CheckoutFormModel(QObject *parent = nullptr);
+
+    [[nodiscard]] View view() const { return m_view; }
+    // One map per entry, in form order: index, key, title, isRequired, type, input.
+    [[nodiscard]] QVariantList fields() const { return m_fieldList; }
+    [[nodiscard]] QVariantList stateOptions() const;
+    [[nodiscard]] QString stateChoice() const { return m_stateChoice; }
+    [[nodiscard]] bool showCity() const;
+    [[nodiscard]] QVariantList cityOptions() const;
+    [[nodiscard]] QString cityChoice() const;
+    [[nodiscard]] bool sending() const { return m_sending; }
+    [[nodiscard]] QString failureText() const { return m_failureText; }
+
+    Q_INVOKABLE void load();
+    // The text holders, at the same index as the entries.
+    Q_INVOKABLE [[nodiscard]] QString text(int index) const;
+    Q_INVOKABLE void setText(int index, const QString &text);
+    // A drop-down choice ({label, value}) for the entry at `index`.
+    Q_INVOKABLE void select(int index, const QVariantMap &option);
+    Q_INVOKABLE void save();
+    // "فیلد (های) … الزامی هستند…" for the required entries left empty; empty when none.
+    [[nodiscard]] QString missingMessage() const;
+    // What "/checkoutUserData" receives: {key, value} per entry, in form order.
+    [[nodiscard]] Json paymentFields() const;
+
+Q_SIGNALS:
+    void viewChanged();
+    void fieldsChanged();
+    void stateChoiceChanged();
+    void cityChanged();
+    void sendingChanged();
+    // The form changed a holder's text itself (the city after a new province).
+    void textReset(int index, const QString &text);
+
+private:
+    QCoro::Task<> fetch();
+    QCoro::Task<> send(Json list);
+    void rebuild();
+    void setView(View v);
+    void setSending(bool v);
+
+    View m_view = Loading;
+    QVariantList m_fieldList;
+    QStringList m_texts;
+    QString m_stateChoice;
+    QString m_failureText;
+    bool m_sending = false;
+};

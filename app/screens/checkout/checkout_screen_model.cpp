@@ -1,0 +1,265 @@
+#include "screens/checkout/checkout_screen_model.h"
+
+#include "controllers/cart_controller.h"
+#include "controllers/checkout_controller.h"
+#include "controllers/myaccount_controller.h"
+#include "core/helpers.h"
+#include "core/locator.h"
+#include "core/navigator.h"
+#include "screens/checkout/checkout_links.h"
+
+#include <QPointer>
+
+namespace {
+CheckoutController *checkout()
+{
+    return Locator::get<CheckoutController>();
+}
+const QString kWalletGateway = QStringLiteral("WC_VELORA_WALLET");
+
+void connectFailure()
+{
+    errorSnack(word(QStringLiteral("alert_error_connect")));
+}
+} // namespace
+
+CheckoutScreenModel::CheckoutScreenModel(QObject *parent)
+    : QObject(parent)
+    , m_totalText(checkout()->total())
+    , m_couponOn(!checkout()->coupon().isEmpty())
+    , m_couponText(checkout()->coupon())
+    , m_partialOn(!checkout()->partialMessage().isEmpty())
+{
+    const QString wallet = checkout()->wallet();
+    for (const Json &g : checkout()->gateways()) {
+        const QString key = json::text(g, "key");
+        const QString icon = json::text(g, "icon");
+        m_gateways << QVariantMap{
+            {QStringLiteral("key"), key},
+            {QStringLiteral("title"), json::text(g, "title")},
+            {QStringLiteral("walletLine"), key == kWalletGateway && wallet != QLatin1String("0") ? wallet : QString()},
+            {QStringLiteral("icon"), icon.isEmpty() ? QStringLiteral("qrc:/Orvanta/assets/img/card.png") : icon}};
+    }
+}
+
+void CheckoutScreenModel::setBusy(bool v)
+{
+    if (m_isBusy != v) {
+        m_isBusy = v;
+        Q_EMIT isBusyChanged();
+        Q_EMIT canSendChanged();
+    }
+}
+
+void CheckoutScreenModel::setSending(bool v)
+{
+    if (m_isSending != v) {
+        m_isSending = v;
+        Q_EMIT isSendingChanged();
+        Q_EMIT canSendChanged();
+    }
+}
+
+void CheckoutScreenModel::setTotalText(const QString &v)
+{
+    if (m_totalText != v) {
+        m_totalText = v;
+        Q_EMIT totalTextChanged();
+    }
+}
+
+void CheckoutScreenModel::setCouponOnFlag(bool v)
+{
+    if (m_couponOn != v) {
+        m_couponOn = v;
+        Q_EMIT couponOnChanged();
+    }
+}
+
+void CheckoutScreenModel::setPartialOnFlag(bool v)
+{
+    if (m_partialOn != v) {
+        m_partialOn = v;
+        Q_EMIT partialOnChanged();
+    }
+}
+
+void CheckoutScreenModel::setCouponText(const QString &text)
+{
+    if (m_couponText != text) {
+        m_couponText = text;
+        Q_EMIT couponTextChanged();
+    }
+}
+
+void CheckoutScreenModel::selectGateWay(const QString &key)
+{
+    if (m_gatewayKey != key) {
+        m_gatewayKey = key;
+        Q_EMIT gatewayKeyChanged();
+        Q_EMIT canSendChanged();
+    }
+}
+
+void CheckoutScreenModel::applyCoupon(const QString &code)
+{
+    // One total-changing request at a time, and none once the order is on its way.
+    if (m_isBusy || m_isSending) {
+        return;
+    }
+    sendCoupon(Coupon::Apply, code);
+}
+
+void CheckoutScreenModel::setCouponOn(bool on)
+{
+    if (m_isBusy || m_isSending || on == m_couponOn) {
+        // The view's switch follows couponOn back.
+        Q_EMIT couponOnChanged();
+        return;
+    }
+    setCouponOnFlag(on);
+    if (!on && !checkout()->coupon().isEmpty()) {
+        const QString was = checkout()->coupon();
+        checkout()->setCouponCode({});
+        setCouponText({});
+        sendCoupon(Coupon::Remove, was);
+    }
+}
+
+void CheckoutScreenModel::setPartialOn(bool on)
+{
+    if (m_isBusy || m_isSending || on == m_partialOn) {
+        Q_EMIT partialOnChanged();
+        return;
+    }
+    setPartialOnFlag(on);
+    sendPartial(on);
+}
+
+QCoro::Task<> CheckoutScreenModel::sendCoupon(Coupon what, QString code)
+{
+    QPointer self(this);
+    setBusy(true);
+    // One co_await per statement: GCC mishandles co_await inside a conditional expression.
+    Result r;
+    if (what == Coupon::Apply) {
+        r = co_await checkout()->setCoupon(code);
+    } else {
+        r = co_await checkout()->removeCoupon();
+    }
+    if (!self) {
+        co_return;
+    }
+    setBusy(false);
+    if (!r) {
+        setTotalText(checkout()->total());
+        if (what == Coupon::Remove) {
+            // The coupon may still be applied on the shop: the switch goes back on.
+            checkout()->setCouponCode(code);
+            setCouponText(code);
+            setCouponOnFlag(true);
+        }
+        connectFailure();
+        co_return;
+    }
+    if (r->ok()) {
+        const QString total = json::text(r->data(), "total");
+        checkout()->setTotal(total);
+        setTotalText(total);
+        checkout()->setCouponCode(what == Coupon::Apply ? code : QString());
+        co_return;
+    }
+    if (what == Coupon::Apply) {
+        const QString total = json::text(r->json(), "total");
+        checkout()->setTotal(total);
+        setTotalText(total);
+    } else {
+        checkout()->setCouponCode(code);
+        setCouponText(code);
+        setCouponOnFlag(true);
+    }
+    errorSnack(r->failureText());
+}
+
+QCoro::Task<> CheckoutScreenModel::sendPartial(bool on)
+{
+    QPointer self(this);
+    setBusy(true);
+    Result r;
+    if (on) {
+        r = co_await checkout()->applyPartialPayment();
+    } else {
+        r = co_await checkout()->removePartialPayment();
+    }
+    if (!self) {
+        co_return;
+    }
+    setBusy(false);
+    if (!r || !r->ok()) {
+        // The share is as it was on the shop: so is the switch.
+        setPartialOnFlag(!on);
+        connectFailure();
+        co_return;
+    }
+    const QString total = json::text(r->data(), "total");
+    checkout()->setTotal(total);
+    setTotalText(total);
+    if (on) {
+        checkout()->setPartialMessage(json::text(r->data(), "message"));
+    }
+}
+
+void CheckoutScreenModel::send()
+{
+    // One press, one order.
+    if (!canSend()) {
+        return;
+    }
+    sendOrder();
+}
+
+QCoro::Task<> CheckoutScreenModel::sendOrder()
+{
+    QPointer self(this);
+    setSending(true);
+    const Result r = co_await checkout()->setOrder(m_gatewayKey);
+    if (!self) {
+        co_return;
+    }
+    if (!r) {
+        setSending(false);
+        connectFailure();
+        co_return;
+    }
+    // Only a map saying whether a payment follows is an order; anything else keeps the cart.
+    const Json &data = r->data();
+    if (r->ok() && json::at(data, "payment").is_boolean()) {
+        placed(data);
+        co_return;
+    }
+    setSending(false);
+    const QString message = r->failureText();
+    errorSnack(message.isEmpty() ? word(QStringLiteral("alert_error_connect")) : message);
+}
+
+void CheckoutScreenModel::placed(const Json &data)
+{
+    checkout()->setCouponCode({});
+    m_placed = true;
+    Locator::get<CartController>()->orderPlaced();
+    auto *account = Locator::get<MyAccountController>();
+    if (const Json &orders = json::at(data, "orders"); orders.is_object()) {
+        account->setOrders(orders);
+    }
+    if (const Json &wallet = json::at(data, "wallet"); wallet.is_object()) {
+        account->setWallet(wallet);
+    }
+    setSending(false);
+    auto *nav = Navigator::instance();
+    nav->replace(QStringLiteral("Orders"));
+    if (json::at(data, "payment") == Json(true)) {
+        openPaymentAddress(QUrl(json::text(data, "url")));
+    } else {
+        nav->push(QStringLiteral("ThankYou"), {{QStringLiteral("order"), json::toVariant(json::at(data, "order"))}});
+    }
+}

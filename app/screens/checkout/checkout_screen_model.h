@@ -1,0 +1,79 @@
+#pragma once
+
+#include "core/json.h"
+
+#include <QCoroTask>
+#include <QObject>
+#include <QVariantList>
+#include <QtQml/qqmlregistration.h>
+
+// The last checkout step: coupon, bill, wallet share, gateway, and sending the order.
+class CheckoutScreenModel : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QString gatewayKey READ gatewayKey WRITE selectGateWay NOTIFY gatewayKeyChanged)
+    Q_PROPERTY(bool isSending READ isSending NOTIFY isSendingChanged)
+    Q_PROPERTY(bool isBusy READ isBusy NOTIFY isBusyChanged)
+    Q_PROPERTY(bool canSend READ canSend NOTIFY canSendChanged)
+    Q_PROPERTY(QString totalText READ totalText NOTIFY totalTextChanged)
+    Q_PROPERTY(bool couponOn READ couponOn NOTIFY couponOnChanged)
+    Q_PROPERTY(QString couponText READ couponText WRITE setCouponText NOTIFY couponTextChanged)
+    Q_PROPERTY(bool partialOn READ partialOn NOTIFY partialOnChanged)
+    // {key, title, walletLine, icon} per gateway, in the shop's order.
+    Q_PROPERTY(QVariantList gateways READ gateways CONSTANT)
+
+public:
+    explicit CheckoutScreenModel(QObject *parent = nullptr);
+
+    [[nodiscard]] QString gatewayKey() const { return m_gatewayKey; }
+    [[nodiscard]] bool isSending() const { return m_isSending; }
+    [[nodiscard]] bool isBusy() const { return m_isBusy; }
+    // The order goes out only at a total that is on screen: not while a coupon or wallet
+    // request may still change it.
+    [[nodiscard]] bool canSend() const { return !m_gatewayKey.isEmpty() && !m_isSending && !m_isBusy && !m_placed; }
+    [[nodiscard]] QString totalText() const { return m_totalText; }
+    [[nodiscard]] bool couponOn() const { return m_couponOn; }
+    [[nodiscard]] QString couponText() const { return m_couponText; }
+    void setCouponText(const QString &text);
+    [[nodiscard]] bool partialOn() const { return m_partialOn; }
+    [[nodiscard]] QVariantList gateways() const { return m_gateways; }
+
+    Q_INVOKABLE void selectGateWay(const QString &key);
+    Q_INVOKABLE void applyCoupon(const QString &code);
+    Q_INVOKABLE void setCouponOn(bool on);
+    Q_INVOKABLE void setPartialOn(bool on);
+    Q_INVOKABLE void send();
+
+Q_SIGNALS:
+    void gatewayKeyChanged();
+    void isSendingChanged();
+    void isBusyChanged();
+    void canSendChanged();
+    void totalTextChanged();
+    void couponOnChanged();
+    void couponTextChanged();
+    void partialOnChanged();
+
+private:
+    enum class Coupon { Apply, Remove };
+    QCoro::Task<> sendCoupon(Coupon what, QString code);
+    QCoro::Task<> sendPartial(bool on);
+    QCoro::Task<> sendOrder();
+    void placed(const Json &data);
+    void setBusy(bool v);
+    void setSending(bool v);
+    void setTotalText(const QString &v);
+    void setCouponOnFlag(bool v);
+    void setPartialOnFlag(bool v);
+
+    QString m_gatewayKey;
+    bool m_isSending = false;
+    bool m_isBusy = false;
+    bool m_placed = false; // this screen's order is in: nothing more goes out from it
+    QString m_totalText;
+    bool m_couponOn = false;
+    QString m_couponText;
+    bool m_partialOn = false;
+    QVariantList m_gateways;
+};

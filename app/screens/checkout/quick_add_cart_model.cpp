@@ -1,0 +1,102 @@
+#include "screens/checkout/quick_add_cart_model.h"
+
+#include "controllers/auth_controller.h"
+#include "controllers/cart_controller.h"
+#include "controllers/home_controller.h"
+#include "core/helpers.h"
+#include "core/locator.h"
+#include "core/navigator.h"
+#include "models/cart_stepper.h"
+#include "services/cart_services.h"
+#include "screens/common/show_failure.h"
+
+#include <QPointer>
+
+QuickAddCartModel::QuickAddCartModel(QObject *parent)
+    : QObject(parent)
+{
+    auto *home = Locator::get<HomeController>();
+    connect(home, &HomeController::showAddToCartChanged, this, &QuickAddCartModel::shownChanged);
+    connect(home, &HomeController::appChanged, this, &QuickAddCartModel::shownChanged);
+}
+
+void QuickAddCartModel::setProduct(const QVariantMap &product)
+{
+    if (m_product != product) {
+        m_product = product;
+        Q_EMIT productChanged();
+    }
+}
+
+bool QuickAddCartModel::shown() const
+{
+    auto *home = Locator::get<HomeController>();
+    return json::at(home->app(), "add_cart_quick") == Json(true) && home->showAddToCart();
+}
+
+void QuickAddCartModel::setBusy(bool v)
+{
+    if (m_busy != v) {
+        m_busy = v;
+        Q_EMIT busyChanged();
+    }
+}
+
+void QuickAddCartModel::add()
+{
+    if (!Locator::get<AuthController>()->isLogin()) {
+        Navigator::instance()->push(QStringLiteral("AuthScreen"));
+        return;
+    }
+    // A second tap while the first is on its way would send the same absolute quantity twice.
+    if (m_busy) {
+        return;
+    }
+    send();
+}
+
+QCoro::Task<> QuickAddCartModel::send()
+{
+    QPointer self(this);
+    setBusy(true);
+    const QString id = m_product.value(QStringLiteral("id")).toString();
+    const Json stock = json::fromVariant(m_product.value(QStringLiteral("stock")));
+    auto *cart = Locator::get<CartController>();
+
+    // The count comes from the cart record; one never loaded in this run would read as empty
+    // and set a product already in the server's cart back to one.
+    const bool known = co_await cart->ensureLoaded();
+    if (!self) {
+        co_return;
+    }
+    if (!known) {
+        transportFailureSnack();
+        setBusy(false);
+        co_return;
+    }
+    const int count = json::text(json::at(cart->cart(), id.toStdString()), "in_cart").trimmed().toInt();
+    const auto limit = CartStepper::stockLimit(stock);
+    if (limit && count >= *limit) {
+        errorSnack(word(QStringLiteral("alert_error_more")));
+        setBusy(false);
+        co_return;
+    }
+    const bool online = co_await isInternetConnetcted();
+    if (!self) {
+        co_return;
+    }
+    if (!online) {
+        setBusy(false);
+        co_return;
+    }
+    const Result r = co_await CartSrvices::update(api::userCode(), id, count + 1);
+    if (!self) {
+        co_return;
+    }
+    setBusy(false);
+    if (showFailure(r)) {
+        co_return;
+    }
+    cart->applyUpdate(r->data());
+    sucSnack(word(QStringLiteral("add_product")));
+}

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "core/json.h"
+
+#include <QCoroTask>
+#include <QObject>
+#include <QVariantMap>
+#include <QtQml/qqmlregistration.h>
+
+// The small add-to-cart button a product card carries: one more of the card's product.
+class QuickAddCartModel : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QVariantMap product READ product WRITE setProduct NOTIFY productChanged)
+    Q_PROPERTY(bool shown READ shown NOTIFY shownChanged)
+    Q_PROPERTY(bool busy READ busy NOTIFY busyChanged)
+
+public:
+    explicit QuickAddCartModel(QObject *parent = nullptr);
+
+    [[nodiscard]] QVariantMap product() const { return m_product; }
+    void setProduct(const QVariantMap &product);
+    // Only where the shop offers quick adds and lets this shopper buy.
+    [[nodiscard]] bool shown() const;
+    [[nodiscard]] bool busy() const { return m_busy; }
+
+    Q_INVOKABLE void add();
+
+Q_SIGNALS:
+    void productChanged();
+    void shownChanged();
+    void busyChanged();
+
+private:
+    QCoro::Task<> send();
+    void setBusy(bool v);
+
+    QVariantMap m_product;
+    bool m_busy = false;
+};

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QCoroTask>
+#include <QObject>
+#include <QVariantList>
+#include <QtQml/qqmlregistration.h>
+
+// The shipping choice: the buyer's address in short, the shop's methods, and on to checkout.
+class ShippingModel : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QVariantList methods READ methods CONSTANT)
+    Q_PROPERTY(QString chosenId READ chosenId WRITE choose NOTIFY chosenIdChanged)
+    Q_PROPERTY(bool isSending READ isSending NOTIFY isSendingChanged)
+    Q_PROPERTY(bool canSend READ canSend NOTIFY canSendChanged)
+    Q_PROPERTY(QString title READ title CONSTANT)
+    Q_PROPERTY(QString header READ header CONSTANT)
+    // The address summary: {fullName, province, city, postalCode, phone}.
+    Q_PROPERTY(QVariantMap address READ address CONSTANT)
+
+public:
+    explicit ShippingModel(QObject *parent = nullptr);
+
+    // {id, name, cost} per method, in the shop's order.
+    [[nodiscard]] QVariantList methods() const { return m_methods; }
+    [[nodiscard]] QString chosenId() const { return m_chosenId; }
+    void choose(const QString &id);
+    [[nodiscard]] bool isSending() const { return m_isSending; }
+    [[nodiscard]] bool canSend() const { return !m_chosenId.isEmpty() && !m_isSending; }
+    [[nodiscard]] static QString title();
+    [[nodiscard]] static QString header();
+    [[nodiscard]] static QVariantMap address();
+
+    Q_INVOKABLE void send();
+    // Back to the form, as last edited.
+    Q_INVOKABLE void editInfo();
+
+Q_SIGNALS:
+    void chosenIdChanged();
+    void isSendingChanged();
+    void canSendChanged();
+
+private:
+    QCoro::Task<> sendChoice();
+    void setSending(bool v);
+
+    QVariantList m_methods;
+    QString m_chosenId;
+    bool m_isSending = false;
+};

@@ -1,0 +1,265 @@
+#include "controllers/auth_controller.h"
+#include "controllers/cart_controller.h"
+#include "controllers/home_controller.h"
+#include "controllers/myaccount_controller.h"
+#include "core/app_entry.h"
+#include "core/config.h"
+#include "core/locator.h"
+#include "core/navigator.h"
+#include "shop_entries.h"
+#include "demo_shop.h"
+#include "fakes.h"
+#include "item_tree.h"
+#include "screens/checkout/cart_lines.h"
+#include "screens/checkout/quick_add_cart_model.h"
+#include "services/auth_service.h"
+#include "services/http_client.h"
+
+#include <QCoroNetworkReply>
+#include <QCoroTask>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QQmlApplicationEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+#include <memory>
+
+// A shopper pays for two products in the app, on the demo bank page, and finds the paid order;
+// then a second cart goes through the shop's web checkout.
+class TestCheckoutJourney : public QObject
+{
+    Q_OBJECT
+
+    // Quick add is for simple products; a variable one needs its choices on its page.
+    static QVariantList simpleSuggestions(const QObject *cart)
+    {
+        QVariantList simple;
+        for (const QVariant &p : cart->property("suggestions").toMap().value(QStringLiteral("products")).toList()) {
+            if (!p.toMap().value(QStringLiteral("variable")).toBool()) {
+                simple << p;
+            }
+        }
+        return simple;
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+        orvanta::loadFonts();
+        m_fakes = Fakes::install();
+        resetAppState();
+        m_shop = std::make_unique<DemoShop>(QStringLiteral(ORVANTA_SHOP_BIN), QStringLiteral("en"));
+        QVERIFY(m_shop->start());
+        HttpClient::setBaseUrl(m_shop->base() + QStringLiteral("/wp-json/zentaro_app"));
+
+        m_engine = std::make_unique<QQmlApplicationEngine>();
+        orvanta::prepareEngine(*m_engine);
+        m_engine->load(QUrl(QStringLiteral("qrc:/Orvanta/qml/Main.qml")));
+        QCOMPARE(m_engine->rootObjects().size(), 1);
+        m_window = qobject_cast<QQuickWindow *>(m_engine->rootObjects().first());
+        QVERIFY(m_window);
+        QTRY_COMPARE_WITH_TIMEOUT(Navigator::instance()->screens(), QStringList{QStringLiteral("HomeScreen")}, 15000);
+
+        const Result r = QCoro::waitFor(authServiceApi::checkPass(QStringLiteral("09120000000"), QStringLiteral("demo1234")));
+        QVERIFY(r && r->ok());
+        m_fakes.preferences->setValue(QStringLiteral("user_code"), json::text(r->data(), "user_code"));
+        Locator::get<AuthController>()->setUser(json::at(r->data(), "user"));
+        Locator::get<AuthController>()->setIsLogin(true);
+        // The home screen fixes its tabs when made: a fresh one, as signing in does.
+        Locator::get<HomeController>()->setTabIndex(2);
+        Navigator::instance()->clearAndPushHome();
+    }
+
+    void cleanupTestCase()
+    {
+        closeEngine(m_engine.release());
+        m_shop.reset();
+        HttpClient::resetSettings();
+    }
+
+    void payInTheApp()
+    {
+        QObject *cart = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT((cart = find("cartScreenModel")), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(cart->property("view").toInt(), 3 /* Empty */, 10000);
+        const QVariantList suggested = simpleSuggestions(cart);
+        QVERIFY(suggested.size() >= 2);
+
+        // Two products from the suggestions, through their quick-add buttons.
+        for (int i = 0; i < 2; ++i) {
+            QuickAddCartModel quick;
+            quick.setProduct(suggested[i].toMap());
+            quick.add();
+            QTRY_VERIFY_WITH_TIMEOUT(!quick.busy(), 10000);
+        }
+        QTRY_COMPARE(Locator::get<CartController>()->itemCount(), 2);
+        QMetaObject::invokeMethod(cart, "load");
+        QTRY_COMPARE_WITH_TIMEOUT(cart->property("view").toInt(), 2 /* Items */, 10000);
+        auto *lines = cart->property("lines").value<CartLines *>();
+        QCOMPARE(lines->count(), 2);
+
+        // Two more of the first, one less again.
+        for (int i = 0; i < 2; ++i) {
+            QMetaObject::invokeMethod(cart, "increase", Q_ARG(int, 0));
+            QTRY_VERIFY_WITH_TIMEOUT(!cart->property("busy").toBool(), 10000);
+        }
+        QMetaObject::invokeMethod(cart, "decrease", Q_ARG(int, 0));
+        QTRY_VERIFY_WITH_TIMEOUT(!cart->property("busy").toBool(), 10000);
+        QCOMPARE(lines->inCart(0), 2);
+        QCOMPARE(Locator::get<HomeController>()->totalCart(), 3);
+
+        QMetaObject::invokeMethod(cart, "continueCheckout");
+        QCOMPARE(Navigator::instance()->screens().last(), QStringLiteral("CheckoutFormScreen"));
+
+        // The buyer's details: whatever the shop does not know yet.
+        QObject *form = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT((form = find("checkoutFormModel")), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(form->property("view").toInt(), 2 /* Form */, 10000);
+        const QVariantList fields = form->property("fields").toList();
+        for (const QVariant &f : fields) {
+            const QVariantMap entry = f.toMap();
+            const int index = entry.value(QStringLiteral("index")).toInt();
+            const QString key = entry.value(QStringLiteral("key")).toString();
+            if (key == QLatin1String("billing_state")) {
+                QMetaObject::invokeMethod(form, "select", Q_ARG(int, index),
+                                          Q_ARG(QVariantMap, form->property("stateOptions").toList().first().toMap()));
+            } else if (key == QLatin1String("billing_city")) {
+                QMetaObject::invokeMethod(form, "select", Q_ARG(int, index),
+                                          Q_ARG(QVariantMap, form->property("cityOptions").toList().first().toMap()));
+            } else if (key == QLatin1String("billing_postcode")) {
+                QMetaObject::invokeMethod(form, "setText", Q_ARG(int, index), Q_ARG(QString, QStringLiteral("1234567890")));
+            } else if (key == QLatin1String("billing_address_1")) {
+                QMetaObject::invokeMethod(form, "setText", Q_ARG(int, index), Q_ARG(QString, QStringLiteral("12 Spring Street")));
+            } else if (key == QLatin1String("billing_phone")) {
+                QMetaObject::invokeMethod(form, "setText", Q_ARG(int, index), Q_ARG(QString, QStringLiteral("09120000000")));
+            }
+        }
+        QMetaObject::invokeMethod(form, "save");
+        QTRY_COMPARE_WITH_TIMEOUT(Navigator::instance()->screens().last(), QStringLiteral("Shipping"), 10000);
+
+        QObject *shipping = nullptr;
+        QTRY_VERIFY((shipping = find("shippingModel")));
+        const QVariantList methods = shipping->property("methods").toList();
+        QVERIFY(!methods.isEmpty());
+        shipping->setProperty("chosenId", methods.last().toMap().value(QStringLiteral("id")));
+        QMetaObject::invokeMethod(shipping, "send");
+        QTRY_COMPARE_WITH_TIMEOUT(Navigator::instance()->screens().last(), QStringLiteral("CheckoutScreen"), 10000);
+
+        QObject *pay = nullptr;
+        QTRY_VERIFY((pay = find("checkoutScreenModel")));
+        const QString before = pay->property("totalText").toString();
+        QMetaObject::invokeMethod(pay, "setCouponOn", Q_ARG(bool, true));
+        QMetaObject::invokeMethod(pay, "applyCoupon", Q_ARG(QString, QStringLiteral("OFF10")));
+        QTRY_VERIFY_WITH_TIMEOUT(!pay->property("isBusy").toBool(), 10000);
+        const QString withCoupon = pay->property("totalText").toString();
+        QVERIFY2(withCoupon != before, qPrintable(withCoupon));
+        // The wallet switch starts on when the shop offers a share; the share is taken from
+        // the wallet only once it is switched on here.
+        if (pay->property("partialOn").toBool()) {
+            QMetaObject::invokeMethod(pay, "setPartialOn", Q_ARG(bool, false));
+            QTRY_VERIFY_WITH_TIMEOUT(!pay->property("isBusy").toBool(), 10000);
+            QVERIFY(!pay->property("partialOn").toBool());
+        }
+        const QString withoutShare = pay->property("totalText").toString();
+        QMetaObject::invokeMethod(pay, "setPartialOn", Q_ARG(bool, true));
+        QTRY_VERIFY_WITH_TIMEOUT(!pay->property("isBusy").toBool(), 10000);
+        QVERIFY(pay->property("partialOn").toBool());
+        QVERIFY2(pay->property("totalText").toString() != withoutShare, qPrintable(withoutShare));
+
+        QMetaObject::invokeMethod(pay, "selectGateWay", Q_ARG(QString, QStringLiteral("demo_bank")));
+        QMetaObject::invokeMethod(pay, "send");
+        QMetaObject::invokeMethod(pay, "send");
+        QTRY_COMPARE_WITH_TIMEOUT(Navigator::instance()->screens().last(), QStringLiteral("Orders"), 10000);
+        QCOMPARE(m_fakes.urlLauncher->opened.size(), 1);
+        const QUrl bank = m_fakes.urlLauncher->opened.first().first;
+        QVERIFY(bank.toString().startsWith(m_shop->base() + QStringLiteral("/pay/")));
+        QCOMPARE(Locator::get<HomeController>()->totalCart(), 0);
+
+        // The shopper pays on the bank page.
+        QNetworkAccessManager nam;
+        QNetworkRequest post(bank);
+        post.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/x-www-form-urlencoded"));
+        std::unique_ptr<QNetworkReply> paid(nam.post(post, QByteArrayLiteral("action=pay")));
+        QVERIFY(QTest::qWaitFor([&] { return paid->isFinished(); }, 10000));
+        QCOMPARE(paid->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), 200);
+
+        // The order list, pulled to refresh, shows it paid.
+        QObject *orders = nullptr;
+        QTRY_VERIFY((orders = find("ordersModel")));
+        QMetaObject::invokeMethod(orders, "refresh");
+        QTRY_VERIFY_WITH_TIMEOUT(!orders->property("refreshing").toBool(), 10000);
+        const QVariantMap newest = orders->property("orders").toList().value(0).toMap();
+        QVERIFY2(newest.value(QStringLiteral("status_t")).toString() != QLatin1String("Pending payment"),
+                 qPrintable(newest.value(QStringLiteral("status_t")).toString()));
+        QCOMPARE(newest.value(QStringLiteral("payment_method")).toString().isEmpty(), false);
+    }
+
+    void sameCartOnTheWebCheckout()
+    {
+        auto *home = Locator::get<HomeController>();
+        putApp("checkout_app", false);
+        home->setTabIndex(2);
+        Navigator::instance()->clearAndPushHome();
+        QObject *cart = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT((cart = find("cartScreenModel")) && cart->property("view").toInt() == 3, 10000);
+        QuickAddCartModel quick;
+        const QVariantList suggested = simpleSuggestions(cart);
+        QVERIFY(!suggested.isEmpty());
+        quick.setProduct(suggested.first().toMap());
+        quick.add();
+        QTRY_VERIFY_WITH_TIMEOUT(!quick.busy(), 10000);
+        QMetaObject::invokeMethod(cart, "load");
+        QTRY_COMPARE_WITH_TIMEOUT(cart->property("view").toInt(), 2, 10000);
+
+        m_fakes.urlLauncher->opened.clear();
+        QMetaObject::invokeMethod(cart, "continueCheckout");
+        QCOMPARE(m_fakes.urlLauncher->opened.size(), 1);
+        const QUrl link = m_fakes.urlLauncher->opened.first().first;
+        // The link names the built-in shop address; this test's shop listens on a port of its own.
+        QVERIFY(link.toString().startsWith(Config::serverBase() + QLatin1Char('/')));
+        QVERIFY(link.query().startsWith(QStringLiteral("tok=")));
+
+        // The shop knows the link and shows this shopper's cart there.
+        QUrl atTestShop(m_shop->base());
+        atTestShop.setPath(link.path());
+        atTestShop.setQuery(link.query());
+        QNetworkAccessManager nam;
+        std::unique_ptr<QNetworkReply> page(nam.get(QNetworkRequest(atTestShop)));
+        QVERIFY(QTest::qWaitFor([&] { return page->isFinished(); }, 10000));
+        QCOMPARE(page->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), 200);
+        const QString html = QString::fromUtf8(page->readAll());
+        const QString title = json::text(cart->property("lines").value<CartLines *>()->item(0), "title");
+        QVERIFY2(html.contains(title.toHtmlEscaped()) || html.contains(title), qPrintable(title));
+    }
+
+private:
+    // A view model of the screen on top of the stack, by its object name.
+    QObject *find(const char *name) const
+    {
+        for (auto *item : m_window->findChildren<QQuickItem *>()) {
+            if (item->inherits("QQuickStackView")) {
+                auto *screen = item->property("currentItem").value<QQuickItem *>();
+                if (!screen) {
+                    return nullptr;
+                }
+                for (QObject *child : screen->findChildren<QObject *>()) {
+                    if (child->objectName() == QLatin1String(name)) {
+                        return child;
+                    }
+                }
+                return nullptr;
+            }
+        }
+        return nullptr;
+    }
+
+    Fakes m_fakes{};
+    std::unique_ptr<DemoShop> m_shop;
+    std::unique_ptr<QQmlApplicationEngine> m_engine;
+    QQuickWindow *m_window = nullptr;
+};
+
+QTEST_MAIN(TestCheckoutJourney)
+#include "tst_checkout_journey.moc"

@@ -1,0 +1,446 @@
+#include "catalog_fixture.h"
+#include "controllers/auth_controller.h"
+#include "controllers/cart_controller.h"
+#include "controllers/checkout_controller.h"
+#include "controllers/myaccount_controller.h"
+#include "core/navigator.h"
+#include "screens/checkout/checkout_form_model.h"
+#include "screens/checkout/checkout_screen_model.h"
+#include "screens/checkout/shipping_model.h"
+#include "screens/checkout/thank_you_model.h"
+
+#include <QSignalSpy>
+
+namespace {
+CheckoutController *checkout()
+{
+    return Locator::get<CheckoutController>();
+}
+
+Json field(const char *label, Json required, const char *type, const char *value = "")
+{
+    Json f = {{"label", label}, {"value", value}, {"type", type}};
+    if (!required.is_null()) {
+        f["required"] = required;
+    }
+    return f;
+}
+
+// A "/checkoutPage" answer with the usual buyer's fields.
+Json page()
+{
+    Json fields = Json::object();
+    fields["billing_first_name"] = field("First", true, "text", "Sara");
+    fields["billing_country"] = field("Country", true, "country", "IR");
+    fields["billing_state"] = field("Province", nullptr, "state", "THR");
+    fields["billing_city"] = field("City", true, "city", "tehran");
+    fields["billing_email"] = field("E-mail", false, "email");
+    fields["billing_phone"] = field("Phone", "yes", "tel");
+    return {{"total_cart", "500,000"},
+            {"states", Json::array({{{"label", "Tehran"}, {"value", "THR"}}, {{"label", "Fars"}, {"value", "FRS"}}})},
+            {"cities", {{"THR", Json::array({{{"label", "Tehran city"}, {"value", "tehran"}}})},
+                        {"FRS", Json::array({{{"label", "Shiraz"}, {"value", "shiraz"}}})}}},
+            {"words", {{"complete_info", "Who gets it"}}},
+            {"wallet", 250000},
+            {"gateways", Json::array({{{"key", "WC_VELORA_WALLET"}, {"title", "Wallet"}, {"icon", ""}},
+                                      {{"key", "cod"}, {"title", "Cash"}, {"icon", "http://shop/cod.png"}}})},
+            {"can_partial_payment_wallet_zent", false},
+            {"fields", fields}};
+}
+
+Json userData(Json options)
+{
+    return {{"options", std::move(options)},
+            {"selected", "post"},
+            {"total", "545,000"},
+            {"info", {{"full_name", "Sara K"}, {"state", "XX"}, {"city", "Shiraz"}, {"postal_code", "12345"}, {"phone", ""}}},
+            {"partial", ""}};
+}
+
+QStringList keysOf(const QVariantList &fields)
+{
+    QStringList out;
+    for (const QVariant &f : fields) {
+        out << f.toMap().value(QStringLiteral("key")).toString();
+    }
+    return out;
+}
+} // namespace
+
+class TestCheckout : public QObject
+{
+    Q_OBJECT
+
+    CatalogFixture m_f;
+
+    std::unique_ptr<CheckoutFormModel> openForm()
+    {
+        m_f.answer(QStringLiteral("/checkoutPage"), page());
+        auto vm = std::make_unique<CheckoutFormModel>();
+        vm->load();
+        [&] { QTRY_COMPARE(vm->view(), CheckoutFormModel::Form); }();
+        m_f.peer->clear();
+        return vm;
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        QVERIFY(m_f.setUp());
+        Locator::get<AuthController>()->setIsLogin(true);
+    }
+    void cleanup() { m_f.tearDown(); }
+
+    void fieldsFromThePage()
+    {
+        auto vm = openForm();
+        // The country is neither shown nor sent; the shop's order is kept.
+        QCOMPARE(keysOf(vm->fields()), (QStringList{QStringLiteral("billing_first_name"), QStringLiteral("billing_state"),
+                                                    QStringLiteral("billing_city"), QStringLiteral("billing_email"),
+                                                    QStringLiteral("billing_phone")}));
+        QStringList required;
+        for (const QVariant &f : vm->fields()) {
+            required << (f.toMap().value(QStringLiteral("isRequired")).toBool() ? QStringLiteral("y") : QStringLiteral("n"));
+        }
+        // required true, missing, true, false, "yes": only an exact false is optional.
+        QCOMPARE(required, (QStringList{QStringLiteral("y"), QStringLiteral("y"), QStringLiteral("y"),
+                                        QStringLiteral("n"), QStringLiteral("y")}));
+        QCOMPARE(checkout()->selectedState(), QStringLiteral("THR"));
+        QCOMPARE(vm->stateChoice(), QStringLiteral("Tehran"));
+        QCOMPARE(vm->cityChoice(), QStringLiteral("tehran"));
+        QCOMPARE(vm->cityOptions().size(), 1);
+        QCOMPARE(checkout()->total(), QStringLiteral("500,000"));
+        QCOMPARE(checkout()->wallet(), QStringLiteral("250000"));
+        QCOMPARE(vm->fields()[1].toMap().value(QStringLiteral("input")).toInt(), int(CheckoutFormModel::Province));
+        QCOMPARE(vm->fields()[2].toMap().value(QStringLiteral("input")).toInt(), int(CheckoutFormModel::City));
+    }
+
+    void provinceChoiceEmptiesTheCity()
+    {
+        auto vm = openForm();
+        QSignalSpy reset(vm.get(), &CheckoutFormModel::textReset);
+        vm->select(1, {{QStringLiteral("label"), QStringLiteral("Fars")}, {QStringLiteral("value"), QStringLiteral("FRS")}});
+        QCOMPARE(checkout()->selectedState(), QStringLiteral("FRS"));
+        QCOMPARE(vm->text(1), QStringLiteral("FRS"));
+        QCOMPARE(vm->text(2), QString());
+        QCOMPARE(reset.size(), 1);
+        QCOMPARE(vm->cityChoice(), QString());
+        QCOMPARE(vm->cityOptions().first().toMap().value(QStringLiteral("label")).toString(), QStringLiteral("Shiraz"));
+        vm->select(2, {{QStringLiteral("label"), QStringLiteral("Shiraz")}, {QStringLiteral("value"), QStringLiteral("shiraz")}});
+        QCOMPARE(vm->cityChoice(), QStringLiteral("Shiraz"));
+        QCOMPARE(vm->text(2), QStringLiteral("shiraz"));
+    }
+
+    void missingRequiredFieldsAreNamedAndNothingIsSent()
+    {
+        auto vm = openForm();
+        vm->setText(0, QString());
+        vm->setText(4, QString());
+        vm->setText(3, QString()); // optional
+        vm->save();
+        QCOMPARE(m_f.errors(), QStringList{QStringLiteral("فیلد (های) First Phone  الزامی هستند. لطفا مقادیر معتبر وارد کنید. ")});
+        m_f.settle();
+        QVERIFY(m_f.peer->requests().isEmpty());
+
+        vm->setText(0, QStringLiteral("  ")); // spaces count as filled
+        vm->setText(4, QStringLiteral("0912"));
+        QVERIFY(vm->missingMessage().isEmpty());
+        const Json sent = vm->paymentFields();
+        QCOMPARE(sent.size(), size_t(5));
+        QCOMPARE(sent[0].dump(), std::string(R"({"key":"billing_first_name","value":"  "})"));
+    }
+
+    void saveLeadsToShippingOrStraightToCheckout_data()
+    {
+        QTest::addColumn<bool>("withMethods");
+        QTest::addColumn<QString>("next");
+        QTest::newRow("methods offered") << true << "Shipping";
+        QTest::newRow("nothing to ship") << false << "CheckoutScreen";
+    }
+    void saveLeadsToShippingOrStraightToCheckout()
+    {
+        QFETCH(bool, withMethods);
+        auto vm = openForm();
+        const Json methods = withMethods ? Json::array({{{"id", "post"}, {"name", "Post"}, {"cost", "45,000"}}}) : Json::array();
+        m_f.answer(QStringLiteral("/checkoutUserData"), userData(methods));
+        vm->setText(4, QStringLiteral("09120000000"));
+        vm->save();
+        QVERIFY(vm->sending());
+        QTRY_VERIFY(!vm->sending());
+        QTEST(Navigator::instance()->screens().value(0), "next");
+        QCOMPARE(checkout()->total(), QStringLiteral("545,000"));
+        QCOMPARE(checkout()->selectedShipping(), QStringLiteral("post"));
+        const Json sent = *json::parse(m_f.peer->last().field(QStringLiteral("paymentFields")).toUtf8());
+        QCOMPARE(json::text(sent[1], "value"), QStringLiteral("THR"));
+    }
+
+    void shippingScreen()
+    {
+        checkout()->applyPage(page());
+        checkout()->applyUserData(userData(Json::array({{{"id", "post"}, {"name", "Post"}, {"cost", "45,000"}},
+                                                        {{"id", "courier"}, {"name", "Courier"}, {"cost", "70,000"}}})));
+        ShippingModel vm;
+        QCOMPARE(vm.chosenId(), QStringLiteral("post")); // preselected, sendable at once
+        QVERIFY(vm.canSend());
+        const QVariantMap address = vm.address();
+        QCOMPARE(address.value(QStringLiteral("province")).toString(), QStringLiteral("_"));
+        QCOMPARE(address.value(QStringLiteral("phone")).toString(), QStringLiteral("_"));
+        QCOMPARE(vm.header(), QStringLiteral("انتخاب شیوه حمل و نقل"));
+
+        m_f.peer->route(QStringLiteral("/checkoutSetShipping"),
+                        RecordingPeer::Reply::json(Json{{"status", true}, {"data", {{"total", "570,000"}, {"coupon", "OFF10"},
+                                                                                     {"shipping", "70,000"}}}}));
+        vm.choose(QStringLiteral("courier"));
+        vm.send();
+        vm.send();
+        QVERIFY(!vm.canSend());
+        QTRY_COMPARE(Navigator::instance()->screens(), QStringList{QStringLiteral("CheckoutScreen")});
+        QCOMPARE(m_f.peer->requests().size(), 1);
+        QCOMPARE(m_f.peer->last().field(QStringLiteral("shipping")), QStringLiteral("courier"));
+        QCOMPARE(checkout()->shippingCost(), QStringLiteral("70,000"));
+        QCOMPARE(checkout()->coupon(), QStringLiteral("OFF10"));
+
+        // The next checkout starts from a fresh shipping cost.
+        checkout()->applyPage(page());
+        QCOMPARE(checkout()->shippingCost(), QStringLiteral("0"));
+    }
+
+    void shippingWithNothingChosen()
+    {
+        checkout()->applyUserData(Json{{"options", Json::array({{{"id", "post"}}})}});
+        ShippingModel vm;
+        QVERIFY(!vm.canSend());
+        vm.send();
+        m_f.settle();
+        QVERIFY(m_f.peer->requests().isEmpty());
+    }
+
+    void sendButtonState_data()
+    {
+        QTest::addColumn<bool>("gateway");
+        QTest::addColumn<bool>("sending");
+        QTest::addColumn<bool>("busy");
+        QTest::addColumn<bool>("enabled");
+        QTest::newRow("no gateway") << false << false << false << false;
+        QTest::newRow("gateway chosen") << true << false << false << true;
+        QTest::newRow("order on its way") << true << true << false << false;
+        QTest::newRow("coupon or wallet on its way") << true << false << true << false;
+    }
+    void sendButtonState()
+    {
+        QFETCH(bool, gateway);
+        QFETCH(bool, sending);
+        QFETCH(bool, busy);
+        checkout()->applyPage(page());
+        m_f.peer->setDefault(RecordingPeer::Reply::never());
+        CheckoutScreenModel vm;
+        if (gateway) {
+            vm.selectGateWay(QStringLiteral("cod"));
+        }
+        if (busy) {
+            vm.applyCoupon(QStringLiteral("OFF10"));
+        }
+        if (sending) {
+            vm.send();
+        }
+        QCOMPARE(vm.isSending(), sending);
+        QCOMPARE(vm.isBusy(), busy);
+        QTEST(vm.canSend(), "enabled");
+    }
+
+    void orderAnswers_data()
+    {
+        QTest::addColumn<int>("status"); // 0: connection reset
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<QStringList>("screens");
+        QTest::addColumn<int>("opened");
+        QTest::addColumn<QString>("error");
+        QTest::newRow("online payment follows")
+            << 200 << QByteArray(R"({"msg":"to the bank","data":{"payment":true,"url":"http:\/\/127.0.0.1:1\/pay\/x","orders":{"all":[]},"wallet":{"balance":"0"}}})")
+            << QStringList{QStringLiteral("Orders")} << 1 << "";
+        QTest::newRow("no payment needed")
+            << 200 << QByteArray(R"({"msg":"placed","data":{"payment":false,"order":{"id":77},"orders":{"all":[{"id":77}]},"wallet":{}}})")
+            << QStringList{QStringLiteral("Orders"), QStringLiteral("ThankYou")} << 0 << "";
+        QTest::newRow("refusal as a 200 answer") << 200 << QByteArray(R"({"msg":"Out of stock","data":null})")
+                                                 << QStringList{QStringLiteral("CheckoutScreen")} << 0 << "Out of stock";
+        QTest::newRow("payment not a boolean") << 200 << QByteArray(R"({"msg":"","data":{"payment":"yes"}})")
+                                               << QStringList{QStringLiteral("CheckoutScreen")} << 0
+                                               << CatalogFixture::w("alert_error_connect");
+        QTest::newRow("payment address not on the web")
+            << 200 << QByteArray(R"({"msg":"","data":{"payment":true,"url":"file:\/\/\/etc\/passwd"}})")
+            << QStringList{QStringLiteral("Orders")} << 0 << "";
+        QTest::newRow("no answer") << 0 << QByteArray() << QStringList{QStringLiteral("CheckoutScreen")} << 0
+                                   << CatalogFixture::w("alert_error_connect");
+    }
+    void orderAnswers()
+    {
+        QFETCH(int, status);
+        QFETCH(QByteArray, body);
+        QFETCH(QStringList, screens);
+        QFETCH(QString, error);
+        auto *cart = Locator::get<CartController>();
+        cart->applyLoad(Json{{"total_cart", "100"}, {"item", 2}, {"cart", {{"5", {{"id", 5}, {"in_cart", 2}}}}}});
+        checkout()->setCouponCode(QStringLiteral("OFF10"));
+        Navigator::instance()->push(QStringLiteral("CheckoutScreen"));
+        m_f.peer->route(QStringLiteral("/checkout"),
+                        status ? RecordingPeer::Reply::json(body, status) : RecordingPeer::Reply::reset());
+        CheckoutScreenModel vm;
+        vm.selectGateWay(QStringLiteral("cod"));
+        vm.send();
+        vm.send(); // one press, one order
+        QTRY_VERIFY(!vm.isSending());
+        // A POST whose connection was reset may be resent by the network layer itself; the shop
+        // refuses an order for a cart that is already ordered.
+        if (status) {
+            QCOMPARE(m_f.peer->requestsTo(QStringLiteral("/checkout")).size(), 1);
+        }
+        QCOMPARE(Navigator::instance()->screens(), screens);
+        QTEST(int(m_f.fakes.urlLauncher->opened.size()), "opened");
+        const bool placed = screens.first() == QLatin1String("Orders");
+        QCOMPARE(cart->itemCount(), placed ? 0 : 2);
+        QCOMPARE(cart->cart().empty(), placed);
+        QCOMPARE(Locator::get<HomeController>()->totalCart(), placed ? 0 : 2);
+        QCOMPARE(checkout()->coupon(), placed ? QString() : QStringLiteral("OFF10"));
+        QCOMPARE(m_f.errors(), error.isEmpty() ? QStringList() : QStringList{error});
+        QCOMPARE(vm.canSend(), !placed);
+        if (screens.contains(QStringLiteral("ThankYou"))) {
+            QCOMPARE(Navigator::instance()->stack().last().args.value(QStringLiteral("order")).toMap().value(QStringLiteral("id")).toInt(), 77);
+            QCOMPARE(json::text(json::at(Locator::get<MyAccountController>()->orders(), "all")[0], "id"), QStringLiteral("77"));
+        }
+    }
+
+    void couponAnswers()
+    {
+        checkout()->applyPage(page());
+        CheckoutScreenModel vm;
+        QVERIFY(!vm.couponOn());
+        // Refused by the shop: the total at the top of the answer, and its reason.
+        m_f.peer->route(QStringLiteral("/checkoutApplyCoupon"),
+                        RecordingPeer::Reply::json(Json{{"status", false}, {"data", "Expired"}, {"total", "499,000"}}));
+        vm.setCouponOn(true);
+        QVERIFY(vm.couponOn());
+        vm.applyCoupon(QStringLiteral("SUMMER20"));
+        QVERIFY(vm.isBusy());
+        vm.applyCoupon(QStringLiteral("OFF10")); // ignored while one is on its way
+        QTRY_VERIFY(!vm.isBusy());
+        QCOMPARE(m_f.peer->requests().size(), 1);
+        QCOMPARE(vm.totalText(), QStringLiteral("499,000"));
+        QCOMPARE(checkout()->total(), QStringLiteral("499,000"));
+        QCOMPARE(m_f.errors(), QStringList{QStringLiteral("Expired")});
+        QCOMPARE(checkout()->coupon(), QString());
+
+        m_f.peer->route(QStringLiteral("/checkoutApplyCoupon"),
+                        RecordingPeer::Reply::json(Json{{"status", true}, {"data", {{"total", "450,000"}}}}));
+        vm.applyCoupon(QStringLiteral("OFF10"));
+        QTRY_COMPARE(checkout()->coupon(), QStringLiteral("OFF10"));
+        QCOMPARE(vm.totalText(), QStringLiteral("450,000"));
+
+        // Switching off clears the code at once; a failed removal puts the switch back.
+        m_f.fail(QStringLiteral("/checkoutRemoveCoupon"), 0);
+        vm.setCouponOn(false);
+        QCOMPARE(checkout()->coupon(), QString());
+        QCOMPARE(vm.couponText(), QString());
+        QVERIFY(!vm.couponOn());
+        QTRY_VERIFY(!vm.isBusy());
+        QVERIFY(vm.couponOn());
+        QCOMPARE(checkout()->coupon(), QStringLiteral("OFF10"));
+        QCOMPARE(m_f.errors().last(), m_f.w("alert_error_connect"));
+
+        m_f.peer->route(QStringLiteral("/checkoutRemoveCoupon"),
+                        RecordingPeer::Reply::json(Json{{"status", true}, {"data", {{"total", "500,000"}}}}));
+        vm.setCouponOn(false);
+        QTRY_VERIFY(!vm.isBusy());
+        QVERIFY(!vm.couponOn());
+        QCOMPARE(vm.totalText(), QStringLiteral("500,000"));
+    }
+
+    void walletShare()
+    {
+        checkout()->applyPage(page());
+        checkout()->applyUserData(Json{{"total", "500,000"}, {"partial", "Up to 250,000 from the wallet"}});
+        QVERIFY(checkout()->canPartialPayment());
+        CheckoutScreenModel vm;
+        QVERIFY(vm.partialOn());
+        // The wallet gateway shows the balance; a gateway without a picture gets the card.
+        const QVariantMap wallet = vm.gateways().first().toMap();
+        QCOMPARE(wallet.value(QStringLiteral("walletLine")).toString(), QStringLiteral("250000"));
+        QCOMPARE(wallet.value(QStringLiteral("icon")).toString(), QStringLiteral("qrc:/Orvanta/assets/img/card.png"));
+        QCOMPARE(vm.gateways().last().toMap().value(QStringLiteral("walletLine")).toString(), QString());
+
+        m_f.fail(QStringLiteral("/wallet/remove"), 500);
+        vm.setPartialOn(false);
+        QVERIFY(!vm.partialOn());
+        vm.setPartialOn(true); // ignored while the removal is on its way
+        QTRY_VERIFY(!vm.isBusy());
+        QVERIFY(vm.partialOn()); // failed: back on
+        QCOMPARE(m_f.peer->requests().size(), 1);
+        QCOMPARE(m_f.errors(), QStringList{m_f.w("alert_error_connect")});
+
+        m_f.answer(QStringLiteral("/wallet/remove"), Json{{"total", "500,000"}});
+        vm.setPartialOn(false);
+        QTRY_VERIFY(!vm.isBusy());
+        QVERIFY(!vm.partialOn());
+        m_f.answer(QStringLiteral("/wallet/apply"), Json{{"total", "250,000"}, {"message", "250,000 from the wallet"}});
+        vm.setPartialOn(true);
+        QTRY_VERIFY(!vm.isBusy());
+        QCOMPARE(vm.totalText(), QStringLiteral("250,000"));
+        QCOMPARE(checkout()->partialMessage(), QStringLiteral("250,000 from the wallet"));
+    }
+
+    void thankYouFallbacks()
+    {
+        QCOMPARE(ThankYouModel::thanks(), QStringLiteral("متشکریم. سفارش شما با موفقیت دریافت شد."));
+        QCOMPARE(ThankYouModel::buttonText(), QStringLiteral("برو به سفارشات من"));
+        ThankYouModel::goToOrders();
+        QCOMPARE(Locator::get<HomeController>()->tabIndex(), 3);
+        QCOMPARE(Navigator::instance()->screens(), QStringList{QStringLiteral("HomeScreen")});
+    }
+
+    void signOutClearsThePersonsData()
+    {
+        checkout()->applyPage(page());
+        checkout()->applyUserData(userData(Json::array()));
+        checkout()->setCouponCode(QStringLiteral("OFF10"));
+        checkout()->clearUserState();
+        QVERIFY(checkout()->fields().empty());
+        QVERIFY(checkout()->info().empty());
+        QVERIFY(checkout()->selectedState().isEmpty());
+        QVERIFY(checkout()->coupon().isEmpty());
+        QCOMPARE(checkout()->wallet(), QStringLiteral("0"));
+        QVERIFY(checkout()->partialMessage().isEmpty());
+    }
+
+    void closedMidRequest()
+    {
+        m_f.peer->setDefault(RecordingPeer::Reply::json(Json{{"data", {}}}).after(100));
+        {
+            CheckoutFormModel form;
+            form.load();
+            QVERIFY(m_f.peer->waitForRequests(1));
+        }
+        checkout()->applyPage(page());
+        {
+            CheckoutScreenModel vm;
+            vm.selectGateWay(QStringLiteral("cod"));
+            vm.applyCoupon(QStringLiteral("A"));
+            QVERIFY(m_f.peer->waitForRequests(2));
+        }
+        {
+            CheckoutScreenModel vm;
+            vm.selectGateWay(QStringLiteral("cod"));
+            vm.send();
+            QVERIFY(m_f.peer->waitForRequests(3));
+        }
+        checkout()->applyUserData(userData(Json::array({{{"id", "post"}}})));
+        {
+            ShippingModel vm;
+            vm.send();
+            QVERIFY(m_f.peer->waitForRequests(4));
+        }
+        m_f.settle(250);
+        QVERIFY(Navigator::instance()->screens().isEmpty());
+    }
+};
+
+QTEST_MAIN(TestCheckout)
+#include "tst_checkout.moc"
