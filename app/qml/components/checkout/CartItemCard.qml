@@ -176,7 +176,13 @@ Rectangle {
                             visible: root.typed
                             text: root.quantityText
                             horizontalAlignment: TextInput.AlignHCenter
+                            verticalAlignment: TextInput.AlignVCenter
                             font.pixelSize: Theme.textLarge
+                            font.bold: true
+                            // The style's paddings leave room for a floating label and pushed the digits up.
+                            padding: 0
+                            topPadding: 0
+                            bottomPadding: 0
                             inputMethodHints: Qt.ImhDigitsOnly
                             EnterKey.type: Qt.EnterKeyDone
                             background: null

@@ -1,6 +1,7 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Layouts
 import QtQuick.Controls.Material
 import Orvanta
 
@@ -34,34 +35,42 @@ Rectangle {
         }
         Repeater {
             model: root.vm.gateways
-            delegate: RadioDelegate {
+            // A row of its own rather than a RadioDelegate: the style's indicator sat over the title.
+            delegate: ItemDelegate {
                 id: gate
                 required property var modelData
+                readonly property bool chosen: root.vm.gatewayKey === modelData.key
                 objectName: "gateway_" + modelData.key
                 width: column.width
-                checked: root.vm.gatewayKey === modelData.key
-                Material.accent: Theme.main
+                leftPadding: Theme.gap4
+                rightPadding: Theme.gap4
                 Accessible.role: Accessible.RadioButton
                 Accessible.name: modelData.title
+                Accessible.checkable: true
+                Accessible.checked: chosen
                 onClicked: root.vm.selectGateWay(modelData.key)
-                indicator.x: gate.mirrored ? gate.width - gate.indicator.width - gate.rightPadding : gate.leftPadding
-                contentItem: Row {
-                    leftPadding: gate.indicator.width + Theme.gap8
+                contentItem: RowLayout {
                     spacing: Theme.gap8
+                    RadioButton {
+                        checked: gate.chosen
+                        focusPolicy: Qt.NoFocus
+                        Material.accent: Theme.main
+                        Accessible.name: gate.modelData.title
+                        onClicked: root.vm.selectGateWay(gate.modelData.key)
+                    }
                     NetworkImage {
-                        anchors.verticalCenter: parent.verticalCenter
-                        width: Theme.touchTarget - Theme.gap8
-                        height: width
+                        Layout.preferredWidth: Theme.touchTarget - Theme.gap8
+                        Layout.preferredHeight: Theme.touchTarget - Theme.gap8
                         minLength: 1
                         fillMode: Image.PreserveAspectFit
                         background: Theme.transparent
                         source: gate.modelData.icon
                     }
-                    Column {
-                        anchors.verticalCenter: parent.verticalCenter
-                        width: gate.availableWidth - gate.indicator.width - Theme.touchTarget - Theme.gap16
+                    ColumnLayout {
+                        Layout.fillWidth: true
+                        spacing: 0
                         Label {
-                            width: parent.width
+                            Layout.fillWidth: true
                             text: gate.modelData.title
                             textFormat: Text.PlainText
                             elide: Text.ElideRight
@@ -71,7 +80,7 @@ Rectangle {
                         }
                         Label {
                             visible: gate.modelData.walletLine.length > 0
-                            width: parent.width
+                            Layout.fillWidth: true
                             text: gate.modelData.walletLine
                             textFormat: Text.PlainText
                             elide: Text.ElideRight
