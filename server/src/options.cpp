@@ -17,7 +17,8 @@ std::string usage()
     return "usage: orvanta-shop [--port 8780] [--db shop.sqlite] [--lang fa|en] [--sms-outbox FILE]\n"
            "                    [--api-key K] [--secret S] [--bind 127.0.0.1] [--public-base URL]\n"
            "                    [--auth sms|otp|plain] [--web-checkout] [--app-ver V] [--chat-account NAME]\n"
-           "                    [--latency-ms N] [--threads N] [--reset] [--quiet]\n";
+           "                    [--latency-ms N] [--threads N] [--reset] [--quiet]\n"
+           "                    [--hide-ticket-product] [--hide-ticket-priority]\n";
 }
 
 namespace {
@@ -58,6 +59,10 @@ ParseResult parse_options(const std::vector<std::string> &args)
             o.reset = true;
         } else if (a == "--web-checkout") {
             o.webCheckout = true;
+        } else if (a == "--hide-ticket-product") {
+            o.ticketProduct = false;
+        } else if (a == "--hide-ticket-priority") {
+            o.ticketPriority = false;
         } else if (a == "--quiet") {
             o.quiet = true;
         } else if (!value(v)) {

@@ -28,6 +28,7 @@ QtObject {
     readonly property color star: "#FFB300"
     readonly property color shadow: "#14000000"
     readonly property color scrim: "#66000000"
+    readonly property color staffBubble: "#607D8B"  // the shop's side of a ticket conversation
 
     // Spacing scale.
     readonly property int gap2: 2
@@ -46,6 +47,7 @@ QtObject {
     readonly property int radius: 8
     readonly property int radiusLarge: 12
     readonly property int radiusSheet: 16
+    readonly property int radiusBubble: 15
 
     // Text sizes.
     readonly property int textTiny: 11
@@ -62,4 +64,11 @@ QtObject {
     readonly property int inputHeight: 48
     readonly property int iconSize: 22
     readonly property int touchTarget: 44
+
+    // Blog and ticket pieces.
+    readonly property int postCardWidth: 240
+    readonly property int postStripHeight: 325
+    readonly property int subCategoryCard: 96
+    readonly property int lineThin: 1
+    readonly property int lineFocus: 2
 }
