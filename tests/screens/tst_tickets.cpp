@@ -134,6 +134,7 @@ private Q_SLOTS:
         vm.start();
         QTRY_VERIFY(!vm.loading());
         vm.reachedEnd();
+        QVERIFY(m_f.peer->waitForRequests(2)); // replies are queued in the order requests arrive
         vm.refresh();
         QVERIFY(vm.refreshing());
         QTRY_VERIFY(!vm.refreshing());
