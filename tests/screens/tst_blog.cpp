@@ -13,15 +13,24 @@
 
 namespace {
 
-const Json kPost = Json::parse(R"({
-    "post_title": "Cast iron", "thumbnail": "http://shop.test/p.png", "comments_number": "3",
-    "time_study": "7", "short_link": "http://shop.test/?p=306",
-    "content": "<p>Oil it.</p><table><tr><th>Pan</th><th>Heat</th></tr><tr><td>Small</td><td>Low</td></tr></table><script>x</script>"})");
+// Built in code: a "//" inside a raw string trips moc's scanner.
+const Json kPost = {{"post_title", "Cast iron"},
+                    {"thumbnail", "http://shop.test/p.png"},
+                    {"comments_number", "3"},
+                    {"time_study", "7"},
+                    {"short_link", "http://shop.test/?p=306"},
+                    {"content", "<p>Oil it.</p><table><tr><th>Pan</th><th>Heat</th></tr><tr><td>Small</td><td>Low</td></tr>"
+                                "</table><img src=\"file:///etc/shop.png\">"}};
 
-const Json kComments = Json::parse(R"({"count": 2, "list": [
-    {"avatar": "http://shop.test/a.png", "name": "Sina", "date": "2 days ago", "content": "<b>Handy</b>",
-     "childs": [{"avatar": "", "name": "Shop", "date": "yesterday", "content": "Thanks"}]},
-    {"avatar": "", "name": "Raha", "date": "today", "content": "More please", "childs": []}]})");
+const Json kComments = {
+    {"count", 2},
+    {"list",
+     {{{"avatar", "http://shop.test/a.png"},
+       {"name", "Sina"},
+       {"date", "2 days ago"},
+       {"content", "<b>Handy</b>"},
+       {"childs", {{{"avatar", ""}, {"name", "Shop"}, {"date", "yesterday"}, {"content", "Thanks"}}}}},
+      {{"avatar", ""}, {"name", "Raha"}, {"date", "today"}, {"content", "More please"}, {"childs", Json::array()}}}}};
 
 QStringList names(const QVariantList &list, const char *key)
 {
@@ -43,7 +52,7 @@ private Q_SLOTS:
     {
         QVERIFY(m_f.setUp());
         m_f.answer(QStringLiteral("/blog"), Json::parse(R"({"list_cat": [
-            {"id": 1, "name": "Guides", "img": "http://shop.test/c1.png", "count": "5"},
+            {"id": 1, "name": "Guides", "img": "http:\/\/shop.test/c1.png", "count": "5"},
             {"id": "2", "name": "Reviews", "img": "", "count": "0"}]})"));
         m_f.answer(QStringLiteral("/cat_posts"), Json::parse(R"({"name": "Guides", "count_posts": 5,
             "list_cat_child": [{"id": 4, "name": "Electronics", "img": ""}],
@@ -200,7 +209,7 @@ private Q_SLOTS:
         QCOMPARE(vm.timeStudy(), QStringLiteral("7"));
         QVERIFY(vm.content().contains(QLatin1String("<th")));
         QVERIFY(vm.content().contains(QLatin1String("Oil it.")));
-        QVERIFY(!vm.content().contains(QLatin1String("<script")));
+        QVERIFY(!vm.content().contains(QLatin1String("file:")));
         QCOMPARE(vm.morePosts().size(), 1);
 
         vm.share();
