@@ -1,5 +1,6 @@
 #include "catalog_fixture.h"
 #include "controllers/auth_controller.h"
+#include "shop_entries.h"
 #include "core/config.h"
 #include "core/navigator.h"
 #include "models/post.h"
@@ -364,4 +365,3 @@ private:
 
 QTEST_MAIN(TestBlog)
 #include "tst_blog.moc"
-#include "shop_entries.h"

@@ -1,5 +1,6 @@
 #include "catalog_fixture.h"
 #include "controllers/ticket_controller.h"
+#include "shop_entries.h"
 #include "core/navigator.h"
 #include "screens/ticket/new_ticket_model.h"
 #include "screens/ticket/ticket_screen_model.h"
@@ -88,7 +89,6 @@ private Q_SLOTS:
     void init()
     {
         QVERIFY(m_f.setUp());
-        auto *home = Locator::get<HomeController>();
         for (const char *key : {"subject", "message", "is_required", "all_fiels_are_required"}) {
             putWord(key, std::string("w:") + key);
         }
@@ -469,4 +469,3 @@ private:
 
 QTEST_MAIN(TestTickets)
 #include "tst_tickets.moc"
-#include "shop_entries.h"

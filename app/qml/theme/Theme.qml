@@ -215,7 +215,6 @@ QtObject {
     readonly property int emptyPicture: 240  // the empty-cart picture
 
     // Blog and ticket pieces.
-    readonly property int postCardWidth: 240
     readonly property int postStripHeight: 325
     readonly property int subCategoryCard: 96
     readonly property int lineThin: 1

@@ -70,6 +70,7 @@ Item {
             text: vm.replyText
             onTextChanged: vm.replyText = text
             placeholderText: Helpers.word("type_a_message")
+            Accessible.role: Accessible.EditableText
             Accessible.name: Helpers.word("type_a_message")
             wrapMode: TextEdit.Wrap
             font.pixelSize: Theme.textMedium

@@ -28,6 +28,7 @@ Column {
             TextArea {
                 id: field
                 placeholderText: root.hint
+                Accessible.role: Accessible.EditableText
                 Accessible.name: root.hint
                 wrapMode: TextEdit.Wrap
                 font.pixelSize: Theme.textMedium

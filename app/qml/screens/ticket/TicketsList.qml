@@ -43,16 +43,16 @@ Screen {
                 ticket: modelData
                 onClicked: vm.openTicket(index)
             }
+        }
 
-            footer: Item {
-                width: list.width
-                height: vm.loadingMore ? Theme.touchTarget : 0
-                LoadingView {
-                    anchors.centerIn: parent
-                    size: Theme.textDisplay
-                    visible: vm.loadingMore
-                }
-            }
+        // The next page's spinner sits over the list's foot rather than in a list footer: Qt 6.4
+        // would not build a bound footer component ("Component is not ready").
+        LoadingView {
+            anchors.bottom: parent.bottom
+            anchors.bottomMargin: Theme.touchTarget
+            anchors.horizontalCenter: parent.horizontalCenter
+            size: Theme.textDisplay
+            visible: vm.loadingMore
         }
 
         LoadingView {
