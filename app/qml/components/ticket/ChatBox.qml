@@ -14,7 +14,14 @@ Item {
         id: vm
         objectName: "ticketModel"
         ticket: root.ticket
-        onLoaded: Qt.callLater(() => list.positionViewAtEnd())
+        onLoaded: toEnd.restart()
+    }
+
+    // The list lays its new rows out first; then it shows the newest message.
+    Timer {
+        id: toEnd
+        interval: 0
+        onTriggered: list.positionViewAtEnd()
     }
 
     Component.onCompleted: vm.start()

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Layouts
 import Orvanta
 
 // One ticket of the list: its number in a circle, its subject, and when it was opened.
@@ -19,13 +20,11 @@ ItemDelegate {
         border.color: Theme.divider
     }
 
-    contentItem: Item {
+    contentItem: RowLayout {
+        spacing: Theme.gap12
         Rectangle {
-            id: badge
-            anchors.left: parent.left
-            anchors.verticalCenter: parent.verticalCenter
-            width: Theme.touchTarget
-            height: width
+            Layout.preferredWidth: Theme.touchTarget
+            Layout.preferredHeight: Theme.touchTarget
             radius: width / 2
             color: Theme.sec
             Label {
@@ -44,11 +43,7 @@ ItemDelegate {
             }
         }
         Label {
-            anchors.left: badge.right
-            anchors.leftMargin: Theme.gap12
-            anchors.right: date.left
-            anchors.rightMargin: Theme.gap8
-            anchors.verticalCenter: parent.verticalCenter
+            Layout.fillWidth: true
             text: root.ticket.subject ?? ""
             textFormat: Text.PlainText
             color: Theme.dark
@@ -59,10 +54,7 @@ ItemDelegate {
             horizontalAlignment: Text.AlignLeft
         }
         Label {
-            id: date
-            anchors.right: parent.right
-            anchors.verticalCenter: parent.verticalCenter
-            width: Math.min(implicitWidth, parent.width * 0.4)
+            Layout.maximumWidth: root.availableWidth * 0.4
             text: root.ticket.date_qustion ?? ""
             textFormat: Text.PlainText
             color: Theme.gray

@@ -1,6 +1,7 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Layouts
 import Orvanta
 
 // The blog's front: its categories, then the latest posts.
@@ -78,13 +79,11 @@ Screen {
                         color: card.down ? Theme.pressed : Theme.white
                         border.color: Theme.divider
                     }
-                    contentItem: Item {
+                    contentItem: RowLayout {
+                        spacing: Theme.gap12
                         NetworkImage {
-                            id: picture
-                            anchors.left: parent.left
-                            anchors.verticalCenter: parent.verticalCenter
-                            width: Theme.touchTarget
-                            height: Theme.touchTarget
+                            Layout.preferredWidth: Theme.touchTarget
+                            Layout.preferredHeight: Theme.touchTarget
                             source: card.modelData.img
                             RoundedCorners {
                                 radius: Theme.radius
@@ -92,11 +91,7 @@ Screen {
                             }
                         }
                         Column {
-                            anchors.left: picture.right
-                            anchors.leftMargin: Theme.gap12
-                            anchors.right: chevron.left
-                            anchors.rightMargin: Theme.gap8
-                            anchors.verticalCenter: parent.verticalCenter
+                            Layout.fillWidth: true
                             spacing: Theme.gap2
                             Label {
                                 width: parent.width
@@ -121,9 +116,6 @@ Screen {
                             }
                         }
                         Icon {
-                            id: chevron
-                            anchors.right: parent.right
-                            anchors.verticalCenter: parent.verticalCenter
                             name: Config.is_fa ? "caret-left" : "caret-right"
                             size: Theme.textTitle
                             color: Theme.gray

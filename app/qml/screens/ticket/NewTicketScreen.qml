@@ -57,8 +57,7 @@ Screen {
                     width: parent.width
                     model: vm.departments
                     currentIndex: -1
-                    // A combo box picks its first entry once its list arrives; nothing is chosen yet.
-                    onCountChanged: Qt.callLater(() => { currentIndex = -1 })
+                    startsEmpty: true
                     placeholder: Helpers.word("department")
                     Accessible.name: Helpers.word("department")
                     onPicked: (index) => vm.chooseDepartment(index)
@@ -70,8 +69,7 @@ Screen {
                     width: parent.width
                     model: vm.products
                     currentIndex: -1
-                    // A combo box picks its first entry once its list arrives; nothing is chosen yet.
-                    onCountChanged: Qt.callLater(() => { currentIndex = -1 })
+                    startsEmpty: true
                     placeholder: Helpers.word("product")
                     Accessible.name: Helpers.word("product")
                     onPicked: (index) => vm.chooseProduct(index)
@@ -83,8 +81,7 @@ Screen {
                     width: parent.width
                     model: vm.priorities
                     currentIndex: -1
-                    // A combo box picks its first entry once its list arrives; nothing is chosen yet.
-                    onCountChanged: Qt.callLater(() => { currentIndex = -1 })
+                    startsEmpty: true
                     placeholder: Helpers.word("priority")
                     Accessible.name: Helpers.word("priority")
                     onPicked: (index) => vm.choosePriority(index)
