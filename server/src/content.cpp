@@ -61,22 +61,32 @@ Json cat_posts(Ctx &ctx)
             {"data", {{"name", *name}, {"count_posts", ids.size()}, {"list_cat_child", children}, {"list_posts", post_cards(ctx, ids)}}}};
 }
 
+// Pictures in a stored body are written "{img}path": the address depends on how the shop is reached.
+std::string with_pictures(const Ctx &ctx, std::string html)
+{
+    const std::string base = ctx.img("");
+    for (size_t at = html.find("{img}"); at != std::string::npos; at = html.find("{img}", at + base.size()))
+        html.replace(at, 5, base);
+    return html;
+}
+
 Json post(Ctx &ctx)
 {
     const std::int64_t id = ctx.integer("id", 1, 1'000'000'000);
     reader_fields(ctx);
     auto st = ctx.db.query("SELECT title, content, time_study, category_id, "
-                           "(SELECT COUNT(*) FROM post_comments c WHERE c.post_id = posts.id AND c.status = 'approved') "
+                           "(SELECT COUNT(*) FROM post_comments c WHERE c.post_id = posts.id AND c.status = 'approved'), glyph "
                            "FROM posts WHERE id = ?",
                            id);
     if (!st.step())
         throw ctx.error(404, "not_found", msg(ctx.lang(), "post"));
     Json p = {{"post_title", st.text(0)},
-              {"thumbnail", ctx.img("b/" + std::to_string(id) + ".svg")},
+              // A post without a glyph has no picture.
+              {"thumbnail", st.text(5).empty() ? Json() : Json(ctx.img("b/" + std::to_string(id) + ".svg"))},
               {"comments_number", std::to_string(st.i64(4))},
               {"time_study", std::to_string(st.i64(2))},
               {"short_link", ctx.base + "/?p=" + std::to_string(id)},
-              {"content", st.text(1)}};
+              {"content", with_pictures(ctx, st.text(1))}};
     const std::int64_t category = st.i64(3);
     std::vector<std::int64_t> more;
     {
@@ -146,13 +156,13 @@ Json page_info(Ctx &ctx)
 Json post_card(Ctx &ctx, std::int64_t id)
 {
     auto st = ctx.db.query("SELECT title, excerpt, time_study, "
-                           "(SELECT COUNT(*) FROM post_comments c WHERE c.post_id = posts.id AND c.status = 'approved') "
+                           "(SELECT COUNT(*) FROM post_comments c WHERE c.post_id = posts.id AND c.status = 'approved'), glyph "
                            "FROM posts WHERE id = ?",
                            id);
     if (!st.step())
         return nullptr;
     return {{"id", std::to_string(id)},
-            {"img", ctx.img("b/" + std::to_string(id) + ".svg")},
+            {"img", st.text(4).empty() ? std::string() : ctx.img("b/" + std::to_string(id) + ".svg")},
             {"title", st.text(0)},
             {"desc", st.text(1)},
             {"time_study", std::to_string(st.i64(2))},

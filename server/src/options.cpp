@@ -18,7 +18,8 @@ std::string usage()
            "                    [--api-key K] [--secret S] [--bind 127.0.0.1] [--public-base URL]\n"
            "                    [--auth sms|otp|plain] [--dis-register] [--display-name off|optional|required]\n"
            "                    [--no-referral] [--web-checkout] [--app-ver V] [--chat-account NAME]\n"
-           "                    [--latency-ms N] [--threads N] [--reset] [--quiet]\n";
+           "                    [--latency-ms N] [--threads N] [--reset] [--quiet]\n"
+           "                    [--hide-ticket-product] [--hide-ticket-priority]\n";
 }
 
 namespace {
@@ -59,6 +60,10 @@ ParseResult parse_options(const std::vector<std::string> &args)
             o.reset = true;
         } else if (a == "--web-checkout") {
             o.webCheckout = true;
+        } else if (a == "--hide-ticket-product") {
+            o.ticketProduct = false;
+        } else if (a == "--hide-ticket-priority") {
+            o.ticketPriority = false;
         } else if (a == "--quiet") {
             o.quiet = true;
         } else if (a == "--dis-register") {

@@ -36,6 +36,9 @@ struct Options {
     bool referral = true;                        // registration takes a referral code
     bool webCheckout = false; // true: the app checks out on the web page instead of in-app
     std::string appVersion = "1.4";
+    // The new-ticket form's optional choices (`show_field_paroduct`, `show_field_priority`).
+    bool ticketProduct = true;
+    bool ticketPriority = true;
     int pbkdf2Iterations = 120000;
     int threads = 24;
     bool quiet = false;

@@ -426,6 +426,40 @@ void seed_users(Seeder &s)
              s.now - 3 * kDay + 3600);
     s.db.run("INSERT INTO ticket_replies(ticket_id, user_id, text, created_at) VALUES(1, ?, ?, ?)", seeded::kDemoUser,
              s.t("ممنون از پیگیری شما!", "Thank you for checking!"), s.now - 3 * kDay + 7200);
+
+    // Enough older tickets for a second page of the list; every other one has a staff answer.
+    struct T {
+        const char *fa, *en, *department, *product;
+    };
+    const T older[] = {
+        {"تعویض سایز پیراهن", "Swapping a shirt for another size", "sales", ""},
+        {"گارانتی پاوربانک", "Power bank warranty", "support", "114"},
+        {"فاکتور رسمی سفارش", "An official invoice for my order", "billing", ""},
+        {"کد تخفیف اعمال نشد", "The discount code did not apply", "sales", ""},
+        {"صدای هدفون قطع و وصل می‌شود", "The headphones cut out", "support", "114"},
+        {"بازگشت وجه به کیف پول", "Refund to my wallet", "billing", ""},
+        {"زمان ارسال به شیراز", "Delivery time to Shiraz", "sales", ""},
+        {"راهنمای نصب چراغ", "Help fitting the lamp", "support", "114"},
+        {"تغییر آدرس تحویل", "Changing the delivery address", "sales", ""},
+        {"پرداخت دوبار کسر شد", "I was charged twice", "billing", ""},
+        {"موجود شدن کالا", "When will it be back in stock?", "sales", ""},
+    };
+    int n = 0;
+    for (const auto &t : older) {
+        const std::int64_t opened = s.now - (5 + n * 2) * kDay;
+        s.db.run("INSERT INTO tickets(user_id, subject, content, department, product, priority, created_at) VALUES(?, ?, ?, ?, ?, ?, ?)",
+                 seeded::kDemoUser, s.t(t.fa, t.en),
+                 s.t("سلام، لطفا در این مورد راهنمایی کنید.", "Hello, could you help me with this?"), t.department, t.product,
+                 s.t("معمولی", "Normal"), opened);
+        if (n % 2 == 0) {
+            s.db.run("INSERT INTO ticket_replies(ticket_id, user_id, text, created_at) VALUES(?, ?, ?, ?)", s.db.last_id(),
+                     seeded::kStaffUser,
+                     s.t("سلام، درخواست شما بررسی و انجام شد. اگر سوالی بود در خدمتیم.",
+                         "Hello, we have looked into it and sorted it out. Ask us anything else here."),
+                     opened + 5400);
+        }
+        ++n;
+    }
 }
 
 void seed_reviews(Seeder &s)
@@ -478,6 +512,8 @@ void seed_blog(Seeder &s)
         {2, 0, "معرفی و بررسی", "Reviews", "star", "#F59E0B"},
         {3, 0, "سبک زندگی", "Lifestyle", "leaf", "#6D597A"},
         {4, 1, "راهنمای خرید دیجیتال", "Electronics guides", "phone", "#2A9D8F"},
+        {5, 1, "راهنمای خرید پوشاک", "Clothing guides", "shirt", "#E76F51"},
+        {6, 2, "بررسی لوازم خانه", "Home appliance reviews", "lamp", "#B5838D"},
     };
     int pos = 0;
     for (const auto &c : cats)
@@ -506,6 +542,22 @@ void seed_blog(Seeder &s)
          "A look at the S2's camera and battery", "phone", "#0B132B", 9},
         {3, "کوله‌پشتی مناسب کوهنوردی یک‌روزه", "The right pack for a day hike", "سبک ببندید و راحت برگردید",
          "Pack light, come back happy", "backpack", "#606C38", 5},
+        {4, "شارژر مناسب گوشی کدام است؟", "Which phone charger to pick", "وات، کابل و ایمنی به زبان ساده",
+         "Watts, cables and safety in plain words", "battery", "#0077B6", 6},
+        {5, "مراقبت از لباس‌های پشمی", "Caring for woollens", "شستشو و نگهداری درست در زمستان",
+         "Washing and storing them right in winter", "shirt", "#9C6644", 4},
+        {1, "فهرست خرید پیش از سفر", "A packing list before you travel", "هیچ چیز جا نماند",
+         "Leave nothing behind", "", "", 3},
+        {6, "بررسی چراغ مطالعه نورا", "Noora desk lamp review", "نور گرم و قابل تنظیم برای شب‌های طولانی",
+         "Warm, adjustable light for long nights", "lamp", "#B5838D", 5},
+        {4, "راهنمای انتخاب ساعت هوشمند", "Choosing a smartwatch", "باتری، سنسورها و سازگاری با گوشی",
+         "Battery, sensors and phone support", "phone", "#2A9D8F", 7},
+        {1, "هدیه مناسب برای هر بودجه", "A gift for every budget", "از هدیه‌های کوچک تا خریدهای ویژه",
+         "From small tokens to special buys", "bag", "#0F766E", 4},
+        {5, "سایز کفش را درست انتخاب کنید", "Getting your shoe size right", "اندازه‌گیری پا در خانه",
+         "Measuring your feet at home", "shirt", "#E76F51", 3},
+        {2, "بررسی اتوی بخار آرام", "Aram steam iron review", "یک ماه اتوکشی بی‌دردسر",
+         "A month of easy ironing", "pot", "#343A40", 6},
     };
     std::int64_t id = 301;
     int k = 0;
@@ -521,6 +573,8 @@ void seed_blog(Seeder &s)
                   "Read what other buyers wrote; their experience is the best guide.")
             + "</p>";
         if (k == 0) {
+            // A picture inside the body, as shops paste them into posts.
+            html += "<p><img src=\"{img}b/305.svg\" width=\"320\"/></p>";
             html += std::string("<table><tr><th>") + s.t("ویژگی", "Feature") + "</th><th>" + s.t("اهمیت", "Weight")
                 + "</th></tr><tr><td>" + s.t("عمر باتری", "Battery life") + "</td><td>" + s.t("زیاد", "High") + "</td></tr><tr><td>"
                 + s.t("حذف نویز", "Noise cancelling") + "</td><td>" + s.t("متوسط", "Medium") + "</td></tr></table>";

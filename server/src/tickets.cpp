@@ -84,8 +84,8 @@ Json new_ticket_page(Ctx &ctx)
             {"data", {{"departments", departments},
                       {"products", ticket_products(ctx, u)},
                       {"priorities", priorities},
-                      {"show_field_priority", true},
-                      {"show_field_paroduct", true}}}};
+                      {"show_field_priority", ctx.shop.options().ticketPriority},
+                      {"show_field_paroduct", ctx.shop.options().ticketProduct}}}};
 }
 
 Json new_ticket(Ctx &ctx)
@@ -113,7 +113,8 @@ Json new_ticket(Ctx &ctx)
     } else if (*needsProduct) {
         return refuse("ticket_product");
     }
-    if (!ctx.db.scalar("SELECT 1 FROM ticket_priorities WHERE label = ?", priority))
+    const bool priorityAsked = ctx.shop.options().ticketPriority;
+    if ((priorityAsked || !priority.empty()) && !ctx.db.scalar("SELECT 1 FROM ticket_priorities WHERE label = ?", priority))
         return refuse("ticket_priority");
     ctx.db.run("INSERT INTO tickets(user_id, subject, content, department, product, priority, created_at) VALUES(?, ?, ?, ?, ?, ?, ?)",
                u.id, subject, content, department, product, priority, ctx.now);

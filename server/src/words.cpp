@@ -157,6 +157,9 @@ Json app_words(Lang lang)
         {"title_send_comment", "نوشتن دیدگاه", "Write a comment"},
         {"text_more_posts", "نوشته‌های بیشتر", "More posts"},
         {"text_time_study", "زمان مطالعه", "Reading time"},
+        {"share", "اشتراک‌گذاری", "Share"},
+        {"grid_view", "نمایش شبکه‌ای", "Show as a grid"},
+        {"list_view", "نمایش فهرستی", "Show as a list"},
         // tickets
         {"subject", "موضوع", "Subject"},
         {"is_required", "الزامی است", "is required"},
@@ -167,6 +170,8 @@ Json app_words(Lang lang)
         {"send_ticket", "ارسال تیکت", "Send the ticket"},
         {"all_fiels_are_required", "لطفا همه موارد را کامل کنید", "Please fill in every field"},
         {"type_a_message", "پیام خود را بنویسید…", "Type a message…"},
+        {"new_ticket", "تیکت تازه", "New ticket"},
+        {"send", "ارسال", "Send"},
     });
 }
 

@@ -54,13 +54,13 @@ const struct
     {"FavoritesScreen", Missing},
     {"ListNotifications", Missing},
     // Blog and tickets.
-    {"BlogScreen", Missing},
-    {"CategoryScreen", Missing},
-    {"PostScreen", Missing},
-    {"ListCommentPost", Missing},
-    {"TicketsList", Missing},
-    {"NewTicketScreen", Missing},
-    {"TicketScreen", Missing},
+    {"BlogScreen", Present},
+    {"CategoryScreen", Present},
+    {"PostScreen", Present},
+    {"ListCommentPost", Present},
+    {"TicketsList", Present},
+    {"NewTicketScreen", Present},
+    {"TicketScreen", Present},
 };
 
 } // namespace

@@ -88,14 +88,23 @@ SHOP_TEST(content_blog_pages_and_comments)
     const Reply blog = s.api("/blog", reader);
     REQUIRE(blog.status == 200 && blog.json["status"] == "ok");
     const Json &first = blog.json["data"]["list_cat"][0];
-    CHECK(first.contains("img") && first["count"] == "3");
+    CHECK(first.contains("img") && first["count"] == "9");
     const Reply cat = s.api("/cat_posts", {{"token_device", "value"}, {"id", "1"}, {"keyApi", K}, {"user_token", "is_null"}});
-    CHECK(cat.json["data"]["count_posts"] == 3 && cat.json["data"]["list_cat_child"].size() == 1 && cat.json["data"]["list_posts"][0].contains("id"));
+    CHECK(cat.json["data"]["count_posts"] == 9 && cat.json["data"]["list_cat_child"].size() == 2 && cat.json["data"]["list_posts"][0].contains("id"));
     const Reply post = s.api("/post", {{"id", "301"}, {"token_device", "value"}, {"keyApi", K}, {"user_token", "is_null"}});
     const Json &p = post.json["data"]["post"];
     for (const char *k : {"post_title", "thumbnail", "comments_number", "time_study", "short_link", "content"})
         CHECK_MSG(p.contains(k), k);
     CHECK(post.json["data"]["more_posts"].size() > 0);
+    // Pictures in a body point at this shop; a post without a glyph has no picture at all.
+    CHECK(p["content"].get<std::string>().find("<img src=\"" + s.base() + "/img/b/305.svg\"") != std::string::npos);
+    CHECK(p["thumbnail"].is_string());
+    const Reply bare = s.api("/post", {{"id", "311"}, {"token_device", "value"}, {"keyApi", K}, {"user_token", "is_null"}});
+    CHECK(bare.json["data"]["post"]["thumbnail"].is_null());
+    bool bareCard = false;
+    for (const Json &card : cat.json["data"]["list_posts"])
+        bareCard = bareCard || (card["id"] == "311" && card["img"] == "");
+    CHECK(bareCard);
     CHECK_EQ(s.get(p["short_link"].get<std::string>().substr(s.base().size())).status, 200);
     const Reply comments = s.api("/listComments", {{"post_id", "301"}, {"keyApi", K}, {"token_device", "value"}, {"user_token", "is_null"}});
     CHECK(comments.json["data"]["count"] == 3 && comments.json["data"]["list"][0]["childs"].size() == 1);
@@ -153,11 +162,13 @@ SHOP_TEST(content_tickets)
     const Reply opened = open("support", "114", priority, "صدای هدفون");
     REQUIRE(opened.json["status"] == "true");
 
+    // Twelve seeded tickets and the new one: ten a page, newest first.
     const Reply list = s.api("/tickets", {{"keyApi", K}, {"user_token", tok}, {"page", "1"}});
-    REQUIRE(list.json["data"].size() == 2);
+    REQUIRE(list.json["data"].size() == 10);
     const Json &t = list.json["data"][0];
     CHECK(t["subject"] == "صدای هدفون" && t["sender_id"] == 2 && t.contains("date_qustion") && t.contains("display_name"));
-    CHECK(s.api("/tickets", {{"keyApi", K}, {"user_token", tok}, {"page", "2"}}).json["data"].empty());
+    CHECK_EQ(s.api("/tickets", {{"keyApi", K}, {"user_token", tok}, {"page", "2"}}).json["data"].size(), size_t(3));
+    CHECK(s.api("/tickets", {{"keyApi", K}, {"user_token", tok}, {"page", "3"}}).json["data"].empty());
     const std::string id = t["ticket_id"];
     const Reply replies = s.api("/ticket/replies", {{"keyApi", K}, {"user_token", tok}, {"ticketID", id}});
     CHECK(replies.json["data"].size() == 1 && replies.json["data"][0]["user_id"] == 1); // the shop's acknowledgement
@@ -170,6 +181,24 @@ SHOP_TEST(content_tickets)
           "INSERT INTO tickets(id, user_id, subject, content, department, created_at) VALUES(77, 50, 's', 'c', 'sales', 0)");
     CHECK_EQ(s.api("/ticket/replies", {{"keyApi", K}, {"user_token", tok}, {"ticketID", "77"}}).status, 404);
     CHECK_EQ(s.api("/tickets", {{"keyApi", K}, {"user_token", "is_null"}, {"page", "1"}}).status, 401);
+}
+
+// A shop that hides the optional choices says so, and takes a ticket without a priority.
+SHOP_TEST(content_tickets_hidden_choices)
+{
+    shop::Options o;
+    o.ticketPriority = false;
+    o.ticketProduct = false;
+    ShopUnderTest s(o);
+    const std::string tok = s.sign_in();
+    const Json page = s.api("/tickets/new/page", {{"keyApi", K}, {"user_token", tok}}).json["data"];
+    CHECK(page["show_field_priority"] == false && page["show_field_paroduct"] == false);
+    auto open = [&](const std::string &prio) {
+        return s.api("/tickets/new", {{"keyApi", K}, {"user_token", tok}, {"department", "sales"}, {"product", ""}, {"priority", prio},
+                                      {"subject", "s"}, {"content", "c"}});
+    };
+    CHECK(open("nonsense").json["status"] == "false");
+    CHECK(open("").json["status"] == "true");
 }
 
 SHOP_TEST(content_live_chat_page)

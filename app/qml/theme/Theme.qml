@@ -58,6 +58,7 @@ QtObject {
     readonly property color dotCurrentStrong: Qt.rgba(0, 0, 0, 0.65)
     readonly property color dotIdle: Qt.rgba(0.5, 0.5, 0.5, 0.3)
     readonly property color dotOnPicture: Qt.rgba(1, 1, 1, 0.7)
+    readonly property color staffBubble: "#607D8B"  // the shop's side of a ticket conversation
 
     // Spacing scale.
     readonly property int gap2: 2
@@ -97,6 +98,7 @@ QtObject {
     readonly property int radiusPicture: 14   // slides and product pictures
     readonly property int radiusSheet: 16
     readonly property int radiusRound: 20     // bottom sheet tops, round buttons
+    readonly property int radiusBubble: 15
 
     // Text sizes.
     readonly property int textTiny: 11
@@ -211,4 +213,10 @@ QtObject {
     readonly property int socialIcon: 32
     readonly property int cartRowHeight: 132 // placeholder rows while the cart loads
     readonly property int emptyPicture: 240  // the empty-cart picture
+
+    // Blog and ticket pieces.
+    readonly property int postStripHeight: 325
+    readonly property int subCategoryCard: 96
+    readonly property int lineThin: 1
+    readonly property int lineFocus: 2
 }

@@ -9,6 +9,8 @@ ComboBox {
     id: root
 
     property string placeholder: ""
+    // Nothing chosen when a new list arrives: a combo box picks its first entry by itself.
+    property bool startsEmpty: false
 
     signal picked(int index)
 
@@ -17,6 +19,14 @@ ComboBox {
     implicitHeight: Theme.touchTarget
     font.pixelSize: Theme.textMedium
     onActivated: (index) => root.picked(index)
+    onCountChanged: if (root.startsEmpty) emptyAgain.restart()
+
+    // The combo box sets its own index after this handler; the reset runs once it has.
+    Timer {
+        id: emptyAgain
+        interval: 0
+        onTriggered: root.currentIndex = -1
+    }
 
     contentItem: Label {
         leftPadding: Theme.gap14

@@ -1,0 +1,53 @@
+import QtQuick
+import QtQuick.Controls
+import Orvanta
+
+// A section marker before a one-line heading and, optionally, a subtitle below it.
+Item {
+    id: root
+
+    property string title
+    property string subtitle
+    property color markerLight: Theme.placeholder
+
+    implicitHeight: texts.implicitHeight
+
+    SectionMarker {
+        id: marker
+        anchors.left: parent.left
+        anchors.top: parent.top
+        anchors.topMargin: Theme.gap2
+        light: root.markerLight
+    }
+
+    Column {
+        id: texts
+        anchors.left: marker.right
+        anchors.leftMargin: Theme.gap8
+        anchors.right: parent.right
+        spacing: Theme.gap2
+
+        Label {
+            width: parent.width
+            text: root.title
+            textFormat: Text.PlainText
+            color: Theme.dark
+            font.pixelSize: Theme.textTitle
+            font.bold: true
+            elide: Text.ElideRight
+            maximumLineCount: 1
+            horizontalAlignment: Text.AlignLeft
+        }
+        Label {
+            width: parent.width
+            visible: root.subtitle.length > 0
+            text: root.subtitle
+            textFormat: Text.PlainText
+            color: Theme.gray
+            font.pixelSize: Theme.textSmall
+            elide: Text.ElideRight
+            maximumLineCount: 1
+            horizontalAlignment: Text.AlignLeft
+        }
+    }
+}

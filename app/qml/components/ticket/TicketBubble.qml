@@ -1,0 +1,86 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Orvanta
+
+// One message of a ticket conversation: the shopper's own on the right in white, the shop's on
+// the left in blue-grey, whatever the layout direction.
+Item {
+    id: root
+
+    property string message
+    property string time
+    property string name
+    property bool own: false
+    readonly property color ink: own ? Theme.black : Theme.white
+
+    implicitHeight: bubble.height + Theme.gap10
+
+    Rectangle {
+        id: bubble
+        objectName: root.own ? "ownBubble" : "staffBubble"
+        width: root.width * 0.7
+        height: column.implicitHeight + 2 * Theme.gap10
+        // Fixed sides: mirroring must not swap who speaks where.
+        x: root.own ? root.width - width : 0
+        LayoutMirroring.enabled: false
+        radius: Theme.radiusBubble
+        color: root.own ? Theme.white : Theme.staffBubble
+
+        // The square bottom corner: towards the start side when own, the end side otherwise.
+        Rectangle {
+            objectName: "squareCorner"
+            anchors.bottom: parent.bottom
+            x: (root.own !== Config.is_fa) ? 0 : parent.width - width
+            width: parent.radius
+            height: parent.radius
+            color: parent.color
+        }
+
+        ColumnLayout {
+            id: column
+            x: Theme.gap10
+            y: Theme.gap10
+            width: parent.width - 2 * Theme.gap10
+            spacing: Theme.gap6
+            LayoutMirroring.enabled: Config.is_fa
+            LayoutMirroring.childrenInherit: true
+
+            RowLayout {
+                Layout.fillWidth: true
+                Label {
+                    Layout.fillWidth: true
+                    text: root.name
+                    textFormat: Text.PlainText
+                    color: root.ink
+                    font.pixelSize: Theme.textBody
+                    font.bold: true
+                    elide: Text.ElideRight
+                    horizontalAlignment: Text.AlignLeft
+                }
+                Label {
+                    text: root.time
+                    textFormat: Text.PlainText
+                    color: root.own ? Theme.mutedText : Theme.white
+                    opacity: root.own ? 1 : 0.75
+                    font.pixelSize: Theme.textTiny
+                }
+            }
+            Rectangle {
+                Layout.fillWidth: true
+                implicitHeight: Theme.lineThin
+                color: root.own ? Theme.hairline : Theme.white
+                opacity: root.own ? 1 : 0.3
+            }
+            Label {
+                Layout.fillWidth: true
+                text: root.message
+                textFormat: Text.PlainText
+                color: root.ink
+                font.pixelSize: Theme.textBody
+                wrapMode: Text.Wrap
+                horizontalAlignment: Text.AlignLeft
+            }
+        }
+    }
+}

@@ -1,0 +1,65 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Orvanta
+
+// One ticket of the list: its number in a circle, its subject, and when it was opened.
+ItemDelegate {
+    id: root
+
+    property var ticket: ({})
+
+    implicitHeight: Theme.touchTarget + 2 * Theme.gap12
+    padding: Theme.gap12
+    Accessible.role: Accessible.Button
+    Accessible.name: (root.ticket.subject ?? "") + " " + (root.ticket.date_qustion ?? "")
+
+    background: Rectangle {
+        radius: Theme.radiusLarge
+        color: root.down ? Theme.pressed : Theme.white
+        border.color: Theme.divider
+    }
+
+    contentItem: RowLayout {
+        spacing: Theme.gap12
+        Rectangle {
+            Layout.preferredWidth: Theme.touchTarget
+            Layout.preferredHeight: Theme.touchTarget
+            radius: width / 2
+            color: Theme.sec
+            Label {
+                anchors.fill: parent
+                anchors.margins: Theme.gap2
+                text: root.ticket.ticket_id ?? ""
+                textFormat: Text.PlainText
+                color: Theme.white
+                font.pixelSize: Theme.textSmall
+                font.bold: true
+                fontSizeMode: Text.HorizontalFit
+                minimumPixelSize: Theme.gap8
+                horizontalAlignment: Text.AlignHCenter
+                verticalAlignment: Text.AlignVCenter
+                elide: Text.ElideRight
+            }
+        }
+        Label {
+            Layout.fillWidth: true
+            text: root.ticket.subject ?? ""
+            textFormat: Text.PlainText
+            color: Theme.dark
+            font.pixelSize: Theme.textMedium
+            font.bold: true
+            elide: Text.ElideRight
+            maximumLineCount: 1
+            horizontalAlignment: Text.AlignLeft
+        }
+        Label {
+            Layout.maximumWidth: root.availableWidth * 0.4
+            text: root.ticket.date_qustion ?? ""
+            textFormat: Text.PlainText
+            color: Theme.gray
+            font.pixelSize: Theme.textSmall
+            elide: Text.ElideRight
+        }
+    }
+}

@@ -1,0 +1,142 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Orvanta
+
+// The blog's front: its categories, then the latest posts.
+Screen {
+    id: root
+
+    color: Theme.page
+
+    BlogScreenModel {
+        id: vm
+        objectName: "blogModel"
+    }
+
+    Component.onCompleted: vm.start()
+
+    TitleBar {
+        id: bar
+        anchors.top: parent.top
+        width: parent.width
+        color: Theme.transparent
+        centerTitle: true
+        title: vm.title
+        onBackClicked: Navigator.back()
+    }
+
+    Flickable {
+        id: list
+        objectName: "blogList"
+        anchors.top: bar.bottom
+        anchors.bottom: parent.bottom
+        width: parent.width
+        clip: true
+        contentHeight: vm.loading ? height : page.implicitHeight
+        boundsBehavior: Flickable.DragOverBounds
+
+        // Pulling the list down past its top and letting go reloads it.
+        onDragEnded: if (verticalOvershoot < -72) vm.refresh()
+
+        LoadingView {
+            anchors.centerIn: parent
+            visible: vm.loading
+        }
+
+        Column {
+            id: page
+            width: list.width
+            visible: !vm.loading
+            spacing: Theme.gap12
+            topPadding: vm.refreshing ? Theme.touchTarget : Theme.gap8
+            bottomPadding: Theme.gap24
+
+            BlogHeading {
+                x: Theme.gap16
+                width: parent.width - 2 * Theme.gap16
+                title: Helpers.word("velora_title_categories_post_page")
+                subtitle: Helpers.word("velora_subtitle_categories_post_page")
+            }
+
+            Repeater {
+                model: vm.categories
+                delegate: ItemDelegate {
+                    id: card
+                    required property var modelData
+                    objectName: "blogCategory_" + modelData.id
+                    x: Theme.gap16
+                    width: page.width - 2 * Theme.gap16
+                    height: Theme.touchTarget + 2 * Theme.gap10
+                    padding: Theme.gap10
+                    Accessible.role: Accessible.Button
+                    Accessible.name: modelData.name
+                    onClicked: vm.openCategory(modelData.id)
+
+                    background: Rectangle {
+                        radius: Theme.radiusLarge
+                        color: card.down ? Theme.pressed : Theme.white
+                        border.color: Theme.divider
+                    }
+                    contentItem: RowLayout {
+                        spacing: Theme.gap12
+                        NetworkImage {
+                            Layout.preferredWidth: Theme.touchTarget
+                            Layout.preferredHeight: Theme.touchTarget
+                            source: card.modelData.img
+                            RoundedCorners {
+                                radius: Theme.radius
+                                backdrop: Theme.white
+                            }
+                        }
+                        Column {
+                            Layout.fillWidth: true
+                            spacing: Theme.gap2
+                            Label {
+                                width: parent.width
+                                text: card.modelData.name
+                                textFormat: Text.PlainText
+                                color: Theme.dark
+                                font.pixelSize: Theme.textMedium
+                                font.bold: true
+                                elide: Text.ElideRight
+                                maximumLineCount: 1
+                                horizontalAlignment: Text.AlignLeft
+                            }
+                            Label {
+                                width: parent.width
+                                visible: card.modelData.countText.length > 0
+                                text: card.modelData.countText
+                                textFormat: Text.PlainText
+                                color: Theme.gray
+                                font.pixelSize: Theme.textSmall
+                                elide: Text.ElideRight
+                                horizontalAlignment: Text.AlignLeft
+                            }
+                        }
+                        Icon {
+                            name: Config.is_fa ? "caret-left" : "caret-right"
+                            size: Theme.textTitle
+                            color: Theme.gray
+                        }
+                    }
+                }
+            }
+
+            LastPostScreen {
+                width: parent.width
+                posts: vm.lastPosts
+            }
+        }
+    }
+
+    BusyIndicator {
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: bar.height + Theme.gap6
+        width: Theme.gap32
+        height: Theme.gap32
+        visible: vm.refreshing
+        running: visible
+    }
+}

@@ -1,0 +1,187 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Orvanta
+
+// One blog category: its name, its sub-categories and its posts as a grid or a list.
+Screen {
+    id: root
+
+    color: Theme.page
+
+    CategoryScreenModel {
+        id: vm
+        objectName: "blogCategoryModel"
+        catId: String(root.args.id ?? "")
+    }
+
+    Component.onCompleted: vm.start()
+
+    TitleBar {
+        id: bar
+        anchors.top: parent.top
+        width: parent.width
+        centerTitle: true
+        title: vm.loading ? "" : vm.name
+        onBackClicked: Navigator.back()
+    }
+
+    Flickable {
+        id: list
+        objectName: "blogCategoryList"
+        anchors.top: bar.bottom
+        anchors.bottom: parent.bottom
+        width: parent.width
+        clip: true
+        contentHeight: vm.loading ? height : page.implicitHeight
+        boundsBehavior: Flickable.DragOverBounds
+
+        onDragEnded: if (verticalOvershoot < -72) vm.refresh()
+
+        LoadingView {
+            anchors.centerIn: parent
+            visible: vm.loading
+        }
+
+        Column {
+            id: page
+            width: list.width
+            visible: !vm.loading
+            spacing: Theme.gap12
+            topPadding: vm.refreshing ? Theme.touchTarget : Theme.gap12
+            bottomPadding: Theme.gap24
+
+            RowLayout {
+                x: Theme.gap16
+                width: parent.width - 2 * Theme.gap16
+                spacing: Theme.gap6
+
+                BlogHeading {
+                    Layout.fillWidth: true
+                    title: vm.name
+                    markerLight: Theme.gray
+                }
+                ToolButton {
+                    objectName: "gridButton"
+                    Accessible.role: Accessible.Button
+                    Accessible.name: Helpers.word("grid_view")
+                    onClicked: vm.layout = CategoryScreenModel.Grid
+                    contentItem: Icon {
+                        name: "squares-four"
+                        size: Theme.iconSize
+                        color: vm.layout === CategoryScreenModel.Grid ? Theme.main : Theme.gray
+                    }
+                }
+                ToolButton {
+                    objectName: "listButton"
+                    Accessible.role: Accessible.Button
+                    Accessible.name: Helpers.word("list_view")
+                    onClicked: vm.layout = CategoryScreenModel.List
+                    contentItem: Icon {
+                        name: "list-bullets"
+                        size: Theme.iconSize
+                        color: vm.layout === CategoryScreenModel.List ? Theme.main : Theme.gray
+                    }
+                }
+                Label {
+                    visible: vm.countText.length > 0
+                    text: vm.countText
+                    textFormat: Text.PlainText
+                    color: Theme.gray
+                    font.pixelSize: Theme.textSmall
+                }
+            }
+
+            ListView {
+                id: children
+                objectName: "blogChildren"
+                visible: vm.children.length > 0
+                width: parent.width
+                height: visible ? Theme.subCategoryCard + Theme.gap16 : 0
+                orientation: ListView.Horizontal
+                spacing: Theme.gap10
+                leftMargin: Theme.gap16
+                rightMargin: Theme.gap16
+                clip: true
+                model: vm.children
+                delegate: ItemDelegate {
+                    id: child
+                    required property var modelData
+                    width: Theme.subCategoryCard
+                    height: Theme.subCategoryCard + Theme.gap16
+                    padding: Theme.gap6
+                    Accessible.role: Accessible.Button
+                    Accessible.name: modelData.name
+                    onClicked: vm.openChild(modelData.id)
+                    background: Rectangle {
+                        radius: Theme.radiusLarge
+                        color: child.down ? Theme.pressed : Theme.white
+                        border.color: Theme.divider
+                    }
+                    contentItem: Column {
+                        spacing: Theme.gap6
+                        NetworkImage {
+                            width: parent.width
+                            height: parent.width
+                            source: child.modelData.img
+                            RoundedCorners {
+                                radius: Theme.radius
+                                backdrop: Theme.white
+                            }
+                        }
+                        Label {
+                            width: parent.width
+                            text: child.modelData.name
+                            textFormat: Text.PlainText
+                            color: Theme.dark
+                            font.pixelSize: Theme.textSmall
+                            elide: Text.ElideRight
+                            maximumLineCount: 1
+                            horizontalAlignment: Text.AlignHCenter
+                        }
+                    }
+                }
+            }
+
+            Flow {
+                objectName: "blogGrid"
+                visible: vm.layout === CategoryScreenModel.Grid
+                x: Theme.gap10
+                width: parent.width - 2 * Theme.gap10
+                Repeater {
+                    model: vm.layout === CategoryScreenModel.Grid ? vm.posts : []
+                    delegate: PostViewGrid {
+                        required property var modelData
+                        width: (page.width - 2 * Theme.gap10) / 2
+                        post: modelData
+                    }
+                }
+            }
+
+            Column {
+                objectName: "blogRows"
+                visible: vm.layout === CategoryScreenModel.List
+                x: Theme.gap10
+                width: parent.width - 2 * Theme.gap10
+                Repeater {
+                    model: vm.layout === CategoryScreenModel.List ? vm.posts : []
+                    delegate: PostViewRow {
+                        required property var modelData
+                        width: page.width - 2 * Theme.gap10
+                        post: modelData
+                    }
+                }
+            }
+        }
+    }
+
+    BusyIndicator {
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: bar.height + Theme.gap6
+        width: Theme.gap32
+        height: Theme.gap32
+        visible: vm.refreshing
+        running: visible
+    }
+}

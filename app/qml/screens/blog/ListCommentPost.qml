@@ -1,0 +1,271 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Orvanta
+
+// The comments of one blog post, with the form for writing one.
+Screen {
+    id: root
+
+    color: Theme.page
+
+    ListCommentPostModel {
+        id: vm
+        objectName: "postCommentsModel"
+        postId: String(root.args.id ?? "")
+        onFinished: sheet.close()
+    }
+
+    Component.onCompleted: vm.start()
+
+    TitleBar {
+        id: bar
+        anchors.top: parent.top
+        width: parent.width
+        visible: !vm.loading
+        centerTitle: true
+        title: Helpers.word("text_commts_title")
+        onBackClicked: Navigator.back()
+    }
+
+    Flickable {
+        id: list
+        objectName: "postCommentList"
+        anchors.top: vm.loading ? parent.top : bar.bottom
+        anchors.bottom: parent.bottom
+        width: parent.width
+        clip: true
+        contentHeight: vm.loading ? height : page.implicitHeight
+        boundsBehavior: Flickable.DragOverBounds
+
+        onDragEnded: if (verticalOvershoot < -72) vm.refresh()
+
+        LoadingView {
+            anchors.centerIn: parent
+            visible: vm.loading
+        }
+
+        Column {
+            id: page
+            width: list.width
+            visible: !vm.loading
+            spacing: Theme.gap12
+            topPadding: vm.refreshing ? Theme.touchTarget : Theme.gap12
+            bottomPadding: Theme.gap24
+
+            ItemDelegate {
+                id: write
+                objectName: "writeComment"
+                x: Theme.gap16
+                width: parent.width - 2 * Theme.gap16
+                padding: Theme.gap12
+                Accessible.role: Accessible.Button
+                Accessible.name: Helpers.word("title_send_comment")
+                onClicked: if (vm.writeComment()) sheet.open()
+                background: Rectangle {
+                    radius: Theme.radiusLarge
+                    color: write.down ? Theme.pressed : Theme.white
+                    border.color: Theme.divider
+                }
+                contentItem: RowLayout {
+                    spacing: Theme.gap10
+                    Icon {
+                        name: "chat-circle-dots"
+                        size: Theme.iconSize
+                        color: Theme.main
+                    }
+                    ColumnLayout {
+                        Layout.fillWidth: true
+                        spacing: Theme.gap2
+                        Label {
+                            Layout.fillWidth: true
+                            text: Helpers.word("title_send_comment")
+                            textFormat: Text.PlainText
+                            color: Theme.dark
+                            font.pixelSize: Theme.textMedium
+                            font.bold: true
+                            elide: Text.ElideRight
+                            horizontalAlignment: Text.AlignLeft
+                        }
+                        Label {
+                            Layout.fillWidth: true
+                            text: Helpers.word("comment_subtitle_post")
+                            textFormat: Text.PlainText
+                            color: Theme.gray
+                            font.pixelSize: Theme.textSmall
+                            elide: Text.ElideRight
+                            horizontalAlignment: Text.AlignLeft
+                        }
+                    }
+                    Icon {
+                        name: Config.is_fa ? "caret-left" : "caret-right"
+                        size: Theme.textTitle
+                        color: Theme.dark
+                    }
+                }
+            }
+
+            RowLayout {
+                x: Theme.gap16
+                width: parent.width - 2 * Theme.gap16
+                spacing: Theme.gap12
+
+                Image {
+                    Layout.preferredWidth: Theme.touchTarget
+                    Layout.preferredHeight: Theme.touchTarget
+                    source: "qrc:/Orvanta/assets/img/icon_comments.svg"
+                    fillMode: Image.PreserveAspectFit
+                }
+                ColumnLayout {
+                    Layout.fillWidth: true
+                    spacing: Theme.gap2
+                    Label {
+                        Layout.fillWidth: true
+                        text: Helpers.word("text_commts_title")
+                        textFormat: Text.PlainText
+                        color: Theme.dark
+                        font.pixelSize: Theme.textTitle
+                        font.bold: true
+                        elide: Text.ElideRight
+                        horizontalAlignment: Text.AlignLeft
+                    }
+                    Label {
+                        Layout.fillWidth: true
+                        text: Helpers.word("comment_subtitle_post")
+                        textFormat: Text.PlainText
+                        color: Theme.gray
+                        font.pixelSize: Theme.textSmall
+                        elide: Text.ElideRight
+                        horizontalAlignment: Text.AlignLeft
+                    }
+                }
+                Label {
+                    objectName: "commentCount"
+                    visible: vm.count > 0
+                    text: vm.count + " " + Helpers.word("comment")
+                    textFormat: Text.PlainText
+                    color: Theme.main
+                    font.pixelSize: Theme.textBody
+                    font.bold: true
+                }
+            }
+
+            Repeater {
+                model: vm.comments
+                delegate: Column {
+                    id: thread
+                    required property var modelData
+                    x: Theme.gap16
+                    width: page.width - 2 * Theme.gap16
+                    spacing: Theme.gap8
+
+                    CommentCard {
+                        width: parent.width
+                        entry: thread.modelData
+                    }
+                    Repeater {
+                        model: thread.modelData.replies
+                        delegate: CommentCard {
+                            required property var modelData
+                            // Indented on the reading side.
+                            x: Config.is_fa ? 0 : Theme.gap24
+                            width: thread.width - Theme.gap24
+                            entry: modelData
+                            reply: true
+                        }
+                    }
+                }
+            }
+        }
+    }
+
+    BusyIndicator {
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: bar.height + Theme.gap6
+        width: Theme.gap32
+        height: Theme.gap32
+        visible: vm.refreshing
+        running: visible
+    }
+
+    BottomSheet {
+        id: sheet
+        objectName: "commentSheet"
+
+        ScrollView {
+            x: Theme.gap20
+            width: parent.width - 2 * Theme.gap20
+            height: Math.max(field.font.pixelSize * 6 * 1.6 + 2 * Theme.gap10, Math.min(field.implicitHeight, root.height * 0.5))
+
+            TextArea {
+                id: field
+                objectName: "commentField"
+                text: vm.comment
+                onTextChanged: vm.comment = text
+                placeholderText: Helpers.word("title_send_comment")
+                Accessible.name: Helpers.word("title_send_comment")
+                wrapMode: TextEdit.Wrap
+                font.pixelSize: Theme.textMedium
+                leftPadding: Theme.gap12
+                rightPadding: Theme.gap12
+                topPadding: Theme.gap10
+                bottomPadding: Theme.gap10
+                horizontalAlignment: TextEdit.AlignLeft
+                background: Rectangle {
+                    radius: Theme.radius
+                    border.width: field.activeFocus ? Theme.lineFocus : Theme.lineThin
+                    border.color: vm.fieldError.length > 0 ? Theme.danger : (field.activeFocus ? Theme.main : Theme.border)
+                }
+            }
+        }
+
+        Label {
+            x: Theme.gap20
+            width: parent.width - 2 * Theme.gap20
+            visible: vm.fieldError.length > 0
+            topPadding: Theme.gap4
+            text: vm.fieldError
+            textFormat: Text.PlainText
+            color: Theme.danger
+            font.pixelSize: Theme.textSmall
+            horizontalAlignment: Text.AlignLeft
+        }
+
+        Item {
+            width: parent.width
+            height: Theme.buttonHeight + 2 * Theme.gap12
+
+            FilledButton {
+                objectName: "submitComment"
+                anchors.centerIn: parent
+                visible: !vm.isSendComment
+                width: parent.width - 2 * Theme.gap20
+                height: Theme.buttonHeight
+                fill: Theme.buttonBg
+                text: Helpers.word("submit")
+                Accessible.role: Accessible.Button
+                Accessible.name: Helpers.word("submit")
+                onClicked: vm.submit()
+            }
+            Rectangle {
+                anchors.centerIn: parent
+                visible: vm.isSendComment
+                width: Theme.buttonHeight + Theme.gap8
+                height: Theme.buttonHeight
+                radius: Theme.radius
+                color: Theme.buttonBg
+                BusyIndicator {
+                    anchors.centerIn: parent
+                    width: Theme.gap32
+                    height: Theme.gap32
+                }
+            }
+        }
+
+        // A tap outside the field puts the keyboard away.
+        TapHandler {
+            onTapped: field.focus = false
+        }
+    }
+}

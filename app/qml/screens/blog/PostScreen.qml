@@ -1,0 +1,239 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Orvanta
+
+// One blog post: picture, reading time and comments, title, body, the way to its comments
+// and further posts.
+Screen {
+    id: root
+
+    color: Theme.page
+
+    PostScreenModel {
+        id: vm
+        objectName: "postModel"
+        postId: String(root.args.id ?? "")
+    }
+
+    Component.onCompleted: vm.start()
+
+    TitleBar {
+        id: bar
+        anchors.top: parent.top
+        width: parent.width
+        centerTitle: true
+        title: vm.postTitle
+        onBackClicked: Navigator.back()
+    }
+
+    Flickable {
+        id: list
+        objectName: "postList"
+        anchors.top: bar.bottom
+        anchors.bottom: parent.bottom
+        width: parent.width
+        clip: true
+        contentHeight: vm.loading ? height : page.implicitHeight
+        boundsBehavior: Flickable.DragOverBounds
+
+        onDragEnded: if (verticalOvershoot < -72) vm.refresh()
+
+        LoadingView {
+            anchors.centerIn: parent
+            visible: vm.loading
+        }
+
+        Column {
+            id: page
+            width: list.width
+            visible: !vm.loading
+            spacing: Theme.gap16
+            topPadding: vm.refreshing ? Theme.touchTarget : Theme.gap12
+            bottomPadding: Theme.gap24
+
+            Rectangle {
+                x: Theme.gap12
+                width: parent.width - 2 * Theme.gap12
+                height: card.implicitHeight
+                radius: Theme.radiusLarge
+                color: Theme.white
+                border.color: Theme.divider
+                clip: true
+
+                Column {
+                    id: card
+                    width: parent.width
+                    spacing: Theme.gap12
+                    bottomPadding: Theme.gap16
+
+                    NetworkImage {
+                        objectName: "postPicture"
+                        visible: vm.thumbnail.length > 0
+                        width: parent.width
+                        height: visible ? width * 0.56 : 0
+                        source: vm.thumbnail
+                        RoundedCorners {
+                            radius: Theme.radiusLarge
+                            backdrop: Theme.white
+                        }
+                    }
+
+                    RowLayout {
+                        x: Theme.gap12
+                        width: parent.width - 2 * Theme.gap12
+                        spacing: Theme.gap4
+
+                        Icon {
+                            name: "timer"
+                            size: Theme.textTitle
+                            color: Theme.gray
+                        }
+                        Label {
+                            text: Helpers.word("text_time_study") + " : " + vm.timeStudy + " " + Helpers.word("text_min")
+                            textFormat: Text.PlainText
+                            color: Theme.gray
+                            font.pixelSize: Theme.textSmall
+                        }
+                        Item { implicitWidth: Theme.gap8 }
+                        Icon {
+                            name: "chat-circle-text"
+                            size: Theme.textTitle
+                            color: Theme.gray
+                        }
+                        Label {
+                            Layout.fillWidth: true
+                            text: vm.commentsNumber + " " + Helpers.word("text_comment")
+                            textFormat: Text.PlainText
+                            color: Theme.gray
+                            font.pixelSize: Theme.textSmall
+                            elide: Text.ElideRight
+                            horizontalAlignment: Text.AlignLeft
+                        }
+                        ToolButton {
+                            objectName: "shareButton"
+                            Accessible.role: Accessible.Button
+                            Accessible.name: Helpers.word("share")
+                            onClicked: vm.share()
+                            contentItem: Icon {
+                                name: "paper-plane-tilt"
+                                size: Theme.iconSize
+                                color: Theme.main
+                            }
+                        }
+                    }
+
+                    Label {
+                        x: Theme.gap12
+                        width: parent.width - 2 * Theme.gap12
+                        text: vm.postTitle
+                        textFormat: Text.PlainText
+                        color: Theme.dark
+                        font.pixelSize: Theme.textDisplay
+                        font.weight: Font.ExtraBold
+                        wrapMode: Text.Wrap
+                        horizontalAlignment: Text.AlignLeft
+                    }
+
+                    RichHtmlText {
+                        objectName: "postBody"
+                        x: Theme.gap12
+                        width: parent.width - 2 * Theme.gap12
+                        text: vm.content
+                    }
+                }
+            }
+
+            ItemDelegate {
+                id: goToComment
+                objectName: "goToComment"
+                x: Theme.gap12
+                width: parent.width - 2 * Theme.gap12
+                padding: Theme.gap12
+                Accessible.role: Accessible.Button
+                Accessible.name: Helpers.word("text_commts_title")
+                onClicked: vm.openComments()
+                background: Rectangle {
+                    radius: Theme.radiusLarge
+                    color: goToComment.down ? Theme.pressed : Theme.white
+                    border.color: Theme.divider
+                }
+                contentItem: RowLayout {
+                    spacing: Theme.gap10
+                    Icon {
+                        name: "chat-circle-dots"
+                        size: Theme.iconSize
+                        color: Theme.main
+                    }
+                    ColumnLayout {
+                        Layout.fillWidth: true
+                        spacing: Theme.gap2
+                        Label {
+                            Layout.fillWidth: true
+                            text: Helpers.word("text_commts_title")
+                            textFormat: Text.PlainText
+                            color: Theme.dark
+                            font.pixelSize: Theme.textMedium
+                            font.bold: true
+                            elide: Text.ElideRight
+                            horizontalAlignment: Text.AlignLeft
+                        }
+                        Label {
+                            Layout.fillWidth: true
+                            text: Helpers.word("text_commts_subtitle")
+                            textFormat: Text.PlainText
+                            color: Theme.gray
+                            font.pixelSize: Theme.textSmall
+                            elide: Text.ElideRight
+                            horizontalAlignment: Text.AlignLeft
+                        }
+                    }
+                    Icon {
+                        name: Config.is_fa ? "arrow-left" : "arrow-right"
+                        size: Theme.iconSize
+                        color: Theme.dark
+                    }
+                }
+            }
+
+            BlogHeading {
+                x: Theme.gap16
+                width: parent.width - 2 * Theme.gap16
+                title: Helpers.word("text_more_posts")
+            }
+
+            ListView {
+                objectName: "morePosts"
+                width: parent.width
+                height: Theme.postStripHeight
+                orientation: ListView.Horizontal
+                spacing: Theme.gap12
+                leftMargin: Theme.gap12
+                rightMargin: Theme.gap12
+                clip: true
+                model: vm.morePosts
+                delegate: PostCart {
+                    id: more
+                    required property var modelData
+                    width: Theme.postCardWidth
+                    post: modelData
+                    Accessible.role: Accessible.Button
+                    Accessible.name: modelData.title ?? ""
+                    TapHandler {
+                        onTapped: vm.openPost(more.modelData.id)
+                    }
+                }
+            }
+        }
+    }
+
+    BusyIndicator {
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: bar.height + Theme.gap6
+        width: Theme.gap32
+        height: Theme.gap32
+        visible: vm.refreshing
+        running: visible
+    }
+}

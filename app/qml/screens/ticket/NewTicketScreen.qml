@@ -1,0 +1,126 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import Orvanta
+
+// Opening a support ticket.
+Screen {
+    id: root
+
+    NewTicketModel {
+        id: vm
+        objectName: "newTicketModel"
+    }
+
+    Component.onCompleted: vm.start()
+
+    TicketTemplate {
+        anchors.fill: parent
+
+        Flickable {
+            id: form
+            objectName: "newTicketForm"
+            anchors.fill: parent
+            clip: true
+            contentHeight: vm.loading ? height : column.implicitHeight
+            boundsBehavior: Flickable.DragOverBounds
+
+            // While the choices could not be loaded, pulling down asks again.
+            onDragEnded: if (verticalOvershoot < -72) vm.retry()
+
+            LoadingView {
+                anchors.centerIn: parent
+                size: Theme.gap20
+                visible: vm.loading
+            }
+
+            Column {
+                id: column
+                visible: !vm.loading
+                x: Theme.gap16
+                width: form.width - 2 * Theme.gap16
+                topPadding: Theme.gap16
+                bottomPadding: Theme.gap24
+                spacing: Theme.gap8
+
+                TicketTextField {
+                    objectName: "subjectField"
+                    width: parent.width
+                    hint: Helpers.word("subject")
+                    text: vm.subject
+                    error: vm.subjectError
+                    onTextChanged: vm.subject = text
+                }
+
+                ChoiceDropDown {
+                    objectName: "departmentChoice"
+                    width: parent.width
+                    model: vm.departments
+                    currentIndex: -1
+                    startsEmpty: true
+                    placeholder: Helpers.word("department")
+                    Accessible.name: Helpers.word("department")
+                    onPicked: (index) => vm.chooseDepartment(index)
+                }
+
+                ChoiceDropDown {
+                    objectName: "productChoice"
+                    visible: vm.productShown
+                    width: parent.width
+                    model: vm.products
+                    currentIndex: -1
+                    startsEmpty: true
+                    placeholder: Helpers.word("product")
+                    Accessible.name: Helpers.word("product")
+                    onPicked: (index) => vm.chooseProduct(index)
+                }
+
+                ChoiceDropDown {
+                    objectName: "priorityChoice"
+                    visible: vm.priorityShown
+                    width: parent.width
+                    model: vm.priorities
+                    currentIndex: -1
+                    startsEmpty: true
+                    placeholder: Helpers.word("priority")
+                    Accessible.name: Helpers.word("priority")
+                    onPicked: (index) => vm.choosePriority(index)
+                }
+
+                TicketTextField {
+                    objectName: "messageField"
+                    width: parent.width
+                    hint: Helpers.word("message")
+                    maxLines: 6
+                    text: vm.message
+                    error: vm.messageError
+                    onTextChanged: vm.message = text
+                }
+
+                Item {
+                    width: parent.width
+                    height: Theme.gap20 - Theme.gap8
+                }
+
+                FilledButton {
+                    objectName: "sendTicket"
+                    width: parent.width
+                    height: Theme.buttonHeight
+                    fill: Theme.buttonBg
+                    enabled: !vm.isSending
+                    text: vm.isSending ? "" : Helpers.word("send_ticket")
+                    Accessible.role: Accessible.Button
+                    Accessible.name: Helpers.word("send_ticket")
+                    onClicked: vm.send()
+
+                    LoadingView {
+                        anchors.centerIn: parent
+                        size: Theme.gap20
+                        color: Theme.white
+                        visible: vm.isSending
+                    }
+                }
+            }
+        }
+    }
+}

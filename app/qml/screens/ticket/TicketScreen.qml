@@ -1,0 +1,39 @@
+import QtQuick
+import QtQuick.Controls
+import Orvanta
+
+// One ticket as a conversation, with a box for a further reply. Signed out, the sign-in
+// screen takes the conversation's place.
+Screen {
+    id: root
+
+    TicketTemplate {
+        anchors.fill: parent
+
+        Loader {
+            id: gate
+            objectName: "conversationGate"
+            anchors.fill: parent
+            anchors.leftMargin: AuthController.isLogin ? 0 : Theme.gap20
+            anchors.rightMargin: AuthController.isLogin ? 0 : Theme.gap20
+
+            // The ticket is handed over before the conversation starts loading.
+            function open(): void {
+                if (AuthController.isLogin) {
+                    setSource("qrc:/Orvanta/qml/components/ticket/ChatBox.qml", { ticket: root.args.ticket ?? ({}) })
+                } else {
+                    source = Navigator.screenUrl("AuthScreen")
+                }
+            }
+
+            Component.onCompleted: open()
+
+            Connections {
+                target: AuthController
+                function onIsLoginChanged(): void {
+                    gate.open()
+                }
+            }
+        }
+    }
+}

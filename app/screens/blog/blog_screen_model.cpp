@@ -1,0 +1,91 @@
+#include "screens/blog/blog_screen_model.h"
+
+#include "controllers/home_controller.h"
+#include "core/config.h"
+#include "core/helpers.h"
+#include "core/locator.h"
+#include "core/navigator.h"
+#include "models/server_lists.h"
+#include "services/basic_service.h"
+#include "screens/common/show_failure.h"
+
+#include <QPointer>
+
+BlogScreenModel::BlogScreenModel(QObject *parent)
+    : QObject(parent)
+    , m_title(word(QStringLiteral("blog_text")))
+    , m_lastPosts(json::toVariant(Locator::get<HomeController>()->lastPosts()).toList())
+{
+}
+
+QVariantList BlogScreenModel::categories() const
+{
+    const bool fa = Config::isFa();
+    QVariantList out;
+    for (const Json &c : m_categories) {
+        out << QVariantMap{{QStringLiteral("id"), json::text(c, "id")},
+                           {QStringLiteral("name"), json::text(c, "name")},
+                           {QStringLiteral("img"), json::text(c, "img")},
+                           {QStringLiteral("countText"),
+                            fa ? QStringLiteral("شامل ") + json::text(c, "count") + QStringLiteral(" نوشته") : QString()}};
+    }
+    return out;
+}
+
+void BlogScreenModel::start()
+{
+    getInfoCategories();
+}
+
+void BlogScreenModel::refresh()
+{
+    if (m_fetching) {
+        return;
+    }
+    setRefreshing(true);
+    getInfoCategories();
+}
+
+void BlogScreenModel::openCategory(const QVariant &id)
+{
+    const QString text = id.toString();
+    if (!text.isEmpty()) {
+        Navigator::instance()->push(QStringLiteral("CategoryScreen"), {{QStringLiteral("id"), text}});
+    }
+}
+
+void BlogScreenModel::setRefreshing(bool on)
+{
+    if (m_refreshing != on) {
+        m_refreshing = on;
+        Q_EMIT refreshingChanged();
+    }
+}
+
+QCoro::Task<> BlogScreenModel::getInfoCategories()
+{
+    QPointer self(this);
+    m_fetching = true;
+    const bool online = co_await isInternetConnetcted();
+    if (!self) {
+        co_return;
+    }
+    if (online) {
+        const Result r = co_await BasicServiceApi::getPostCatsInfo();
+        if (!self) {
+            co_return;
+        }
+        if (!showFailure(r)) {
+            m_categories = listAt(r->data(), "list_cat");
+            Q_EMIT categoriesChanged();
+            if (m_loading) {
+                m_loading = false;
+                Q_EMIT loadingChanged();
+            }
+        }
+    } else {
+        errorSnack(word(QStringLiteral("error_internet")));
+    }
+    m_fetching = false;
+    setRefreshing(false);
+}

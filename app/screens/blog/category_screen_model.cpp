@@ -1,0 +1,106 @@
+#include "screens/blog/category_screen_model.h"
+
+#include "core/config.h"
+#include "core/helpers.h"
+#include "core/navigator.h"
+#include "models/server_lists.h"
+#include "services/basic_service.h"
+#include "screens/common/show_failure.h"
+
+#include <QPointer>
+
+CategoryScreenModel::CategoryScreenModel(QObject *parent)
+    : QObject(parent)
+{
+}
+
+void CategoryScreenModel::setCatId(const QString &id)
+{
+    if (m_catId != id) {
+        m_catId = id;
+        Q_EMIT catIdChanged();
+    }
+}
+
+void CategoryScreenModel::setLayout(PostLayout layout)
+{
+    if (m_layout != layout) {
+        m_layout = layout;
+        Q_EMIT layoutChanged();
+    }
+}
+
+QString CategoryScreenModel::countText() const
+{
+    return Config::isFa() ? json::text(m_data, "count_posts") + QStringLiteral(" نوشته ") : QString();
+}
+
+QVariantList CategoryScreenModel::children() const
+{
+    QVariantList out;
+    for (const Json &c : listAt(m_data, "list_cat_child")) {
+        out << QVariantMap{{QStringLiteral("id"), json::text(c, "id")},
+                           {QStringLiteral("name"), json::text(c, "name")},
+                           {QStringLiteral("img"), json::text(c, "img")}};
+    }
+    return out;
+}
+
+void CategoryScreenModel::start()
+{
+    getPostsChildCat();
+}
+
+void CategoryScreenModel::refresh()
+{
+    if (m_fetching) {
+        return;
+    }
+    setRefreshing(true);
+    getPostsChildCat();
+}
+
+void CategoryScreenModel::openChild(const QVariant &id)
+{
+    const QString text = id.toString();
+    if (!text.isEmpty()) {
+        Navigator::instance()->push(QStringLiteral("CategoryScreen"), {{QStringLiteral("id"), text}});
+    }
+}
+
+void CategoryScreenModel::setRefreshing(bool on)
+{
+    if (m_refreshing != on) {
+        m_refreshing = on;
+        Q_EMIT refreshingChanged();
+    }
+}
+
+QCoro::Task<> CategoryScreenModel::getPostsChildCat()
+{
+    QPointer self(this);
+    m_fetching = true;
+    const bool online = co_await isInternetConnetcted();
+    if (!self) {
+        co_return;
+    }
+    if (online) {
+        const Result r = co_await BasicServiceApi::getPostInCat(m_catId);
+        if (!self) {
+            co_return;
+        }
+        if (!showFailure(r)) {
+            m_data = r->data().is_object() ? r->data() : Json::object();
+            m_posts = json::toVariant(listAt(m_data, "list_posts")).toList();
+            Q_EMIT dataChanged();
+            if (m_loading) {
+                m_loading = false;
+                Q_EMIT loadingChanged();
+            }
+        }
+    } else {
+        errorSnack(word(QStringLiteral("error_internet")));
+    }
+    m_fetching = false;
+    setRefreshing(false);
+}

@@ -1,0 +1,181 @@
+#include "screens/blog/list_comment_post_model.h"
+
+#include "controllers/auth_controller.h"
+#include "controllers/home_controller.h"
+#include "core/helpers.h"
+#include "core/locator.h"
+#include "core/navigator.h"
+#include "models/server_lists.h"
+#include "services/basic_service.h"
+#include "services/procut_service.h"
+#include "screens/common/show_failure.h"
+
+#include <QPointer>
+
+namespace {
+
+QVariantMap entry(const Json &c)
+{
+    return {{QStringLiteral("avatar"), json::text(c, "avatar")},
+            {QStringLiteral("name"), json::text(c, "name")},
+            {QStringLiteral("date"), json::text(c, "date")},
+            {QStringLiteral("content"), json::text(c, "content")}};
+}
+
+} // namespace
+
+ListCommentPostModel::ListCommentPostModel(QObject *parent)
+    : QObject(parent)
+{
+}
+
+void ListCommentPostModel::setPostId(const QString &id)
+{
+    if (m_postId != id) {
+        m_postId = id;
+        Q_EMIT postIdChanged();
+    }
+}
+
+int ListCommentPostModel::count() const
+{
+    return json::text(m_data, "count").toInt();
+}
+
+QVariantList ListCommentPostModel::comments() const
+{
+    QVariantList out;
+    for (const Json &c : listAt(m_data, "list")) {
+        QVariantList replies;
+        for (const Json &reply : listAt(c, "childs")) {
+            replies << entry(reply);
+        }
+        QVariantMap map = entry(c);
+        map.insert(QStringLiteral("replies"), replies);
+        out << map;
+    }
+    return out;
+}
+
+void ListCommentPostModel::setComment(const QString &text)
+{
+    if (m_comment != text) {
+        m_comment = text;
+        Q_EMIT commentChanged();
+    }
+}
+
+void ListCommentPostModel::start()
+{
+    getListComment();
+}
+
+void ListCommentPostModel::refresh()
+{
+    if (m_fetching) {
+        return;
+    }
+    setRefreshing(true);
+    getListComment();
+}
+
+bool ListCommentPostModel::writeComment()
+{
+    if (Locator::get<AuthController>()->isLogin()) {
+        return true;
+    }
+    Locator::get<HomeController>()->setTabIndex(3);
+    Navigator::instance()->push(QStringLiteral("HomeScreen"));
+    return false;
+}
+
+void ListCommentPostModel::submit()
+{
+    if (m_isSendComment) {
+        return;
+    }
+    if (m_comment.isEmpty()) {
+        setFieldError(word(QStringLiteral("rq_field_text")));
+        return;
+    }
+    setFieldError({});
+    setSending(true);
+    saveComment();
+}
+
+void ListCommentPostModel::setRefreshing(bool on)
+{
+    if (m_refreshing != on) {
+        m_refreshing = on;
+        Q_EMIT refreshingChanged();
+    }
+}
+
+void ListCommentPostModel::setSending(bool on)
+{
+    if (m_isSendComment != on) {
+        m_isSendComment = on;
+        Q_EMIT isSendCommentChanged();
+    }
+}
+
+void ListCommentPostModel::setFieldError(const QString &text)
+{
+    if (m_fieldError != text) {
+        m_fieldError = text;
+        Q_EMIT fieldErrorChanged();
+    }
+}
+
+QCoro::Task<> ListCommentPostModel::getListComment()
+{
+    QPointer self(this);
+    m_fetching = true;
+    const bool online = co_await isInternetConnetcted();
+    if (!self) {
+        co_return;
+    }
+    if (online) {
+        const Result r = co_await BasicServiceApi::PostListComment(m_postId);
+        if (!self) {
+            co_return;
+        }
+        if (!showFailure(r)) {
+            m_data = r->data().is_object() ? r->data() : Json::object();
+            Q_EMIT listChanged();
+            if (m_loading) {
+                m_loading = false;
+                Q_EMIT loadingChanged();
+            }
+        }
+    } else {
+        errorSnack(word(QStringLiteral("site_error")));
+    }
+    m_fetching = false;
+    setRefreshing(false);
+}
+
+QCoro::Task<> ListCommentPostModel::saveComment()
+{
+    QPointer self(this);
+    const bool online = co_await isInternetConnetcted();
+    if (!self) {
+        co_return;
+    }
+    if (!online) {
+        errorSnack(word(QStringLiteral("text_nonet")));
+    } else {
+        // Post comments share the review endpoint: the post id in the product-id field, no rating.
+        const Result r = co_await procutServiceApi::saveComment(api::userCode(), m_postId, QStringLiteral("false"),
+                                                                m_comment);
+        if (!self) {
+            co_return;
+        }
+        if (!showFailure(r)) {
+            sucSnack(r->message());
+            setComment({});
+        }
+    }
+    setSending(false);
+    Q_EMIT finished();
+}

@@ -1,0 +1,75 @@
+#pragma once
+
+#include "core/json.h"
+
+#include <QCoroTask>
+#include <QObject>
+#include <QVariantList>
+#include <QtQml/qqmlregistration.h>
+
+// The comments of one blog post, and the form for writing one.
+class ListCommentPostModel : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QString postId READ postId WRITE setPostId NOTIFY postIdChanged)
+    Q_PROPERTY(bool loading READ loading NOTIFY loadingChanged)
+    Q_PROPERTY(bool refreshing READ refreshing NOTIFY refreshingChanged)
+    Q_PROPERTY(int count READ count NOTIFY listChanged)
+    // {avatar, name, date, content, replies: [{avatar, name, date, content}]} in server order.
+    Q_PROPERTY(QVariantList comments READ comments NOTIFY listChanged)
+
+    Q_PROPERTY(bool isSendComment READ isSendComment NOTIFY isSendCommentChanged)
+    Q_PROPERTY(QString comment READ comment WRITE setComment NOTIFY commentChanged)
+    Q_PROPERTY(QString fieldError READ fieldError NOTIFY fieldErrorChanged)
+
+public:
+    explicit ListCommentPostModel(QObject *parent = nullptr);
+
+    [[nodiscard]] QString postId() const { return m_postId; }
+    void setPostId(const QString &id);
+    [[nodiscard]] bool loading() const { return m_loading; }
+    [[nodiscard]] bool refreshing() const { return m_refreshing; }
+    [[nodiscard]] int count() const;
+    [[nodiscard]] QVariantList comments() const;
+
+    [[nodiscard]] bool isSendComment() const { return m_isSendComment; }
+    [[nodiscard]] QString comment() const { return m_comment; }
+    void setComment(const QString &text);
+    [[nodiscard]] QString fieldError() const { return m_fieldError; }
+
+    Q_INVOKABLE void start();
+    Q_INVOKABLE void refresh();
+    // The write-a-comment entry: true when the form may open; a signed-out shopper is sent to
+    // the account tab instead.
+    Q_INVOKABLE bool writeComment();
+    Q_INVOKABLE void submit();
+
+Q_SIGNALS:
+    void postIdChanged();
+    void loadingChanged();
+    void refreshingChanged();
+    void listChanged();
+    void isSendCommentChanged();
+    void commentChanged();
+    void fieldErrorChanged();
+    // The sending ended, whatever its outcome: the form closes.
+    void finished();
+
+private:
+    QCoro::Task<> getListComment();
+    QCoro::Task<> saveComment();
+    void setRefreshing(bool on);
+    void setSending(bool on);
+    void setFieldError(const QString &text);
+
+    QString m_postId;
+    bool m_loading = true;
+    bool m_refreshing = false;
+    bool m_fetching = false;
+    Json m_data = Json::object();
+
+    bool m_isSendComment = false;
+    QString m_comment;
+    QString m_fieldError;
+};

@@ -1,0 +1,135 @@
+#include "screens/blog/post_screen_model.h"
+
+#include "core/config.h"
+#include "core/helpers.h"
+#include "core/navigator.h"
+#include "models/rich_text.h"
+#include "models/server_lists.h"
+#include "platform/platform_services.h"
+#include "services/basic_service.h"
+#include "screens/common/show_failure.h"
+
+#include <QPointer>
+
+PostScreenModel::PostScreenModel(QObject *parent)
+    : QObject(parent)
+{
+}
+
+QString PostScreenModel::contentCss()
+{
+    // Qt justifies Persian by spacing out the letters of a word, which breaks their joins:
+    // right-to-left paragraphs are set ragged.
+    const QString paragraph = Config::isFa() ? QStringLiteral("p { line-height: 240%; }")
+                                             : QStringLiteral("p { text-align: justify; line-height: 240%; }");
+    return paragraph
+        + QStringLiteral("table { background-color: #f2f3f5; }"
+                         "th, td { border: 1px solid #c9ccd1; padding: 4px; }"
+                         "th { background-color: #dcdee2; }"
+                         "td { text-align: center; }");
+}
+
+void PostScreenModel::setPostId(const QString &id)
+{
+    if (m_postId != id) {
+        m_postId = id;
+        Q_EMIT postIdChanged();
+    }
+}
+
+QString PostScreenModel::thumbnail() const
+{
+    return m_post ? m_post->thumbnail.value_or(QString()) : QString();
+}
+
+QString PostScreenModel::timeStudy() const
+{
+    return m_post ? m_post->timeStudy.value_or(QString()) : QString();
+}
+
+QString PostScreenModel::commentsNumber() const
+{
+    return m_post ? m_post->commentsNumber.value_or(QString()) : QString();
+}
+
+void PostScreenModel::start()
+{
+    getinfoPost();
+}
+
+void PostScreenModel::refresh()
+{
+    if (m_fetching) {
+        return;
+    }
+    setRefreshing(true);
+    getinfoPost();
+}
+
+void PostScreenModel::share() const
+{
+    if (m_post && !m_post->shortLink.isEmpty()) {
+        PlatformServices::share(m_post->shortLink);
+    }
+}
+
+void PostScreenModel::openComments() const
+{
+    if (!m_postId.isEmpty()) {
+        Navigator::instance()->push(QStringLiteral("ListCommentPost"), {{QStringLiteral("id"), m_postId}});
+    }
+}
+
+void PostScreenModel::openPost(const QVariant &id)
+{
+    const QString text = id.toString();
+    if (!text.isEmpty()) {
+        Navigator::instance()->push(QStringLiteral("PostScreen"), {{QStringLiteral("id"), text}});
+    }
+}
+
+void PostScreenModel::setRefreshing(bool on)
+{
+    if (m_refreshing != on) {
+        m_refreshing = on;
+        Q_EMIT refreshingChanged();
+    }
+}
+
+QCoro::Task<> PostScreenModel::getinfoPost()
+{
+    QPointer self(this);
+    m_fetching = true;
+    const bool online = co_await isInternetConnetcted();
+    if (!self) {
+        co_return;
+    }
+    if (online) {
+        const Result r = co_await BasicServiceApi::getPostInfo(m_postId);
+        if (!self) {
+            co_return;
+        }
+        if (!showFailure(r)) {
+            auto post = Post::fromJson(json::at(r->data(), "post"));
+            if (!post) {
+                // A post without its title or link cannot be shown.
+                errorSnack(word(QStringLiteral("site_error")));
+            } else {
+                m_post = std::move(post);
+                m_postTitle = m_post->postTitle;
+                m_content = styledRichText(stretchTables(m_post->content.value_or(QString()), true), contentCss(),
+                                           Config::isFa());
+                m_morePosts = json::toVariant(listAt(r->data(), "more_posts")).toList();
+                Q_EMIT postChanged();
+                if (m_loading) {
+                    m_loading = false;
+                    Q_EMIT loadingChanged();
+                }
+            }
+        }
+    } else {
+        errorSnack(word(QStringLiteral("error_internet")));
+    }
+    m_fetching = false;
+    setRefreshing(false);
+}

@@ -1,0 +1,186 @@
+#include "screens/ticket/new_ticket_model.h"
+
+#include "controllers/ticket_controller.h"
+#include "core/helpers.h"
+#include "core/locator.h"
+#include "core/navigator.h"
+#include "models/server_lists.h"
+#include "screens/common/show_failure.h"
+
+#include <QPointer>
+
+NewTicketModel::NewTicketModel(QObject *parent)
+    : QObject(parent)
+{
+}
+
+bool NewTicketModel::choicesComplete(const Json &departments, const QString &department, const QString &product,
+                                     const QString &priority, bool priorityShown)
+{
+    const bool productValid = !TicketController::isProductSelectionMandatory(departments, department) || !product.isEmpty();
+    return !department.isEmpty() && productValid && (!priority.isEmpty() || !priorityShown);
+}
+
+QVariantList NewTicketModel::options(const Json &list)
+{
+    QVariantList out;
+    for (const Json &o : list) {
+        out << QVariantMap{{QStringLiteral("label"), json::text(o, "label")},
+                           {QStringLiteral("value"), json::text(o, "value")}};
+    }
+    return out;
+}
+
+QString NewTicketModel::requiredText(const char *key)
+{
+    return word(QLatin1String(key)) + QLatin1Char(' ') + word(QStringLiteral("is_required"));
+}
+
+bool NewTicketModel::productShown() const
+{
+    return m_showProduct || TicketController::isProductSelectionMandatory(m_departments, m_department);
+}
+
+void NewTicketModel::setSubject(const QString &text)
+{
+    if (m_subject != text) {
+        m_subject = text;
+        Q_EMIT subjectChanged();
+    }
+}
+
+void NewTicketModel::setMessage(const QString &text)
+{
+    if (m_message != text) {
+        m_message = text;
+        Q_EMIT messageChanged();
+    }
+}
+
+void NewTicketModel::start()
+{
+    getPageData();
+}
+
+void NewTicketModel::retry()
+{
+    if (m_loading && !m_fetching) {
+        getPageData();
+    }
+}
+
+void NewTicketModel::chooseDepartment(int index)
+{
+    if (index < 0 || index >= int(m_departments.size())) {
+        return;
+    }
+    const bool wasShown = productShown();
+    m_department = json::text(m_departments[size_t(index)], "value");
+    Q_EMIT departmentChanged();
+    if (productShown() != wasShown) {
+        Q_EMIT productShownChanged();
+    }
+}
+
+void NewTicketModel::chooseProduct(int index)
+{
+    if (index >= 0 && index < int(m_products.size())) {
+        m_product = json::text(m_products[size_t(index)], "value");
+        Q_EMIT productChanged();
+    }
+}
+
+void NewTicketModel::choosePriority(int index)
+{
+    if (index >= 0 && index < int(m_priorities.size())) {
+        // The shop takes the priority by its label.
+        m_priority = json::text(m_priorities[size_t(index)], "label");
+        Q_EMIT priorityChanged();
+    }
+}
+
+void NewTicketModel::send()
+{
+    if (m_isSending) {
+        return;
+    }
+    const QString subjectError = m_subject.isEmpty() ? requiredText("subject") : QString();
+    const QString messageError = m_message.isEmpty() ? requiredText("message") : QString();
+    if (subjectError != m_subjectError) {
+        m_subjectError = subjectError;
+        Q_EMIT subjectErrorChanged();
+    }
+    if (messageError != m_messageError) {
+        m_messageError = messageError;
+        Q_EMIT messageErrorChanged();
+    }
+    if (!subjectError.isEmpty() || !messageError.isEmpty()) {
+        return;
+    }
+    // A product chosen while the choice was shown is not sent once it is hidden again.
+    const QString product = productShown() ? m_product : QString();
+    if (!choicesComplete(m_departments, m_department, product, m_priority, m_showPriority)) {
+        errorSnack(word(QStringLiteral("all_fiels_are_required")));
+        return;
+    }
+    setSending(true);
+    sendTicket();
+}
+
+void NewTicketModel::setSending(bool on)
+{
+    if (m_isSending != on) {
+        m_isSending = on;
+        Q_EMIT isSendingChanged();
+    }
+}
+
+QCoro::Task<> NewTicketModel::getPageData()
+{
+    QPointer self(this);
+    m_fetching = true;
+    const Result r = co_await Locator::get<TicketController>()->getNewTicketPageData();
+    if (!self) {
+        co_return;
+    }
+    m_fetching = false;
+    if (showFailure(r)) {
+        co_return;
+    }
+    const Json &data = r->data();
+    const bool wasShown = productShown();
+    m_products = listAt(data, "products");
+    m_priorities = listAt(data, "priorities");
+    m_departments = listAt(data, "departments");
+    m_showPriority = json::truthy(json::at(data, "show_field_priority"));
+    m_showProduct = json::truthy(json::at(data, "show_field_paroduct"));
+    Q_EMIT choicesChanged();
+    if (productShown() != wasShown) {
+        Q_EMIT productShownChanged();
+    }
+    m_loading = false;
+    Q_EMIT loadingChanged();
+}
+
+QCoro::Task<> NewTicketModel::sendTicket()
+{
+    QPointer self(this);
+    const QString product = productShown() ? m_product : QString();
+    const QString priority = m_showPriority ? m_priority : QString();
+    const Result r = co_await Locator::get<TicketController>()->sendTicket(m_department, product, priority, m_message,
+                                                                           m_subject);
+    if (!self) {
+        co_return;
+    }
+    if (!r) {
+        transportFailureSnack();
+    } else if (r->ok()) {
+        // The sending flag stays: this form is done and lies under the fresh list.
+        Navigator::instance()->push(QStringLiteral("TicketsList"));
+        co_return;
+    } else {
+        const Json &data = r->data();
+        errorSnack(data.is_null() && r->has("message") ? r->message() : json::text(data));
+    }
+    setSending(false);
+}

@@ -1,0 +1,100 @@
+#pragma once
+
+#include "core/json.h"
+
+#include <QCoroTask>
+#include <QObject>
+#include <QVariantList>
+#include <QtQml/qqmlregistration.h>
+
+// Opening a support ticket: the shop's departments, products and priorities, a subject and a
+// message.
+class NewTicketModel : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(bool loading READ loading NOTIFY loadingChanged)
+    Q_PROPERTY(bool isSending READ isSending NOTIFY isSendingChanged)
+    // {label, value} maps, for the drop-downs.
+    Q_PROPERTY(QVariantList departments READ departments NOTIFY choicesChanged)
+    Q_PROPERTY(QVariantList products READ products NOTIFY choicesChanged)
+    Q_PROPERTY(QVariantList priorities READ priorities NOTIFY choicesChanged)
+    Q_PROPERTY(bool productShown READ productShown NOTIFY productShownChanged)
+    Q_PROPERTY(bool priorityShown READ priorityShown NOTIFY choicesChanged)
+    Q_PROPERTY(QString department READ department NOTIFY departmentChanged)
+    Q_PROPERTY(QString product READ product NOTIFY productChanged)
+    Q_PROPERTY(QString priority READ priority NOTIFY priorityChanged)
+    Q_PROPERTY(QString subject READ subject WRITE setSubject NOTIFY subjectChanged)
+    Q_PROPERTY(QString message READ message WRITE setMessage NOTIFY messageChanged)
+    Q_PROPERTY(QString subjectError READ subjectError NOTIFY subjectErrorChanged)
+    Q_PROPERTY(QString messageError READ messageError NOTIFY messageErrorChanged)
+
+public:
+    explicit NewTicketModel(QObject *parent = nullptr);
+
+    // Whether the choices make a ticket the shop can accept.
+    [[nodiscard]] static bool choicesComplete(const Json &departments, const QString &department, const QString &product,
+                                              const QString &priority, bool priorityShown);
+
+    [[nodiscard]] bool loading() const { return m_loading; }
+    [[nodiscard]] bool isSending() const { return m_isSending; }
+    [[nodiscard]] QVariantList departments() const { return options(m_departments); }
+    [[nodiscard]] QVariantList products() const { return options(m_products); }
+    [[nodiscard]] QVariantList priorities() const { return options(m_priorities); }
+    // A department that needs a product shows the product choice even where the shop hides it:
+    // the ticket could never be sent otherwise.
+    [[nodiscard]] bool productShown() const;
+    [[nodiscard]] bool priorityShown() const { return m_showPriority; }
+    [[nodiscard]] QString department() const { return m_department; }
+    [[nodiscard]] QString product() const { return m_product; }
+    [[nodiscard]] QString priority() const { return m_priority; }
+    [[nodiscard]] QString subject() const { return m_subject; }
+    void setSubject(const QString &text);
+    [[nodiscard]] QString message() const { return m_message; }
+    void setMessage(const QString &text);
+    [[nodiscard]] QString subjectError() const { return m_subjectError; }
+    [[nodiscard]] QString messageError() const { return m_messageError; }
+
+    Q_INVOKABLE void start();
+    Q_INVOKABLE void retry();
+    Q_INVOKABLE void chooseDepartment(int index);
+    Q_INVOKABLE void chooseProduct(int index);
+    Q_INVOKABLE void choosePriority(int index);
+    Q_INVOKABLE void send();
+
+Q_SIGNALS:
+    void loadingChanged();
+    void isSendingChanged();
+    void choicesChanged();
+    void productShownChanged();
+    void departmentChanged();
+    void productChanged();
+    void priorityChanged();
+    void subjectChanged();
+    void messageChanged();
+    void subjectErrorChanged();
+    void messageErrorChanged();
+
+private:
+    [[nodiscard]] static QVariantList options(const Json &list);
+    [[nodiscard]] static QString requiredText(const char *key);
+    QCoro::Task<> getPageData();
+    QCoro::Task<> sendTicket();
+    void setSending(bool on);
+
+    bool m_loading = true;
+    bool m_fetching = false;
+    bool m_isSending = false;
+    Json m_departments = Json::array();
+    Json m_products = Json::array();
+    Json m_priorities = Json::array();
+    bool m_showProduct = false;
+    bool m_showPriority = false;
+    QString m_department;
+    QString m_product;
+    QString m_priority;
+    QString m_subject;
+    QString m_message;
+    QString m_subjectError;
+    QString m_messageError;
+};

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "core/json.h"
+
+#include <QCoroTask>
+#include <QObject>
+#include <QVariantList>
+#include <QVariantMap>
+#include <QtQml/qqmlregistration.h>
+
+// One ticket as a conversation: the opening message, then every reply, and a reply box.
+class TicketScreenModel : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QVariantMap ticket READ ticket WRITE setTicket NOTIFY ticketChanged)
+    Q_PROPERTY(bool loading READ loading NOTIFY loadingChanged)
+    Q_PROPERTY(bool isSending READ isSending NOTIFY isSendingChanged)
+    Q_PROPERTY(QString replyText READ replyText WRITE setReplyText NOTIFY replyTextChanged)
+    // {text, time, name, own}: the opening message first, then the replies in the server's order.
+    Q_PROPERTY(QVariantList messages READ messages NOTIFY messagesChanged)
+
+public:
+    explicit TicketScreenModel(QObject *parent = nullptr);
+
+    // Whether a reply by `userId` is the ticket opener's own; ids may come as numbers or texts.
+    [[nodiscard]] static bool isOwn(const Json &userId, const QVariant &senderId);
+
+    [[nodiscard]] QVariantMap ticket() const { return m_ticket; }
+    void setTicket(const QVariantMap &ticket);
+    [[nodiscard]] bool loading() const { return m_loading; }
+    [[nodiscard]] bool isSending() const { return m_isSending; }
+    [[nodiscard]] QString replyText() const { return m_replyText; }
+    void setReplyText(const QString &text);
+    [[nodiscard]] QVariantList messages() const;
+
+    Q_INVOKABLE void start();
+    // Reloads the conversation; while a reply is on its way the reload waits for it.
+    Q_INVOKABLE void refresh();
+    Q_INVOKABLE void sendReply();
+
+Q_SIGNALS:
+    void ticketChanged();
+    void loadingChanged();
+    void isSendingChanged();
+    void replyTextChanged();
+    void messagesChanged();
+    // The list was replaced after a load: the view shows its end.
+    void loaded();
+
+private:
+    [[nodiscard]] QString ticketId() const;
+    QCoro::Task<> load();
+    QCoro::Task<> reply();
+    void setLoading(bool on);
+    void setSending(bool on);
+
+    QVariantMap m_ticket;
+    Json m_replies = Json::array();
+    bool m_loading = false;
+    bool m_isSending = false;
+    bool m_refreshWaiting = false;
+    QString m_replyText;
+    // A load answer older than a reply's answer is dropped.
+    quint64 m_generation = 0;
+};

@@ -1,0 +1,187 @@
+#include "controllers/auth_controller.h"
+#include "core/app_entry.h"
+#include "core/locator.h"
+#include "core/navigator.h"
+#include "core/snack.h"
+#include "demo_shop.h"
+#include "fakes.h"
+#include "item_tree.h"
+#include "models/link_target.h"
+#include "services/auth_service.h"
+#include "services/http_client.h"
+
+#include <QCoroTask>
+#include <QQmlApplicationEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+#include <memory>
+
+// A signed-in shopper reads the demo shop's blog and comments on a post, then pages through
+// their support tickets, opens a new one and replies in its conversation.
+class TestBlogTicketsJourney : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+        orvanta::loadFonts();
+        m_fakes = Fakes::install();
+        resetAppState();
+        m_shop = std::make_unique<DemoShop>(QStringLiteral(ORVANTA_SHOP_BIN), QStringLiteral("en"));
+        QVERIFY(m_shop->start());
+        HttpClient::setBaseUrl(m_shop->base() + QStringLiteral("/wp-json/zentaro_app"));
+
+        m_engine = std::make_unique<QQmlApplicationEngine>();
+        orvanta::prepareEngine(*m_engine);
+        m_engine->load(QUrl(QStringLiteral("qrc:/Orvanta/qml/Main.qml")));
+        QCOMPARE(m_engine->rootObjects().size(), 1);
+        m_window = qobject_cast<QQuickWindow *>(m_engine->rootObjects().first());
+        QVERIFY(m_window);
+        m_window->requestActivate();
+        QVERIFY(QTest::qWaitForWindowActive(m_window));
+        QTRY_COMPARE_WITH_TIMEOUT(Navigator::instance()->screens(), QStringList{QStringLiteral("HomeScreen")}, 15000);
+
+        const Result r = QCoro::waitFor(authServiceApi::checkPass(QStringLiteral("09120000000"), QStringLiteral("demo1234")));
+        QVERIFY(r && r->ok());
+        m_fakes.preferences->setValue(QStringLiteral("user_code"), json::text(r->data(), "user_code"));
+        Locator::get<AuthController>()->setUser(json::at(r->data(), "user"));
+        Locator::get<AuthController>()->setIsLogin(true);
+    }
+
+    void cleanupTestCase()
+    {
+        m_engine.reset();
+        m_shop.reset();
+        HttpClient::resetSettings();
+    }
+
+    void blogCategoryPostAndComment()
+    {
+        Navigator::instance()->push(QStringLiteral("BlogScreen"));
+        QObject *blog = nullptr;
+        QTRY_VERIFY((blog = top("blogModel")));
+        QTRY_VERIFY_WITH_TIMEOUT(!blog->property("loading").toBool(), 10000);
+        QVERIFY(blog->property("categories").toList().size() >= 3);
+
+        click(top<QQuickItem>("blogCategory_1"));
+        QObject *category = nullptr;
+        QTRY_VERIFY((category = top("blogCategoryModel")));
+        QTRY_VERIFY_WITH_TIMEOUT(!category->property("loading").toBool(), 10000);
+        const QVariantList posts = category->property("posts").toList();
+        QCOMPARE(posts.size(), 9);
+        QCOMPARE(category->property("children").toList().size(), 2);
+
+        // What a post card's tap does.
+        Links::openPost(QStringLiteral("301"));
+        QObject *post = nullptr;
+        QTRY_VERIFY((post = top("postModel")));
+        QTRY_VERIFY_WITH_TIMEOUT(!post->property("loading").toBool(), 10000);
+        QVERIFY(!post->property("postTitle").toString().isEmpty());
+        QVERIFY(post->property("content").toString().contains(QLatin1String("<table")));
+
+        click(top<QQuickItem>("goToComment"));
+        QObject *comments = nullptr;
+        QTRY_VERIFY((comments = top("postCommentsModel")));
+        QTRY_VERIFY_WITH_TIMEOUT(!comments->property("loading").toBool(), 10000);
+        QVERIFY(comments->property("count").toInt() >= 3);
+        click(top<QQuickItem>("writeComment"));
+        comments->setProperty("comment", QStringLiteral("A clear guide, thank you"));
+        click(top<QQuickItem>("submitComment"));
+        QTRY_VERIFY_WITH_TIMEOUT(!comments->property("isSendComment").toBool(), 10000);
+        QCOMPARE(comments->property("comment").toString(), QString());
+        bool saved = false;
+        for (const auto &s : Snack::instance()->history()) {
+            saved = saved || s.kind == Snack::Success;
+        }
+        QVERIFY(saved);
+    }
+
+    void ticketsPagedNewAndReplied()
+    {
+        Navigator::instance()->clearAndPush(QStringLiteral("TicketsList"));
+        QObject *list = nullptr;
+        QTRY_VERIFY((list = top("ticketsModel")));
+        QTRY_VERIFY_WITH_TIMEOUT(!list->property("loading").toBool(), 10000);
+        QCOMPARE(list->property("tickets").toList().size(), 10);
+
+        // Scrolling to the very end brings the second page.
+        auto *view = top<QQuickItem>("ticketList");
+        QTRY_VERIFY(view->property("contentHeight").toReal() > view->height());
+        view->setProperty("contentY", view->property("originY").toReal() + view->property("contentHeight").toReal()
+                                          + view->property("bottomMargin").toReal() - view->height());
+        QTRY_COMPARE(list->property("page").toInt(), 2);
+        QTRY_COMPARE_WITH_TIMEOUT(list->property("tickets").toList().size(), 12, 10000);
+
+        click(top<QQuickItem>("addTicket"));
+        QObject *form = nullptr;
+        QTRY_VERIFY((form = top("newTicketModel")));
+        QTRY_VERIFY_WITH_TIMEOUT(!form->property("loading").toBool(), 10000);
+        form->setProperty("subject", QStringLiteral("Gift wrapping"));
+        form->setProperty("message", QStringLiteral("Can you wrap my next order as a gift?"));
+        QVERIFY(QMetaObject::invokeMethod(form, "chooseDepartment", Q_ARG(int, 0)));
+        QVERIFY(QMetaObject::invokeMethod(form, "choosePriority", Q_ARG(int, 0)));
+        click(top<QQuickItem>("sendTicket"));
+        QTRY_COMPARE_WITH_TIMEOUT(Navigator::instance()->screens(),
+                                  (QStringList{"TicketsList", "NewTicketScreen", "TicketsList"}), 10000);
+
+        QObject *fresh = nullptr;
+        QTRY_VERIFY((fresh = top("ticketsModel")) && fresh != list);
+        QTRY_VERIFY_WITH_TIMEOUT(!fresh->property("loading").toBool(), 10000);
+        const QVariantMap newest = fresh->property("tickets").toList().value(0).toMap();
+        QCOMPARE(newest.value(QStringLiteral("subject")).toString(), QStringLiteral("Gift wrapping"));
+
+        QVERIFY(QMetaObject::invokeMethod(fresh, "openTicket", Q_ARG(int, 0)));
+        QObject *chat = nullptr;
+        QTRY_VERIFY((chat = top("ticketModel")));
+        QTRY_VERIFY_WITH_TIMEOUT(!chat->property("loading").toBool(), 10000);
+        QTRY_COMPARE(chat->property("messages").toList().size(), 2); // the message and the shop's acknowledgement
+        chat->setProperty("replyText", QStringLiteral("Thank you!"));
+        click(top<QQuickItem>("sendReply"));
+        QTRY_VERIFY_WITH_TIMEOUT(chat->property("messages").toList().size() == 3, 10000);
+        const QVariantMap last = chat->property("messages").toList().last().toMap();
+        QCOMPARE(last.value(QStringLiteral("text")).toString(), QStringLiteral("Thank you!"));
+        QVERIFY(last.value(QStringLiteral("own")).toBool());
+        QCOMPARE(chat->property("replyText").toString(), QString());
+    }
+
+private:
+    // The object of that name on the screen at the top of the stack, or in a sheet over it.
+    template<typename T = QObject>
+    T *top(const char *name) const
+    {
+        QQuickItem *screen = nullptr;
+        for (auto *item : m_window->findChildren<QQuickItem *>()) {
+            if (item->inherits("QQuickStackView")) {
+                screen = item->property("currentItem").value<QQuickItem *>();
+                break;
+            }
+        }
+        if (!screen) {
+            return nullptr;
+        }
+        if (auto *found = qobject_cast<T *>(findInItemTree(screen, QLatin1String(name)))) {
+            return found;
+        }
+        return qobject_cast<T *>(findInItemTree(m_window->contentItem(), QLatin1String(name)));
+    }
+
+    // Synthesised presses do not reach Qt Quick Controls buttons on the offscreen platform, so
+    // a tap is the control's own clicked signal: the same handler runs.
+    static void click(QQuickItem *item)
+    {
+        QVERIFY(item);
+        QVERIFY(item->isVisible() && item->isEnabled());
+        QVERIFY(QMetaObject::invokeMethod(item, "clicked"));
+    }
+
+    Fakes m_fakes{};
+    std::unique_ptr<DemoShop> m_shop;
+    std::unique_ptr<QQmlApplicationEngine> m_engine;
+    QQuickWindow *m_window = nullptr;
+};
+
+QTEST_MAIN(TestBlogTicketsJourney)
+#include "tst_blog_tickets.moc"

@@ -1,0 +1,471 @@
+#include "catalog_fixture.h"
+#include "controllers/ticket_controller.h"
+#include "shop_entries.h"
+#include "core/navigator.h"
+#include "screens/ticket/new_ticket_model.h"
+#include "screens/ticket/ticket_screen_model.h"
+#include "screens/ticket/tickets_list_model.h"
+
+#include <QPointer>
+#include <QSignalSpy>
+
+namespace {
+
+Json ticketPage(int first, int count)
+{
+    Json page = Json::array();
+    for (int i = first; i < first + count; ++i) {
+        page.push_back({{"ticket_id", std::to_string(i)}, {"subject", "S" + std::to_string(i)}, {"date_qustion", "today"},
+                        {"content", "c"}, {"display_name", "Nika"}, {"sender_id", 7}});
+    }
+    return page;
+}
+
+RecordingPeer::Reply tickets(int first, int count, int delay = 0)
+{
+    return RecordingPeer::Reply::json(Json{{"data", ticketPage(first, count)}}).after(delay);
+}
+
+QStringList ids(const QVariantList &list)
+{
+    QStringList out;
+    for (const QVariant &v : list) {
+        out << v.toMap().value(QStringLiteral("ticket_id")).toString();
+    }
+    return out;
+}
+
+QStringList pagesAsked(const RecordingPeer &peer)
+{
+    QStringList out;
+    for (const auto &r : peer.requestsTo(QStringLiteral("/tickets"))) {
+        out << r.field(QStringLiteral("page"));
+    }
+    return out;
+}
+
+const Json kPageData = Json::parse(R"({
+    "departments": [{"label": "Sales", "value": "sales", "require_product": false},
+                    {"label": "Repairs", "value": "repairs", "require_product": true}],
+    "products": [{"label": "Lamp", "value": 114}],
+    "priorities": [{"label": "Normal", "value": "n"}, {"label": "Urgent", "value": "u"}],
+    "show_field_priority": true, "show_field_paroduct": true})");
+
+const QVariantMap kTicket{{QStringLiteral("ticket_id"), QStringLiteral("12")},
+                          {QStringLiteral("subject"), QStringLiteral("Late parcel")},
+                          {QStringLiteral("content"), QStringLiteral("Where is it?")},
+                          {QStringLiteral("display_name"), QStringLiteral("Nika")},
+                          {QStringLiteral("date_qustion"), QStringLiteral("Monday")},
+                          {QStringLiteral("sender_id"), 7}};
+
+Json replies(std::initializer_list<const char *> texts)
+{
+    Json out = Json::array();
+    bool staff = true;
+    for (const char *t : texts) {
+        out.push_back({{"text", t}, {"display_name", staff ? "Shop" : "Nika"}, {"time_answer", "now"},
+                       {"user_id", staff ? Json(1) : Json("7")}});
+        staff = !staff;
+    }
+    return out;
+}
+
+QStringList texts(const QVariantList &messages)
+{
+    QStringList out;
+    for (const QVariant &m : messages) {
+        out << m.toMap().value(QStringLiteral("text")).toString();
+    }
+    return out;
+}
+
+} // namespace
+
+class TestTickets : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init()
+    {
+        QVERIFY(m_f.setUp());
+        for (const char *key : {"subject", "message", "is_required", "all_fiels_are_required"}) {
+            putWord(key, std::string("w:") + key);
+        }
+        m_f.answer(QStringLiteral("/tickets/new/page"), kPageData);
+        m_f.answer(QStringLiteral("/ticket/replies"), replies({"Hello", "Thanks"}));
+    }
+    void cleanup() { m_f.tearDown(); }
+
+    void pagingOneRequestAtATime()
+    {
+        m_f.peer->enqueue(tickets(1, 10));
+        m_f.peer->enqueue(tickets(11, 10, 80));
+        m_f.peer->enqueue(RecordingPeer::Reply::json(QByteArrayLiteral("{}"), 500));
+        m_f.peer->enqueue(tickets(21, 1));
+        TicketsListModel vm;
+        vm.reachedEnd(); // before the first page: nothing
+        vm.start();
+        QTRY_VERIFY(!vm.loading());
+        QCOMPARE(ids(vm.tickets()).size(), 10);
+
+        vm.reachedEnd();
+        QCOMPARE(vm.page(), 2);
+        QVERIFY(vm.loadingMore());
+        vm.reachedEnd(); // while page 2 is on its way
+        QTRY_COMPARE(ids(vm.tickets()).size(), 20);
+        QCOMPARE(ids(vm.tickets()).at(10), QStringLiteral("11"));
+
+        vm.reachedEnd(); // page 3 fails: asked again next time
+        QTRY_COMPARE(m_f.errors(), QStringList{CatalogFixture::w("site_error")});
+        QCOMPARE(vm.page(), 2);
+        vm.reachedEnd();
+        QTRY_COMPARE(ids(vm.tickets()).size(), 21);
+        QCOMPARE(pagesAsked(*m_f.peer), (QStringList{"1", "2", "3", "3"}));
+        QCOMPARE(vm.page(), 3);
+    }
+
+    void refreshReloadsFromTheFirstPage()
+    {
+        m_f.peer->enqueue(tickets(1, 10));
+        m_f.peer->enqueue(tickets(11, 10, 150)); // overtaken by the refresh
+        m_f.peer->enqueue(tickets(5, 10));
+        TicketsListModel vm;
+        vm.start();
+        QTRY_VERIFY(!vm.loading());
+        vm.reachedEnd();
+        QVERIFY(m_f.peer->waitForRequests(2)); // replies are queued in the order requests arrive
+        vm.refresh();
+        QVERIFY(vm.refreshing());
+        QTRY_VERIFY(!vm.refreshing());
+        QCOMPARE(vm.page(), 1);
+        QTest::qWait(250); // the overtaken page 2 answers meanwhile
+        QCOMPARE(ids(vm.tickets()).first(), QStringLiteral("5"));
+        QCOMPARE(ids(vm.tickets()).size(), 10);
+        QCOMPARE(pagesAsked(*m_f.peer), (QStringList{"1", "2", "1"}));
+    }
+
+    void failedFirstLoadKeepsTheLoadingViewUntilARefresh()
+    {
+        m_f.fail(QStringLiteral("/tickets"), 500);
+        TicketsListModel vm;
+        vm.start();
+        QTRY_COMPARE(m_f.errors(), QStringList{CatalogFixture::w("site_error")});
+        QVERIFY(vm.loading());
+        QCOMPARE(vm.page(), 1);
+        m_f.peer->route(QStringLiteral("/tickets"), tickets(1, 0));
+        vm.refresh();
+        QTRY_VERIFY(!vm.loading());
+        QCOMPARE(vm.tickets().size(), 0);
+    }
+
+    void openTicketAndNewTicket()
+    {
+        m_f.peer->route(QStringLiteral("/tickets"), tickets(1, 2));
+        TicketsListModel vm;
+        vm.start();
+        QTRY_VERIFY(!vm.loading());
+        vm.openTicket(1);
+        vm.openTicket(5);
+        TicketsListModel::newTicket();
+        QCOMPARE(Navigator::instance()->screens(), (QStringList{"TicketScreen", "NewTicketScreen"}));
+        const QVariantMap ticket = Navigator::instance()->stack().at(0).args.value(QStringLiteral("ticket")).toMap();
+        QCOMPARE(ticket.value(QStringLiteral("ticket_id")), QVariant(QStringLiteral("2")));
+        QCOMPARE(ticket.value(QStringLiteral("sender_id")).toInt(), 7);
+    }
+
+    void sendGate_data()
+    {
+        QTest::addColumn<QString>("department");
+        QTest::addColumn<QString>("product");
+        QTest::addColumn<QString>("priority");
+        QTest::addColumn<bool>("priorityShown");
+        QTest::addColumn<bool>("complete");
+        QTest::newRow("no department") << "" << "114" << "Normal" << true << false;
+        QTest::newRow("unknown department needs nothing") << "gone" << "" << "Normal" << true << true;
+        QTest::newRow("free department, no product") << "sales" << "" << "Normal" << true << true;
+        QTest::newRow("product department, no product") << "repairs" << "" << "Normal" << true << false;
+        QTest::newRow("product department, product") << "repairs" << "114" << "Normal" << true << true;
+        QTest::newRow("priority shown, none chosen") << "sales" << "" << "" << true << false;
+        QTest::newRow("priority hidden, none chosen") << "sales" << "" << "" << false << true;
+        QTest::newRow("everything") << "repairs" << "114" << "Urgent" << true << true;
+    }
+    void sendGate()
+    {
+        QFETCH(QString, department);
+        QFETCH(QString, product);
+        QFETCH(QString, priority);
+        QFETCH(bool, priorityShown);
+        QTEST(NewTicketModel::choicesComplete(kPageData["departments"], department, product, priority, priorityShown),
+              "complete");
+    }
+
+    void sendATicket()
+    {
+        m_f.fakes.preferences->setValue(QStringLiteral("user_code"), QStringLiteral("u-9"));
+        m_f.peer->route(QStringLiteral("/tickets/new"),
+                        RecordingPeer::Reply::json(QByteArrayLiteral(R"({"status": "true"})")).after(30));
+        Navigator::instance()->push(QStringLiteral("NewTicketScreen"));
+        NewTicketModel vm;
+        vm.start();
+        QTRY_VERIFY(!vm.loading());
+        QCOMPARE(vm.departments().size(), 2);
+        QCOMPARE(vm.products().at(0).toMap().value(QStringLiteral("value")), QVariant(QStringLiteral("114")));
+        QVERIFY(vm.priorityShown());
+        vm.setSubject(QStringLiteral("  "));
+        vm.setMessage(QStringLiteral("It is broken"));
+        vm.chooseDepartment(1);
+        vm.chooseProduct(0);
+        vm.choosePriority(1);
+        vm.send();
+        QVERIFY(vm.isSending());
+        vm.send(); // a second tap while sending
+        QTRY_COMPARE(Navigator::instance()->screens(), (QStringList{"NewTicketScreen", "TicketsList"}));
+        const auto sent = m_f.peer->requestsTo(QStringLiteral("/tickets/new"));
+        QCOMPARE(sent.size(), 1);
+        QCOMPARE(sent[0].fieldNames(),
+                 (QStringList{"keyApi", "user_token", "department", "product", "priority", "subject", "content"}));
+        QCOMPARE(sent[0].field(QStringLiteral("department")), QStringLiteral("repairs"));
+        QCOMPARE(sent[0].field(QStringLiteral("product")), QStringLiteral("114"));
+        QCOMPARE(sent[0].field(QStringLiteral("priority")), QStringLiteral("Urgent"));
+        QCOMPARE(sent[0].field(QStringLiteral("subject")), QStringLiteral("  "));
+        QCOMPARE(sent[0].field(QStringLiteral("content")), QStringLiteral("It is broken"));
+    }
+
+    void refusedTicketShowsTheShopsWordAndReenables_data()
+    {
+        QTest::addColumn<QByteArray>("answer");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("refused with a message") << QByteArray(R"({"status": "false", "message": "No such product"})") << 200
+                                                << "No such product";
+        QTest::newRow("server error") << QByteArray("{}") << 500 << CatalogFixture::w("site_error");
+        QTest::newRow("no answer") << QByteArray() << 0 << CatalogFixture::w("error_internet");
+    }
+    void refusedTicketShowsTheShopsWordAndReenables()
+    {
+        QFETCH(QByteArray, answer);
+        QFETCH(int, status);
+        QFETCH(QString, shown);
+        m_f.peer->route(QStringLiteral("/tickets/new"),
+                        status ? RecordingPeer::Reply::json(answer, status) : RecordingPeer::Reply::reset());
+        NewTicketModel vm;
+        vm.start();
+        QTRY_VERIFY(!vm.loading());
+        vm.setSubject(QStringLiteral("Hi"));
+        vm.setMessage(QStringLiteral("Body"));
+        vm.chooseDepartment(0);
+        vm.choosePriority(0);
+        vm.send();
+        QTRY_VERIFY(!vm.isSending());
+        QCOMPARE(m_f.errors(), QStringList{shown});
+        QCOMPARE(Navigator::instance()->depth(), 0);
+    }
+
+    void formChecksSendNothing()
+    {
+        NewTicketModel vm;
+        vm.start();
+        QTRY_VERIFY(!vm.loading());
+        vm.send();
+        QCOMPARE(vm.subjectError(), QStringLiteral("w:subject w:is_required"));
+        QCOMPARE(vm.messageError(), QStringLiteral("w:message w:is_required"));
+        QCOMPARE(m_f.errors(), QStringList());
+        vm.setSubject(QStringLiteral("Hi"));
+        vm.setMessage(QStringLiteral("Body"));
+        vm.chooseDepartment(1); // needs a product
+        vm.choosePriority(0);
+        vm.send();
+        QCOMPARE(vm.subjectError(), QString());
+        QCOMPARE(m_f.errors(), QStringList{QStringLiteral("w:all_fiels_are_required")});
+        QVERIFY(!vm.isSending());
+        QCOMPARE(m_f.peer->requestsTo(QStringLiteral("/tickets/new")).size(), 0);
+    }
+
+    // A department that needs a product shows the product choice even where the shop hides it.
+    void hiddenChoices()
+    {
+        Json data = kPageData;
+        data["show_field_paroduct"] = false;
+        data["show_field_priority"] = false;
+        m_f.answer(QStringLiteral("/tickets/new/page"), data);
+        m_f.peer->route(QStringLiteral("/tickets/new"), RecordingPeer::Reply::json(QByteArrayLiteral(R"({"status": true})")));
+        NewTicketModel vm;
+        vm.start();
+        QTRY_VERIFY(!vm.loading());
+        QVERIFY(!vm.productShown());
+        QVERIFY(!vm.priorityShown());
+        QSignalSpy shown(&vm, &NewTicketModel::productShownChanged);
+        vm.chooseDepartment(1);
+        QVERIFY(vm.productShown());
+        QCOMPARE(shown.size(), 1);
+        vm.chooseProduct(0);
+        vm.setSubject(QStringLiteral("Hi"));
+        vm.setMessage(QStringLiteral("Body"));
+        vm.send();
+        QTRY_COMPARE(Navigator::instance()->screens(), QStringList{"TicketsList"});
+        const auto sent = m_f.peer->last();
+        QCOMPARE(sent.field(QStringLiteral("product")), QStringLiteral("114"));
+        QCOMPARE(sent.field(QStringLiteral("priority")), QString());
+    }
+
+    void pageDataFailureKeepsTheLoadingViewUntilRetried()
+    {
+        m_f.fail(QStringLiteral("/tickets/new/page"), 500);
+        NewTicketModel vm;
+        vm.start();
+        QTRY_COMPARE(m_f.errors(), QStringList{CatalogFixture::w("site_error")});
+        QVERIFY(vm.loading());
+        m_f.answer(QStringLiteral("/tickets/new/page"), kPageData);
+        vm.retry();
+        QTRY_VERIFY(!vm.loading());
+        QCOMPARE(vm.priorities().size(), 2);
+    }
+
+    void ownOrStaff_data()
+    {
+        QTest::addColumn<QByteArray>("userId");
+        QTest::addColumn<QVariant>("senderId");
+        QTest::addColumn<bool>("own");
+        QTest::newRow("number, number") << QByteArray("7") << QVariant(7) << true;
+        QTest::newRow("number, text") << QByteArray("7") << QVariant(QStringLiteral("7")) << true;
+        QTest::newRow("text, number") << QByteArray("\"7\"") << QVariant(7) << true;
+        QTest::newRow("someone else") << QByteArray("1") << QVariant(7) << false;
+        QTest::newRow("no author") << QByteArray("null") << QVariant(QString()) << false;
+    }
+    void ownOrStaff()
+    {
+        QFETCH(QByteArray, userId);
+        QFETCH(QVariant, senderId);
+        QTEST(TicketScreenModel::isOwn(Json::parse(userId.toStdString()), senderId), "own");
+    }
+
+    void conversationOpensWithTheFirstMessage()
+    {
+        TicketScreenModel vm;
+        vm.setTicket(kTicket);
+        QSignalSpy loaded(&vm, &TicketScreenModel::loaded);
+        vm.start();
+        QVERIFY(vm.loading());
+        QTRY_COMPARE(loaded.size(), 1);
+        QVERIFY(!vm.loading());
+        QCOMPARE(m_f.peer->last().fieldNames(), (QStringList{"keyApi", "user_token", "ticketID"}));
+        QCOMPARE(m_f.peer->last().field(QStringLiteral("ticketID")), QStringLiteral("12"));
+        const QVariantList messages = vm.messages();
+        QCOMPARE(texts(messages), (QStringList{"Where is it?", "Hello", "Thanks"}));
+        QList<bool> own;
+        for (const QVariant &m : messages) {
+            own << m.toMap().value(QStringLiteral("own")).toBool();
+        }
+        QCOMPARE(own, (QList<bool>{true, false, true}));
+
+        vm.refresh();
+        QTRY_COMPARE(loaded.size(), 2);
+        QCOMPARE(texts(vm.messages()).size(), 3);
+    }
+
+    void replyReplacesTheConversation()
+    {
+        m_f.peer->route(QStringLiteral("/ticket/reply"),
+                        RecordingPeer::Reply::json(Json{{"status", true}, {"data", replies({"Hello", "Thanks", "Shipped?"})}}).after(30));
+        TicketScreenModel vm;
+        vm.setTicket(kTicket);
+        vm.start();
+        QTRY_VERIFY(!vm.loading());
+        vm.setReplyText(QStringLiteral("Shipped?"));
+        vm.sendReply();
+        QVERIFY(vm.isSending());
+        vm.sendReply();
+        QTRY_VERIFY(!vm.isSending());
+        const auto sent = m_f.peer->requestsTo(QStringLiteral("/ticket/reply"));
+        QCOMPARE(sent.size(), 1);
+        QCOMPARE(sent[0].fieldNames(), (QStringList{"keyApi", "user_token", "user_answer", "tik_id"}));
+        QCOMPARE(sent[0].field(QStringLiteral("tik_id")), QStringLiteral("12"));
+        QCOMPARE(vm.replyText(), QString());
+        QCOMPARE(texts(vm.messages()).last(), QStringLiteral("Shipped?"));
+    }
+
+    void failedReplyKeepsItsText()
+    {
+        m_f.fail(QStringLiteral("/ticket/reply"), 500);
+        TicketScreenModel vm;
+        vm.setTicket(kTicket);
+        vm.start();
+        QTRY_VERIFY(!vm.loading());
+        vm.setReplyText(QStringLiteral("Hello?"));
+        vm.sendReply();
+        QTRY_VERIFY(!vm.isSending());
+        QCOMPARE(m_f.errors(), QStringList{CatalogFixture::w("site_error")});
+        QCOMPARE(vm.replyText(), QStringLiteral("Hello?"));
+        QCOMPARE(texts(vm.messages()).size(), 3);
+    }
+
+    // An older load answer must not hide the reply just sent.
+    void replySentDuringARefresh()
+    {
+        TicketScreenModel vm;
+        vm.setTicket(kTicket);
+        vm.start();
+        QTRY_VERIFY(!vm.loading());
+        m_f.peer->route(QStringLiteral("/ticket/replies"),
+                        RecordingPeer::Reply::json(Json{{"status", true}, {"data", replies({"Hello"})}}).after(200));
+        m_f.peer->route(QStringLiteral("/ticket/reply"),
+                        RecordingPeer::Reply::json(Json{{"status", true}, {"data", replies({"Hello", "Thanks", "Mine"})}}));
+        vm.refresh();
+        vm.setReplyText(QStringLiteral("Mine"));
+        vm.sendReply();
+        QTRY_VERIFY(!vm.isSending());
+        QTRY_VERIFY(!vm.loading());
+        QCOMPARE(texts(vm.messages()).last(), QStringLiteral("Mine"));
+    }
+
+    void refreshWaitsForTheReplyOnItsWay()
+    {
+        TicketScreenModel vm;
+        vm.setTicket(kTicket);
+        vm.start();
+        QTRY_VERIFY(!vm.loading());
+        m_f.peer->route(QStringLiteral("/ticket/reply"),
+                        RecordingPeer::Reply::json(Json{{"status", true}, {"data", replies({"Hello", "Thanks", "Mine"})}}).after(100));
+        m_f.answer(QStringLiteral("/ticket/replies"), replies({"Hello", "Thanks", "Mine", "Staff answer"}));
+        vm.setReplyText(QStringLiteral("Mine"));
+        vm.sendReply();
+        vm.refresh();
+        QVERIFY(!vm.loading());
+        QTRY_COMPARE(texts(vm.messages()).size(), 5);
+        const QStringList paths = [&] {
+            QStringList out;
+            for (const auto &r : m_f.peer->requests()) {
+                out << r.path;
+            }
+            return out;
+        }();
+        QCOMPARE(paths, (QStringList{"/ticket/replies", "/ticket/reply", "/ticket/replies"}));
+    }
+
+    void closedMidRequest()
+    {
+        for (const char *path : {"/tickets", "/tickets/new/page", "/ticket/replies"}) {
+            m_f.peer->route(QString::fromLatin1(path), RecordingPeer::Reply::json(QByteArrayLiteral("{}")).after(100));
+        }
+        QPointer<TicketsListModel> list = new TicketsListModel;
+        QPointer<NewTicketModel> form = new NewTicketModel;
+        QPointer<TicketScreenModel> chat = new TicketScreenModel;
+        list->start();
+        form->start();
+        chat->start();
+        QVERIFY(m_f.peer->waitForRequests(3));
+        delete list;
+        delete form;
+        delete chat;
+        QTest::qWait(250);
+        QCOMPARE(m_f.errors(), QStringList());
+        QCOMPARE(Navigator::instance()->depth(), 0);
+    }
+
+private:
+    CatalogFixture m_f;
+};
+
+QTEST_MAIN(TestTickets)
+#include "tst_tickets.moc"
