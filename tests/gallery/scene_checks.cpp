@@ -117,7 +117,10 @@ void walk(const QQuickItem *item, QStringList &problems)
     if (!item->isVisible()) {
         return;
     }
-    if (isLive(item) && takesTaps(item) && !isNamed(item) && !(item->parentItem() && isNamed(item->parentItem()))) {
+    // An item of no size takes no taps: a card still being laid out when the picture was taken.
+    const bool hasArea = item->width() > 0 && item->height() > 0;
+    if (isLive(item) && hasArea && takesTaps(item) && !isNamed(item)
+        && !(item->parentItem() && isNamed(item->parentItem()))) {
         problems << QStringLiteral("tappable without an accessible name: %1").arg(describe(item));
     }
     if (inherits(item, "QQuickText") && !item->property("text").toString().isEmpty()

@@ -33,6 +33,8 @@ Item {
             MouseArea { anchors.fill: parent; enabled: false } }
         Rectangle { objectName: "hiddenArea"; width: 40; height: 40; visible: false
             MouseArea { anchors.fill: parent } }
+        Rectangle { objectName: "notLaidOut"; width: 40; height: 40
+            MouseArea { width: 0; height: 0 } }
         Rectangle { objectName: "backButtonOnly"; width: 40; height: 40
             MouseArea { anchors.fill: parent; acceptedButtons: Qt.BackButton } }
         Button { objectName: "captioned"; text: "Buy" }
@@ -56,7 +58,7 @@ Item {
 
         const QList<std::pair<const char *, bool>> cases = {
             {"bareArea", true},       {"namedParent", false},  {"roleWithoutName", true}, {"disabledArea", false},
-            {"hiddenArea", false},    {"backButtonOnly", false}, {"captioned", false},    {"iconOnly", true},
+            {"hiddenArea", false},    {"notLaidOut", false},    {"backButtonOnly", false}, {"captioned", false},    {"iconOnly", true},
             {"iconNamed", false},     {"tapLeaf", true},       {"tapBackground", false},  {"clipped", true},
             {"elided", false},        {"wrapped", false},      {"fits", false},
         };
