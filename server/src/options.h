@@ -15,6 +15,13 @@ enum class AuthMode {
     Plain, // user name or e-mail and password, no SMS
 };
 
+// How the shop's wallet shows in the account summary.
+enum class WalletMode {
+    Active, // the shop's own wallet: balance shown, wallet screen in the account menu
+    Woo,    // a WooCommerce wallet extension: balance shown, no wallet screen
+    Off,    // no wallet
+};
+
 struct Options {
     int port = 8780;
     std::string db = "shop.sqlite";
@@ -29,6 +36,7 @@ struct Options {
     int latencyMs = 0;
     AuthMode auth = AuthMode::Sms;
     bool webCheckout = false; // true: the app checks out on the web page instead of in-app
+    WalletMode wallet = WalletMode::Active;
     std::string appVersion = "1.4";
     int pbkdf2Iterations = 120000;
     int threads = 24;

@@ -7,9 +7,10 @@
 #include <QTcpSocket>
 #include <QThread>
 
-DemoShop::DemoShop(QString binary, QString lang)
+DemoShop::DemoShop(QString binary, QString lang, QStringList options)
     : m_binary(std::move(binary))
     , m_lang(std::move(lang))
+    , m_options(std::move(options))
 {
 }
 
@@ -41,7 +42,8 @@ bool DemoShop::start()
     m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     m_process.start(m_binary, {QStringLiteral("--port"), QString::number(m_port), QStringLiteral("--db"),
                                m_dir.filePath(QStringLiteral("shop.sqlite")), QStringLiteral("--lang"), m_lang,
-                               QStringLiteral("--sms-outbox"), smsOutbox(), QStringLiteral("--quiet")});
+                               QStringLiteral("--sms-outbox"), smsOutbox(), QStringLiteral("--quiet")}
+                                  + m_options);
     if (!m_process.waitForStarted(5000)) {
         return false;
     }

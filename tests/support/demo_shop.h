@@ -2,13 +2,15 @@
 
 #include <QProcess>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 
 // The demo shop server as a child process on a free loopback port with a fresh database.
 class DemoShop
 {
 public:
-    explicit DemoShop(QString binary, QString lang = QStringLiteral("fa"));
+    // `options`: further command-line options of the server ("--web-checkout"…).
+    explicit DemoShop(QString binary, QString lang = QStringLiteral("fa"), QStringList options = {});
     ~DemoShop();
     DemoShop(const DemoShop &) = delete;
     DemoShop &operator=(const DemoShop &) = delete;
@@ -25,6 +27,7 @@ public:
 private:
     QString m_binary;
     QString m_lang;
+    QStringList m_options;
     QTemporaryDir m_dir;
     QProcess m_process;
     quint16 m_port = 0;

@@ -28,6 +28,7 @@ QtObject {
     readonly property color star: "#FFB300"
     readonly property color shadow: "#14000000"
     readonly property color scrim: "#66000000"
+    readonly property color success: "#2E9E5B"      // amounts paid, notification glyphs
 
     // Spacing scale.
     readonly property int gap2: 2
@@ -62,4 +63,9 @@ QtObject {
     readonly property int inputHeight: 48
     readonly property int iconSize: 22
     readonly property int touchTarget: 44
+    readonly property int barHeight: 56
+    readonly property int drawerWidth: 320
+    readonly property int badgeSize: 20
+    readonly property int avatarSize: 96
+    readonly property int tileImage: 44
 }

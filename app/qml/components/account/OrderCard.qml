@@ -1,0 +1,163 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import Orvanta
+
+// An order as a raised card: number, a link to its details, date, total, state and payment.
+// With `lines` set, the link gives way to the order's lines (the details screen).
+Rectangle {
+    id: root
+
+    required property var order
+    property string paymentLabel
+    property bool lines: false
+
+    signal detailsClicked()
+
+    readonly property var products: Array.isArray(order.products) ? order.products : []
+
+    implicitWidth: 340
+    implicitHeight: column.implicitHeight + 2 * Theme.gap12
+    radius: Theme.radius
+    color: Theme.white
+    border.color: Theme.hairline
+
+    Column {
+        id: column
+        x: Theme.gap16
+        y: Theme.gap12
+        width: parent.width - 2 * Theme.gap16
+
+        OrderRow {
+            width: parent.width
+            label: Helpers.word("order_number")
+            value: root.order.id ?? ""
+        }
+
+        Rectangle {
+            width: parent.width
+            height: 1
+            color: Theme.hairline
+        }
+
+        Item {
+            objectName: "orderDetails"
+            visible: !root.lines
+            width: parent.width
+            height: visible ? details.implicitHeight + 2 * Theme.gap10 : 0
+            Accessible.role: Accessible.Link
+            Accessible.name: details.text + " " + (root.order.id ?? "")
+
+            Label {
+                id: details
+                anchors.left: parent.left
+                anchors.verticalCenter: parent.verticalCenter
+                text: Helpers.word("order_details")
+                color: Theme.sec
+                font.pixelSize: Theme.textBody
+                font.bold: true
+            }
+
+            MouseArea {
+                anchors.fill: parent
+                onClicked: root.detailsClicked()
+            }
+        }
+
+        Repeater {
+            model: root.lines ? root.products : []
+            delegate: Rectangle {
+                id: line
+                required property var modelData
+                width: column.width
+                height: lineTitle.implicitHeight + 2 * Theme.gap10
+                color: Theme.page
+
+                Rectangle {
+                    width: parent.width
+                    height: 1
+                    color: Theme.hairline
+                }
+
+                Label {
+                    id: lineTitle
+                    anchors.left: parent.left
+                    anchors.leftMargin: Theme.gap8
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: Math.min(implicitWidth, column.width * 0.6)
+                    text: line.modelData.title ?? ""
+                    textFormat: Text.PlainText
+                    elide: Text.ElideRight
+                    maximumLineCount: 1
+                    color: Theme.dark
+                    font.pixelSize: Theme.textBody
+                }
+
+                Label {
+                    anchors.left: lineTitle.right
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: " x" + (line.modelData.quantity ?? "")
+                    textFormat: Text.PlainText
+                    color: Theme.gray
+                    font.pixelSize: Theme.textBody
+                }
+
+                Row {
+                    anchors.right: parent.right
+                    anchors.rightMargin: Theme.gap8
+                    anchors.verticalCenter: parent.verticalCenter
+                    spacing: Theme.gap4
+
+                    Label {
+                        text: line.modelData.total ?? ""
+                        textFormat: Text.PlainText
+                        color: Theme.dark
+                        font.pixelSize: Theme.textBody
+                    }
+                    Currency {
+                        anchors.verticalCenter: parent.verticalCenter
+                    }
+                }
+
+                Rectangle {
+                    anchors.bottom: parent.bottom
+                    width: parent.width
+                    height: 1
+                    color: Theme.hairline
+                }
+            }
+        }
+
+        Rectangle {
+            visible: !root.lines
+            width: parent.width
+            height: 1
+            color: Theme.hairline
+        }
+
+        OrderRow {
+            width: parent.width
+            label: Helpers.word("date")
+            value: root.order.date ?? ""
+        }
+
+        OrderRow {
+            width: parent.width
+            label: Helpers.word("total_amount")
+            value: root.order.total ?? ""
+            valueColor: Theme.success
+        }
+
+        OrderRow {
+            width: parent.width
+            label: Helpers.word("order_status")
+            value: root.order.status_t ?? ""
+        }
+
+        OrderRow {
+            width: parent.width
+            label: root.paymentLabel
+            value: root.order.payment_method ?? ""
+        }
+    }
+}

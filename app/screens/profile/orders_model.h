@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QCoroTask>
+#include <QObject>
+#include <QVariantList>
+#include <QtQml/qqmlregistration.h>
+
+// The shopper's orders from the account summary, refreshed by a pull.
+class OrdersModel : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(bool hasOrders READ hasOrders NOTIFY ordersChanged)
+    Q_PROPERTY(QVariantList orders READ orders NOTIFY ordersChanged)
+    Q_PROPERTY(bool refreshing READ refreshing NOTIFY refreshingChanged)
+    Q_PROPERTY(QString paymentLabel READ paymentLabel CONSTANT)
+
+public:
+    explicit OrdersModel(QObject *parent = nullptr);
+
+    // False when the summary holds no order map at all (then the "no orders" text shows).
+    [[nodiscard]] bool hasOrders() const;
+    // `orders`.`all`, in the order received.
+    [[nodiscard]] QVariantList orders() const;
+    [[nodiscard]] bool refreshing() const { return m_refreshing; }
+    [[nodiscard]] static QString paymentLabel();
+
+    Q_INVOKABLE void refresh();
+    // Back lands on a fresh home screen showing the account tab.
+    Q_INVOKABLE static void back();
+
+Q_SIGNALS:
+    void ordersChanged();
+    void refreshingChanged();
+
+private:
+    QCoro::Task<> fetch();
+    void setRefreshing(bool v);
+
+    bool m_refreshing = false;
+};
