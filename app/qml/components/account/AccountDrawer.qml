@@ -17,7 +17,7 @@ Drawer {
     Loader {
         id: menu
         anchors.fill: parent
-        active: Navigator.screenUrl("DrawerScreen").toString().length > 0
+        active: String(Navigator.screenUrl("DrawerScreen")).length > 0
         source: Navigator.screenUrl("DrawerScreen")
     }
 }

@@ -48,10 +48,8 @@ Screen {
         contentHeight: form.implicitHeight
 
         TapHandler {
-            onTapped: {
-                page.forceActiveFocus()
-                Qt.inputMethod.hide()
-            }
+            // Taking the focus off the fields puts the keyboard away.
+            onTapped: page.forceActiveFocus()
         }
 
         Column {

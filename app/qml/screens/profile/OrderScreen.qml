@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls
 import Orvanta
 
 // One order in detail: the order's card with its lines in place of the details link.

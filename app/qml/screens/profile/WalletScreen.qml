@@ -174,10 +174,8 @@ Screen {
             height: sheetColumn.implicitHeight
 
             TapHandler {
-                onTapped: {
-                    amountField.focus = false
-                    Qt.inputMethod.hide()
-                }
+                // Taking the focus off the field puts the keyboard away.
+                onTapped: amountField.focus = false
             }
 
             Column {
