@@ -40,10 +40,11 @@ bool DemoShop::start()
         m_port = probe.serverPort();
     }
     m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    m_process.start(m_binary, {QStringLiteral("--port"), QString::number(m_port), QStringLiteral("--db"),
-                               m_dir.filePath(QStringLiteral("shop.sqlite")), QStringLiteral("--lang"), m_lang,
-                               QStringLiteral("--sms-outbox"), smsOutbox(), QStringLiteral("--quiet")}
-                                  + m_options);
+    const QStringList args = QStringList{QStringLiteral("--port"), QString::number(m_port), QStringLiteral("--db"),
+                                         m_dir.filePath(QStringLiteral("shop.sqlite")), QStringLiteral("--lang"), m_lang,
+                                         QStringLiteral("--sms-outbox"), smsOutbox(), QStringLiteral("--quiet")}
+                             + m_options;
+    m_process.start(m_binary, args);
     if (!m_process.waitForStarted(5000)) {
         return false;
     }
