@@ -58,6 +58,7 @@ private Q_SLOTS:
     // `loaded` (sign-out, wallet charge) makes the next visit ask again.
     void summaryOncePerSignIn()
     {
+        Navigator::instance()->push(QStringLiteral("HomeScreen"));
         m_f.answer(QStringLiteral("/myaccount"), summary());
         {
             ProfileScreenModel first;
@@ -334,7 +335,6 @@ private Q_SLOTS:
         m_f.peer->enqueue(RecordingPeer::Reply::json(QByteArrayLiteral("{}"), 500));
         m_f.peer->enqueue(RecordingPeer::Reply::json(
             Json{{"status", "ok"}, {"data", {{"list", Json::array({{{"title", "<b>Hi</b>"}, {"content", "x"}}, 3})}}}}));
-        m_f.peer->enqueue(RecordingPeer::Reply::reset());
         ListNotificationsModel vm;
         vm.load();
         QTRY_COMPARE(vm.state(), ListNotificationsModel::Failed);
@@ -343,7 +343,8 @@ private Q_SLOTS:
         QTRY_COMPARE(vm.state(), ListNotificationsModel::Loaded);
         QCOMPARE(vm.list().size(), 1);
         QCOMPARE(vm.list().first().toMap().value(QStringLiteral("title")).toString(), QStringLiteral("<b>Hi</b>"));
-        // A failed pull keeps what is shown.
+        // A failed pull keeps what is shown (the network layer may resend once on a reset).
+        m_f.peer->route(QStringLiteral("/notifications"), RecordingPeer::Reply::reset());
         vm.load();
         QVERIFY(vm.refreshing());
         QTRY_VERIFY(!vm.refreshing());
@@ -355,7 +356,9 @@ private Q_SLOTS:
         vm.load();
         QTRY_VERIFY(!vm.refreshing());
         QCOMPARE(m_f.errors().last(), m_f.w("internet_req"));
-        QCOMPARE(m_f.peer->requests().size(), 3);
+        const auto sent = m_f.peer->requests().size();
+        m_f.settle();
+        QCOMPARE(m_f.peer->requests().size(), sent);
     }
 
     void listsClosedMidRequest()

@@ -5,6 +5,23 @@
 
 #include <QPointer>
 
+namespace {
+
+// Built outside the coroutine: GCC mishandles braced lists of literals inside one.
+QVariantList entries(const Json &data)
+{
+    QVariantList out;
+    for (const Json &n : json::at(data, "list")) {
+        if (n.is_object()) {
+            out << QVariantMap{{QStringLiteral("title"), json::text(n, "title")},
+                               {QStringLiteral("content"), json::text(n, "content")}};
+        }
+    }
+    return out;
+}
+
+} // namespace
+
 void ListNotificationsModel::load()
 {
     if (!m_refreshing) {
@@ -43,13 +60,7 @@ QCoro::Task<> ListNotificationsModel::fetch()
         }
         co_return;
     }
-    m_list.clear();
-    for (const Json &n : json::at(r->data(), "list")) {
-        if (n.is_object()) {
-            m_list << QVariantMap{{QStringLiteral("title"), json::text(n, "title")},
-                                  {QStringLiteral("content"), json::text(n, "content")}};
-        }
-    }
+    m_list = entries(r->data());
     Q_EMIT listChanged();
     setState(Loaded);
 }
