@@ -181,7 +181,11 @@ Json orders_by_state(Ctx &ctx, std::int64_t userId)
 
 Json wallet_summary(Ctx &ctx, const User &u)
 {
-    return {{"wallet_activate", true}, {"is_woowallet", false}, {"wallet_icon", ctx.img("ui/wallet.svg")}, {"balance", format_price(u.wallet)}};
+    const WalletMode mode = ctx.shop.options().wallet;
+    return {{"wallet_activate", mode != WalletMode::Off},
+            {"is_woowallet", mode == WalletMode::Woo},
+            {"wallet_icon", ctx.img("ui/wallet.svg")},
+            {"balance", format_price(u.wallet)}};
 }
 
 void register_account(Shop &shop)

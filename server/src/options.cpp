@@ -17,8 +17,8 @@ std::string usage()
     return "usage: orvanta-shop [--port 8780] [--db shop.sqlite] [--lang fa|en] [--sms-outbox FILE]\n"
            "                    [--api-key K] [--secret S] [--bind 127.0.0.1] [--public-base URL]\n"
            "                    [--auth sms|otp|plain] [--dis-register] [--display-name off|optional|required]\n"
-           "                    [--no-referral] [--web-checkout] [--app-ver V] [--chat-account NAME]\n"
-           "                    [--latency-ms N] [--threads N] [--reset] [--quiet]\n"
+           "                    [--no-referral] [--web-checkout] [--wallet active|woo|off] [--app-ver V]\n"
+           "                    [--chat-account NAME] [--latency-ms N] [--threads N] [--reset] [--quiet]\n"
            "                    [--hide-ticket-product] [--hide-ticket-priority]\n";
 }
 
@@ -131,6 +131,15 @@ ParseResult parse_options(const std::vector<std::string> &args)
                 o.displayName = DisplayName::Required;
             else
                 return error("--display-name is off, optional or required");
+        } else if (a == "--wallet") {
+            if (v == "active")
+                o.wallet = WalletMode::Active;
+            else if (v == "woo")
+                o.wallet = WalletMode::Woo;
+            else if (v == "off")
+                o.wallet = WalletMode::Off;
+            else
+                return error("--wallet is active, woo or off");
         } else if (a == "--app-ver") {
             o.appVersion = v;
         } else if (a == "--pbkdf2-iterations") {

@@ -17,6 +17,12 @@ enum class AuthMode {
 
 // Whether the one-time-code registration asks for a display name.
 enum class DisplayName { Off, Optional, Required };
+// How the shop's wallet shows in the account summary.
+enum class WalletMode {
+    Active, // the shop's own wallet: balance shown, wallet screen in the account menu
+    Woo,    // a WooCommerce wallet extension: balance shown, no wallet screen
+    Off,    // no wallet
+};
 
 struct Options {
     int port = 8780;
@@ -35,6 +41,7 @@ struct Options {
     DisplayName displayName = DisplayName::Optional; // the code screen's display-name field
     bool referral = true;                        // registration takes a referral code
     bool webCheckout = false; // true: the app checks out on the web page instead of in-app
+    WalletMode wallet = WalletMode::Active;
     std::string appVersion = "1.4";
     // The new-ticket form's optional choices (`show_field_paroduct`, `show_field_priority`).
     bool ticketProduct = true;

@@ -390,6 +390,14 @@ void seed_users(Seeder &s)
         {1001, "completed", 30, "WC_VELORA_WALLET", {{129, 1}, {118, 2}}, 200000},
         {1002, "processing", 4, "demo_bank", {{114, 1}}, 0},
         {1003, "cancelled", 12, "cod", {{135, 2}, {132, 1}}, 0},
+        // Older history, so the order list has enough to scroll; the same products as above, so
+        // what counts as a purchase does not change.
+        {1004, "pending", 1, "demo_bank", {{118, 1}}, 0},
+        {1005, "completed", 48, "demo_bank", {{132, 1}, {114, 1}}, 0},
+        {1006, "completed", 75, "cod", {{135, 1}}, 0},
+        {1007, "cancelled", 96, "demo_bank", {{129, 1}}, 0},
+        {1008, "completed", 130, "demo_bank", {{118, 3}}, 0},
+        {1009, "completed", 170, "cod", {{114, 2}, {135, 1}}, 0},
     };
     for (const auto &o : orders) {
         std::int64_t subtotal = 0;
@@ -405,7 +413,7 @@ void seed_users(Seeder &s)
                  "total, gateway, billing, paid_at) VALUES(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
                  o.id, seeded::kDemoUser, o.status, s.now - o.daysAgo * kDay, subtotal, shipping,
                  s.t("پست پیشتاز", "Express post"), o.wallet, subtotal + shipping - o.wallet, o.gateway, billing.dump(),
-                 std::string(o.status) == "cancelled" ? std::nullopt : std::optional<std::int64_t>(s.now - o.daysAgo * kDay));
+                 std::string(o.status) == "cancelled" || std::string(o.status) == "pending" ? std::nullopt : std::optional<std::int64_t>(s.now - o.daysAgo * kDay));
         for (const auto &[pid, title, qty, unit] : items)
             s.db.run("INSERT INTO order_items(order_id, product_id, title, quantity, unit_price) VALUES(?, ?, ?, ?, ?)", o.id, pid,
                      title, qty, unit);

@@ -47,12 +47,12 @@ const struct
     {"ThankYou", Present},
     {"Orders", Present},
     // Account.
-    {"ProfileScreeen", Missing},
-    {"EditProfile", Missing},
-    {"OrderScreen", Missing},
-    {"WalletScreen", Missing},
-    {"FavoritesScreen", Missing},
-    {"ListNotifications", Missing},
+    {"ProfileScreeen", Present},
+    {"EditProfile", Present},
+    {"OrderScreen", Present},
+    {"WalletScreen", Present},
+    {"FavoritesScreen", Present},
+    {"ListNotifications", Present},
     // Blog and tickets.
     {"BlogScreen", Present},
     {"CategoryScreen", Present},

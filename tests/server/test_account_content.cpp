@@ -2,6 +2,8 @@
 #include "harness.h"
 #include "shop_fixture.h"
 
+#include <tuple>
+
 using namespace testing;
 
 SHOP_TEST(account_summary_orders_favourites_notifications)
@@ -15,8 +17,10 @@ SHOP_TEST(account_summary_orders_favourites_notifications)
     for (const char *k : {"wallet", "contactus", "media", "orders", "slides", "height_slider", "offers"})
         CHECK_MSG(d.contains(k), k);
     CHECK(d["wallet"]["balance"] == "500,000" && d["wallet"]["wallet_activate"] == true && d["wallet"]["is_woowallet"] == false);
-    CHECK(d["orders"]["processing"].size() == 1 && d["orders"]["completed"].size() == 1 && d["orders"]["cancelled"].size() == 1);
-    CHECK_EQ(d["orders"]["all"].size(), size_t(3));
+    // Orders in every state, enough to scroll; those awaiting payment only under "all".
+    CHECK(d["orders"]["processing"].size() == 1 && d["orders"]["completed"].size() == 5 && d["orders"]["cancelled"].size() == 2);
+    CHECK_EQ(d["orders"]["all"].size(), size_t(9));
+    CHECK(d["orders"]["all"][0]["status"] == "pending" && d["orders"]["all"][0]["status_t"] == "در انتظار پرداخت");
     const Json &order = d["orders"]["completed"][0];
     for (const char *k : {"id", "date", "total", "status_t", "payment_method", "products"})
         CHECK_MSG(order.contains(k), k);
@@ -38,6 +42,20 @@ SHOP_TEST(account_summary_orders_favourites_notifications)
     CHECK(mine.json["status"] == "ok" && mine.json["data"]["list"].size() == guest.json["data"]["list"].size() + 1);
     for (const char *path : {"/myaccount", "/myaccount/orders", "/myaccount/favorites"})
         CHECK_MSG(s.api(path, {{"key", K}, {"user_code", "is_null"}, {"token_device", "value"}}).status == 401, path);
+}
+
+SHOP_TEST(account_summary_by_wallet_kind)
+{
+    const std::vector<std::tuple<shop::WalletMode, bool, bool>> kinds = {
+        {shop::WalletMode::Active, true, false}, {shop::WalletMode::Woo, true, true}, {shop::WalletMode::Off, false, false}};
+    for (const auto &[mode, active, woo] : kinds) {
+        shop::Options o;
+        o.wallet = mode;
+        ShopUnderTest s(o);
+        const std::string tok = s.sign_in();
+        const Json wallet = s.api("/myaccount", {{"key", K}, {"user_code", tok}, {"token_device", "value"}}).json["data"]["wallet"];
+        CHECK(wallet["wallet_activate"] == active && wallet["is_woowallet"] == woo && wallet["balance"] == "500,000");
+    }
 }
 
 SHOP_TEST(account_wallet_top_up_on_the_web_page)

@@ -219,4 +219,6 @@ QtObject {
     readonly property int subCategoryCard: 96
     readonly property int lineThin: 1
     readonly property int lineFocus: 2
+    readonly property int avatarEditor: 96       // the profile editor's picture
+    readonly property int tileImage: 44          // order tiles on the account screen
 }

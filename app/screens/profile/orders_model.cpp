@@ -4,24 +4,31 @@
 #include "controllers/myaccount_controller.h"
 #include "core/locator.h"
 #include "core/navigator.h"
+#include "screens/profile/account_summary.h"
+#include "screens/profile/order_view.h"
+#include "screens/common/show_failure.h"
 
 #include <QPointer>
 
 OrdersModel::OrdersModel(QObject *parent)
     : QObject(parent)
 {
-}
-
-QVariantList OrdersModel::orders() const
-{
-    const Json &all = json::at(Locator::get<MyAccountController>()->orders(), "all");
-    return all.is_array() ? json::toVariant(all).toList() : QVariantList();
+    connect(AccountSummary::instance(), &AccountSummary::ordersChanged, this, &OrdersModel::ordersChanged);
 }
 
 bool OrdersModel::hasOrders() const
 {
-    const Json &orders = Locator::get<MyAccountController>()->orders();
-    return orders.is_object() && !orders.empty();
+    return !AccountSummary::instance()->orders().empty();
+}
+
+QVariantList OrdersModel::orders() const
+{
+    return orderViews(json::at(AccountSummary::instance()->orders(), "all"));
+}
+
+QString OrdersModel::paymentLabel()
+{
+    return ::paymentLabel("payment_method");
 }
 
 void OrdersModel::refresh()
@@ -34,30 +41,30 @@ void OrdersModel::refresh()
 QCoro::Task<> OrdersModel::fetch()
 {
     QPointer self(this);
-    m_refreshing = true;
-    Q_EMIT refreshingChanged();
+    setRefreshing(true);
     const Result r = co_await Locator::get<MyAccountController>()->getOrders();
     if (!self) {
         co_return;
     }
-    m_refreshing = false;
-    Q_EMIT refreshingChanged();
-    // A failed refresh keeps the list as it is, quietly.
-    if (r && r->ok()) {
-        if (const Json &orders = json::at(r->data(), "orders"); orders.is_object()) {
-            Locator::get<MyAccountController>()->setOrders(orders);
-            Q_EMIT ordersChanged();
-        }
+    setRefreshing(false);
+    if (!r) {
+        showFailure(r);
+    } else if (r->ok() && json::at(r->data(), "orders").is_object()) {
+        AccountSummary::instance()->setOrders(json::at(r->data(), "orders"));
     }
-}
-
-void OrdersModel::openOrder(const QVariantMap &order)
-{
-    Navigator::instance()->push(QStringLiteral("OrderScreen"), {{QStringLiteral("order"), order}});
+    // A refused refresh keeps the list as it is, without a message.
 }
 
 void OrdersModel::back()
 {
     Locator::get<HomeController>()->setTabIndex(3);
-    Navigator::instance()->push(QStringLiteral("HomeScreen"));
+    Navigator::instance()->clearAndPushHome();
+}
+
+void OrdersModel::setRefreshing(bool v)
+{
+    if (m_refreshing != v) {
+        m_refreshing = v;
+        Q_EMIT refreshingChanged();
+    }
 }

@@ -5,27 +5,28 @@
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
-// The signed-in shopper's orders as the account controller holds them; a pull refreshes them.
+// The shopper's orders from the account summary, refreshed by a pull.
 class OrdersModel : public QObject
 {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QVariantList orders READ orders NOTIFY ordersChanged)
     Q_PROPERTY(bool hasOrders READ hasOrders NOTIFY ordersChanged)
+    Q_PROPERTY(QVariantList orders READ orders NOTIFY ordersChanged)
     Q_PROPERTY(bool refreshing READ refreshing NOTIFY refreshingChanged)
+    Q_PROPERTY(QString paymentLabel READ paymentLabel CONSTANT)
 
 public:
     explicit OrdersModel(QObject *parent = nullptr);
 
-    // The entries of `orders.all`, in the order received.
-    [[nodiscard]] QVariantList orders() const;
-    // False for an empty `orders` map (the "no orders" text), true otherwise.
+    // False when the summary holds no order map at all (then the "no orders" text shows).
     [[nodiscard]] bool hasOrders() const;
+    // `orders`.`all`, in the order received.
+    [[nodiscard]] QVariantList orders() const;
     [[nodiscard]] bool refreshing() const { return m_refreshing; }
+    [[nodiscard]] static QString paymentLabel();
 
     Q_INVOKABLE void refresh();
-    Q_INVOKABLE void openOrder(const QVariantMap &order);
-    // Back lands on the account tab of a fresh home screen.
+    // Back lands on a fresh home screen showing the account tab.
     Q_INVOKABLE static void back();
 
 Q_SIGNALS:
@@ -34,5 +35,7 @@ Q_SIGNALS:
 
 private:
     QCoro::Task<> fetch();
+    void setRefreshing(bool v);
+
     bool m_refreshing = false;
 };

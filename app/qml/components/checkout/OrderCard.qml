@@ -3,89 +3,156 @@ import QtQuick
 import QtQuick.Controls
 import Orvanta
 
-// One order as a raised card of label / value rows; "order details" opens the order.
+// An order as a raised card: number, a link to its details, date, total, state and payment.
+// With `lines` set, the link gives way to the order's lines (the details screen).
 Rectangle {
     id: root
 
     required property var order
+    // The details screen names the payment row with its own word.
+    property string paymentLabel: Helpers.word("payment_method") || "روش پرداخت"
+    property bool lines: false
 
     signal openDetails()
 
+    readonly property var products: Array.isArray(order.products) ? order.products : []
+
+    implicitWidth: 340
     implicitHeight: column.implicitHeight + 2 * Theme.gap12
     radius: Theme.radius
     color: Theme.white
-    border.width: 1
     border.color: Theme.hairline
-
-    component Pair: Item {
-        id: pair
-        property string label
-        property string value
-        property color tint: Theme.dark
-        width: column.width
-        height: Math.max(l.implicitHeight, v.implicitHeight) + Theme.gap4
-        Label {
-            id: l
-            anchors.left: parent.left
-            anchors.verticalCenter: parent.verticalCenter
-            width: parent.width * 0.45
-            text: pair.label
-            elide: Text.ElideRight
-            font.pixelSize: Theme.textBody
-            color: Theme.gray
-            horizontalAlignment: Text.AlignLeft
-        }
-        Label {
-            id: v
-            anchors.right: parent.right
-            anchors.verticalCenter: parent.verticalCenter
-            width: parent.width * 0.55
-            text: pair.value
-            textFormat: Text.PlainText
-            elide: Text.ElideRight
-            font.pixelSize: Theme.textBody
-            font.bold: true
-            color: pair.tint
-            horizontalAlignment: Text.AlignRight
-        }
-    }
-    component Divider: Rectangle {
-        width: column.width
-        height: 1
-        color: Theme.hairline
-    }
 
     Column {
         id: column
         x: Theme.gap16
         y: Theme.gap12
-        width: root.width - 2 * Theme.gap16
-        spacing: Theme.gap6
+        width: parent.width - 2 * Theme.gap16
 
-        Pair { label: Helpers.word("order_number"); value: String(root.order.id ?? "") }
-        Divider {}
+        OrderRow {
+            width: parent.width
+            label: Helpers.word("order_number")
+            value: root.order.id ?? ""
+        }
+
+        Rectangle {
+            width: parent.width
+            height: 1
+            color: Theme.hairline
+        }
+
         ItemDelegate {
             objectName: "orderDetails"
-            width: column.width
-            padding: Theme.gap4
+            visible: !root.lines
+            width: parent.width
+            padding: Theme.gap10
             Accessible.role: Accessible.Button
-            Accessible.name: Helpers.word("order_details")
+            Accessible.name: Helpers.word("order_details") + " " + (root.order.id ?? "")
             onClicked: root.openDetails()
             background: null
             contentItem: Label {
                 text: Helpers.word("order_details")
-                font.pixelSize: Theme.textBody
                 color: Theme.sec
+                font.pixelSize: Theme.textBody
+                font.bold: true
                 horizontalAlignment: Text.AlignLeft
             }
         }
-        Divider {}
-        Pair { label: Helpers.word("date"); value: String(root.order.date ?? "") }
-        Pair { label: Helpers.word("total_amount"); value: String(root.order.total ?? ""); tint: Theme.success }
-        Pair { label: Helpers.word("order_status"); value: String(root.order.status_t ?? "") }
-        Pair {
-            label: Helpers.word("payment_method") || "روش پرداخت"
-            value: String(root.order.payment_method ?? "")
+
+        Repeater {
+            model: root.lines ? root.products : []
+            delegate: Rectangle {
+                id: line
+                required property var modelData
+                width: column.width
+                height: lineTitle.implicitHeight + 2 * Theme.gap10
+                color: Theme.page
+
+                Rectangle {
+                    width: parent.width
+                    height: 1
+                    color: Theme.hairline
+                }
+
+                Label {
+                    id: lineTitle
+                    anchors.left: parent.left
+                    anchors.leftMargin: Theme.gap8
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: Math.min(implicitWidth, column.width * 0.6)
+                    text: line.modelData.title ?? ""
+                    textFormat: Text.PlainText
+                    elide: Text.ElideRight
+                    maximumLineCount: 1
+                    color: Theme.dark
+                    font.pixelSize: Theme.textBody
+                }
+
+                Label {
+                    anchors.left: lineTitle.right
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: " x" + (line.modelData.quantity ?? "")
+                    textFormat: Text.PlainText
+                    color: Theme.gray
+                    font.pixelSize: Theme.textBody
+                }
+
+                Row {
+                    anchors.right: parent.right
+                    anchors.rightMargin: Theme.gap8
+                    anchors.verticalCenter: parent.verticalCenter
+                    spacing: Theme.gap4
+
+                    Label {
+                        text: line.modelData.total ?? ""
+                        textFormat: Text.PlainText
+                        color: Theme.dark
+                        font.pixelSize: Theme.textBody
+                    }
+                    Currency {
+                        anchors.verticalCenter: parent.verticalCenter
+                    }
+                }
+
+                Rectangle {
+                    anchors.bottom: parent.bottom
+                    width: parent.width
+                    height: 1
+                    color: Theme.hairline
+                }
+            }
+        }
+
+        Rectangle {
+            visible: !root.lines
+            width: parent.width
+            height: 1
+            color: Theme.hairline
+        }
+
+        OrderRow {
+            width: parent.width
+            label: Helpers.word("date")
+            value: root.order.date ?? ""
+        }
+
+        OrderRow {
+            width: parent.width
+            label: Helpers.word("total_amount")
+            value: root.order.total ?? ""
+            valueColor: Theme.success
+        }
+
+        OrderRow {
+            width: parent.width
+            label: Helpers.word("order_status")
+            value: root.order.status_t ?? ""
+        }
+
+        OrderRow {
+            width: parent.width
+            label: root.paymentLabel
+            value: root.order.payment_method ?? ""
         }
     }
 }

@@ -19,40 +19,20 @@ Screen {
         objectName: "ordersModel"
     }
 
-    Rectangle {
+    TitleBar {
         id: bar
         width: parent.width
-        height: Theme.buttonHeight + Theme.gap8
-        color: Theme.main
         z: 1
-        ToolButton {
-            id: back
-            anchors.left: parent.left
-            anchors.verticalCenter: parent.verticalCenter
-            Accessible.role: Accessible.Button
-            Accessible.name: Helpers.word("back") || Helpers.word("orders")
-            onClicked: vm.back()
-            contentItem: Icon {
-                name: Config.is_fa ? "arrow-right" : "arrow-left"
-                color: Theme.white
-                size: Theme.iconSize
-            }
-        }
-        Label {
-            anchors.centerIn: parent
-            width: parent.width - 2 * back.width - Theme.gap16
-            horizontalAlignment: Text.AlignHCenter
-            text: Helpers.word("orders")
-            elide: Text.ElideRight
-            font.pixelSize: Theme.textHeading
-            font.bold: true
-            color: Theme.white
-        }
+        color: Theme.main
+        foreground: Theme.white
+        centerTitle: true
+        title: Helpers.word("orders")
+        onBackClicked: vm.back()
     }
 
     ListView {
         id: list
-        objectName: "orderList"
+        objectName: "ordersList"
         anchors.top: bar.bottom
         anchors.bottom: parent.bottom
         width: parent.width
@@ -63,11 +43,13 @@ Screen {
         model: vm.orders
         onDragEnded: if (contentY < -topMargin - Theme.buttonHeight) vm.refresh()
         delegate: OrderCard {
+            id: card
             required property var modelData
             x: Theme.gap12
             width: list.width - 2 * Theme.gap12
             order: modelData
-            onOpenDetails: vm.openOrder(modelData)
+            paymentLabel: vm.paymentLabel
+            onOpenDetails: Navigator.push("OrderScreen", { order: card.modelData })
         }
     }
 
@@ -90,5 +72,9 @@ Screen {
         text: Helpers.word("no_orders")
         font.pixelSize: Theme.textLarge
         color: Theme.main
+    }
+
+    ScreenDrawer {
+        screen: root
     }
 }

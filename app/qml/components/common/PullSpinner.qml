@@ -1,0 +1,25 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import Orvanta
+
+// The spinner above a list that reloads when pulled: shown while pulled past the top and while
+// the reload runs. Laid over the top of the list.
+Item {
+    id: root
+
+    required property Flickable view
+    property bool running: false
+    readonly property bool shown: running || view.verticalOvershoot < -Theme.gap20
+
+    implicitHeight: Theme.touchTarget + Theme.gap8
+
+    BusyIndicator {
+        anchors.centerIn: parent
+        visible: root.shown
+        running: visible
+        implicitWidth: Theme.touchTarget - Theme.gap8
+        implicitHeight: Theme.touchTarget - Theme.gap8
+        Material.accent: Theme.main
+    }
+}

@@ -1,0 +1,203 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import Orvanta
+
+// The profile editor: picture, names, e-mail, phone and a new password, saved in one go.
+Screen {
+    id: root
+
+    color: Theme.white
+
+    EditProfileModel {
+        id: vm
+        objectName: "editProfileModel"
+    }
+
+    component ProfileField: TextField {
+        id: field
+        property bool leftToRight: true
+        width: parent ? parent.width : 0
+        font.pixelSize: Theme.textLarge
+        selectByMouse: true
+        Material.accent: Theme.main
+        Accessible.name: placeholderText
+        // Each field has a fixed writing direction, whatever the screen's.
+        LayoutMirroring.enabled: false
+        horizontalAlignment: leftToRight ? TextInput.AlignLeft : TextInput.AlignRight
+        onReleased: cursorPosition = TextCaret.afterTap(cursorPosition, length)
+    }
+
+    TitleBar {
+        id: bar
+        color: Theme.main
+        foreground: Theme.white
+        centerTitle: true
+        anchors.top: parent.top
+        width: parent.width
+        z: 1
+        title: Helpers.word("myaccount_info")
+        onBackClicked: Navigator.back()
+    }
+
+    Flickable {
+        id: page
+        objectName: "profileForm"
+        anchors.top: bar.bottom
+        anchors.bottom: parent.bottom
+        width: parent.width
+        clip: true
+        contentHeight: form.implicitHeight
+
+        TapHandler {
+            // Taking the focus off the fields puts the keyboard away.
+            onTapped: page.forceActiveFocus()
+        }
+
+        Column {
+            id: form
+            x: Theme.gap20
+            width: page.width - 2 * Theme.gap20
+            topPadding: Theme.gap24
+            bottomPadding: Theme.gap24
+            spacing: Theme.gap16
+
+            Item {
+                width: parent.width
+                height: Theme.avatarEditor
+
+                Rectangle {
+                    id: circle
+                    objectName: "avatar"
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    width: Theme.avatarEditor
+                    height: Theme.avatarEditor
+                    radius: width / 2
+                    color: Theme.main
+
+                    Image {
+                        anchors.fill: parent
+                        visible: vm.isFile
+                        source: vm.isFile ? vm.pictureUrl : ""
+                        sourceSize.width: Theme.avatarEditor * 2
+                        fillMode: Image.PreserveAspectCrop
+                        asynchronous: true
+                    }
+                    NetworkImage {
+                        anchors.fill: parent
+                        visible: !vm.isFile && vm.avatar.length > 0
+                        source: visible ? vm.avatar : ""
+                        background: Theme.main
+                    }
+                    RoundedCorners {
+                        radius: circle.radius
+                        backdrop: Theme.white
+                    }
+
+                    Rectangle {
+                        objectName: "pickPicture"
+                        anchors.right: parent.right
+                        anchors.bottom: parent.bottom
+                        width: Theme.gap32 - Theme.gap2
+                        height: width
+                        radius: Theme.radiusSmall
+                        color: Theme.white
+                        border.color: Theme.border
+                        Accessible.role: Accessible.Button
+                        Accessible.name: vm.pickName
+
+                        Icon {
+                            anchors.centerIn: parent
+                            name: "camera"
+                            color: Theme.dark
+                            size: Theme.textTitle
+                        }
+                    }
+
+                    MouseArea {
+                        anchors.fill: parent
+                        onClicked: vm.pickPicture()
+                    }
+                }
+            }
+
+            Row {
+                width: parent.width
+                spacing: form.width * 0.2
+
+                ProfileField {
+                    id: firstName
+                    objectName: "firstName"
+                    width: form.width * 0.4
+                    leftToRight: false
+                    placeholderText: Helpers.word("f_name")
+                    text: vm.firstName
+                }
+                ProfileField {
+                    id: lastName
+                    objectName: "lastName"
+                    width: form.width * 0.4
+                    leftToRight: false
+                    placeholderText: Helpers.word("l_name")
+                    text: vm.lastName
+                }
+            }
+
+            ProfileField {
+                id: displayName
+                objectName: "displayName"
+                placeholderText: Helpers.word("d_name")
+                text: vm.displayName
+            }
+            ProfileField {
+                id: email
+                objectName: "email"
+                placeholderText: Helpers.word("email")
+                inputMethodHints: Qt.ImhEmailCharactersOnly
+                text: vm.email
+            }
+            ProfileField {
+                id: phone
+                objectName: "phone"
+                placeholderText: Helpers.word("hint_text_phone")
+                inputMethodHints: Qt.ImhDialableCharactersOnly
+                text: vm.phone
+            }
+            ProfileField {
+                id: password
+                objectName: "password"
+                placeholderText: Helpers.word("password_text")
+                echoMode: TextInput.Password
+            }
+            ProfileField {
+                id: repeatPassword
+                objectName: "repeatPassword"
+                placeholderText: Helpers.word("r_pass")
+                echoMode: TextInput.Password
+            }
+
+            Item {
+                width: parent.width
+                height: Theme.gap32
+            }
+
+            FilledButton {
+                objectName: "updateButton"
+                width: parent.width
+                implicitHeight: Theme.buttonHeight + Theme.gap2
+                text: Helpers.word("update")
+                fill: Theme.buttonBg
+                enabled: !vm.sending
+                Accessible.role: Accessible.Button
+                Accessible.name: text
+                onClicked: vm.save(firstName.text, lastName.text, displayName.text, email.text, phone.text,
+                                   password.text, repeatPassword.text)
+            }
+        }
+    }
+
+    ScreenDrawer {
+        screen: root
+    }
+}

@@ -1,0 +1,67 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import Orvanta
+
+// The shopper's favourite products as product rows.
+Screen {
+    id: root
+
+    color: Theme.white
+
+    FavoritesScreenModel {
+        id: vm
+        objectName: "favoritesModel"
+    }
+
+    Component.onCompleted: vm.start()
+
+    TitleBar {
+        id: bar
+        color: Theme.main
+        foreground: Theme.white
+        centerTitle: true
+        anchors.top: parent.top
+        width: parent.width
+        z: 1
+        title: Helpers.word("favorites")
+        onBackClicked: Navigator.back()
+    }
+
+    LoadingRetry {
+        anchors.top: bar.bottom
+        anchors.bottom: parent.bottom
+        width: parent.width
+        visible: vm.state !== FavoritesScreenModel.Loaded
+        failed: vm.state === FavoritesScreenModel.Failed
+        onRetry: vm.start()
+    }
+
+    ListView {
+        id: list
+        objectName: "favoritesList"
+        anchors.top: bar.bottom
+        anchors.bottom: parent.bottom
+        width: parent.width
+        visible: vm.state === FavoritesScreenModel.Loaded && count > 0
+        clip: true
+        model: vm.products
+        delegate: Product1 {
+            width: list.width
+        }
+    }
+
+    Label {
+        objectName: "noFavorites"
+        anchors.centerIn: list
+        visible: vm.state === FavoritesScreenModel.Loaded && list.count === 0
+        text: Helpers.word("no_favorites")
+        color: Theme.main
+        font.pixelSize: Theme.textLarge
+        font.bold: true
+    }
+
+    ScreenDrawer {
+        screen: root
+    }
+}

@@ -1,0 +1,120 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Orvanta
+
+// The messages the shop has sent; pull to reload. While the first load runs only the loading
+// view shows, without a bar.
+Screen {
+    id: root
+
+    color: Theme.page
+
+    ListNotificationsModel {
+        id: vm
+        objectName: "notificationsModel"
+    }
+
+    Component.onCompleted: vm.load()
+
+    LoadingRetry {
+        anchors.fill: parent
+        visible: vm.state !== ListNotificationsModel.Loaded
+        failed: vm.state === ListNotificationsModel.Failed
+        onRetry: vm.load()
+    }
+
+    TitleBar {
+        id: bar
+        color: Theme.main
+        foreground: Theme.white
+        centerTitle: true
+        anchors.top: parent.top
+        width: parent.width
+        z: 1
+        visible: vm.state === ListNotificationsModel.Loaded
+        title: Helpers.word("notifications")
+        onBackClicked: Navigator.back()
+    }
+
+    ListView {
+        id: list
+        objectName: "notificationsList"
+        anchors.top: bar.bottom
+        anchors.bottom: parent.bottom
+        width: parent.width
+        visible: vm.state === ListNotificationsModel.Loaded
+        clip: true
+        spacing: Theme.gap8
+        flickableDirection: Flickable.VerticalFlick
+        boundsBehavior: Flickable.DragOverBounds
+        topMargin: vm.refreshing ? spinner.height : Theme.gap8
+        model: vm.list
+        onDragEnded: if (verticalOvershoot < -72) vm.load()
+
+        delegate: Rectangle {
+            id: entry
+            required property var modelData
+            x: Theme.gap12
+            width: list.width - 2 * Theme.gap12
+            height: row.implicitHeight + 2 * Theme.gap12
+            radius: Theme.radius
+            color: Theme.white
+
+            RowLayout {
+                id: row
+                x: Theme.gap12
+                y: Theme.gap12
+                width: parent.width - 2 * Theme.gap12
+                spacing: Theme.gap12
+
+                Icon {
+                    Layout.alignment: Qt.AlignTop
+                    name: "bell"
+                    bold: true
+                    color: Theme.success
+                    size: Theme.iconSize
+                }
+
+                ColumnLayout {
+                    Layout.fillWidth: true
+                    spacing: Theme.gap4
+
+                    Label {
+                        Layout.fillWidth: true
+                        text: entry.modelData.title
+                        textFormat: Text.PlainText
+                        wrapMode: Text.Wrap
+                        horizontalAlignment: Text.AlignJustify
+                        color: Theme.dark
+                        font.pixelSize: Theme.textMedium
+                        font.bold: true
+                    }
+                    Label {
+                        Layout.fillWidth: true
+                        text: entry.modelData.content
+                        textFormat: Text.PlainText
+                        wrapMode: Text.Wrap
+                        horizontalAlignment: Text.AlignJustify
+                        color: Theme.gray
+                        font.pixelSize: Theme.textBody
+                    }
+                }
+            }
+        }
+    }
+
+    // Over the list, not in its header: Qt 6.4 would not build a bound header component.
+    PullSpinner {
+        id: spinner
+        anchors.top: list.top
+        width: parent.width
+        view: list
+        running: vm.refreshing
+    }
+
+    ScreenDrawer {
+        screen: root
+    }
+}

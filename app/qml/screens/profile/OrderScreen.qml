@@ -1,0 +1,50 @@
+import QtQuick
+import Orvanta
+
+// One order in detail: the order's card with its lines in place of the details link.
+Screen {
+    id: root
+
+    color: Theme.page
+
+    OrderScreenModel {
+        id: vm
+        objectName: "orderModel"
+        order: root.args.order ?? ({})
+    }
+
+    TitleBar {
+        id: bar
+        color: Theme.main
+        foreground: Theme.white
+        centerTitle: true
+        anchors.top: parent.top
+        width: parent.width
+        z: 1
+        title: vm.title
+        onBackClicked: Navigator.back()
+    }
+
+    Flickable {
+        anchors.top: bar.bottom
+        anchors.bottom: parent.bottom
+        width: parent.width
+        clip: true
+        contentHeight: card.height + 2 * Theme.gap12
+
+        OrderCard {
+            id: card
+            objectName: "orderDetailsCard"
+            x: Theme.gap12
+            y: Theme.gap12
+            width: parent.width - 2 * Theme.gap12
+            order: vm.order
+            lines: true
+            paymentLabel: vm.paymentLabel
+        }
+    }
+
+    ScreenDrawer {
+        screen: root
+    }
+}

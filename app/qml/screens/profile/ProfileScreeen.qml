@@ -1,0 +1,444 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Orvanta
+
+// The account tab of a signed-in shopper: greeting with wallet and contact shortcuts, order
+// counts by state, the shop's slider, the account menu and the offers.
+Screen {
+    id: root
+
+    color: Theme.page
+
+    ProfileScreenModel {
+        id: vm
+        objectName: "profileModel"
+    }
+
+    Component.onCompleted: vm.start()
+
+    LoadingRetry {
+        anchors.fill: parent
+        visible: vm.state !== ProfileScreenModel.Loaded
+        failed: vm.state === ProfileScreenModel.Failed
+        onRetry: vm.start()
+    }
+
+    Flickable {
+        id: page
+        objectName: "profilePage"
+        anchors.fill: parent
+        visible: vm.state === ProfileScreenModel.Loaded
+        clip: true
+        contentHeight: column.implicitHeight
+
+        Column {
+            id: column
+            width: page.width
+            topPadding: Theme.gap12
+            bottomPadding: Theme.gap12
+            spacing: Theme.gap12
+
+            // Greeting, wallet and contact.
+            Rectangle {
+                objectName: "topBox"
+                x: Theme.gap12
+                width: parent.width - 2 * Theme.gap12
+                height: top.implicitHeight + Theme.gap16
+                radius: Theme.radiusLarge
+                color: Theme.white
+
+                Column {
+                    id: top
+                    y: Theme.gap8
+                    width: parent.width
+
+                    Item {
+                        width: parent.width
+                        height: Theme.touchTarget
+
+                        ToolButton {
+                            objectName: "faqButton"
+                            anchors.left: parent.left
+                            anchors.leftMargin: Theme.gap4
+                            width: Theme.touchTarget
+                            height: Theme.touchTarget
+                            visible: vm.faqPage > 0
+                            Accessible.role: Accessible.Button
+                            Accessible.name: Helpers.word("support")
+                            onClicked: vm.openFaq()
+                            contentItem: Icon {
+                                name: "question"
+                                color: Theme.gray
+                                size: Theme.iconSize
+                            }
+                        }
+
+                        ToolButton {
+                            objectName: "notificationsButton"
+                            anchors.right: parent.right
+                            anchors.rightMargin: Theme.gap4
+                            width: Theme.touchTarget
+                            height: Theme.touchTarget
+                            Accessible.role: Accessible.Button
+                            Accessible.name: Helpers.word("notifications")
+                            onClicked: vm.openMenu(ProfileScreenModel.Notifications)
+                            contentItem: Icon {
+                                name: "bell"
+                                color: Theme.gray
+                                size: Theme.iconSize
+                            }
+                        }
+                    }
+
+                    Label {
+                        objectName: "displayName"
+                        width: parent.width
+                        horizontalAlignment: Text.AlignHCenter
+                        text: vm.displayName
+                        textFormat: Text.PlainText
+                        elide: Text.ElideRight
+                        color: Theme.dark
+                        font.pixelSize: Theme.textDisplay
+                        font.bold: true
+                    }
+                    Label {
+                        width: parent.width
+                        horizontalAlignment: Text.AlignHCenter
+                        bottomPadding: Theme.gap8
+                        text: vm.username
+                        textFormat: Text.PlainText
+                        elide: Text.ElideRight
+                        color: Theme.gray
+                        font.pixelSize: Theme.textBody
+                    }
+
+                    RowLayout {
+                        width: parent.width
+                        height: visible ? Theme.touchTarget + Theme.gap8 : 0
+                        visible: vm.walletShown || vm.contactShown
+                        spacing: 0
+
+                        Item {
+                            objectName: "walletItem"
+                            visible: vm.walletShown
+                            Layout.fillWidth: true
+                            Layout.fillHeight: true
+
+                            Row {
+                                anchors.centerIn: parent
+                                spacing: Theme.gap6
+
+                                Image {
+                                    anchors.verticalCenter: parent.verticalCenter
+                                    visible: vm.walletIcon.length > 0
+                                    source: visible ? vm.walletIcon : ""
+                                    width: Theme.iconSize + Theme.gap6
+                                    height: width
+                                    sourceSize.width: width * 2
+                                    fillMode: Image.PreserveAspectFit
+                                    asynchronous: true
+                                }
+                                Label {
+                                    objectName: "balance"
+                                    anchors.verticalCenter: parent.verticalCenter
+                                    text: vm.balance
+                                    textFormat: Text.PlainText
+                                    color: Theme.dark
+                                    font.pixelSize: Theme.textLarge
+                                    font.bold: true
+                                }
+                                Currency {
+                                    anchors.verticalCenter: parent.verticalCenter
+                                }
+                            }
+                        }
+
+                        Item {
+                            objectName: "contactItem"
+                            visible: vm.contactShown
+                            Layout.fillWidth: true
+                            Layout.fillHeight: true
+                            Accessible.role: Accessible.Button
+                            Accessible.name: Helpers.word("contactus")
+
+                            Row {
+                                anchors.centerIn: parent
+                                spacing: Theme.gap6
+
+                                Image {
+                                    anchors.verticalCenter: parent.verticalCenter
+                                    visible: vm.contactIcon.length > 0
+                                    source: visible ? vm.contactIcon : ""
+                                    width: Theme.iconSize + Theme.gap6
+                                    height: width
+                                    sourceSize.width: width * 2
+                                    fillMode: Image.PreserveAspectFit
+                                    asynchronous: true
+                                }
+                                Label {
+                                    anchors.verticalCenter: parent.verticalCenter
+                                    text: Helpers.word("contactus")
+                                    color: Theme.dark
+                                    font.pixelSize: Theme.textMedium
+                                }
+                            }
+
+                            MouseArea {
+                                anchors.fill: parent
+                                onClicked: vm.callContact()
+                            }
+                        }
+                    }
+                }
+            }
+
+            // Order counts, slider and the account menu.
+            Rectangle {
+                objectName: "ordersBox"
+                x: Theme.gap12
+                width: parent.width - 2 * Theme.gap12
+                height: ordersColumn.implicitHeight
+                radius: Theme.radiusLarge
+                color: Theme.white
+
+                Column {
+                    id: ordersColumn
+                    width: parent.width
+                    topPadding: Theme.gap12
+                    bottomPadding: vm.offersShown ? Theme.gap8 : 0
+
+                    Label {
+                        x: Theme.gap16
+                        width: parent.width - 2 * Theme.gap16
+                        bottomPadding: Theme.gap12
+                        text: Helpers.word("my_orders")
+                        color: Theme.dark
+                        font.pixelSize: Theme.textTitle
+                        font.bold: true
+                    }
+
+                    Row {
+                        objectName: "orderTiles"
+                        width: parent.width
+                        bottomPadding: Theme.gap12
+
+                        Repeater {
+                            model: vm.orderTiles
+                            delegate: Item {
+                                id: tile
+                                required property var modelData
+                                required property int index
+                                objectName: "tile_" + modelData.key
+                                width: ordersColumn.width / 4
+                                height: Theme.tileImage + label.implicitHeight + Theme.gap16
+
+                                Image {
+                                    id: picture
+                                    anchors.horizontalCenter: parent.horizontalCenter
+                                    y: Theme.gap4
+                                    width: Theme.tileImage
+                                    height: Theme.tileImage
+                                    sourceSize.width: width * 2
+                                    sourceSize.height: height * 2
+                                    source: tile.modelData.image
+                                    fillMode: Image.PreserveAspectFit
+                                    asynchronous: true
+                                }
+
+                                Rectangle {
+                                    objectName: "badge"
+                                    visible: tile.modelData.badgeShown
+                                    anchors.horizontalCenter: picture.right
+                                    anchors.verticalCenter: picture.top
+                                    width: Math.max(Theme.badgeHeight, badgeText.implicitWidth + Theme.gap8)
+                                    height: Theme.badgeHeight
+                                    radius: Theme.radiusSmall
+                                    color: Theme.main
+
+                                    Label {
+                                        id: badgeText
+                                        anchors.centerIn: parent
+                                        text: tile.modelData.count
+                                        color: Theme.white
+                                        font.pixelSize: Theme.textTiny
+                                        font.bold: true
+                                    }
+                                }
+
+                                Label {
+                                    id: label
+                                    anchors.top: picture.bottom
+                                    anchors.topMargin: Theme.gap6
+                                    width: parent.width
+                                    horizontalAlignment: Text.AlignHCenter
+                                    text: tile.modelData.label
+                                    elide: Text.ElideRight
+                                    color: Theme.dark
+                                    font.pixelSize: Theme.textSmall
+                                }
+
+                                // A thin line towards the next tile.
+                                Rectangle {
+                                    visible: tile.index < 3
+                                    anchors.right: parent.right
+                                    anchors.verticalCenter: parent.verticalCenter
+                                    width: 1
+                                    height: parent.height * 0.6
+                                    color: Theme.hairline
+                                }
+                            }
+                        }
+                    }
+
+                    Item {
+                        objectName: "accountSlider"
+                        visible: vm.slides.length > 0
+                        width: parent.width
+                        height: visible ? vm.sliderHeight + Theme.gap12 : 0
+
+                        Carousel {
+                            id: slider
+                            width: parent.width
+                            height: vm.sliderHeight
+                            model: vm.slides
+                            autoPlay: false
+                            pageFraction: 0.9
+                            enlargeFactor: 0.18
+
+                            delegate: Item {
+                                id: slide
+                                required property var modelData
+                                width: slider.pageWidth
+                                height: slider.height
+                                scale: slider.pageScale(x + width / 2)
+                                z: scale
+                                Accessible.role: Accessible.Link
+                                Accessible.name: Helpers.word("view")
+
+                                NetworkImage {
+                                    anchors.fill: parent
+                                    anchors.leftMargin: Theme.gap4
+                                    anchors.rightMargin: Theme.gap4
+                                    source: slide.modelData.img ?? ""
+                                    background: Theme.placeholder
+
+                                    RoundedCorners {
+                                        radius: Theme.radiusLarge
+                                        backdrop: Theme.white
+                                    }
+                                }
+
+                                MouseArea {
+                                    anchors.fill: parent
+                                    onClicked: Links.follow(slide.modelData.type ?? "", slide.modelData.value)
+                                }
+                            }
+                        }
+
+                        Row {
+                            anchors.horizontalCenter: parent.horizontalCenter
+                            y: slider.height - Theme.gap16
+                            spacing: Theme.gap6
+                            visible: slider.count > 1
+
+                            Repeater {
+                                model: slider.count
+                                delegate: Rectangle {
+                                    id: dot
+                                    required property int index
+                                    width: Theme.gap8
+                                    height: Theme.gap8
+                                    radius: Theme.gap4
+                                    color: index === slider.currentIndex ? Theme.dark : Theme.border
+                                    Accessible.role: Accessible.Button
+                                    Accessible.name: String(dot.index + 1)
+
+                                    MouseArea {
+                                        anchors.fill: parent
+                                        anchors.margins: -Theme.gap6
+                                        onClicked: slider.animateTo(dot.index)
+                                    }
+                                }
+                            }
+                        }
+                    }
+
+                    Repeater {
+                        model: vm.menu
+                        delegate: Item {
+                            id: row
+                            required property var modelData
+                            required property int index
+                            objectName: "menu_" + modelData.action
+                            width: ordersColumn.width
+                            height: Theme.buttonHeight + Theme.gap4
+                            Accessible.role: Accessible.Button
+                            Accessible.name: modelData.label
+
+                            Rectangle {
+                                anchors.fill: parent
+                                color: tap.pressed ? Theme.pressed : Theme.transparent
+                            }
+
+                            Icon {
+                                id: glyph
+                                anchors.left: parent.left
+                                anchors.leftMargin: Theme.gap16
+                                anchors.verticalCenter: parent.verticalCenter
+                                name: row.modelData.icon
+                                color: Theme.dark
+                                size: Theme.iconSize
+                            }
+
+                            Label {
+                                anchors.left: glyph.right
+                                anchors.leftMargin: Theme.gap12
+                                anchors.right: chevron.left
+                                anchors.verticalCenter: parent.verticalCenter
+                                text: row.modelData.label
+                                elide: Text.ElideRight
+                                color: Theme.dark
+                                font.pixelSize: Theme.textMedium
+                            }
+
+                            Icon {
+                                id: chevron
+                                anchors.right: parent.right
+                                anchors.rightMargin: Theme.gap16
+                                anchors.verticalCenter: parent.verticalCenter
+                                // Points towards the reading end.
+                                name: Config.is_fa ? "caret-left" : "caret-right"
+                                color: Theme.gray
+                                size: Theme.textTitle
+                            }
+
+                            Rectangle {
+                                visible: row.index < vm.menu.length - 1
+                                anchors.bottom: parent.bottom
+                                x: Theme.gap16
+                                width: parent.width - 2 * Theme.gap16
+                                height: 1
+                                color: Theme.hairline
+                            }
+
+                            MouseArea {
+                                id: tap
+                                anchors.fill: parent
+                                onClicked: vm.openMenu(row.modelData.action)
+                            }
+                        }
+                    }
+                }
+            }
+
+            CustomListDesign2 {
+                objectName: "offers"
+                visible: vm.offersShown
+                width: parent.width
+                list: vm.offers
+            }
+        }
+    }
+}

@@ -1,0 +1,229 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import Orvanta
+
+// The wallet: balance band, a button to charge it, the transactions. Charging happens in a
+// bottom sheet and continues on the payment page.
+Screen {
+    id: root
+
+    color: Theme.white
+
+    WalletScreenModel {
+        id: vm
+        objectName: "walletModel"
+    }
+
+    Component.onCompleted: vm.start()
+
+    Connections {
+        target: vm
+        function onChargeAccepted(): void {
+            chargeSheet.close()
+        }
+    }
+
+    TitleBar {
+        id: bar
+        color: Theme.main
+        foreground: Theme.white
+        centerTitle: true
+        anchors.top: parent.top
+        width: parent.width
+        z: 1
+        title: Helpers.word("wallet")
+        onBackClicked: Navigator.back()
+    }
+
+    LoadingRetry {
+        anchors.top: bar.bottom
+        anchors.bottom: parent.bottom
+        width: parent.width
+        visible: vm.state !== WalletScreenModel.Loaded
+        failed: vm.state === WalletScreenModel.Failed
+        onRetry: vm.start()
+    }
+
+    Flickable {
+        id: page
+        objectName: "walletPage"
+        anchors.top: bar.bottom
+        anchors.bottom: parent.bottom
+        width: parent.width
+        visible: vm.state === WalletScreenModel.Loaded
+        clip: true
+        contentHeight: column.implicitHeight
+
+        Column {
+            id: column
+            width: page.width
+            bottomPadding: Theme.gap24
+
+            Rectangle {
+                objectName: "balanceBand"
+                width: parent.width
+                height: Theme.barHeight + Theme.gap24
+                color: Theme.main
+
+                Row {
+                    anchors.left: parent.left
+                    anchors.leftMargin: Theme.gap16
+                    anchors.verticalCenter: parent.verticalCenter
+                    spacing: Theme.gap8
+
+                    Icon {
+                        anchors.verticalCenter: parent.verticalCenter
+                        name: "wallet"
+                        color: Theme.white
+                        size: Theme.iconSize
+                    }
+                    Label {
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: vm.balanceLabel
+                        textFormat: Text.PlainText
+                        color: Theme.white
+                        font.pixelSize: Theme.textMedium
+                    }
+                }
+
+                Label {
+                    objectName: "balance"
+                    anchors.right: parent.right
+                    anchors.rightMargin: Theme.gap16
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: vm.balance + " " + vm.currency
+                    textFormat: Text.PlainText
+                    color: Theme.white
+                    font.pixelSize: Theme.textTitle
+                    font.bold: true
+                }
+            }
+
+            Item {
+                width: parent.width
+                height: Theme.buttonHeight + 2 * Theme.gap16
+
+                FilledButton {
+                    objectName: "chargeButton"
+                    anchors.centerIn: parent
+                    text: vm.chargeLabel
+                    iconName: "plus-circle"
+                    fill: Theme.sec
+                    Accessible.role: Accessible.Button
+                    Accessible.name: text
+                    onClicked: chargeSheet.open()
+                }
+            }
+
+            Label {
+                x: Theme.gap16
+                width: parent.width - 2 * Theme.gap16
+                bottomPadding: Theme.gap8
+                text: vm.transactionsLabel
+                textFormat: Text.PlainText
+                color: Theme.dark
+                font.pixelSize: Theme.textTitle
+                font.bold: true
+            }
+
+            Repeater {
+                model: vm.transactions
+                delegate: Item {
+                    id: entry
+                    required property var modelData
+                    required property int index
+                    x: Theme.gap16
+                    width: column.width - 2 * Theme.gap16
+                    height: Theme.touchTarget + Theme.gap8
+
+                    Label {
+                        anchors.left: parent.left
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: parent.width * 0.5
+                        elide: Text.ElideRight
+                        text: entry.modelData.label
+                        textFormat: Text.PlainText
+                        color: entry.modelData.credit ? Theme.success : Theme.danger
+                        font.pixelSize: Theme.textMedium
+                    }
+                    Label {
+                        anchors.right: parent.right
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: entry.modelData.amount + " " + vm.currency
+                        textFormat: Text.PlainText
+                        color: Theme.dark
+                        font.pixelSize: Theme.textMedium
+                    }
+                    Rectangle {
+                        anchors.bottom: parent.bottom
+                        width: parent.width
+                        height: 1
+                        color: Theme.hairline
+                        visible: entry.index < vm.transactions.length - 1
+                    }
+                }
+            }
+        }
+    }
+
+    BottomSheet {
+        id: chargeSheet
+        objectName: "chargeSheet"
+
+        Item {
+            width: parent.width
+            height: sheetColumn.implicitHeight
+
+            TapHandler {
+                // Taking the focus off the field puts the keyboard away.
+                onTapped: amountField.focus = false
+            }
+
+            Column {
+                id: sheetColumn
+                x: Theme.gap20
+                width: parent.width - 2 * Theme.gap20
+                spacing: Theme.gap12
+
+                TextField {
+                    id: amountField
+                    objectName: "amountField"
+                    width: parent.width
+                    placeholderText: vm.amountLabel
+                    inputMethodHints: Qt.ImhDigitsOnly
+                    font.pixelSize: Theme.textLarge
+                    Material.accent: Theme.main
+                    Accessible.name: vm.amountLabel
+                    text: vm.amount
+                    onTextEdited: vm.amount = text
+                }
+
+                Label {
+                    objectName: "minimumLine"
+                    width: parent.width
+                    visible: vm.minimumShown
+                    text: vm.minimumLine
+                    textFormat: Text.PlainText
+                    wrapMode: Text.Wrap
+                    color: Theme.gray
+                    font.pixelSize: Theme.textBody
+                }
+
+                ChargeButton {
+                    objectName: "submitCharge"
+                    width: parent.width
+                    text: Helpers.word("validity")
+                    busy: vm.charging
+                    enabled: vm.checkPrice
+                    onClicked: vm.charge()
+                }
+            }
+        }
+    }
+
+    ScreenDrawer {
+        screen: root
+    }
+}

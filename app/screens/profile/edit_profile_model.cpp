@@ -1,0 +1,144 @@
+#include "screens/profile/edit_profile_model.h"
+
+#include "controllers/auth_controller.h"
+#include "core/config.h"
+#include "core/helpers.h"
+#include "core/locator.h"
+#include "platform/platform.h"
+#include "screens/profile/avatar_check.h"
+#include "services/auth_service.h"
+#include "screens/common/show_failure.h"
+
+#include <QPointer>
+#include <QUrl>
+#include <QVariantMap>
+
+namespace {
+
+QVariantMap signedInUser()
+{
+    return Locator::get<AuthController>()->property("user").toMap();
+}
+
+// Outside the coroutine: GCC cannot build a braced list of literals inside a co_await.
+QStringList pictureKinds()
+{
+    return {QStringLiteral("jpg"), QStringLiteral("png"), QStringLiteral("jpeg")};
+}
+
+} // namespace
+
+EditProfileModel::EditProfileModel(QObject *parent)
+    : QObject(parent)
+{
+    const QVariantMap user = signedInUser();
+    const auto field = [&user](const char *key) {
+        const QVariant v = user.value(QLatin1String(key));
+        return v.canConvert<QString>() ? v.toString() : QString();
+    };
+    m_firstName = field("first_name");
+    m_lastName = field("last_name");
+    m_displayName = field("display_name");
+    m_email = field("billing_email");
+    m_phone = field("billing_phone");
+    connect(Locator::get<AuthController>(), &AuthController::userChanged, this, &EditProfileModel::avatarChanged);
+}
+
+QString EditProfileModel::avatar() const
+{
+    const QString address = signedInUser().value(QStringLiteral("avatar")).toString();
+    const QString scheme = QUrl(address).scheme().toLower();
+    return scheme == QLatin1String("http") || scheme == QLatin1String("https") ? address : QString();
+}
+
+QString EditProfileModel::pickName()
+{
+    return Config::isFa() ? QStringLiteral("انتخاب تصویر پروفایل") : QStringLiteral("Choose a profile picture");
+}
+
+void EditProfileModel::pickPicture()
+{
+    if (!m_picking) {
+        pick();
+    }
+}
+
+QCoro::Task<> EditProfileModel::pick()
+{
+    QPointer self(this);
+    m_picking = true;
+    const QString picked = co_await Platform::filePicker().pick(pictureKinds());
+    if (!self) {
+        co_return;
+    }
+    m_picking = false;
+    if (picked.isEmpty()) {
+        co_return;
+    }
+    const AvatarCheck check = checkAvatar(picked);
+    if (!check.ok()) {
+        errorSnack(check.message());
+        co_return;
+    }
+    m_fileAddress = check.path;
+    Q_EMIT pictureChanged();
+}
+
+void EditProfileModel::save(const QString &firstName, const QString &lastName, const QString &displayName,
+                            const QString &email, const QString &phone, const QString &password,
+                            const QString &repeatedPassword)
+{
+    if (!m_sending) {
+        send(firstName, lastName, displayName, email, phone, password, repeatedPassword);
+    }
+}
+
+QCoro::Task<> EditProfileModel::send(QString firstName, QString lastName, QString displayName, QString email,
+                                     QString phone, QString password, QString repeatedPassword)
+{
+    QPointer self(this);
+    setSending(true);
+    const bool online = co_await isInternetConnetcted();
+    if (!self) {
+        co_return;
+    }
+    if (!online) {
+        setSending(false);
+        errorSnack(word(QStringLiteral("error_internet")));
+        co_return;
+    }
+    // The picture may have changed or gone since it was picked.
+    QString picture;
+    if (isFile()) {
+        const AvatarCheck check = checkAvatar(m_fileAddress);
+        if (!check.ok()) {
+            setSending(false);
+            errorSnack(check.message());
+            co_return;
+        }
+        picture = check.path;
+    }
+    const Result r = co_await authServiceApi::saveProfile(lastName, firstName, email, password, repeatedPassword, phone,
+                                                          displayName, api::userCode(), picture);
+    if (!self) {
+        co_return;
+    }
+    setSending(false);
+    if (showFailure(r)) {
+        co_return;
+    }
+    // An answer without the user map keeps the one we have.
+    const Json &user = json::at(r->data(), "user");
+    if (user.is_object()) {
+        Locator::get<AuthController>()->setUser(user);
+    }
+    sucSnack(json::text(r->data(), "message"));
+}
+
+void EditProfileModel::setSending(bool v)
+{
+    if (m_sending != v) {
+        m_sending = v;
+        Q_EMIT sendingChanged();
+    }
+}

@@ -1,0 +1,77 @@
+#pragma once
+
+#include <QObject>
+#include <QVariantList>
+#include <QVariantMap>
+#include <QtQml/qqmlregistration.h>
+
+// The account tab of a signed-in shopper: greeting, wallet and contact shortcuts, order
+// counts by state, the shop's slider and offers, and the account menu.
+class ProfileScreenModel : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(State state READ state NOTIFY stateChanged)
+    Q_PROPERTY(QString displayName READ displayName NOTIFY userChanged)
+    Q_PROPERTY(QString username READ username NOTIFY userChanged)
+    Q_PROPERTY(int faqPage READ faqPage CONSTANT)
+    Q_PROPERTY(bool walletShown READ walletShown NOTIFY walletChanged)
+    Q_PROPERTY(QString walletIcon READ walletIcon NOTIFY walletChanged)
+    Q_PROPERTY(QString balance READ balance NOTIFY walletChanged)
+    Q_PROPERTY(bool contactShown READ contactShown NOTIFY summaryChanged)
+    Q_PROPERTY(QString contactIcon READ contactIcon NOTIFY summaryChanged)
+    Q_PROPERTY(QVariantList orderTiles READ orderTiles NOTIFY ordersChanged)
+    Q_PROPERTY(QVariantList slides READ slides NOTIFY summaryChanged)
+    Q_PROPERTY(qreal sliderHeight READ sliderHeight NOTIFY summaryChanged)
+    Q_PROPERTY(bool offersShown READ offersShown NOTIFY summaryChanged)
+    Q_PROPERTY(QVariantMap offers READ offers NOTIFY summaryChanged)
+    Q_PROPERTY(QVariantList menu READ menu NOTIFY walletChanged)
+
+public:
+    // Failed: the first load got no summary; the view keeps its loading look and offers a retry.
+    enum State { Loading, Failed, Loaded };
+    Q_ENUM(State)
+    enum MenuAction { EditProfile, Wallet, Orders, Notifications, Favorites, Tickets, SignOut };
+    Q_ENUM(MenuAction)
+
+    explicit ProfileScreenModel(QObject *parent = nullptr);
+
+    [[nodiscard]] State state() const { return m_state; }
+    [[nodiscard]] QString displayName() const;
+    [[nodiscard]] QString username() const;
+    // The shop's FAQ page id from start-up; 0 when it has none.
+    [[nodiscard]] static int faqPage();
+    [[nodiscard]] bool walletShown() const;
+    [[nodiscard]] QString walletIcon() const;
+    [[nodiscard]] QString balance() const;
+    [[nodiscard]] bool contactShown() const;
+    [[nodiscard]] QString contactIcon() const;
+    // Four tiles in a fixed order: key, label, image, badgeShown, count.
+    [[nodiscard]] QVariantList orderTiles() const;
+    [[nodiscard]] QVariantList slides() const;
+    [[nodiscard]] qreal sliderHeight() const;
+    [[nodiscard]] bool offersShown() const;
+    // A section map for the horizontal product list.
+    [[nodiscard]] QVariantMap offers() const;
+    // Rows in display order: action, label, icon.
+    [[nodiscard]] QVariantList menu() const;
+
+    // On opening (and again from the retry button).
+    Q_INVOKABLE void start();
+    Q_INVOKABLE void openMenu(int action);
+    Q_INVOKABLE void callContact();
+    Q_INVOKABLE void openFaq();
+
+Q_SIGNALS:
+    void stateChanged();
+    void userChanged();
+    void walletChanged();
+    void summaryChanged();
+    void ordersChanged();
+
+private:
+    void setState(State s);
+    void onReturned();
+
+    State m_state = Loading;
+};

@@ -1,0 +1,169 @@
+#include "screens/profile/wallet_screen_model.h"
+
+#include "controllers/home_controller.h"
+#include "controllers/myaccount_controller.h"
+#include "core/helpers.h"
+#include "core/locator.h"
+#include "core/navigator.h"
+#include "platform/platform.h"
+#include "screens/profile/wallet_amount.h"
+#include "services/wallet_service.h"
+#include "screens/common/show_failure.h"
+
+#include <QPointer>
+#include <QUrl>
+
+WalletScreenModel::WalletScreenModel(QObject *parent)
+    : QObject(parent)
+{
+}
+
+QString WalletScreenModel::currency()
+{
+    const QString w = word(QStringLiteral("currency"));
+    return w == QLatin1String("true") ? QStringLiteral("تومان") : w;
+}
+
+QString WalletScreenModel::minimumLine() const
+{
+    return own("text_min") + QStringLiteral(" : ") + m_max + QLatin1Char(' ') + currency();
+}
+
+QVariantList WalletScreenModel::transactions() const
+{
+    QVariantList out;
+    for (const Json &t : m_list) {
+        if (t.is_object()) {
+            const bool credit = json::text(t, "type_op") == QLatin1String("credit");
+            out << QVariantMap{{QStringLiteral("label"), own(credit ? "icrement_wallet" : "reduction_wallet")},
+                               {QStringLiteral("amount"), json::text(t, "amount")},
+                               {QStringLiteral("credit"), credit}};
+        }
+    }
+    return out;
+}
+
+void WalletScreenModel::setAmount(const QString &text)
+{
+    if (m_amount != text) {
+        m_amount = text;
+        Q_EMIT amountChanged();
+    }
+    setCheckPrice(amountAccepted(text, m_maxPrice));
+}
+
+void WalletScreenModel::start()
+{
+    if (!m_busyLoading) {
+        load();
+    }
+}
+
+QCoro::Task<> WalletScreenModel::load()
+{
+    QPointer self(this);
+    m_busyLoading = true;
+    setState(Loading);
+    const bool online = co_await isInternetConnetcted();
+    if (!self) {
+        co_return;
+    }
+    if (!online) {
+        m_busyLoading = false;
+        errorSnack(word(QStringLiteral("internet_req")));
+        setState(Failed);
+        co_return;
+    }
+    const Result r = co_await walletService::getInitData(api::userCode());
+    if (!self) {
+        co_return;
+    }
+    m_busyLoading = false;
+    if (showFailure(r)) {
+        setState(Failed);
+        co_return;
+    }
+    const Json &d = r->data();
+    const Json &words = json::at(d, "words");
+    m_words = words.is_object() ? words : Json::object();
+    m_total = json::text(d, "wallet");
+    const Json &trans = json::at(d, "trans");
+    m_list = trans.is_array() ? trans : Json::array();
+    bool ok = false;
+    const qint64 minimum = json::text(d, "max_price").toLongLong(&ok);
+    m_maxPrice = ok ? minimum : 0;
+    m_max = json::text(d, "max");
+    Q_EMIT dataChanged();
+    setCheckPrice(amountAccepted(m_amount, m_maxPrice));
+    setState(Loaded);
+}
+
+void WalletScreenModel::charge()
+{
+    if (!m_charging && m_checkPrice) {
+        sendCharge(m_amount);
+    }
+}
+
+QCoro::Task<> WalletScreenModel::sendCharge(QString amount)
+{
+    QPointer self(this);
+    setCharging(true);
+    const bool online = co_await isInternetConnetcted();
+    if (!self) {
+        co_return;
+    }
+    if (!online) {
+        setCharging(false);
+        errorSnack(word(QStringLiteral("internet_req")));
+        co_return;
+    }
+    const Result r = co_await walletService::addWallet(api::userCode(), amount);
+    if (!self) {
+        co_return;
+    }
+    // The button comes back whatever the outcome, so a refused charge can be corrected.
+    setCharging(false);
+    if (showFailure(r)) {
+        co_return;
+    }
+    setCheckPrice(false);
+    Q_EMIT chargeAccepted();
+    Locator::get<MyAccountController>()->setLoaded(false);
+    if (json::truthy(json::at(Locator::get<HomeController>()->app(), "checkout_app"))) {
+        Navigator::instance()->push(QStringLiteral("CheckoutFormScreen"));
+        co_return;
+    }
+    // A payment page is a web page; anything else is not opened.
+    const QUrl url(json::text(r->data(), "url"));
+    const QString scheme = url.scheme().toLower();
+    if (url.isValid() && (scheme == QLatin1String("http") || scheme == QLatin1String("https")) && !url.host().isEmpty()) {
+        Platform::urlLauncher().open(url, UrlLauncher::Mode::Browser);
+    } else {
+        errorSnack(word(QStringLiteral("site_error")));
+    }
+}
+
+void WalletScreenModel::setState(State s)
+{
+    if (m_state != s) {
+        m_state = s;
+        Q_EMIT stateChanged();
+    }
+}
+
+void WalletScreenModel::setCheckPrice(bool v)
+{
+    if (m_checkPrice != v) {
+        m_checkPrice = v;
+        Q_EMIT checkPriceChanged();
+    }
+}
+
+void WalletScreenModel::setCharging(bool v)
+{
+    if (m_charging != v) {
+        m_charging = v;
+        Q_EMIT chargingChanged();
+    }
+}

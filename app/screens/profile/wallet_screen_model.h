@@ -1,0 +1,83 @@
+#pragma once
+
+#include "core/json.h"
+
+#include <QCoroTask>
+#include <QObject>
+#include <QVariantList>
+#include <QtQml/qqmlregistration.h>
+
+// The wallet: balance, transactions and the charge sheet.
+class WalletScreenModel : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(State state READ state NOTIFY stateChanged)
+    Q_PROPERTY(QString balance READ balance NOTIFY dataChanged)
+    Q_PROPERTY(QString currency READ currency CONSTANT)
+    Q_PROPERTY(QString balanceLabel READ balanceLabel NOTIFY dataChanged)
+    Q_PROPERTY(QString chargeLabel READ chargeLabel NOTIFY dataChanged)
+    Q_PROPERTY(QString transactionsLabel READ transactionsLabel NOTIFY dataChanged)
+    Q_PROPERTY(QString amountLabel READ amountLabel NOTIFY dataChanged)
+    Q_PROPERTY(bool minimumShown READ minimumShown NOTIFY dataChanged)
+    Q_PROPERTY(QString minimumLine READ minimumLine NOTIFY dataChanged)
+    Q_PROPERTY(QVariantList transactions READ transactions NOTIFY dataChanged)
+    Q_PROPERTY(QString amount READ amount WRITE setAmount NOTIFY amountChanged)
+    Q_PROPERTY(bool checkPrice READ checkPrice NOTIFY checkPriceChanged)
+    Q_PROPERTY(bool charging READ charging NOTIFY chargingChanged)
+
+public:
+    // Failed: the wallet did not load; the view keeps its loading look and offers a retry.
+    enum State { Loading, Failed, Loaded };
+    Q_ENUM(State)
+
+    explicit WalletScreenModel(QObject *parent = nullptr);
+
+    [[nodiscard]] State state() const { return m_state; }
+    [[nodiscard]] QString balance() const { return m_total; }
+    // "تومان" when the shop's `currency` word is "true", else that word.
+    [[nodiscard]] static QString currency();
+    [[nodiscard]] QString balanceLabel() const { return own("wallet_balance"); }
+    [[nodiscard]] QString chargeLabel() const { return own("icrement_wallet"); }
+    [[nodiscard]] QString transactionsLabel() const { return own("transactions"); }
+    [[nodiscard]] QString amountLabel() const { return own("text_amount"); }
+    [[nodiscard]] bool minimumShown() const { return m_maxPrice >= 1; }
+    [[nodiscard]] QString minimumLine() const;
+    // Each: label (credit or debit text), amount.
+    [[nodiscard]] QVariantList transactions() const;
+    [[nodiscard]] QString amount() const { return m_amount; }
+    void setAmount(const QString &text);
+    [[nodiscard]] bool checkPrice() const { return m_checkPrice; }
+    [[nodiscard]] bool charging() const { return m_charging; }
+
+    Q_INVOKABLE void start();
+    Q_INVOKABLE void charge();
+
+Q_SIGNALS:
+    void stateChanged();
+    void dataChanged();
+    void amountChanged();
+    void checkPriceChanged();
+    void chargingChanged();
+    // The charge was accepted: the sheet closes.
+    void chargeAccepted();
+
+private:
+    QCoro::Task<> load();
+    QCoro::Task<> sendCharge(QString amount);
+    [[nodiscard]] QString own(const char *key) const { return json::text(m_words, key); }
+    void setState(State s);
+    void setCheckPrice(bool v);
+    void setCharging(bool v);
+
+    State m_state = Loading;
+    Json m_words = Json::object();
+    QString m_total = QStringLiteral("0");
+    qint64 m_maxPrice = 0;
+    QString m_max = QStringLiteral("0");
+    Json m_list = Json::array();
+    QString m_amount;
+    bool m_checkPrice = false;
+    bool m_charging = false;
+    bool m_busyLoading = false;
+};

@@ -1,0 +1,386 @@
+#include "shop_entries.h"
+#include "catalog_fixture.h"
+#include "controllers/auth_controller.h"
+#include "controllers/myaccount_controller.h"
+#include "core/navigator.h"
+#include "screens/profile/account_summary.h"
+#include "screens/profile/favorites_screen_model.h"
+#include "screens/profile/list_notifications_model.h"
+#include "screens/profile/order_screen_model.h"
+#include "screens/profile/orders_model.h"
+#include "screens/profile/profile_screen_model.h"
+
+#include <QPointer>
+#include <QSignalSpy>
+
+namespace {
+
+// A "/myaccount" data map with the given wallet and order lists.
+Json summary(Json wallet = {{"wallet_activate", true}, {"is_woowallet", false}, {"balance", "500,000"}},
+             Json orders = {{"processing", Json::array({{{"id", 7}}})}, {"completed", Json::array()}, {"all", Json::array({{{"id", 7}}})}})
+{
+    return {{"wallet", wallet},
+            {"contactus", {{"contactus_activate", true}, {"contactus_phone", "02100000000"}}},
+            {"media", {{"completed_img", "http://shop.test/done.png"}, {"all_orders_img", "file:///etc/passwd"}}},
+            {"orders", orders},
+            {"slides", Json::array({{{"img", "http://shop.test/s.png"}, {"type", "product"}, {"value", 12}}})},
+            {"height_slider", 150},
+            {"offers", {{"title", "For you"}, {"products", Json::array({{{"id", 1}}})}}}};
+}
+
+QStringList menuActions(const ProfileScreenModel &vm)
+{
+    QStringList out;
+    const QMetaEnum e = QMetaEnum::fromType<ProfileScreenModel::MenuAction>();
+    for (const QVariant &row : vm.menu()) {
+        out << QLatin1String(e.valueToKey(row.toMap().value(QStringLiteral("action")).toInt()));
+    }
+    return out;
+}
+
+} // namespace
+
+class TestAccount : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init()
+    {
+        QVERIFY(m_f.setUp());
+        auto *auth = Locator::get<AuthController>();
+        auth->setIsLogin(true);
+        auth->setUser(Json{{"display_name", "نیکا <b>فراهانی</b>"}, {"username", "09120000000"}});
+        m_f.fakes.preferences->values.insert(QStringLiteral("user_code"), QStringLiteral("tok"));
+    }
+    void cleanup() { m_f.tearDown(); }
+
+    // Once per sign-in: a second screen and a later visit reuse the summary; clearing
+    // `loaded` (sign-out, wallet charge) makes the next visit ask again.
+    void summaryOncePerSignIn()
+    {
+        Navigator::instance()->push(QStringLiteral("HomeScreen"));
+        m_f.answer(QStringLiteral("/myaccount"), summary());
+        {
+            ProfileScreenModel first;
+            ProfileScreenModel second;
+            first.start();
+            second.start();
+            QTRY_COMPARE(first.state(), ProfileScreenModel::Loaded);
+            QCOMPARE(second.state(), ProfileScreenModel::Loaded);
+        }
+        ProfileScreenModel later;
+        QCOMPARE(later.state(), ProfileScreenModel::Loaded);
+        later.start();
+        m_f.settle();
+        QCOMPARE(m_f.peer->requestsTo(QStringLiteral("/myaccount")).size(), 1);
+        QCOMPARE(m_f.peer->last().fieldNames(), (QStringList{"key", "user_code", "token_device"}));
+        QCOMPARE(later.displayName(), QStringLiteral("نیکا <b>فراهانی</b>"));
+
+        // A charge clears the flag while the tab lies under the wallet; coming back fetches again.
+        Navigator::instance()->push(QStringLiteral("WalletScreen"));
+        Locator::get<MyAccountController>()->setLoaded(false);
+        m_f.settle();
+        QCOMPARE(m_f.peer->requestsTo(QStringLiteral("/myaccount")).size(), 1);
+        Navigator::instance()->back();
+        QCOMPARE(later.state(), ProfileScreenModel::Loading);
+        QTRY_COMPARE(m_f.peer->requestsTo(QStringLiteral("/myaccount")).size(), 2);
+        QTRY_COMPARE(later.state(), ProfileScreenModel::Loaded);
+    }
+
+    void signOutFromTheMenu()
+    {
+        m_f.answer(QStringLiteral("/myaccount"), summary());
+        ProfileScreenModel vm;
+        vm.start();
+        QTRY_COMPARE(vm.state(), ProfileScreenModel::Loaded);
+        Navigator::instance()->push(QStringLiteral("Orders"));
+        vm.openMenu(ProfileScreenModel::SignOut);
+        QVERIFY(!m_f.fakes.preferences->values.contains(QStringLiteral("user_code")));
+        QVERIFY(!Locator::get<AuthController>()->isLogin());
+        QVERIFY(!Locator::get<MyAccountController>()->loaded());
+        QCOMPARE(Navigator::instance()->screens(), QStringList{QStringLiteral("HomeScreen")});
+        m_f.settle();
+        // Nobody is signed in: no fetch for an account that is gone.
+        QCOMPARE(m_f.peer->requestsTo(QStringLiteral("/myaccount")).size(), 1);
+    }
+
+    void failedLoadOffersRetry_data()
+    {
+        QTest::addColumn<int>("status"); // 0: the connection is reset
+        QTest::newRow("refused") << 500;
+        QTest::newRow("no answer") << 0;
+    }
+    void failedLoadOffersRetry()
+    {
+        QFETCH(int, status);
+        m_f.fail(QStringLiteral("/myaccount"), status);
+        ProfileScreenModel vm;
+        vm.start();
+        QTRY_COMPARE(vm.state(), ProfileScreenModel::Failed);
+        QCOMPARE(m_f.errors(), QStringList{status ? m_f.w("site_error") : m_f.w("error_internet")});
+        QVERIFY(!Locator::get<MyAccountController>()->loaded());
+
+        m_f.answer(QStringLiteral("/myaccount"), summary());
+        vm.start();
+        QCOMPARE(vm.state(), ProfileScreenModel::Loading);
+        QTRY_COMPARE(vm.state(), ProfileScreenModel::Loaded);
+    }
+
+    void orderTiles_data()
+    {
+        QTest::addColumn<QByteArray>("orders");
+        QTest::addColumn<QVariantList>("badges"); // per tile: count, or false for no badge
+        QTest::newRow("key missing") << QByteArray(R"({"processing": [{}, {}], "completed": [{}], "all": [{}, {}, {}]})")
+                                     << QVariantList{2, 1, false, 3};
+        QTest::newRow("empty lists") << QByteArray(R"({"processing": [], "completed": [], "cancelled": [], "all": []})")
+                                     << QVariantList{0, 0, 0, 0};
+        QTest::newRow("no orders map") << QByteArray("null") << QVariantList{false, false, false, false};
+        QTest::newRow("not a list") << QByteArray(R"({"processing": "3", "all": {"a": 1}})")
+                                    << QVariantList{0, false, false, 0};
+    }
+    void orderTiles()
+    {
+        QFETCH(QByteArray, orders);
+        QFETCH(QVariantList, badges);
+        m_f.answer(QStringLiteral("/myaccount"), summary(Json::object(), json::parse(orders).value()));
+        ProfileScreenModel vm;
+        vm.start();
+        QTRY_COMPARE(vm.state(), ProfileScreenModel::Loaded);
+        const QVariantList tiles = vm.orderTiles();
+        QCOMPARE(tiles.size(), 4);
+        for (int i = 0; i < 4; ++i) {
+            const QVariantMap t = tiles[i].toMap();
+            const bool shown = badges[i].typeId() != QMetaType::Bool;
+            QCOMPARE(t.value(QStringLiteral("badgeShown")).toBool(), shown);
+            if (shown) {
+                QCOMPARE(t.value(QStringLiteral("count")).toInt(), badges[i].toInt());
+            }
+        }
+        // A web picture from the shop, else our own drawing; never a local address.
+        QCOMPARE(tiles[0].toMap().value(QStringLiteral("image")).toString(),
+                 QStringLiteral("qrc:/Orvanta/assets/img/order-processed.svg"));
+        QCOMPARE(tiles[1].toMap().value(QStringLiteral("image")).toString(), QStringLiteral("http://shop.test/done.png"));
+        QCOMPARE(tiles[3].toMap().value(QStringLiteral("image")).toString(),
+                 QStringLiteral("qrc:/Orvanta/assets/img/order_all.svg"));
+    }
+
+    void walletRow_data()
+    {
+        QTest::addColumn<QByteArray>("wallet");
+        QTest::addColumn<bool>("row");
+        QTest::addColumn<bool>("balance");
+        QTest::newRow("active") << QByteArray(R"({"wallet_activate": true, "is_woowallet": false})") << true << true;
+        QTest::newRow("woo wallet") << QByteArray(R"({"wallet_activate": true, "is_woowallet": true})") << false << true;
+        QTest::newRow("inactive") << QByteArray(R"({"wallet_activate": false, "is_woowallet": false})") << false << false;
+        QTest::newRow("inactive woo") << QByteArray(R"({"wallet_activate": false, "is_woowallet": true})") << false << false;
+        QTest::newRow("no wallet") << QByteArray("null") << false << false;
+    }
+    void walletRow()
+    {
+        QFETCH(QByteArray, wallet);
+        QFETCH(bool, row);
+        QFETCH(bool, balance);
+        m_f.answer(QStringLiteral("/myaccount"), summary(json::parse(wallet).value()));
+        ProfileScreenModel vm;
+        vm.start();
+        QTRY_COMPARE(vm.state(), ProfileScreenModel::Loaded);
+        QCOMPARE(menuActions(vm).contains(QStringLiteral("Wallet")), row);
+        QCOMPARE(vm.walletShown(), balance);
+    }
+
+    void menuAndTopBox()
+    {
+        auto *home = Locator::get<HomeController>();
+        home->setSettings(Json{{"is_ticketing", true}});
+        home->setPages(Json{{"faq_page", 31}});
+        m_f.answer(QStringLiteral("/myaccount"), summary());
+        ProfileScreenModel vm;
+        vm.start();
+        QTRY_COMPARE(vm.state(), ProfileScreenModel::Loaded);
+        QCOMPARE(menuActions(vm), (QStringList{"EditProfile", "Wallet", "Orders", "Notifications", "Favorites",
+                                               "Tickets", "SignOut"}));
+        QCOMPARE(vm.faqPage(), 31);
+        QCOMPARE(vm.sliderHeight(), 150.0);
+        QVERIFY(vm.offersShown());
+        QCOMPARE(vm.offers().value(QStringLiteral("cat_id")).toString(), QStringLiteral("0"));
+
+        vm.callContact();
+        QCOMPARE(m_f.fakes.urlLauncher->opened.value(0).first, QUrl(QStringLiteral("tel:02100000000")));
+        vm.openFaq();
+        vm.openMenu(ProfileScreenModel::Wallet);
+        vm.openMenu(ProfileScreenModel::Tickets);
+        QCOMPARE(Navigator::instance()->screens(),
+                 (QStringList{"PageScreen", "WalletScreen", "TicketsList"}));
+        QCOMPARE(Navigator::instance()->stack().first().args.value(QStringLiteral("id")).toInt(), 31);
+
+        // No ticketing, no FAQ page, empty offers and an unreadable slider height.
+        home->setSettings(Json::object());
+        home->setPages(Json{{"faq_page", 0}});
+        Json bare = summary();
+        bare["offers"] = Json::object();
+        bare.erase("height_slider");
+        AccountSummary::instance()->apply(bare);
+        QVERIFY(!menuActions(vm).contains(QStringLiteral("Tickets")));
+        QCOMPARE(vm.faqPage(), 0);
+        QVERIFY(!vm.offersShown());
+        QCOMPARE(AccountSummary::instance()->heightSlider(), QStringLiteral("null"));
+        QCOMPARE(vm.sliderHeight(), 120.0);
+    }
+
+    void closedWhileLoading()
+    {
+        m_f.peer->route(QStringLiteral("/myaccount"), RecordingPeer::Reply::json(Json{{"data", summary()}}).after(100));
+        QPointer<ProfileScreenModel> vm = new ProfileScreenModel;
+        vm->start();
+        QVERIFY(m_f.peer->waitForRequests(1));
+        delete vm;
+        // The summary is the app's, not the screen's: it still arrives.
+        QTRY_VERIFY(Locator::get<MyAccountController>()->loaded());
+        QVERIFY(Snack::instance()->history().isEmpty());
+    }
+
+    void ordersListAndRefresh()
+    {
+        OrdersModel vm;
+        QVERIFY(!vm.hasOrders());
+        AccountSummary::instance()->apply(summary({}, {{"all", Json::array()}}));
+        QVERIFY(vm.hasOrders());
+        QCOMPARE(vm.orders().size(), 0);
+
+        QSignalSpy changed(&vm, &OrdersModel::ordersChanged);
+        m_f.answer(QStringLiteral("/myaccount/orders"),
+                   Json{{"orders", {{"all", Json::array({{{"id", 9}, {"total", 12000}, {"status_t", "<i>done</i>"}}, "junk"})}}}});
+        vm.refresh();
+        QVERIFY(vm.refreshing());
+        QTRY_VERIFY(!vm.refreshing());
+        QCOMPARE(changed.size(), 1);
+        QCOMPARE(vm.orders().size(), 1);
+        const QVariantMap order = vm.orders().first().toMap();
+        QCOMPARE(order.value(QStringLiteral("id")).toString(), QStringLiteral("9"));
+        QCOMPARE(order.value(QStringLiteral("total")).toString(), QStringLiteral("12000"));
+        QCOMPARE(order.value(QStringLiteral("status_t")).toString(), QStringLiteral("<i>done</i>"));
+
+        // A refused refresh keeps the list, silently; no answer at all says so.
+        m_f.fail(QStringLiteral("/myaccount/orders"), 500);
+        vm.refresh();
+        QTRY_VERIFY(!vm.refreshing());
+        QCOMPARE(vm.orders().size(), 1);
+        QVERIFY(m_f.errors().isEmpty());
+        m_f.fail(QStringLiteral("/myaccount/orders"), 0);
+        vm.refresh();
+        QTRY_VERIFY(!vm.refreshing());
+        QCOMPARE(vm.orders().size(), 1);
+        QCOMPARE(m_f.errors(), QStringList{m_f.w("error_internet")});
+    }
+
+    void ordersBackLandsOnTheAccountTab()
+    {
+        Navigator::instance()->push(QStringLiteral("HomeScreen"));
+        Navigator::instance()->push(QStringLiteral("Orders"));
+        OrdersModel::back();
+        QCOMPARE(Navigator::instance()->screens(), QStringList{QStringLiteral("HomeScreen")});
+        QCOMPARE(Locator::get<HomeController>()->tabIndex(), 3);
+    }
+
+    void paymentLabels()
+    {
+        OrderScreenModel details;
+        QCOMPARE(OrdersModel::paymentLabel(), QStringLiteral("روش پرداخت"));
+        QCOMPARE(details.paymentLabel(), QStringLiteral("روش پرداخت"));
+        putWord("payment_method", "Paid by");
+        putWord("text_payment_method", "Payment");
+        QCOMPARE(OrdersModel::paymentLabel(), QStringLiteral("Paid by"));
+        QCOMPARE(details.paymentLabel(), QStringLiteral("Payment"));
+
+        details.setOrder({{QStringLiteral("id"), 1002},
+                          {QStringLiteral("products"), QVariantList{QVariantMap{{QStringLiteral("title"), QStringLiteral("Lamp")},
+                                                                                {QStringLiteral("quantity"), 2}},
+                                                                    QStringLiteral("junk")}}});
+        QCOMPARE(details.title(), QStringLiteral("# 1002"));
+        const QVariantList lines = details.order().value(QStringLiteral("products")).toList();
+        QCOMPARE(lines.size(), 1);
+        QCOMPARE(lines.first().toMap().value(QStringLiteral("quantity")).toString(), QStringLiteral("2"));
+    }
+
+    void favorites_data()
+    {
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<int>("state");
+        QTest::addColumn<int>("count");
+        QTest::newRow("two") << QByteArray(R"({"data": [{"id": 1}, {"id": 2}]})") << 200 << int(FavoritesScreenModel::Loaded) << 2;
+        QTest::newRow("empty") << QByteArray(R"({"data": []})") << 200 << int(FavoritesScreenModel::Loaded) << 0;
+        QTest::newRow("not a list") << QByteArray(R"({"data": {"id": 1}})") << 200 << int(FavoritesScreenModel::Loaded) << 0;
+        QTest::newRow("refused") << QByteArray("{}") << 401 << int(FavoritesScreenModel::Failed) << 0;
+    }
+    void favorites()
+    {
+        QFETCH(QByteArray, body);
+        QFETCH(int, status);
+        // Sent without a connectivity test.
+        m_f.fakes.reachability->reachable = false;
+        m_f.peer->route(QStringLiteral("/myaccount/favorites"), RecordingPeer::Reply::json(body, status));
+        FavoritesScreenModel vm;
+        vm.start();
+        QCOMPARE(vm.state(), FavoritesScreenModel::Loading);
+        QTRY_VERIFY(vm.state() != FavoritesScreenModel::Loading);
+        QTEST(int(vm.state()), "state");
+        QTEST(vm.products()->count(), "count");
+        QCOMPARE(m_f.errors().size(), status == 200 ? 0 : 1);
+    }
+
+    void notifications()
+    {
+        m_f.peer->enqueue(RecordingPeer::Reply::json(QByteArrayLiteral("{}"), 500));
+        m_f.peer->enqueue(RecordingPeer::Reply::json(
+            Json{{"status", "ok"}, {"data", {{"list", Json::array({{{"title", "<b>Hi</b>"}, {"content", "x"}}, 3})}}}}));
+        ListNotificationsModel vm;
+        vm.load();
+        QTRY_COMPARE(vm.state(), ListNotificationsModel::Failed);
+        QCOMPARE(m_f.errors(), QStringList{m_f.w("site_error")});
+        vm.load();
+        QTRY_COMPARE(vm.state(), ListNotificationsModel::Loaded);
+        QCOMPARE(vm.list().size(), 1);
+        QCOMPARE(vm.list().first().toMap().value(QStringLiteral("title")).toString(), QStringLiteral("<b>Hi</b>"));
+        // A failed pull keeps what is shown (the network layer may resend once on a reset).
+        m_f.peer->route(QStringLiteral("/notifications"), RecordingPeer::Reply::reset());
+        vm.load();
+        QVERIFY(vm.refreshing());
+        QTRY_VERIFY(!vm.refreshing());
+        QCOMPARE(vm.state(), ListNotificationsModel::Loaded);
+        QCOMPARE(vm.list().size(), 1);
+        QCOMPARE(m_f.peer->last().fieldNames(), (QStringList{"keyApi", "token_device", "user_code"}));
+
+        m_f.fakes.reachability->reachable = false;
+        vm.load();
+        QTRY_VERIFY(!vm.refreshing());
+        QCOMPARE(m_f.errors().last(), m_f.w("internet_req"));
+        const auto sent = m_f.peer->requests().size();
+        m_f.settle();
+        QCOMPARE(m_f.peer->requests().size(), sent);
+    }
+
+    void listsClosedMidRequest()
+    {
+        m_f.peer->setDefault(RecordingPeer::Reply::json(QByteArrayLiteral(R"({"status": "ok", "data": []})")).after(100));
+        QPointer<FavoritesScreenModel> favorites = new FavoritesScreenModel;
+        QPointer<ListNotificationsModel> notes = new ListNotificationsModel;
+        QPointer<OrdersModel> orders = new OrdersModel;
+        favorites->start();
+        notes->load();
+        orders->refresh();
+        QVERIFY(m_f.peer->waitForRequests(3));
+        delete favorites;
+        delete notes;
+        delete orders;
+        QTest::qWait(250);
+        QVERIFY(Snack::instance()->history().isEmpty());
+    }
+
+private:
+    CatalogFixture m_f;
+};
+
+QTEST_GUILESS_MAIN(TestAccount)
+#include "tst_account.moc"
