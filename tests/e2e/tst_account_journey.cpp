@@ -1,3 +1,4 @@
+#include "app_session.h"
 #include "controllers/auth_controller.h"
 #include "core/app_entry.h"
 #include "core/locator.h"
@@ -38,14 +39,12 @@ private Q_SLOTS:
         m_fakes = Fakes::install();
         resetAppState();
     }
-    void cleanup() { HttpClient::resetSettings(); }
+    void cleanup() { m_app.close(); }
 
     void accountJourney()
     {
         // The shop continues wallet charges on its web page, opened in the browser.
-        DemoShop shop(QStringLiteral(ORVANTA_SHOP_BIN), QStringLiteral("fa"), {QStringLiteral("--web-checkout")});
-        QVERIFY(shop.start());
-        HttpClient::setBaseUrl(shop.base() + QStringLiteral("/wp-json/zentaro_app"));
+        QVERIFY(m_app.startShop(QStringLiteral(ORVANTA_SHOP_BIN), QStringLiteral("fa"), {QStringLiteral("--web-checkout")}));
 
         // Sign in with the shop's demo shopper through the app's own request.
         m_fakes.preferences->values.insert(QStringLiteral("token_device"), QStringLiteral("value"));
@@ -55,13 +54,8 @@ private Q_SLOTS:
         QVERIFY(!token.isEmpty());
         m_fakes.preferences->values.insert(QStringLiteral("user_code"), token);
 
-        QQmlApplicationEngine engine;
-        orvanta::prepareEngine(engine);
-        engine.load(QUrl(QStringLiteral("qrc:/Orvanta/qml/Main.qml")));
-        QCOMPARE(engine.rootObjects().size(), 1);
-        auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().first());
-        QVERIFY(window);
-        QTRY_COMPARE_WITH_TIMEOUT(Navigator::instance()->screens(), QStringList{QStringLiteral("HomeScreen")}, 15000);
+        QVERIFY(m_app.loadApp());
+        QQuickWindow *window = m_app.window();
         QVERIFY(Locator::get<AuthController>()->isLogin());
 
         // The account, as the account tab shows it.
@@ -89,7 +83,7 @@ private Q_SLOTS:
         QMetaObject::invokeMethod(named(*window, "updateButton"), "clicked");
         QTRY_VERIFY_WITH_TIMEOUT(avatar().contains(QLatin1String("/img/avatar/")), 10000);
         QCOMPARE(get(QUrl(avatar())), sent);
-        QVERIFY(avatar().startsWith(shop.base()));
+        QVERIFY(avatar().startsWith(m_app.shop().base()));
         Navigator::instance()->back();
 
         // Charge the wallet; the payment is made on the shop's pages, as in the browser.
@@ -97,6 +91,9 @@ private Q_SLOTS:
         QObject *wallet = nullptr;
         QTRY_VERIFY_WITH_TIMEOUT((wallet = named(*window, "walletModel")) && wallet->property("state").toInt() == 2, 10000);
         QCOMPARE(wallet->property("balance").toString(), QStringLiteral("500,000"));
+        // The sheet's content joins the window only once the sheet is open.
+        QMetaObject::invokeMethod(named(*window, "chargeButton"), "clicked");
+        QTRY_VERIFY(named(*window, "submitCharge"));
         wallet->setProperty("amount", QStringLiteral("۲۰۰۰۰۰"));
         QVERIFY(wallet->property("checkPrice").toBool());
         QMetaObject::invokeMethod(named(*window, "submitCharge"), "clicked");
@@ -153,9 +150,9 @@ private:
     QByteArray get(const QUrl &url)
     {
         QNetworkReply *reply = m_browser.get(QNetworkRequest(url));
-        QTest::qWaitFor([reply] { return reply->isFinished(); }, 10000);
+        const bool finished = QTest::qWaitFor([reply] { return reply->isFinished(); }, 10000);
         reply->deleteLater();
-        return reply->readAll();
+        return finished ? reply->readAll() : QByteArray();
     }
 
     // What a shopper does in the browser: fill the checkout page and pay on the bank page.
@@ -203,6 +200,7 @@ private:
     }
 
     Fakes m_fakes{};
+    AppSession m_app;
     QNetworkAccessManager m_browser;
 };
 

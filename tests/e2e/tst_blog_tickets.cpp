@@ -1,3 +1,4 @@
+#include "app_session.h"
 #include "controllers/auth_controller.h"
 #include "core/app_entry.h"
 #include "core/locator.h"
@@ -30,32 +31,15 @@ private Q_SLOTS:
         orvanta::loadFonts();
         m_fakes = Fakes::install();
         resetAppState();
-        m_shop = std::make_unique<DemoShop>(QStringLiteral(ORVANTA_SHOP_BIN), QStringLiteral("en"));
-        QVERIFY(m_shop->start());
-        HttpClient::setBaseUrl(m_shop->base() + QStringLiteral("/wp-json/zentaro_app"));
+        QVERIFY(m_app.open(QStringLiteral(ORVANTA_SHOP_BIN), QStringLiteral("en")));
+        m_window = m_app.window();
 
-        m_engine = std::make_unique<QQmlApplicationEngine>();
-        orvanta::prepareEngine(*m_engine);
-        m_engine->load(QUrl(QStringLiteral("qrc:/Orvanta/qml/Main.qml")));
-        QCOMPARE(m_engine->rootObjects().size(), 1);
-        m_window = qobject_cast<QQuickWindow *>(m_engine->rootObjects().first());
-        QVERIFY(m_window);
-        m_window->requestActivate();
-        QVERIFY(QTest::qWaitForWindowActive(m_window));
-        QTRY_COMPARE_WITH_TIMEOUT(Navigator::instance()->screens(), QStringList{QStringLiteral("HomeScreen")}, 15000);
-
-        const Result r = QCoro::waitFor(authServiceApi::checkPass(QStringLiteral("09120000000"), QStringLiteral("demo1234")));
-        QVERIFY(r && r->ok());
-        m_fakes.preferences->setValue(QStringLiteral("user_code"), json::text(r->data(), "user_code"));
-        Locator::get<AuthController>()->setUser(json::at(r->data(), "user"));
-        Locator::get<AuthController>()->setIsLogin(true);
+        QVERIFY(AppSession::signIn(m_fakes));
     }
 
     void cleanupTestCase()
     {
-        m_engine.reset();
-        m_shop.reset();
-        HttpClient::resetSettings();
+        m_app.close();
     }
 
     void blogCategoryPostAndComment()
@@ -178,8 +162,7 @@ private:
     }
 
     Fakes m_fakes{};
-    std::unique_ptr<DemoShop> m_shop;
-    std::unique_ptr<QQmlApplicationEngine> m_engine;
+    AppSession m_app;
     QQuickWindow *m_window = nullptr;
 };
 

@@ -1,3 +1,4 @@
+#include "app_session.h"
 #include "controllers/auth_controller.h"
 #include "controllers/cart_controller.h"
 #include "controllers/home_controller.h"
@@ -50,23 +51,10 @@ private Q_SLOTS:
         orvanta::loadFonts();
         m_fakes = Fakes::install();
         resetAppState();
-        m_shop = std::make_unique<DemoShop>(QStringLiteral(ORVANTA_SHOP_BIN), QStringLiteral("en"));
-        QVERIFY(m_shop->start());
-        HttpClient::setBaseUrl(m_shop->base() + QStringLiteral("/wp-json/zentaro_app"));
+        QVERIFY(m_app.open(QStringLiteral(ORVANTA_SHOP_BIN), QStringLiteral("en")));
+        m_window = m_app.window();
 
-        m_engine = std::make_unique<QQmlApplicationEngine>();
-        orvanta::prepareEngine(*m_engine);
-        m_engine->load(QUrl(QStringLiteral("qrc:/Orvanta/qml/Main.qml")));
-        QCOMPARE(m_engine->rootObjects().size(), 1);
-        m_window = qobject_cast<QQuickWindow *>(m_engine->rootObjects().first());
-        QVERIFY(m_window);
-        QTRY_COMPARE_WITH_TIMEOUT(Navigator::instance()->screens(), QStringList{QStringLiteral("HomeScreen")}, 15000);
-
-        const Result r = QCoro::waitFor(authServiceApi::checkPass(QStringLiteral("09120000000"), QStringLiteral("demo1234")));
-        QVERIFY(r && r->ok());
-        m_fakes.preferences->setValue(QStringLiteral("user_code"), json::text(r->data(), "user_code"));
-        Locator::get<AuthController>()->setUser(json::at(r->data(), "user"));
-        Locator::get<AuthController>()->setIsLogin(true);
+        QVERIFY(AppSession::signIn(m_fakes));
         // The home screen fixes its tabs when made: a fresh one, as signing in does.
         Locator::get<HomeController>()->setTabIndex(2);
         Navigator::instance()->clearAndPushHome();
@@ -74,9 +62,7 @@ private Q_SLOTS:
 
     void cleanupTestCase()
     {
-        closeEngine(m_engine.release());
-        m_shop.reset();
-        HttpClient::resetSettings();
+        m_app.close();
     }
 
     void payInTheApp()
@@ -174,7 +160,7 @@ private Q_SLOTS:
         QTRY_COMPARE_WITH_TIMEOUT(Navigator::instance()->screens().last(), QStringLiteral("Orders"), 10000);
         QCOMPARE(m_fakes.urlLauncher->opened.size(), 1);
         const QUrl bank = m_fakes.urlLauncher->opened.first().first;
-        QVERIFY(bank.toString().startsWith(m_shop->base() + QStringLiteral("/pay/")));
+        QVERIFY(bank.toString().startsWith(m_app.shop().base() + QStringLiteral("/pay/")));
         QCOMPARE(Locator::get<HomeController>()->totalCart(), 0);
 
         // The shopper pays on the bank page.
@@ -222,7 +208,7 @@ private Q_SLOTS:
         QVERIFY(link.query().startsWith(QStringLiteral("tok=")));
 
         // The shop knows the link and shows this shopper's cart there.
-        QUrl atTestShop(m_shop->base());
+        QUrl atTestShop(m_app.shop().base());
         atTestShop.setPath(link.path());
         atTestShop.setQuery(link.query());
         QNetworkAccessManager nam;
@@ -256,8 +242,7 @@ private:
     }
 
     Fakes m_fakes{};
-    std::unique_ptr<DemoShop> m_shop;
-    std::unique_ptr<QQmlApplicationEngine> m_engine;
+    AppSession m_app;
     QQuickWindow *m_window = nullptr;
 };
 

@@ -1,3 +1,4 @@
+#include "app_session.h"
 #include "controllers/auth_controller.h"
 #include "controllers/home_controller.h"
 #include "core/app_entry.h"
@@ -24,8 +25,7 @@ class TestSignIn : public QObject
     Q_OBJECT
 
     Fakes m_fakes{};
-    std::unique_ptr<DemoShop> m_shop;
-    std::unique_ptr<QQmlApplicationEngine> m_engine;
+    AppSession m_app;
     QQuickWindow *m_window = nullptr;
 
     static QQuickItem *find(QQuickItem *from, const QString &name)
@@ -55,16 +55,9 @@ class TestSignIn : public QObject
     // Starts the app against a fresh shop and waits for the home screen.
     bool open(const QStringList &shopOptions)
     {
-        m_shop = std::make_unique<DemoShop>(QStringLiteral(ORVANTA_SHOP_BIN), QStringLiteral("en"), shopOptions);
-        if (!m_shop->start()) {
-            return false;
-        }
-        HttpClient::setBaseUrl(m_shop->base() + QStringLiteral("/wp-json/zentaro_app"));
-        m_engine = std::make_unique<QQmlApplicationEngine>();
-        orvanta::prepareEngine(*m_engine);
-        m_engine->load(QUrl(QStringLiteral("qrc:/Orvanta/qml/Main.qml")));
-        m_window = m_engine->rootObjects().isEmpty() ? nullptr : qobject_cast<QQuickWindow *>(m_engine->rootObjects().first());
-        return m_window && QTest::qWaitFor([] { return Navigator::instance()->screens() == QStringList{"HomeScreen"}; }, 15000);
+        const bool opened = m_app.open(QStringLiteral(ORVANTA_SHOP_BIN), QStringLiteral("en"), shopOptions);
+        m_window = m_app.window();
+        return opened;
     }
 
     // The screen is on top and the stack has finished moving to it.
@@ -149,9 +142,7 @@ private Q_SLOTS:
     }
     void cleanup()
     {
-        closeEngine(m_engine.release());
-        m_shop.reset();
-        HttpClient::resetSettings();
+        m_app.close();
     }
 
     void passwordThenSignOut()
@@ -172,7 +163,7 @@ private Q_SLOTS:
         QVERIFY(open({QStringLiteral("--auth"), QStringLiteral("otp")}));
         startSignIn(QStringLiteral("09120000000"));
         QVERIFY(onTop("CodeVerification"));
-        const QString code = m_shop->lastCodeFor(QStringLiteral("09120000000"));
+        const QString code = m_app.shop().lastCodeFor(QStringLiteral("09120000000"));
         QCOMPARE(code.size(), 5);
         typeCode(code);
         tap("verifyButton");
@@ -186,8 +177,8 @@ private Q_SLOTS:
         startSignIn(number);
         QVERIFY(onTop("RegisterScreenSMS"));
         tap("sendCodeButton");
-        QTRY_COMPARE(m_shop->lastCodeFor(number).size(), 5);
-        typeCode(m_shop->lastCodeFor(number));
+        QTRY_COMPARE(m_app.shop().lastCodeFor(number).size(), 5);
+        typeCode(m_app.shop().lastCodeFor(number));
         type("displayNameField", QStringLiteral("Kian"));
         type("passwordField", QStringLiteral("kian-1234"));
         tap("registerButton");
@@ -206,7 +197,7 @@ private Q_SLOTS:
         tap("recoveryButton");
         QVERIFY(onTop("SetPassword"));
         QCOMPARE(Navigator::instance()->screens(), (QStringList{"HomeScreen", "AuthScreen", "SetPassword"}));
-        typeCode(m_shop->lastCodeFor(QStringLiteral("09120000000")));
+        typeCode(m_app.shop().lastCodeFor(QStringLiteral("09120000000")));
         type("passwordField", QStringLiteral("fresh-pass-9"));
         tap("resetButton");
         QVERIFY(signedIn());

@@ -185,7 +185,7 @@ static GalleryScenes account{
              haveSummary(shop().summary());
              Navigator::instance()->clearAndPush(
                  QStringLiteral("OrderScreen"),
-                 {{QStringLiteral("order"), json::toVariant(json::at(shop().summary()["orders"]["all"], 3))}});
+                 {{QStringLiteral("order"), json::toVariant(shop().summary().at("orders").at("all").at(3))}});
          },
      .settleMs = 500},
     {.name = QStringLiteral("account-edit-profile"),

@@ -7,6 +7,9 @@
 #include <QTcpSocket>
 #include <QThread>
 
+#include <csignal>
+#include <sys/prctl.h>
+
 DemoShop::DemoShop(QString binary, QString lang, QStringList extra)
     : m_binary(std::move(binary))
     , m_lang(std::move(lang))
@@ -40,6 +43,9 @@ bool DemoShop::start()
         m_port = probe.serverPort();
     }
     m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    // A test that crashes must not leave its shop running: the shop would keep the test's
+    // output open and ctest would wait on it long after the test ended.
+    m_process.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGKILL); });
     const QStringList args{QStringLiteral("--port"), QString::number(m_port), QStringLiteral("--db"),
                            m_dir.filePath(QStringLiteral("shop.sqlite")), QStringLiteral("--lang"), m_lang,
                            QStringLiteral("--sms-outbox"), smsOutbox(), QStringLiteral("--quiet")};
