@@ -6,6 +6,7 @@
 #include "core/navigator.h"
 #include "fakes.h"
 #include "fixtures.h"
+#include "item_tree.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -67,6 +68,10 @@ void closePopups(QQuickWindow &window)
         if (object->inherits("QQuickPopup") && object->property("opened").toBool()) {
             QMetaObject::invokeMethod(object, "close");
         }
+    }
+    // A snackbar of the scene before would still be showing over this one.
+    if (QObject *snack = findInItemTree(window.contentItem(), QStringLiteral("snackCard"))) {
+        snack->setProperty("shown", false);
     }
 }
 

@@ -198,8 +198,9 @@ static GalleryScenes account{
                if (QObject *sheet = find(w, "chargeSheet")) {
                    QMetaObject::invokeMethod(sheet, "open");
                }
-               if (QObject *field = find(w, "amountField")) {
-                   field->setProperty("text", Config::isFa() ? QStringLiteral("۲۰۰۰۰۰") : QStringLiteral("200000"));
+               // Through the model, as typing would: the field shows it and the button enables.
+               if (QObject *vm = find(w, "walletModel")) {
+                   vm->setProperty("amount", Config::isFa() ? QStringLiteral("۲۰۰۰۰۰") : QStringLiteral("200000"));
                }
            }),
     {.name = QStringLiteral("account-wallet-loading"),

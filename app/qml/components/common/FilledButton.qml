@@ -17,20 +17,33 @@ Button {
     font.pixelSize: Theme.textLarge
     font.bold: true
 
-    contentItem: Row {
-        spacing: Theme.gap8
-        Icon {
-            anchors.verticalCenter: parent.verticalCenter
-            visible: root.iconName.length > 0
-            name: root.iconName
-            color: Theme.white
-            size: Theme.iconSize
-        }
-        Label {
-            anchors.verticalCenter: parent.verticalCenter
-            text: root.text
-            font: root.font
-            color: Theme.white
+    readonly property real glyphRoom: iconName.length > 0 ? Theme.iconSize + Theme.gap8 : 0
+
+    // The caption sits in the middle of a wide button: a row of its own size, centred. (No ids
+    // here: an id inside a control's content item stops the style from deferring it.)
+    contentItem: Item {
+        implicitWidth: children[0].children[1].implicitWidth + root.glyphRoom
+        implicitHeight: Math.max(children[0].children[1].implicitHeight, Theme.iconSize)
+
+        Row {
+            anchors.centerIn: parent
+            spacing: Theme.gap8
+
+            Icon {
+                anchors.verticalCenter: parent.verticalCenter
+                visible: root.iconName.length > 0
+                name: root.iconName
+                color: Theme.white
+                size: Theme.iconSize
+            }
+            Label {
+                anchors.verticalCenter: parent.verticalCenter
+                width: Math.min(implicitWidth, root.availableWidth - root.glyphRoom)
+                text: root.text
+                font: root.font
+                color: Theme.white
+                elide: Text.ElideRight
+            }
         }
     }
 

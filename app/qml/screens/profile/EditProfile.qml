@@ -117,6 +117,8 @@ Screen {
 
                     MouseArea {
                         anchors.fill: parent
+                        Accessible.role: Accessible.Button
+                        Accessible.name: vm.pickName
                         onClicked: vm.pickPicture()
                     }
                 }

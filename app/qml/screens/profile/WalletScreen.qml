@@ -64,7 +64,7 @@ Screen {
             Rectangle {
                 objectName: "balanceBand"
                 width: parent.width
-                height: Theme.barHeight + Theme.gap24
+                height: Theme.titleBarHeight + Theme.gap24
                 color: Theme.main
 
                 Row {
@@ -175,6 +175,8 @@ Screen {
         Item {
             width: parent.width
             height: sheetColumn.implicitHeight
+            Accessible.role: Accessible.Pane
+            Accessible.name: vm.amountLabel
 
             TapHandler {
                 // Taking the focus off the field puts the keyboard away.
