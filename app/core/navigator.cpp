@@ -5,6 +5,7 @@
 #include <QDirIterator>
 #include <QHash>
 #include <QLoggingCategory>
+#include <QMetaMethod>
 
 Q_LOGGING_CATEGORY(lcNavigation, "orvanta.navigation")
 
@@ -69,6 +70,27 @@ void Navigator::replace(const QString &screen, const QVariantMap &args)
     }
     m_stack.last() = {screen, args, Fade};
     Q_EMIT replaced(screen, args);
+}
+
+bool Navigator::screenTookBack(QObject *screen)
+{
+    // Asked by name: each screen file is a type of its own, and a cast to their common base in
+    // QML gave null for screens made from their file address.
+    if (!screen) {
+        return false;
+    }
+    const QMetaObject *meta = screen->metaObject();
+    const int index = meta->indexOfMethod("handleBack()");
+    if (index < 0) {
+        return false;
+    }
+    const QMetaMethod method = meta->method(index);
+    if (method.returnMetaType() == QMetaType::fromType<bool>()) {
+        bool handled = false;
+        return method.invoke(screen, Qt::DirectConnection, Q_RETURN_ARG(bool, handled)) && handled;
+    }
+    QVariant handled;
+    return method.invoke(screen, Qt::DirectConnection, Q_RETURN_ARG(QVariant, handled)) && handled.toBool();
 }
 
 void Navigator::clearAndPushHome()

@@ -37,6 +37,8 @@ public:
     Q_INVOKABLE void pushPlatform(const QString &screen, const QVariantMap &args = {});
     Q_INVOKABLE void replace(const QString &screen, const QVariantMap &args = {});
     Q_INVOKABLE void clearAndPushHome();
+    // Whether `screen` handled the back action itself (its `handleBack()` answered true).
+    Q_INVOKABLE static bool screenTookBack(QObject *screen);
     Q_INVOKABLE void clearAndPush(const QString &screen, const QVariantMap &args = {});
     Q_INVOKABLE void back();
 

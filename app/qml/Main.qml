@@ -16,8 +16,7 @@ ApplicationWindow {
     Material.theme: Material.System
 
     function handleBack(): void {
-        const top = stack.currentItem as Screen
-        if (!(top && top.handleBack())) {
+        if (!Navigator.screenTookBack(stack.currentItem)) {
             Navigator.back()
         }
     }
@@ -103,8 +102,8 @@ ApplicationWindow {
         function onCleared(screen: string, args: var): void {
             const s = root.screenFor(screen, args)
             if (s) {
-                stack.clear()
-                stack.push(s.item, s.properties, StackView.Immediate)
+                // Every screen goes, and the new one fades in over the last.
+                stack.replace(null, s.item, s.properties)
             }
         }
         function onPopped(): void {

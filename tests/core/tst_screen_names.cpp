@@ -1,9 +1,13 @@
 #include "core/navigator.h"
 #include "fakes.h"
 
+#include <QQmlComponent>
+#include <QQmlEngine>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
+
+#include <memory>
 
 namespace {
 
@@ -112,6 +116,29 @@ private Q_SLOTS:
         QCOMPARE(replaced.size(), expected);
         QCOMPARE(cleared.size(), expected);
         QCOMPARE(depth.size(), present ? 2 : 0);
+    }
+
+    // The window asks the screen on top whether it handles back, whatever QML type it is.
+    void screenTookBack_data()
+    {
+        QTest::addColumn<QByteArray>("qml");
+        QTest::addColumn<bool>("took");
+        QTest::newRow("typed, handled") << QByteArray("QtObject { function handleBack(): bool { return true } }") << true;
+        QTest::newRow("typed, declined") << QByteArray("QtObject { function handleBack(): bool { return false } }") << false;
+        QTest::newRow("untyped") << QByteArray("QtObject { function handleBack() { return true } }") << true;
+        QTest::newRow("no handler") << QByteArray("QtObject {}") << false;
+    }
+    void screenTookBack()
+    {
+        QFETCH(QByteArray, qml);
+        QFETCH(bool, took);
+        QQmlEngine engine;
+        QQmlComponent component(&engine);
+        component.setData("import QtQml\n" + qml, QUrl());
+        std::unique_ptr<QObject> screen(component.create());
+        QVERIFY2(screen, qPrintable(component.errorString()));
+        QCOMPARE(Navigator::screenTookBack(screen.get()), took);
+        QVERIFY(!Navigator::screenTookBack(nullptr));
     }
 
 private:

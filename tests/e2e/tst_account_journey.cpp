@@ -1,5 +1,6 @@
 #include "app_session.h"
 #include "controllers/auth_controller.h"
+#include "controllers/home_controller.h"
 #include "core/app_entry.h"
 #include "core/locator.h"
 #include "core/navigator.h"
@@ -116,7 +117,10 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(!orders->property("refreshing").toBool(), 10000);
         QCOMPARE(orders->property("orders").toList().size(), 10);
         QTRY_VERIFY(cards(*window) == 10);
-        Navigator::instance()->back();
+        // Back, as the window's back action asks it, lands on a fresh home on the account tab.
+        QMetaObject::invokeMethod(window, "handleBack");
+        QCOMPARE(Navigator::instance()->screens(), QStringList{QStringLiteral("HomeScreen")});
+        QCOMPARE(Locator::get<HomeController>()->tabIndex(), 3);
 
         Navigator::instance()->push(QStringLiteral("FavoritesScreen"));
         QObject *favorites = nullptr;

@@ -4,6 +4,7 @@
 #include "core/app_entry.h"
 #include "core/locator.h"
 #include "core/navigator.h"
+#include "core/snack.h"
 #include "demo_shop.h"
 #include "fakes.h"
 #include "item_tree.h"
@@ -135,6 +136,25 @@ private Q_SLOTS:
         QCOMPARE(field->property("text").toString(), QStringLiteral("تی‌شرت"));
         QTest::keyClick(m_window, Qt::Key_Return);
         QTRY_VERIFY_WITH_TIMEOUT(top<QQuickItem>("searchResults")->property("count").toInt() > 0, 10000);
+    }
+
+    // The window's back action reaches the screen on top: on the home screen the first press
+    // asks again in a snackbar, the second leaves.
+    void backOnTheHomeScreen()
+    {
+        auto *home = Locator::get<HomeController>();
+        home->setTabIndex(0);
+        Navigator::instance()->clearAndPushHome();
+        QTRY_VERIFY(top<QObject>("homeContent"));
+        const QString hint = home->word(QStringLiteral("d_back"));
+        QVERIFY(!hint.isEmpty());
+        Snack::instance()->clearHistory();
+        QMetaObject::invokeMethod(m_window, "handleBack");
+        QCOMPARE(Snack::instance()->history().size(), 1);
+        QCOMPARE(Snack::instance()->history().first().body, hint);
+        QCOMPARE(m_fakes.systemChrome->quitCalls, 0);
+        QMetaObject::invokeMethod(m_window, "handleBack");
+        QCOMPARE(m_fakes.systemChrome->quitCalls, 1);
     }
 
 private:
