@@ -16,7 +16,7 @@ class Snack : public QObject
     QML_SINGLETON
 
 public:
-    enum Kind { Error, Success };
+    enum Kind { Error, Success, Hint };
     Q_ENUM(Kind)
 
     struct Shown

@@ -10,5 +10,6 @@ class DesktopSystemChrome : public SystemChrome
 public:
     void lockPortrait() override {}
     void setSystemBarsVisible(bool) override {}
+    void setStatusBarColor(const QColor &) override {}
     void quit() override { QCoreApplication::quit(); }
 };

@@ -1,6 +1,7 @@
 #include "controllers/auth_controller.h"
 #include "controllers/home_controller.h"
 #include "core/config.h"
+#include "core/snack.h"
 #include "core/locator.h"
 #include "core/navigator.h"
 #include "fakes.h"
@@ -88,6 +89,7 @@ private Q_SLOTS:
         QVERIFY(!model.appCheck());
         QVERIFY(!model.updateDialog());
         QVERIFY(m_fakes.systemChrome->barsVisible);
+        QCOMPARE(m_fakes.systemChrome->statusBarColor, Config::mainColor());
     }
 
     void updateLinkWithALocalAddressIsNotOpened()
@@ -187,9 +189,13 @@ private Q_SLOTS:
         QVERIFY(model.back());
         QCOMPARE(home()->tabIndex(), 0);
         QVERIFY(!model.backHint()); // no hint on the way back to the first tab
+        QVERIFY(Snack::instance()->history().isEmpty());
 
         QVERIFY(model.back());
         QVERIFY(model.backHint());
+        QCOMPARE(Snack::instance()->history().size(), 1);
+        QCOMPARE(Snack::instance()->history().first().kind, Snack::Hint);
+        QCOMPARE(Snack::instance()->history().first().body, QStringLiteral("Again to leave"));
         QCOMPARE(m_fakes.systemChrome->quitCalls, 0);
         QVERIFY(model.back());
         QCOMPARE(m_fakes.systemChrome->quitCalls, 1);

@@ -68,7 +68,7 @@ private Q_SLOTS:
         QTest::newRow("1 h 30 min") << qint64(5400) << QStringList{"00", "01", "30", "00"};
         QTest::newRow("a day and a bit") << qint64(86400 + 4 * 3600 + 30 * 60 + 15) << QStringList{"01", "04", "30", "15"};
         QTest::newRow("over") << qint64(-5) << QStringList{"00", "00", "00", "00"};
-        QTest::newRow("days beyond two digits") << qint64(150) * 86400 << QStringList{"99", "00", "00", "00"};
+        QTest::newRow("days beyond two digits") << qint64(150) * 86400 + 59 << QStringList{"150", "00", "00", "59"};
     }
     void offerClock()
     {

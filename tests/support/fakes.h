@@ -67,9 +67,11 @@ class FakeSystemChrome : public SystemChrome
 public:
     void lockPortrait() override { portraitLocked = true; }
     void setSystemBarsVisible(bool visible) override { barsVisible = visible; }
+    void setStatusBarColor(const QColor &color) override { statusBarColor = color; }
     void quit() override { ++quitCalls; }
     bool portraitLocked = false;
     bool barsVisible = true;
+    QColor statusBarColor;
     int quitCalls = 0;
 };
 

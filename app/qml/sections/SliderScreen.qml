@@ -58,7 +58,7 @@ Item {
         anchors.bottom: parent.bottom
         anchors.bottomMargin: Theme.gap10
         spacing: Theme.gap6
-        visible: root.count > 1
+        visible: root.count > 0
 
         Repeater {
             model: root.count

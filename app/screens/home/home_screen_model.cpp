@@ -5,6 +5,7 @@
 #include "core/config.h"
 #include "core/locator.h"
 #include "core/navigator.h"
+#include "core/snack.h"
 #include "models/rich_text.h"
 #include "platform/platform.h"
 #include "platform/platform_services.h"
@@ -86,6 +87,7 @@ QString HomeScreenModel::backHintText() const
 void HomeScreenModel::start()
 {
     Platform::systemChrome().setSystemBarsVisible(true);
+    Platform::systemChrome().setStatusBarColor(Config::mainColor());
     const bool newer = isNewerVersion(PlatformServices::packageVersion(), json::at(home()->app(), "app_ver"));
     setAppCheck(newer, newer);
 }
@@ -143,6 +145,7 @@ bool HomeScreenModel::back()
     }
     m_backWindow.start();
     Q_EMIT backHintChanged();
+    Snack::instance()->show(Snack::Hint, QString(), backHintText());
     return true;
 }
 

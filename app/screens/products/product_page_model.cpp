@@ -127,8 +127,8 @@ void ProductPageModel::prepare(Json product)
 QString ProductPageModel::paragraphCss()
 {
     // Qt's text engine justifies Persian by spacing out the letters of a word, which breaks
-    // their joins; right-to-left paragraphs are set ragged instead.
-    return Config::isFa() ? QStringLiteral("p, div { line-height: 240%; }")
+    // their joins; right-to-left paragraphs are set ragged instead, light all the same.
+    return Config::isFa() ? QStringLiteral("p, div { font-weight: 300; line-height: 240%; }")
                           : QStringLiteral("p, div { text-align: justify; font-weight: 300; line-height: 240%; }");
 }
 

@@ -20,6 +20,10 @@ Row {
 
     visible: startSeconds >= 0
     spacing: Theme.gap3
+    // Right to left in every language, as the shop's offers always are.
+    layoutDirection: Qt.RightToLeft
+    LayoutMirroring.enabled: false
+    LayoutMirroring.childrenInherit: true
 
     // Every countdown ends on a whole second of the clock, so all of them on a page turn in
     // the same frame and nothing is drawn between turns.
@@ -79,6 +83,7 @@ Row {
             // The old home screen's bindings still run once while sign-out tears it down.
             readonly property string part: root.parts ? root.parts[index] : "00"
             spacing: Theme.gap3
+            layoutDirection: Qt.RightToLeft
 
             Rectangle {
                 width: digits.implicitWidth + Theme.gap6

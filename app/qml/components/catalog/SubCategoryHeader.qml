@@ -52,7 +52,7 @@ Column {
             anchors.bottom: parent.bottom
             anchors.bottomMargin: Theme.gap10
             spacing: Theme.gap6
-            visible: root.vm.gallery.length > 1
+            visible: root.vm.gallery.length > 0
 
             Repeater {
                 model: root.vm.gallery.length
@@ -76,8 +76,10 @@ Column {
         }
     }
 
+    // As wide as the page, so a short last row starts at the reading side like the others.
     Grid {
         x: Theme.gap12
+        width: root.width - Theme.gap24
         visible: root.vm.children.length > 0
         columns: 3
         spacing: Theme.gap8
@@ -90,7 +92,7 @@ Column {
                 height: width + Theme.gap20
                 tile: modelData
                 showCount: false
-                color: root.vm.isGrid ? Theme.white : Theme.divider
+                color: Theme.divider
                 onClicked: root.vm.openChild(modelData.id)
             }
         }
@@ -101,6 +103,6 @@ Column {
         visible: root.vm.children.length > 0
         width: root.width
         height: Theme.dotSize
-        color: root.vm.isGrid ? Theme.white : Theme.divider
+        color: Theme.divider
     }
 }

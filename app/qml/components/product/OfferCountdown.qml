@@ -80,6 +80,7 @@ Item {
             delegate: Row {
                 id: unit
                 required property int index
+                readonly property string part: root.parts[index] ?? "00"
                 spacing: Theme.gap3
                 layoutDirection: Qt.RightToLeft
 
@@ -93,15 +94,15 @@ Item {
                         id: digits
                         anchors.centerIn: parent
                         layoutDirection: Qt.LeftToRight
-                        SlidingDigit {
-                            value: root.parts[unit.index].slice(0, 1)
-                            color: root.digitColor
-                            pixelSize: Theme.textMedium
-                        }
-                        SlidingDigit {
-                            value: root.parts[unit.index].slice(1)
-                            color: root.digitColor
-                            pixelSize: Theme.textMedium
+                        // Two digits, or more for days past 99.
+                        Repeater {
+                            model: unit.part.length
+                            delegate: SlidingDigit {
+                                required property int index
+                                value: unit.part.charAt(index)
+                                color: root.digitColor
+                                pixelSize: Theme.textMedium
+                            }
                         }
                     }
                 }

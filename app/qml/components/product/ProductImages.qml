@@ -10,7 +10,8 @@ Item {
     required property ProductPageModel vm
     readonly property int count: vm.slides.length
 
-    implicitHeight: Theme.productGalleryHeight
+    // One picture at a fixed height; a carousel at 16:9 of the width.
+    implicitHeight: count > 1 ? Math.round(width * 9 / 16) : Theme.productGalleryHeight
 
     NetworkImage {
         anchors.centerIn: parent

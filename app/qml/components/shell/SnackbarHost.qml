@@ -39,7 +39,7 @@ Item {
         y: shown ? Theme.gap12 : -height - Theme.gap16
         visible: y > -height - 16
         radius: Theme.radiusMedium
-        color: root.kind === Snack.Success ? Theme.snackSuccess : Theme.snackError
+        color: [Theme.snackError, Theme.snackSuccess, Theme.hintBubble][root.kind] ?? Theme.snackError
         layer.enabled: true
 
         Behavior on y {
@@ -69,6 +69,7 @@ Item {
 
                 Text {
                     width: parent.width
+                    visible: text.length > 0
                     text: root.title
                     color: Theme.white
                     font.pixelSize: Theme.textLarge

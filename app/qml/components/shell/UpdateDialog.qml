@@ -40,7 +40,9 @@ Popup {
             font.pixelSize: Theme.textDisplay
             font.bold: true
             wrapMode: Text.Wrap
-            horizontalAlignment: Text.AlignLeft
+            // The title reads right to left in every language.
+            LayoutMirroring.enabled: false
+            horizontalAlignment: Text.AlignRight
         }
 
         Label {

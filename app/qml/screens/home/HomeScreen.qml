@@ -105,32 +105,6 @@ Screen {
                 fillMode: Image.PreserveAspectFit
             }
         }
-
-        // "Press back again to leave", for the two seconds in which a second press does.
-        Rectangle {
-            objectName: "backHint"
-            anchors.horizontalCenter: parent.horizontalCenter
-            anchors.bottom: bar.top
-            anchors.bottomMargin: Theme.gap20
-            width: Math.min(parent.width - Theme.gap48, hint.implicitWidth + Theme.gap36)
-            height: hint.implicitHeight + Theme.gap20
-            radius: height / 2
-            color: Theme.hintBubble
-            opacity: vm.backHint ? 1 : 0
-            visible: opacity > 0
-            Behavior on opacity { NumberAnimation { duration: 200 } }
-
-            Label {
-                id: hint
-                anchors.centerIn: parent
-                width: parent.width - Theme.gap36
-                horizontalAlignment: Text.AlignHCenter
-                elide: Text.ElideRight
-                text: vm.backHintText
-                color: Theme.white
-                font.pixelSize: Theme.textBody
-            }
-        }
     }
 
     ScreenDrawer {
