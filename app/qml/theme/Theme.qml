@@ -46,7 +46,7 @@ QtObject {
     readonly property color indicatorIdle: "#D5D8DD"   // the idle bar of a section title
     readonly property color pictureShade: "#B3000000"  // dark end of the shade under text on a picture
     readonly property color shimmerEdge: "#00FFFFFF"   // transparent end of the loading shimmer
-    readonly property color hintBubble: "#E6323232"    // the back-to-leave snackbar
+    readonly property color hintBubble: "#323232"      // the back-to-leave snackbar
     readonly property color offerBox: "#FDECEF"        // countdown boxes on offer cards
     readonly property color errorText: "#D32F2F"       // a form field's error
     readonly property color inStock: "#2E9E5B"

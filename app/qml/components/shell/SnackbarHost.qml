@@ -39,8 +39,7 @@ Item {
         y: shown ? Theme.gap12 : -height - Theme.gap16
         visible: y > -height - 16
         radius: Theme.radiusMedium
-        color: [Theme.snackError, Theme.snackSuccess, Theme.hintBubble][root.kind] ?? Theme.snackError
-        layer.enabled: true
+        color: root.kind === Snack.Success ? Theme.snackSuccess : root.kind === Snack.Hint ? Theme.hintBubble : Theme.snackError
 
         Behavior on y {
             NumberAnimation { duration: 300; easing.type: Easing.OutCubic }
