@@ -50,6 +50,33 @@ TestCase {
     }
 
     Component {
+        id: offerMaker
+        OfferCountdown {}
+    }
+
+    // A product page is made before its product arrives: the offer's time comes later and the
+    // countdown must start from it, not end the offer at zero.
+    function test_offerStartsWhenItsTimeArrives() {
+        const offer = createTemporaryObject(offerMaker, testCase, {})
+        const spy = createTemporaryObject(spyMaker, testCase, { target: offer })
+        wait(50)
+        compare(spy.count, 0)
+        offer.seconds = 150 * 86400 + 3661
+        verify(offer.remaining === offer.seconds || offer.remaining === offer.seconds - 1)
+        compare(offer.parts[0], "150")
+        // And it runs.
+        tryVerify(() => offer.remaining < offer.seconds, 2500)
+        compare(spy.count, 0)
+    }
+
+    function test_offerAtZeroEnds() {
+        const offer = createTemporaryObject(offerMaker, testCase, {})
+        const spy = createTemporaryObject(spyMaker, testCase, { target: offer })
+        offer.seconds = 0
+        compare(spy.count, 1)
+    }
+
+    Component {
         id: spyMaker
         SignalSpy { signalName: "finished" }
     }

@@ -8,7 +8,7 @@ import Orvanta
 Item {
     id: root
 
-    property int seconds: 0
+    property int seconds: -1 // below zero: not known yet
     property color digitColor: Theme.main
     property int remaining: seconds
     property double endTime: 0
@@ -41,13 +41,23 @@ Item {
         schedule()
     }
 
-    Component.onCompleted: {
-        endTime = (Math.floor(Date.now() / 1000) + Math.max(0, seconds)) * 1000
-        if (seconds <= 0) {
+    // Starts once the time is known: a page made before its product arrives has none yet.
+    function restart(): void {
+        ticker.stop()
+        if (seconds < 0) {
+            return
+        }
+        remaining = seconds
+        endTime = (Math.floor(Date.now() / 1000) + seconds) * 1000
+        if (seconds === 0) {
             finished()
+            return
         }
         schedule()
     }
+
+    onSecondsChanged: restart()
+    Component.onCompleted: restart()
 
     // Off screen or under another screen it stands still, and catches up when seen again.
     OnScreen {

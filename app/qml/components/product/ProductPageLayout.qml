@@ -106,7 +106,7 @@ Item {
                     anchors.rightMargin: Theme.gap16
                     anchors.verticalCenter: parent.verticalCenter
                     visible: !root.vm.offerEnded
-                    seconds: root.vm.offerSeconds
+                    seconds: root.vm.hasOffer ? root.vm.offerSeconds : -1
                     onFinished: root.vm.endOffer()
                 }
                 Rectangle {
