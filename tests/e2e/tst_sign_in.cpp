@@ -104,7 +104,8 @@ class TestSignIn : public QObject
     // The side menu's last entry.
     void signOut()
     {
-        QTest::qWait(300); // the fresh home screen settles in
+        // The side menu opens only over a settled screen: the fresh home screen fades in first.
+        QVERIFY(onTop("HomeScreen"));
         SideMenu::instance()->requestOpen();
         QQuickItem *list = nullptr;
         QVERIFY(QTest::qWaitFor([&] { return (list = item("drawerEntries")) != nullptr; }, 5000));
