@@ -1,10 +1,9 @@
 #pragma once
 
+#include <QNetworkAccessManager>
 #include <QQmlNetworkAccessManagerFactory>
 
 #include <memory>
-
-class QNetworkAccessManager;
 
 // Every network access manager of the app: the one the request client keeps for the whole
 // run, and each engine's manager for pictures, with a shared disk cache. Both let nothing but
