@@ -1,9 +1,14 @@
 #include "app_delegate.h"
 
 #include "core/app_entry.h"
+#include "core/log.h"
+#include "services/http_client.h"
 
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
+
+AppDelegate::AppDelegate() = default;
+AppDelegate::~AppDelegate() = default;
 
 bool AppDelegate::didFinishLaunchingWithOptions(QGuiApplication &application, const QVariantMap *launchOptions)
 {
@@ -17,10 +22,12 @@ void AppDelegate::registerPlugins()
     for (const auto &plugin : desktopPlugins()) {
         plugin.registerWith(registrarFor(plugin.key));
     }
+    qCDebug(lcStartup).noquote() << "platform services:" << registered().join(QLatin1String(", "));
 }
 
 bool AppDelegate::baseDidFinishLaunching(QGuiApplication &, const QVariantMap &)
 {
+    m_client = orvanta::makeClient();
     m_engine = std::make_unique<QQmlApplicationEngine>();
     return orvanta::start(*m_engine);
 }

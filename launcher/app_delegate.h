@@ -6,6 +6,7 @@
 #include <QVariantMap>
 #include <memory>
 
+class HttpClient;
 class QGuiApplication;
 
 // Owns the start: takes the launch options, registers the plug-ins, then starts the engine
@@ -13,6 +14,9 @@ class QGuiApplication;
 class AppDelegate : public PluginRegistry
 {
 public:
+    AppDelegate();
+    ~AppDelegate();
+
     bool didFinishLaunchingWithOptions(QGuiApplication &application, const QVariantMap *launchOptions);
 
     [[nodiscard]] const QVariantMap &launchOptions() const { return m_launchOptions; }
@@ -22,6 +26,8 @@ private:
     bool baseDidFinishLaunching(QGuiApplication &application, const QVariantMap &options);
 
     QVariantMap m_launchOptions;
+    // Outlives the engine: screens closing with it may still have requests to end.
+    std::unique_ptr<HttpClient> m_client;
     std::unique_ptr<QQmlApplicationEngine> m_engine;
 };
 

@@ -8,9 +8,8 @@
 #include "plugins/desktop_system_chrome.h"
 #include "plugins/desktop_url_launcher.h"
 #include "plugins/desktop_web_view.h"
-#include "plugins/tcp_reachability.h"
+#include "plugins/system_reachability.h"
 
-#include "core/config.h"
 #include "platform/platform.h"
 
 #include <QStandardPaths>
@@ -39,7 +38,6 @@ std::vector<PluginEntry> desktopPlugins()
         {QStringLiteral("webview"), [](auto) { Platform::install(std::make_unique<DesktopWebView>()); }},
         // Not a plug-in on phones (the toolkit does these), but the app needs them here too.
         {QStringLiteral("system_chrome"), [](auto) { Platform::install(std::make_unique<DesktopSystemChrome>()); }},
-        {QStringLiteral("reachability"),
-         [](auto) { Platform::install(std::make_unique<TcpReachability>(QUrl(Config::serverBase()))); }},
+        {QStringLiteral("reachability"), [](auto) { Platform::install(std::make_unique<SystemReachability>()); }},
     };
 }

@@ -63,7 +63,7 @@ QCoro::Task<Result> CheckoutController::setCoupon(QString code)
 {
     QPointer<CheckoutController> self(this);
     HttpResponse response =
-        co_await HttpClient::post(QStringLiteral("/checkoutApplyCoupon"), with(userFirst(), QStringLiteral("coupon"), code));
+        co_await api::post(QStringLiteral("/checkoutApplyCoupon"), with(userFirst(), QStringLiteral("coupon"), code));
     Json rest;
     Result result = readAnswer(std::move(response), Variant::PassedThrough, kConnect, &rest);
     co_return addTotal(std::move(result), rest, self ? self->total() : QStringLiteral("0"));

@@ -19,7 +19,7 @@ void sucSnack(const QString &message);
 // snackbar while the words table is not loaded yet.
 void transportFailureSnack();
 
-// A real connection attempt through the platform's reachability checker.
+// Whether the platform reports a network; sends nothing.
 QCoro::Task<bool> isInternetConnetcted();
 
 // The same helpers for views.

@@ -9,7 +9,11 @@ namespace {
 class WebOnlyAccessManager : public QNetworkAccessManager
 {
 public:
-    using QNetworkAccessManager::QNetworkAccessManager;
+    explicit WebOnlyAccessManager(QNetworkRequest::RedirectPolicy redirects, QObject *parent = nullptr)
+        : QNetworkAccessManager(parent)
+    {
+        setRedirectPolicy(redirects);
+    }
 
 protected:
     QNetworkReply *createRequest(Operation op, const QNetworkRequest &request, QIODevice *data) override
@@ -34,10 +38,15 @@ protected:
 
 QNetworkAccessManager *NetworkFactory::create(QObject *parent)
 {
-    auto *manager = new WebOnlyAccessManager(parent);
+    auto *manager = new WebOnlyAccessManager(QNetworkRequest::NoLessSafeRedirectPolicy, parent);
     auto *cache = new QNetworkDiskCache(manager);
     cache->setCacheDirectory(QStandardPaths::writableLocation(QStandardPaths::CacheLocation) + QStringLiteral("/images"));
     cache->setMaximumCacheSize(100 * 1024 * 1024);
     manager->setCache(cache);
     return manager;
+}
+
+std::unique_ptr<QNetworkAccessManager> NetworkFactory::requestManager()
+{
+    return std::make_unique<WebOnlyAccessManager>(QNetworkRequest::ManualRedirectPolicy);
 }

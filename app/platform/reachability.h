@@ -2,8 +2,8 @@
 
 #include <QCoroTask>
 
-// Answers whether the shop can really be reached: a connection attempt, not the
-// state of the network interface.
+// Answers whether a network is up, as the system sees it. Costs no traffic: whether the shop
+// itself answers is for the request to find out.
 class Reachability
 {
 public:

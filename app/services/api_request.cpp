@@ -1,6 +1,7 @@
 #include "services/api_request.h"
 
 #include "core/config.h"
+#include "core/log.h"
 #include "platform/platform.h"
 
 #include <cmath>
@@ -39,9 +40,35 @@ QString jsonText(const Json &value)
     return QString::fromStdString(value.dump(-1, ' ', false, Json::error_handler_t::replace));
 }
 
+namespace {
+HttpResponse noClient(const QString &path)
+{
+    qCWarning(lcNetwork).noquote() << "POST" << path << "not sent: no client installed";
+    return HttpResponse{0, {}, TransportError{TransportError::Connection, {}, QStringLiteral("no client installed")}};
+}
+} // namespace
+
+QCoro::Task<HttpResponse> post(QString path, Form fields)
+{
+    HttpClient *client = HttpClient::installed();
+    if (!client) {
+        co_return noClient(path);
+    }
+    co_return co_await client->post(std::move(path), std::move(fields));
+}
+
+QCoro::Task<HttpResponse> postMultipart(QString path, Form fields, FilePart file)
+{
+    HttpClient *client = HttpClient::installed();
+    if (!client) {
+        co_return noClient(path);
+    }
+    co_return co_await client->postMultipart(std::move(path), std::move(fields), std::move(file));
+}
+
 QCoro::Task<Result> send(QString path, Form fields, Variant variant, FailureText failure)
 {
-    HttpResponse response = co_await HttpClient::post(std::move(path), std::move(fields));
+    HttpResponse response = co_await post(std::move(path), std::move(fields));
     co_return readAnswer(std::move(response), variant, failure);
 }
 

@@ -22,6 +22,10 @@ namespace api {
 // Structured values travel as compact JSON text; never throws.
 [[nodiscard]] QString jsonText(const Json &value);
 
+// Through the installed client; a transport failure, nothing sent, when none is installed.
+QCoro::Task<HttpResponse> post(QString path, Form fields);
+QCoro::Task<HttpResponse> postMultipart(QString path, Form fields, FilePart file);
+
 // Posts the fields to the path and reads the answer in the endpoint's variant.
 QCoro::Task<Result> send(QString path, Form fields, Variant variant, FailureText failure);
 

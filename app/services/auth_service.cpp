@@ -28,7 +28,7 @@ Result addMethod(Result result, const Json &rest)
 QCoro::Task<Result> authServiceApi::checkUSer(QString username)
 {
     Form fields{{QStringLiteral("username"), username}, {QStringLiteral("key"), key()}};
-    HttpResponse response = co_await HttpClient::post(QStringLiteral("/auth/checkUser"), std::move(fields));
+    HttpResponse response = co_await api::post(QStringLiteral("/auth/checkUser"), std::move(fields));
     Json rest;
     Result result = readAnswer(std::move(response), Variant::DataPresent, kFailure, &rest);
     co_return addMethod(std::move(result), rest);
@@ -132,6 +132,6 @@ QCoro::Task<Result> authServiceApi::saveProfile(QString lastName, QString firstN
                {QStringLiteral("user_code"), userCode},
                {QStringLiteral("token_device"), api::deviceToken()}};
     FilePart file{QStringLiteral("updoc"), picturePath};
-    HttpResponse response = co_await HttpClient::postMultipart(path, std::move(parts), std::move(file));
+    HttpResponse response = co_await api::postMultipart(path, std::move(parts), std::move(file));
     co_return readAnswer(std::move(response), Variant::DataPresent, kFailure);
 }

@@ -1,8 +1,10 @@
 #include "services/http_client.h"
 
 #include "core/config.h"
+#include "core/log.h"
 
 #include <QCoroNetworkReply>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QHostAddress>
@@ -20,17 +22,7 @@
 
 namespace {
 
-struct Settings
-{
-    QString base;
-    HttpClient::Timeouts timeouts;
-};
-
-Settings &settings()
-{
-    static Settings s;
-    return s;
-}
+HttpClient *g_installed = nullptr;
 
 constexpr std::array<QStringView, 7> kEndpointLimited{u"/splash",        u"/categories",  u"/sub_categories",
                                                       u"/search",        u"/notifications", u"/wallet/get",
@@ -60,14 +52,6 @@ std::optional<TransportError> refuse(const QUrl &url)
         return std::nullopt;
     }
     return TransportError{TransportError::Insecure, {}, QStringLiteral("server base is not https")};
-}
-
-QNetworkAccessManager *newManager()
-{
-    auto *nam = new QNetworkAccessManager;
-    // A redirected POST would silently become another request; a 3xx is read as a failure.
-    nam->setRedirectPolicy(QNetworkRequest::ManualRedirectPolicy);
-    return nam;
 }
 
 // Bodies are read as UTF-8 unless the answer declares another character set.
@@ -100,13 +84,39 @@ bool isTransportFailure(QNetworkReply::NetworkError e)
     return e != QNetworkReply::NoError && e < QNetworkReply::ContentAccessDenied;
 }
 
-// Waits for `reply` and reads it. The manager owns the reply, the timer and any upload
-// parts; it is released later, never here, because the reply can finish from inside one of
-// their own signals (an abort from the timer).
-QCoro::Task<HttpResponse> finish(QNetworkAccessManager *nam, QNetworkReply *reply, std::chrono::milliseconds limit,
-                                 bool total)
+QString kindName(TransportError::Kind kind)
 {
-    auto *timer = new QTimer(nam);
+    switch (kind) {
+    case TransportError::Offline:
+        return QStringLiteral("offline");
+    case TransportError::Insecure:
+        return QStringLiteral("insecure base");
+    case TransportError::LocalFile:
+        return QStringLiteral("local file");
+    case TransportError::Connection:
+        return QStringLiteral("connection");
+    case TransportError::Timeout:
+        return QStringLiteral("time-out");
+    case TransportError::BadBody:
+        return QStringLiteral("bad body");
+    }
+    return {};
+}
+
+HttpResponse refused(const QString &path, TransportError error)
+{
+    qCInfo(lcNetwork).noquote() << "POST" << path << "not sent:" << kindName(error.kind) << error.detail;
+    return HttpResponse{0, {}, std::move(error)};
+}
+
+// Waits for `reply` and reads it. The reply owns its timer and any upload parts and is
+// released later, never here, because it can finish from inside one of their own signals
+// (an abort from the timer).
+QCoro::Task<HttpResponse> finish(QString path, QNetworkReply *reply, std::chrono::milliseconds limit, bool total)
+{
+    QElapsedTimer clock;
+    clock.start();
+    auto *timer = new QTimer(reply);
     timer->setSingleShot(true);
     QObject::connect(timer, &QTimer::timeout, reply, [reply] {
         reply->setProperty(kTimedOut, true);
@@ -133,33 +143,75 @@ QCoro::Task<HttpResponse> finish(QNetworkAccessManager *nam, QNetworkReply *repl
         out.status = status.toInt();
         out.body = toUtf8(reply->readAll(), reply->rawHeader("Content-Type"));
     }
-    nam->deleteLater();
+    if (out.error) {
+        qCInfo(lcNetwork).noquote() << "POST" << path << "failed after" << clock.elapsed() << "ms:"
+                                    << kindName(out.error->kind) << out.error->detail;
+    } else {
+        qCDebug(lcNetwork).noquote() << "POST" << path << out.status << "in" << clock.elapsed() << "ms,"
+                                     << out.body.size() << "bytes"
+                                     << (reply->attribute(QNetworkRequest::Http2WasUsedAttribute).toBool() ? "(HTTP/2)" : "");
+    }
+    reply->deleteLater();
     co_return out;
+}
+
+QNetworkRequest requestFor(const QUrl &url)
+{
+    QNetworkRequest request(url);
+    request.setAttribute(QNetworkRequest::Http2AllowedAttribute, true);
+    return request;
 }
 
 } // namespace
 
+HttpClient::HttpClient(std::unique_ptr<QNetworkAccessManager> manager, QString base)
+    : m_manager(std::move(manager))
+    , m_base(std::move(base))
+{
+    Q_ASSERT(m_manager);
+}
+
+HttpClient::~HttpClient()
+{
+    if (g_installed == this) {
+        g_installed = nullptr;
+    }
+}
+
+HttpClient *HttpClient::installed()
+{
+    return g_installed;
+}
+
+void HttpClient::install()
+{
+    g_installed = this;
+}
+
+QString HttpClient::defaultBase()
+{
+    return Config::basicApi();
+}
+
 QCoro::Task<HttpResponse> HttpClient::post(QString path, Form fields)
 {
-    const QUrl url(baseUrl() + path);
-    if (auto refused = refuse(url)) {
-        co_return HttpResponse{0, {}, refused};
+    const QUrl url(m_base + path);
+    if (auto error = refuse(url)) {
+        co_return refused(path, *error);
     }
-    auto *nam = newManager();
-    QNetworkRequest request(url);
+    QNetworkRequest request = requestFor(url);
     request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/x-www-form-urlencoded; charset=utf-8"));
-    QNetworkReply *reply = nam->post(request, encodeForm(fields));
-    co_return co_await finish(nam, reply, timeoutFor(path), hasEndpointTimeout(path));
+    QNetworkReply *reply = m_manager->post(request, encodeForm(fields));
+    co_return co_await finish(path, reply, timeoutFor(path), hasEndpointTimeout(path));
 }
 
 QCoro::Task<HttpResponse> HttpClient::postMultipart(QString path, Form fields, FilePart file)
 {
-    const QUrl url(baseUrl() + path);
-    if (auto refused = refuse(url)) {
-        co_return HttpResponse{0, {}, refused};
+    const QUrl url(m_base + path);
+    if (auto error = refuse(url)) {
+        co_return refused(path, *error);
     }
-    auto *nam = newManager();
-    auto *multi = new QHttpMultiPart(QHttpMultiPart::FormDataType, nam);
+    auto multi = std::make_unique<QHttpMultiPart>(QHttpMultiPart::FormDataType);
     const auto quoted = [](const QString &s) {
         QByteArray bytes = s.toUtf8();
         bytes.replace('"', "%22").replace('\r', "%0D").replace('\n', "%0A");
@@ -171,10 +223,9 @@ QCoro::Task<HttpResponse> HttpClient::postMultipart(QString path, Form fields, F
         part.setBody(value.toUtf8());
         multi->append(part);
     }
-    auto *device = new QFile(file.path, multi);
+    auto *device = new QFile(file.path, multi.get());
     if (!device->open(QIODevice::ReadOnly)) {
-        nam->deleteLater();
-        co_return HttpResponse{0, {}, TransportError{TransportError::LocalFile, {}, QStringLiteral("file not readable")}};
+        co_return refused(path, TransportError{TransportError::LocalFile, {}, QStringLiteral("file not readable")});
     }
     QHttpPart filePart;
     filePart.setRawHeader("Content-Disposition", "form-data; name=\"" + quoted(file.name) + "\"; filename=\""
@@ -183,8 +234,9 @@ QCoro::Task<HttpResponse> HttpClient::postMultipart(QString path, Form fields, F
     filePart.setBodyDevice(device);
     multi->append(filePart);
 
-    QNetworkReply *reply = nam->post(QNetworkRequest(url), multi);
-    co_return co_await finish(nam, reply, timeoutFor(path), hasEndpointTimeout(path));
+    QNetworkReply *reply = m_manager->post(requestFor(url), multi.get());
+    multi.release()->setParent(reply);
+    co_return co_await finish(path, reply, timeoutFor(path), hasEndpointTimeout(path));
 }
 
 bool HttpClient::hasEndpointTimeout(QStringView path)
@@ -192,9 +244,9 @@ bool HttpClient::hasEndpointTimeout(QStringView path)
     return std::find(kEndpointLimited.begin(), kEndpointLimited.end(), path) != kEndpointLimited.end();
 }
 
-std::chrono::milliseconds HttpClient::timeoutFor(QStringView path)
+std::chrono::milliseconds HttpClient::timeoutFor(QStringView path) const
 {
-    return hasEndpointTimeout(path) ? settings().timeouts.endpoint : settings().timeouts.client;
+    return hasEndpointTimeout(path) ? m_timeouts.endpoint : m_timeouts.client;
 }
 
 QByteArray HttpClient::encodeForm(const Form &fields)
@@ -213,29 +265,4 @@ QByteArray HttpClient::encodeForm(const Form &fields)
         body += encode(name) + '=' + encode(value);
     }
     return body;
-}
-
-QString HttpClient::baseUrl()
-{
-    return settings().base.isEmpty() ? Config::basicApi() : settings().base;
-}
-
-void HttpClient::setBaseUrl(const QString &base)
-{
-    settings().base = base;
-}
-
-HttpClient::Timeouts HttpClient::timeouts()
-{
-    return settings().timeouts;
-}
-
-void HttpClient::setTimeouts(Timeouts t)
-{
-    settings().timeouts = t;
-}
-
-void HttpClient::resetSettings()
-{
-    settings() = {};
 }

@@ -5,7 +5,10 @@
 #include <QString>
 #include <QCoroTask>
 
+class QNetworkAccessManager;
+
 #include <chrono>
+#include <memory>
 #include <optional>
 #include <utility>
 
@@ -44,9 +47,10 @@ struct FilePart
     QByteArray contentType = QByteArrayLiteral("application/octet-stream");
 };
 
-// Every request of the app goes through here: a POST to the API base plus a path.
-// Stateless apart from settings that tests change; each request owns its own network
-// access manager (one connection per request), released once the reply has finished.
+// Every request of the app goes through here: a POST to the API base plus a path, over one
+// network access manager kept for the whole run, so connections stay open and are reused
+// (HTTP/2 where the server offers it). The composition root makes the client and installs it
+// for the services; tests install one pointed at their own peer.
 class HttpClient
 {
 public:
@@ -59,22 +63,36 @@ public:
         std::chrono::milliseconds client{120'000};
     };
 
+    // Production limits; tests shrink them with setTimeouts().
+    explicit HttpClient(std::unique_ptr<QNetworkAccessManager> manager, QString base = defaultBase());
+    // Uninstalls itself; requests still in flight end as transport failures.
+    ~HttpClient();
+    HttpClient(const HttpClient &) = delete;
+    HttpClient &operator=(const HttpClient &) = delete;
+
     // Form POST, "application/x-www-form-urlencoded" in UTF-8, fields in the given order.
-    static QCoro::Task<HttpResponse> post(QString path, Form fields);
+    QCoro::Task<HttpResponse> post(QString path, Form fields);
     // Multipart POST: the fields as text parts in order, then the file part.
-    static QCoro::Task<HttpResponse> postMultipart(QString path, Form fields, FilePart file);
+    QCoro::Task<HttpResponse> postMultipart(QString path, Form fields, FilePart file);
+
+    [[nodiscard]] QNetworkAccessManager &manager() const { return *m_manager; }
+    [[nodiscard]] const QString &baseUrl() const { return m_base; }
+    [[nodiscard]] Timeouts timeouts() const { return m_timeouts; }
+    void setTimeouts(Timeouts t) { m_timeouts = t; }
+    [[nodiscard]] std::chrono::milliseconds timeoutFor(QStringView path) const;
 
     // Only these paths have the endpoint limit; all others get the client limit.
     [[nodiscard]] static bool hasEndpointTimeout(QStringView path);
-    [[nodiscard]] static std::chrono::milliseconds timeoutFor(QStringView path);
-
     [[nodiscard]] static QByteArray encodeForm(const Form &fields);
+    // Config::basicApi().
+    [[nodiscard]] static QString defaultBase();
 
-    // The API base: Config::basicApi() unless overridden (tests point it at a local peer).
-    [[nodiscard]] static QString baseUrl();
-    static void setBaseUrl(const QString &base);
-    [[nodiscard]] static Timeouts timeouts();
-    static void setTimeouts(Timeouts t);
-    // Back to the production base and limits.
-    static void resetSettings();
+    // The client the services send through; null until one is installed.
+    [[nodiscard]] static HttpClient *installed();
+    void install();
+
+private:
+    std::unique_ptr<QNetworkAccessManager> m_manager;
+    QString m_base;
+    Timeouts m_timeouts;
 };

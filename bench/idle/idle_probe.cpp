@@ -4,9 +4,7 @@
 #include "core/app_entry.h"
 #include "core/locator.h"
 #include "core/navigator.h"
-#include "platform/platform.h"
 #include "plugin_registry.h"
-#include "plugins/tcp_reachability.h"
 #include "models/link_target.h"
 #include "services/http_client.h"
 
@@ -42,10 +40,7 @@ int main(int argc, char *argv[])
     for (const auto &plugin : desktopPlugins()) {
         plugin.registerWith(registry.registrarFor(plugin.key));
     }
-    if (!api.isEmpty()) {
-        HttpClient::setBaseUrl(api);
-        Platform::install(std::make_unique<TcpReachability>(QUrl(api)));
-    }
+    const auto client = api.isEmpty() ? orvanta::makeClient() : orvanta::makeClient(api);
 
     QQmlApplicationEngine engine;
     if (!orvanta::start(engine)) {

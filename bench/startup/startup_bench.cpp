@@ -77,7 +77,7 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "the demo shop did not start\n");
         return 1;
     }
-    HttpClient::setBaseUrl(shop.base() + QStringLiteral("/wp-json/zentaro_app"));
+    TestClient client(shop.base() + QStringLiteral("/wp-json/zentaro_app"));
     Result startup = QCoro::waitFor(splashService::getInitDataApp(QStringLiteral("is_null"), QStringLiteral("value")));
     if (!startup || !startup->ok()) {
         std::fprintf(stderr, "the demo shop gave no start-up answer\n");

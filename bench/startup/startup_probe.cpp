@@ -4,7 +4,6 @@
 #include "core/navigator.h"
 #include "platform/platform.h"
 #include "plugin_registry.h"
-#include "plugins/tcp_reachability.h"
 #include "services/http_client.h"
 
 #include <QGuiApplication>
@@ -31,10 +30,7 @@ int main(int argc, char *argv[])
     for (const auto &plugin : desktopPlugins()) {
         plugin.registerWith(registry.registrarFor(plugin.key));
     }
-    if (!api.isEmpty()) {
-        HttpClient::setBaseUrl(api);
-        Platform::install(std::make_unique<TcpReachability>(QUrl(api)));
-    }
+    const auto client = api.isEmpty() ? orvanta::makeClient() : orvanta::makeClient(api);
 
     bool homeShown = false;
     QObject::connect(Navigator::instance(), &Navigator::replaced, &app,

@@ -3,6 +3,7 @@
 #include "core/navigator.h"
 #include "demo_shop.h"
 #include "fakes.h"
+#include "recording_peer.h"
 #include "services/http_client.h"
 
 #include <QQmlApplicationEngine>
@@ -28,7 +29,6 @@ private Q_SLOTS:
         m_fakes = Fakes::install();
         resetAppState();
     }
-    void cleanup() { HttpClient::resetSettings(); }
 
     void startsIntoTheFrontPage_data()
     {
@@ -41,7 +41,7 @@ private Q_SLOTS:
         QFETCH(QString, lang);
         DemoShop shop(QStringLiteral(ORVANTA_SHOP_BIN), lang);
         QVERIFY(shop.start());
-        HttpClient::setBaseUrl(shop.base() + QStringLiteral("/wp-json/zentaro_app"));
+        TestClient client(shop.base() + QStringLiteral("/wp-json/zentaro_app"));
 
         QStringList opened;
         QObject watch;

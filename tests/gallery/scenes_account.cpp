@@ -34,7 +34,7 @@ public:
     // Answers each path with the given body; `pending()` never answers; other paths are refused.
     void serve(std::initializer_list<std::pair<const char *, Json>> routes, Json summary = {})
     {
-        HttpClient::setBaseUrl(m_peer.apiBase());
+        m_client->install();
         m_peer.clear();
         for (const char *name : {"p101", "p102", "p103", "p104", "g1", "g2"}) {
             RecordingPeer::Reply picture = RecordingPeer::Reply::text(catalogPicture(QLatin1String(name)));
@@ -81,6 +81,7 @@ private:
             qFatal("the account scenes cannot listen on loopback");
         }
         m_peer.setDefault(RecordingPeer::Reply::json(QByteArrayLiteral("{}"), 404));
+        m_client = std::make_unique<TestClient>(m_peer);
         const std::string origin = m_peer.origin().toStdString();
         const auto load = [&origin](const char *file, const char *catalog) {
             std::string text = loadFixture(QString::fromLatin1(file)).dump();
@@ -98,6 +99,7 @@ private:
     }
 
     RecordingPeer m_peer;
+    std::unique_ptr<TestClient> m_client;
     Json m_fa;
     Json m_en;
 };

@@ -32,7 +32,7 @@ public:
     // Answers each path with {"data": …}; a discarded value never answers.
     void serve(std::initializer_list<std::pair<const char *, Json>> routes, bool login = true)
     {
-        HttpClient::setBaseUrl(m_peer.apiBase());
+        m_client->install();
         m_peer.clear();
         for (const auto &[path, data] : routes) {
             m_peer.route(QString::fromLatin1(path), data.is_discarded() ? RecordingPeer::Reply::never()
@@ -107,9 +107,11 @@ private:
             qFatal("the blog scenes cannot listen on loopback");
         }
         m_peer.setDefault(RecordingPeer::Reply::json(QByteArrayLiteral("{}"), 404));
+        m_client = std::make_unique<TestClient>(m_peer);
     }
 
     RecordingPeer m_peer;
+    std::unique_ptr<TestClient> m_client;
 };
 
 Json blog()

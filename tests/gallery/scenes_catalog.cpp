@@ -41,7 +41,7 @@ public:
     // Answers each path with {"data": …}; everything else (pictures aside) is refused.
     void serve(std::initializer_list<std::pair<const char *, Json>> routes, bool login = true)
     {
-        HttpClient::setBaseUrl(m_peer.apiBase());
+        m_client->install();
         m_peer.clear();
         for (const char *name : {"p101", "p102", "p103", "p104", "p105", "p106", "c10", "c11", "c12", "c14", "c20",
                                  "c21", "c22", "c30", "g1", "g2", "g3"}) {
@@ -74,6 +74,7 @@ private:
             qFatal("the catalog scenes cannot listen on loopback");
         }
         m_peer.setDefault(RecordingPeer::Reply::json(QByteArrayLiteral("{}"), 404));
+        m_client = std::make_unique<TestClient>(m_peer);
         const auto withOrigin = [this](const char *file) {
             std::string text = loadFixture(QString::fromLatin1(file)).dump();
             const std::string origin = m_peer.origin().toStdString();
@@ -91,6 +92,7 @@ private:
     }
 
     RecordingPeer m_peer;
+    std::unique_ptr<TestClient> m_client;
     Json m_fa;
     Json m_en;
     QHash<QString, QByteArray> m_pictures;

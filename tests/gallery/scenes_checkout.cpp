@@ -36,7 +36,7 @@ public:
     // Answers each path with {"data": …}; a discarded value never answers.
     void serve(std::initializer_list<std::pair<const char *, Json>> routes)
     {
-        HttpClient::setBaseUrl(m_peer.apiBase());
+        m_client->install();
         m_peer.clear();
         for (const auto &[path, data] : routes) {
             m_peer.route(QString::fromLatin1(path), data.is_discarded() ? RecordingPeer::Reply::never()
@@ -60,6 +60,7 @@ private:
             qFatal("the checkout scenes cannot listen on loopback");
         }
         m_peer.setDefault(RecordingPeer::Reply::json(QByteArrayLiteral("{}"), 404));
+        m_client = std::make_unique<TestClient>(m_peer);
     }
 
     struct Word
@@ -90,6 +91,7 @@ private:
     };
 
     RecordingPeer m_peer;
+    std::unique_ptr<TestClient> m_client;
 };
 
 Json cartItem(int id, const char *fa, const char *en, int inCart, Json extra = Json::object())

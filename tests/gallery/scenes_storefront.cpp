@@ -143,6 +143,8 @@ QImage splashPicture()
 struct Storefront
 {
     std::unique_ptr<RecordingPeer> peer;
+    // Left to the end of the process, like the scenes that may still hold a request.
+    TestClient *client = nullptr;
     QString lang;
     Json startup;
 };
@@ -159,7 +161,7 @@ Storefront &storefront()
     if (!s.peer->listen()) {
         qFatal("gallery: the picture peer could not listen");
     }
-    HttpClient::setBaseUrl(s.peer->apiBase());
+    s.client = new TestClient(*s.peer);
     const auto serve = [&](const QString &name, const QImage &image) {
         RecordingPeer::Reply reply = RecordingPeer::Reply::text(pngBytes(image));
         reply.contentType = QByteArrayLiteral("image/png");

@@ -1,9 +1,12 @@
 #include "app_delegate.h"
 #include "plugins/desktop_preferences.h"
-#include "plugins/tcp_reachability.h"
+#include "core/helpers.h"
+#include "platform/platform.h"
+#include "recording_peer.h"
 
 #include <QCoroTask>
 #include <QFileInfo>
+#include <QNetworkInformation>
 #include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTest>
@@ -135,16 +138,26 @@ private Q_SLOTS:
         QVERIFY(fileText(prefs->filePath()).contains("token-x"));
     }
 
-    void reachabilityMakesARealConnection()
+    // The connectivity test the launcher registers costs no traffic: with the shop listening,
+    // nothing reaches it but the marker sent after the test. Where no backend tells the network
+    // state, the answer is "connected".
+    void reachabilitySendsNothing()
     {
-        QTcpServer server;
-        QVERIFY(server.listen(QHostAddress::LocalHost));
-        TcpReachability up(QUrl(QStringLiteral("http://127.0.0.1:%1").arg(server.serverPort())), 2000);
-        QVERIFY(QCoro::waitFor(up.isReachable()));
-        const quint16 port = server.serverPort();
-        server.close();
-        TcpReachability down(QUrl(QStringLiteral("http://127.0.0.1:%1").arg(port)), 2000);
-        QVERIFY(!QCoro::waitFor(down.isReachable()));
+        for (const auto &plugin : desktopPlugins()) {
+            if (plugin.key == QLatin1String("reachability")) {
+                plugin.registerWith(PluginRegistry().registrarFor(plugin.key));
+            }
+        }
+        RecordingPeer shop;
+        QVERIFY(shop.listen());
+        TestClient client(shop);
+        const bool up = QCoro::waitFor(isInternetConnetcted());
+        QVERIFY(client.roundTrip());
+        QCOMPARE(shop.connectionsAccepted(), 1);
+        QVERIFY(shop.requests().isEmpty());
+        const QNetworkInformation *info = QNetworkInformation::instance();
+        QCOMPARE(up, !info || info->reachability() != QNetworkInformation::Reachability::Disconnected);
+        Platform::uninstallAll();
     }
 };
 

@@ -17,17 +17,17 @@ struct CatalogFixture
 {
     Fakes fakes{};
     std::unique_ptr<RecordingPeer> peer;
+    std::unique_ptr<TestClient> client;
 
     bool setUp()
     {
         fakes = Fakes::install();
         resetAppState();
-        HttpClient::resetSettings();
         peer = std::make_unique<RecordingPeer>();
         if (!peer->listen()) {
             return false;
         }
-        HttpClient::setBaseUrl(peer->apiBase());
+        client = std::make_unique<TestClient>(*peer);
         auto *home = Locator::get<HomeController>();
         Json words = Json::object();
         for (const char *key : {"error_text", "error_internet", "internet_req", "site_error", "alert_error_connect",
@@ -43,7 +43,7 @@ struct CatalogFixture
     void tearDown()
     {
         peer.reset();
-        HttpClient::resetSettings();
+        client.reset();
     }
 
     // The shop answers `path` with {"data": data}.
@@ -93,6 +93,11 @@ struct CatalogFixture
         return out;
     }
 
-    // Lets queued continuations run without waiting for anything in particular.
-    static void settle(int ms = 50) { QTest::qWait(ms); }
+    // Returns once a marker sent after them has come back: whatever the screen had sent by
+    // now has reached the shop, so "nothing more was sent" can be checked.
+    void settle() const { QVERIFY2(client->roundTrip(), "the marker got no answer"); }
+
+    // Runs the event loop until the reply of every request the shop has received has ended at
+    // the app's side, and the screens' continuations with it.
+    [[nodiscard]] bool repliesEnded() const { return client->waitForFinished(int(peer->requests().size())); }
 };

@@ -374,7 +374,7 @@ private Q_SLOTS:
         delete favorites;
         delete notes;
         delete orders;
-        QTest::qWait(250);
+        QVERIFY(m_f.repliesEnded());
         QVERIFY(Snack::instance()->history().isEmpty());
     }
 

@@ -305,7 +305,7 @@ private Q_SLOTS:
         auto vm = press(screen);
         QVERIFY(m_f.peer->waitForRequests(1));
         vm.reset();
-        QTest::qWait(250);
+        QVERIFY(m_f.repliesEnded());
         QVERIFY(Snack::instance()->history().isEmpty());
         QVERIFY(m_f.stack().isEmpty());
     }

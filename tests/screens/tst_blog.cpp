@@ -355,7 +355,7 @@ private Q_SLOTS:
         delete category;
         delete post;
         delete comments;
-        QTest::qWait(250);
+        QVERIFY(m_f.repliesEnded());
         QCOMPARE(m_f.errors(), QStringList());
     }
 

@@ -267,14 +267,14 @@ private Q_SLOTS:
         vm->increase(0);
         QVERIFY(m_f.peer->waitForRequests(1));
         vm.reset();
-        m_f.settle(200);
+        QVERIFY(m_f.repliesEnded());
 
         auto again = std::make_unique<CartScreenModel>();
         m_f.peer->route(QStringLiteral("/get_cart"), RecordingPeer::Reply::json(Json{{"data", {}}}).after(100));
         again->load();
         QVERIFY(m_f.peer->waitForRequests(2));
         again.reset();
-        m_f.settle(200);
+        QVERIFY(m_f.repliesEnded());
     }
 
     void webCheckoutLink_data()

@@ -437,7 +437,7 @@ private Q_SLOTS:
             vm.send();
             QVERIFY(m_f.peer->waitForRequests(4));
         }
-        m_f.settle(250);
+        QVERIFY(m_f.repliesEnded());
         QVERIFY(Navigator::instance()->screens().isEmpty());
     }
 };

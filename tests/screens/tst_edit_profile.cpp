@@ -192,7 +192,7 @@ private Q_SLOTS:
         vm->save(QString(), QString(), QString(), QString(), QString(), QString(), QString());
         QVERIFY(m_f.peer->waitForRequests(1));
         delete vm;
-        QTest::qWait(250);
+        QVERIFY(m_f.repliesEnded());
         QVERIFY(Snack::instance()->history().isEmpty());
     }
 

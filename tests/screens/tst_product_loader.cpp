@@ -87,7 +87,7 @@ private Q_SLOTS:
         vm->start();
         QVERIFY(m_f.peer->waitForRequests(1));
         delete vm;
-        QTest::qWait(250);
+        QVERIFY(m_f.repliesEnded());
         QVERIFY(!loaded);
     }
 

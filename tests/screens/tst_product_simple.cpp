@@ -299,7 +299,7 @@ private Q_SLOTS:
         vm->toggleFavorite();
         QVERIFY(m_f.peer->waitForRequests(1));
         delete vm;
-        QTest::qWait(250);
+        QVERIFY(m_f.repliesEnded());
         QCOMPARE(Locator::get<HomeController>()->totalCart(), 0);
         QVERIFY(Snack::instance()->history().isEmpty());
     }

@@ -205,7 +205,7 @@ private Q_SLOTS:
         vm->refresh();
         QVERIFY(m_f.peer->waitForRequests(3));
         delete vm;
-        QTest::qWait(250);
+        QVERIFY(m_f.repliesEnded());
         QVERIFY(m_f.successes().isEmpty());
     }
 

@@ -97,7 +97,7 @@ private Q_SLOTS:
         QVERIFY(m_f.peer->waitForRequests(1));
         vm.submit(QStringLiteral("lamp shade"));
         QTRY_VERIFY(!vm.searching());
-        QTest::qWait(300);
+        QVERIFY(m_f.repliesEnded());
         QCOMPARE(vm.results()->count(), 1);
         QCOMPARE(vm.results()->at(0)[QStringLiteral("id")].toInt(), 3);
     }
@@ -110,7 +110,7 @@ private Q_SLOTS:
         vm->submit(QStringLiteral("lamp"));
         QVERIFY(m_f.peer->waitForRequests(1));
         delete vm;
-        QTest::qWait(250);
+        QVERIFY(m_f.repliesEnded());
         QVERIFY(Snack::instance()->history().isEmpty());
     }
 

@@ -42,15 +42,14 @@ private Q_SLOTS:
     {
         m_fakes = Fakes::install();
         resetAppState();
-        HttpClient::resetSettings();
         m_peer = std::make_unique<RecordingPeer>();
         QVERIFY(m_peer->listen());
-        HttpClient::setBaseUrl(m_peer->apiBase());
+        m_client = std::make_unique<TestClient>(*m_peer);
     }
     void cleanup()
     {
         m_peer.reset();
-        HttpClient::resetSettings();
+        m_client.reset();
     }
 
     void distributesEveryKeyAndLeavesSectionsInRestData()
@@ -243,9 +242,9 @@ private Q_SLOTS:
         QCOMPARE(shown.kind, Snack::Error);
         QCOMPARE(shown.title, title);
         QCOMPARE(shown.body, body);
+        QVERIFY(m_client->roundTrip());
         QCOMPARE(!m_peer->requests().isEmpty(), sent);
         QCOMPARE(m_fakes.preferences->values.contains(QStringLiteral("token_device")), online);
-        QTest::qWait(50);
         QVERIFY(splash.isLoading());
         QVERIFY(home()->words().empty());
         QCOMPARE(Navigator::instance()->screens(), QStringList{QStringLiteral("SplashScreen")});
@@ -269,7 +268,7 @@ private Q_SLOTS:
         splash->start();
         QVERIFY(m_peer->waitForRequests(1));
         delete splash;
-        QTest::qWait(400);
+        QVERIFY(m_client->waitForFinished(1));
         QVERIFY(!home()->pages().has_value());
         QCOMPARE(Navigator::instance()->screens(), QStringList{QStringLiteral("SplashScreen")});
         QVERIFY(Snack::instance()->history().isEmpty());
@@ -278,6 +277,7 @@ private Q_SLOTS:
 private:
     Fakes m_fakes{};
     std::unique_ptr<RecordingPeer> m_peer;
+    std::unique_ptr<TestClient> m_client;
 };
 
 QTEST_GUILESS_MAIN(TestSplash)

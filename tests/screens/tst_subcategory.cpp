@@ -172,7 +172,7 @@ private Q_SLOTS:
         QVERIFY(m_f.peer->waitForRequests(2));
         vm.chooseSort(QStringLiteral("rating"));
         QTRY_VERIFY(!vm.loading());
-        QTest::qWait(300);
+        QVERIFY(m_f.repliesEnded());
         QCOMPARE(ids(vm.products()), QList<int>{7});
         QVERIFY(!vm.loadingMore());
     }
@@ -238,7 +238,7 @@ private Q_SLOTS:
         vm->start();
         QVERIFY(m_f.peer->waitForRequests(1));
         delete vm;
-        QTest::qWait(250);
+        QVERIFY(m_f.repliesEnded());
         QVERIFY(Snack::instance()->history().isEmpty());
     }
 

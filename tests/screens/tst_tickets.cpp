@@ -139,7 +139,7 @@ private Q_SLOTS:
         QVERIFY(vm.refreshing());
         QTRY_VERIFY(!vm.refreshing());
         QCOMPARE(vm.page(), 1);
-        QTest::qWait(250); // the overtaken page 2 answers meanwhile
+        QVERIFY(m_f.repliesEnded()); // the overtaken page 2 answers meanwhile
         QCOMPARE(ids(vm.tickets()).first(), QStringLiteral("5"));
         QCOMPARE(ids(vm.tickets()).size(), 10);
         QCOMPARE(pagesAsked(*m_f.peer), (QStringList{"1", "2", "1"}));
@@ -458,7 +458,7 @@ private Q_SLOTS:
         delete list;
         delete form;
         delete chat;
-        QTest::qWait(250);
+        QVERIFY(m_f.repliesEnded());
         QCOMPARE(m_f.errors(), QStringList());
         QCOMPARE(Navigator::instance()->depth(), 0);
     }

@@ -196,7 +196,7 @@ private Q_SLOTS:
         vm->addToCart();
         QVERIFY(m_f.peer->waitForRequests(1));
         delete vm;
-        QTest::qWait(250);
+        QVERIFY(m_f.repliesEnded());
         QCOMPARE(Locator::get<HomeController>()->totalCart(), 0);
         QVERIFY(m_f.successes().isEmpty());
     }

@@ -203,7 +203,7 @@ private Q_SLOTS:
         vm->charge();
         QVERIFY(m_f.peer->waitForRequests(2));
         delete vm;
-        QTest::qWait(250);
+        QVERIFY(m_f.repliesEnded());
         QVERIFY(Snack::instance()->history().isEmpty());
     }
 

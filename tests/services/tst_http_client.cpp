@@ -12,6 +12,7 @@
 #include <QElapsedTimer>
 #include <QPointer>
 #include <QTcpServer>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace std::chrono_literals;
@@ -25,17 +26,16 @@ private Q_SLOTS:
     {
         m_fakes = Fakes::install();
         resetAppState();
-        HttpClient::resetSettings();
         m_fakes.preferences->setValue(QStringLiteral("token_device"), QStringLiteral("dev-7"));
         m_peer = std::make_unique<RecordingPeer>();
         QVERIFY(m_peer->listen());
         m_peer->setDefault(RecordingPeer::Reply::json(QByteArrayLiteral(R"({"data":"ok"})")));
-        HttpClient::setBaseUrl(m_peer->apiBase());
+        m_client = std::make_unique<TestClient>(*m_peer);
     }
     void cleanup()
     {
         m_peer.reset();
-        HttpClient::resetSettings();
+        m_client.reset();
     }
 
     void formValuesTravelUnchanged_data()
@@ -50,7 +50,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, value);
         const Form fields{{QStringLiteral("val"), value}, {QStringLiteral("نام"), QStringLiteral("x")}};
-        const HttpResponse response = QCoro::waitFor(HttpClient::post(QStringLiteral("/search"), fields));
+        const HttpResponse response = QCoro::waitFor((*m_client)->post(QStringLiteral("/search"), fields));
         QVERIFY(!response.error);
         QCOMPARE(m_peer->last().fields, (QList<QPair<QString, QString>>{{QStringLiteral("val"), value},
                                                                         {QStringLiteral("نام"), QStringLiteral("x")}}));
@@ -76,7 +76,7 @@ private Q_SLOTS:
     void endpointWithLimitGivesUp()
     {
         // Shrunk from 35 s; the client limit stays far away so only the endpoint limit can fire.
-        HttpClient::setTimeouts({150ms, 20s});
+        (*m_client)->setTimeouts({150ms, 20s});
         m_peer->setDefault(RecordingPeer::Reply::json(QByteArrayLiteral(R"({"data":1})")).after(600));
         QElapsedTimer clock;
         clock.start();
@@ -94,9 +94,9 @@ private Q_SLOTS:
 
     void productionLimits()
     {
-        QCOMPARE(HttpClient::timeoutFor(u"/splash"), 35s);
-        QCOMPARE(HttpClient::timeoutFor(u"/wallet/add"), 35s);
-        QCOMPARE(HttpClient::timeoutFor(u"/product"), 120s);
+        QCOMPARE((*m_client)->timeoutFor(u"/splash"), 35s);
+        QCOMPARE((*m_client)->timeoutFor(u"/wallet/add"), 35s);
+        QCOMPARE((*m_client)->timeoutFor(u"/product"), 120s);
     }
 
     void connectionFailures_data()
@@ -115,7 +115,7 @@ private Q_SLOTS:
             QVERIFY(closed.listen(QHostAddress::LocalHost));
             const quint16 port = closed.serverPort();
             closed.close();
-            HttpClient::setBaseUrl(QStringLiteral("http://127.0.0.1:%1/wp-json/zentaro_app").arg(port));
+            m_client = std::make_unique<TestClient>(QStringLiteral("http://127.0.0.1:%1/wp-json/zentaro_app").arg(port));
         }
         const Result r = QCoro::waitFor(homeService::getCategories());
         QVERIFY(!r);
@@ -167,7 +167,7 @@ private Q_SLOTS:
         const Result r = QCoro::waitFor(homeService::getCategories());
         QVERIFY(r);
         QCOMPARE(r->message(), QStringLiteral("SE"));
-        QTest::qWait(50);
+        QVERIFY(m_client->roundTrip());
         QCOMPARE(m_peer->requests().size(), 1);
     }
 
@@ -180,7 +180,7 @@ private Q_SLOTS:
     void plainHttpOnlyToThisMachine()
     {
         QFETCH(QString, base);
-        HttpClient::setBaseUrl(base);
+        m_client = std::make_unique<TestClient>(base);
         const Result r = QCoro::waitFor(homeService::getCategories());
         QVERIFY(!r);
         QCOMPARE(r.error().kind, TransportError::Insecure);
@@ -212,15 +212,48 @@ private Q_SLOTS:
 
     void timedOutRequestLetsGoOfItsConnection()
     {
-        HttpClient::setTimeouts({50ms, 50ms});
+        (*m_client)->setTimeouts({50ms, 50ms});
         m_peer->setDefault(RecordingPeer::Reply::never());
         QVERIFY(!QCoro::waitFor(homeService::getCategories()));
         QVERIFY(QTest::qWaitFor([&] { return m_peer->openConnections() == 0; }, 3000));
     }
 
+    // Keep-alive and one manager for the run: a sequence of requests, whatever their kind or
+    // answer, travels over the one connection.
+    void requestsShareOneConnection()
+    {
+        m_peer->route(QStringLiteral("/product"), RecordingPeer::Reply::json(QByteArrayLiteral("{}"), 500));
+        QVERIFY(QCoro::waitFor(homeService::getCategories()));
+        QVERIFY(QCoro::waitFor(homeService::getPageInfo(3)));
+        QTemporaryDir dir;
+        QFile picture(dir.filePath(QStringLiteral("me.png")));
+        QVERIFY(picture.open(QIODevice::WriteOnly));
+        picture.write("png");
+        picture.close();
+        QVERIFY(QCoro::waitFor((*m_client)->postMultipart(QStringLiteral("/auth/profile"), {}, {QStringLiteral("updoc"), picture.fileName()})).status == 200);
+        QCOMPARE(QCoro::waitFor((*m_client)->post(QStringLiteral("/product"), {})).status, 500);
+        QVERIFY(QCoro::waitFor(homeService::getCategories()));
+        QCOMPARE(m_peer->requests().size(), 5);
+        QCOMPARE(m_peer->connectionsAccepted(), 1);
+    }
+
+    // A kept connection the server has since closed is not an error: the next request opens
+    // another and is sent once.
+    void serverClosedTheIdleConnection()
+    {
+        QVERIFY(QCoro::waitFor(homeService::getCategories()));
+        m_peer->dropConnections();
+        const Result r = QCoro::waitFor(homeService::getCategories());
+        QVERIFY(r);
+        QVERIFY(r->ok());
+        QCOMPARE(m_peer->requests().size(), 2);
+        QCOMPARE(m_peer->connectionsAccepted(), 2);
+    }
+
 private:
     Fakes m_fakes{};
     std::unique_ptr<RecordingPeer> m_peer;
+    std::unique_ptr<TestClient> m_client;
 };
 
 QTEST_GUILESS_MAIN(TestHttpClient)

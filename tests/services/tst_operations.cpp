@@ -16,9 +16,11 @@
 #include "services/myaccount_service.h"
 #include "services/procut_service.h"
 #include "services/splash_service.h"
+#include "services/http_client.h"
 #include "services/wallet_service.h"
 
 #include <QCoroTask>
+#include <QLoggingCategory>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -287,20 +289,22 @@ private Q_SLOTS:
     {
         m_fakes = Fakes::install();
         resetAppState();
-        HttpClient::resetSettings();
         m_fakes.preferences->setValue(QStringLiteral("token_device"), QStringLiteral("dev-7"));
         m_fakes.preferences->setValue(QStringLiteral("user_code"), QStringLiteral("u-42"));
         Locator::get<HomeController>()->setWords(Json{{"site_error", "SE"}, {"alert_error_connect", "AEC"}, {"error_internet", "EI"}});
         m_peer = std::make_unique<RecordingPeer>();
         QVERIFY(m_peer->listen());
         m_peer->setDefault(RecordingPeer::Reply::json(kAnswer));
-        HttpClient::setBaseUrl(m_peer->apiBase());
+        m_client = std::make_unique<TestClient>(*m_peer);
         g_logged.clear();
+        // Every line the request path can write is checked below.
+        QLoggingCategory::setFilterRules(QStringLiteral("orvanta.*.debug=true"));
         m_previousHandler = qInstallMessageHandler(recordMessage);
     }
 
     void cleanup()
     {
+        QLoggingCategory::setFilterRules(QString());
         qInstallMessageHandler(m_previousHandler);
         // Nothing may ever log a credential.
         for (const QString &line : std::as_const(g_logged)) {
@@ -308,7 +312,7 @@ private Q_SLOTS:
                      qPrintable(line));
         }
         m_peer.reset();
-        HttpClient::resetSettings();
+        m_client.reset();
     }
 
     void sendsFieldsInOrder_data()
@@ -367,7 +371,7 @@ private Q_SLOTS:
     void appliesItsTimeLimit()
     {
         QFETCH(Op, op);
-        HttpClient::setTimeouts({20ms, 60ms});
+        (*m_client)->setTimeouts({20ms, 60ms});
         m_peer->setDefault(RecordingPeer::Reply::never());
         const Result r = QCoro::waitFor(op.call());
         QVERIFY(!r);
@@ -521,7 +525,7 @@ private Q_SLOTS:
         QVERIFY(!r);
         QCOMPARE(r.error().kind, TransportError::Offline);
         QCOMPARE(m_fakes.reachability->asked, 1);
-        QTest::qWait(50);
+        QVERIFY(m_client->roundTrip());
         QVERIFY(m_peer->requests().isEmpty());
     }
 
@@ -551,7 +555,7 @@ private Q_SLOTS:
                                                                     m_dir.filePath(QStringLiteral("gone.png"))));
         QVERIFY(!r);
         QCOMPARE(r.error().kind, TransportError::LocalFile);
-        QTest::qWait(50);
+        QVERIFY(m_client->roundTrip());
         QVERIFY(m_peer->requests().isEmpty());
     }
 
@@ -588,6 +592,7 @@ private:
 
     Fakes m_fakes{};
     std::unique_ptr<RecordingPeer> m_peer;
+    std::unique_ptr<TestClient> m_client;
     QTemporaryDir m_dir;
     QtMessageHandler m_previousHandler = nullptr;
 };

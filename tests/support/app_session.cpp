@@ -24,7 +24,7 @@ bool AppSession::startShop(const QString &shopBinary, const QString &lang, const
     if (!m_shop->start()) {
         return false;
     }
-    HttpClient::setBaseUrl(m_shop->base() + QStringLiteral("/wp-json/zentaro_app"));
+    m_client = std::make_unique<TestClient>(m_shop->base() + QStringLiteral("/wp-json/zentaro_app"));
     return true;
 }
 
@@ -62,5 +62,5 @@ void AppSession::close()
     }
     m_window = nullptr;
     m_shop.reset();
-    HttpClient::resetSettings();
+    m_client.reset();
 }

@@ -2,6 +2,7 @@
 
 #include "demo_shop.h"
 #include "fakes.h"
+#include "recording_peer.h"
 
 #include <QQmlApplicationEngine>
 #include <QStringList>
@@ -38,6 +39,7 @@ public:
 
 private:
     std::unique_ptr<DemoShop> m_shop;
+    std::unique_ptr<TestClient> m_client;
     std::unique_ptr<QQmlApplicationEngine> m_engine;
     QQuickWindow *m_window = nullptr;
 };

@@ -1,5 +1,11 @@
 #include "recording_peer.h"
 
+#include "core/app_entry.h"
+#include "services/http_client.h"
+
+#include <QCoroTask>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
 #include <QHostAddress>
 #include <QPointer>
 #include <QTcpSocket>
@@ -302,6 +308,7 @@ bool RecordingPeer::waitForRequests(qsizetype count, int timeoutMs)
 
 void RecordingPeer::clear()
 {
+    m_accepted = 0;
     m_requests.clear();
     m_queue.clear();
     m_routes.clear();
@@ -312,9 +319,18 @@ int RecordingPeer::openConnections() const
     return int(m_buffers.size());
 }
 
+void RecordingPeer::dropConnections()
+{
+    const QList<QTcpSocket *> sockets = m_buffers.keys();
+    for (QTcpSocket *socket : sockets) {
+        socket->disconnectFromHost();
+    }
+}
+
 void RecordingPeer::accept()
 {
     while (QTcpSocket *socket = m_server.nextPendingConnection()) {
+        ++m_accepted;
         m_buffers.insert(socket, {});
         connect(socket, &QTcpSocket::readyRead, this, [this, socket] { readFrom(socket); });
         connect(socket, &QTcpSocket::disconnected, this, [this, socket] {
@@ -331,19 +347,32 @@ void RecordingPeer::readFrom(QTcpSocket *socket)
         return;
     }
     it->append(socket->readAll());
-    Request request;
-    if (!takeRequest(socket, *it, request)) {
-        return;
+    // A kept-alive connection can carry the next request in the same read.
+    for (;;) {
+        it = m_buffers.find(socket);
+        Request request;
+        if (it == m_buffers.end() || !takeRequest(socket, *it, request)) {
+            return;
+        }
+        if (request.path == markerPath()) {
+            answer(socket, Reply::json(QByteArrayLiteral("{}")));
+            continue;
+        }
+        const QString path = request.path;
+        m_requests.append(std::move(request));
+        const Reply reply = replyFor(path);
+        Q_EMIT received(path);
+        if (reply.delayMs > 0) {
+            QTimer::singleShot(reply.delayMs, socket, [this, socket, reply] { answer(socket, reply); });
+        } else {
+            answer(socket, reply);
+        }
     }
-    const QString path = request.path;
-    m_requests.append(std::move(request));
-    const Reply reply = replyFor(path);
-    Q_EMIT received(path);
-    if (reply.delayMs > 0) {
-        QTimer::singleShot(reply.delayMs, socket, [this, socket, reply] { answer(socket, reply); });
-    } else {
-        answer(socket, reply);
-    }
+}
+
+QString RecordingPeer::markerPath()
+{
+    return QStringLiteral("/test-marker");
 }
 
 bool RecordingPeer::takeRequest(QTcpSocket *, QByteArray &buffer, Request &out)
@@ -424,8 +453,41 @@ void RecordingPeer::answer(QTcpSocket *socket, const Reply &reply)
     for (const auto &[name, value] : reply.headers) {
         out += name + ": " + value + "\r\n";
     }
-    out += "Connection: close\r\n\r\n";
+    out += "\r\n";
     out += reply.body;
     socket->write(out);
-    socket->disconnectFromHost();
+}
+
+TestClient::TestClient(const QString &base)
+    : m_client(orvanta::makeClient(base))
+{
+    QObject::connect(&m_client->manager(), &QNetworkAccessManager::finished, &m_client->manager(),
+                     [this](QNetworkReply *reply) {
+                         if (!reply->url().path().endsWith(RecordingPeer::markerPath())) {
+                             ++m_finished;
+                         }
+                     });
+}
+
+TestClient::TestClient(const RecordingPeer &peer)
+    : TestClient(peer.apiBase())
+{
+}
+
+TestClient::~TestClient() = default;
+
+void TestClient::install()
+{
+    m_client->install();
+}
+
+bool TestClient::waitForFinished(int count, int timeoutMs)
+{
+    return QTest::qWaitFor([&] { return m_finished >= count; }, timeoutMs);
+}
+
+bool TestClient::roundTrip()
+{
+    const HttpResponse r = QCoro::waitFor(m_client->post(RecordingPeer::markerPath(), {}));
+    return !r.error && r.status == 200;
 }

@@ -11,15 +11,18 @@
 #include <QStringList>
 #include <QTcpServer>
 
+#include <memory>
+
 class QTcpSocket;
 
 // An HTTP/1.1 server inside the test process. It records every request the app sends
 // (method, path, headers, form fields or multipart parts in their order) and answers from
 // a script: a status and body, after a delay, never, or by resetting the connection.
+// Connections are kept alive, as a real server keeps them, and counted.
 //
 //     RecordingPeer peer;
 //     QVERIFY(peer.listen());
-//     HttpClient::setBaseUrl(peer.apiBase());
+//     TestClient client(peer);
 //     peer.route(u"/categories"_s, RecordingPeer::Reply::json(R"({"data":[]})"));
 class RecordingPeer : public QObject
 {
@@ -91,10 +94,19 @@ public:
     [[nodiscard]] QList<Request> requestsTo(const QString &path) const;
     // Runs the event loop until `count` requests in all have arrived.
     [[nodiscard]] bool waitForRequests(qsizetype count, int timeoutMs = 5000);
-    // Forgets recorded requests, queued replies and routes; keeps the default.
+    // Forgets recorded requests, queued replies, routes and the count of connections; keeps
+    // the default.
     void clear();
-    // Connections the peer holds open (answered "never", or not yet answered).
+    // Connections the peer holds open, idle ones included.
     [[nodiscard]] int openConnections() const;
+    // Closes every connection, idle ones included, as a server does when they time out.
+    void dropConnections();
+    // Connections accepted since listening or the last clear().
+    [[nodiscard]] int connectionsAccepted() const { return m_accepted; }
+
+    // Requests to this path are answered at once and not recorded: a test sends one after
+    // the app's own to know those have arrived.
+    [[nodiscard]] static QString markerPath();
 
 Q_SIGNALS:
     void received(const QString &path);
@@ -112,4 +124,35 @@ private:
     QList<Reply> m_queue;
     QHash<QString, Reply> m_routes;
     Reply m_default;
+    int m_accepted = 0;
+};
+
+class HttpClient;
+
+// The app's request client, made as the app makes it and pointed at `base`, installed for the
+// services while it lives. It counts the replies that ended, so a test can wait for a request
+// to end rather than for time to pass.
+class TestClient
+{
+public:
+    explicit TestClient(const QString &base);
+    explicit TestClient(const RecordingPeer &peer);
+    ~TestClient();
+    TestClient(const TestClient &) = delete;
+    TestClient &operator=(const TestClient &) = delete;
+
+    [[nodiscard]] HttpClient &client() const { return *m_client; }
+    HttpClient *operator->() const { return m_client.get(); }
+    void install();
+
+    // Replies of the app's requests that have ended, however they ended.
+    [[nodiscard]] int finished() const { return m_finished; }
+    [[nodiscard]] bool waitForFinished(int count, int timeoutMs = 5000);
+    // Sends a marker through the client and waits for its answer, so that whatever the app
+    // had sent before has reached the peer: "nothing was sent" is then a definite answer.
+    [[nodiscard]] bool roundTrip();
+
+private:
+    std::unique_ptr<HttpClient> m_client;
+    int m_finished = 0;
 };

@@ -5,6 +5,7 @@
 #include "fakes.h"
 #include "item_tree.h"
 #include "picture_match.h"
+#include "recording_peer.h"
 #include "services/http_client.h"
 
 #include <QDir>
@@ -83,7 +84,7 @@ private Q_SLOTS:
         resetAppState();
         DemoShop shop(QStringLiteral(ORVANTA_SHOP_BIN), lang);
         QVERIFY(shop.start());
-        HttpClient::setBaseUrl(shop.base() + QStringLiteral("/wp-json/zentaro_app"));
+        const TestClient client(shop.base() + QStringLiteral("/wp-json/zentaro_app"));
 
         QQmlApplicationEngine engine;
         orvanta::prepareEngine(engine);
@@ -109,7 +110,6 @@ private Q_SLOTS:
                 return;
             }
         }
-        HttpClient::resetSettings();
     }
 
 private:
