@@ -27,6 +27,9 @@ class TestSignIn : public QObject
     Fakes m_fakes{};
     AppSession m_app;
     QQuickWindow *m_window = nullptr;
+    // Each clear-and-push, as seen right after the stack took it: whether the new screen was
+    // fading in rather than shown at once.
+    QList<bool> m_clearsFaded;
 
     static QQuickItem *find(QQuickItem *from, const QString &name)
     {
@@ -98,7 +101,8 @@ class TestSignIn : public QObject
     {
         return QTest::qWaitFor([] { return Locator::get<AuthController>()->isLogin(); }, 15000)
             && !m_fakes.preferences->values.value(QStringLiteral("user_code")).isEmpty()
-            && Navigator::instance()->screens() == QStringList{"HomeScreen"};
+            && Navigator::instance()->screens() == QStringList{"HomeScreen"}
+            && !m_clearsFaded.isEmpty() && !m_clearsFaded.contains(false);
     }
 
     // The side menu's last entry.
@@ -140,9 +144,17 @@ private Q_SLOTS:
     {
         m_fakes = Fakes::install();
         resetAppState();
+        m_clearsFaded.clear();
+        // Connected after the window's own handler, so the stack has already started the change.
+        connect(Navigator::instance(), &Navigator::cleared, this, [this] {
+            QQuickItem *s = stack();
+            auto *top = s ? s->property("currentItem").value<QQuickItem *>() : nullptr;
+            m_clearsFaded << (s && s->property("busy").toBool() && top && top->opacity() < 1.0);
+        });
     }
     void cleanup()
     {
+        disconnect(Navigator::instance(), &Navigator::cleared, this, nullptr);
         m_app.close();
     }
 

@@ -23,6 +23,10 @@ TestCase {
         CustomListDesign1 { width: 400 }
     }
     Component {
+        id: slider
+        SliderScreen { width: 400 }
+    }
+    Component {
         id: image
         NetworkImage { width: 50; height: 50 }
     }
@@ -83,5 +87,20 @@ TestCase {
         const depth = Navigator.depth
         mouseClick(t)
         compare(Navigator.depth, depth + 1)
+    }
+
+    function test_sliderDotsOnePerSlide_data() {
+        return [{ tag: "none", slides: 0 }, { tag: "one", slides: 1 }, { tag: "three", slides: 3 }]
+    }
+    function test_sliderDotsOnePerSlide(data) {
+        const slides = []
+        for (let i = 0; i < data.slides; ++i)
+            slides.push({ img: "", type: "", value: "" })
+        const s = createTemporaryObject(slider, testCase, { slides: slides })
+        compare(s.visible, data.slides > 0)
+        const dots = findChild(s, "dots")
+        compare(dots.visible, data.slides > 0)
+        // The row holds its dots and the repeater that made them.
+        compare(dots.children.length - 1, data.slides)
     }
 }
