@@ -162,6 +162,16 @@ static GalleryScenes catalog{
      .prepare = [] { Shop::get().serve({{"/sub_categories", Shop::get().data("listing_grid")}}); },
      .act = [](QQuickWindow &w) { set(w, "listing", "contentY", 420); },
      .settleMs = 900},
+    {.name = QStringLiteral("catalog-listing-one-picture"),
+     .screen = QStringLiteral("SubCategory"),
+     .args = {{QStringLiteral("id"), QStringLiteral("10")}},
+     .prepare =
+         [] {
+             Json data = Shop::get().data("listing_grid");
+             data["gallary"] = Json::array({data["gallary"][0]});
+             Shop::get().serve({{"/sub_categories", data}});
+         },
+     .settleMs = 900},
     {.name = QStringLiteral("catalog-listing-list"),
      .screen = QStringLiteral("SubCategory"),
      .args = {{QStringLiteral("id"), QStringLiteral("10")}},
