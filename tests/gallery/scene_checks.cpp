@@ -112,6 +112,17 @@ QString describe(const QQuickItem *item)
     return line;
 }
 
+// A text of ours that would read tags in what it shows, unless it declares a sanitized body. Qt's
+// own parts (placeholders, the captions a control makes without a QML file) are left to Qt.
+bool readsMarkup(const QQuickItem *item)
+{
+    if (!inherits(item, "QQuickText") || item->property("textFormat").toInt() == 0 || item->property("sanitized").toBool()) {
+        return false;
+    }
+    const QQmlContext *context = qmlContext(item);
+    return context && !context->baseUrl().toString().startsWith(QLatin1String("qrc:/qt-project.org/"));
+}
+
 void walk(const QQuickItem *item, QStringList &problems)
 {
     if (!item->isVisible()) {
@@ -130,6 +141,9 @@ void walk(const QQuickItem *item, QStringList &problems)
                         .arg(item->implicitWidth())
                         .arg(item->width())
                         .arg(describe(item));
+    }
+    if (readsMarkup(item)) {
+        problems << QStringLiteral("text read as markup without the sanitizer: %1").arg(describe(item));
     }
     for (const QQuickItem *child : item->childItems()) {
         walk(child, problems);

@@ -23,7 +23,7 @@ Rectangle {
         anchors.topMargin: Theme.gap14
         spacing: Theme.gap14
 
-        Label {
+        PlainLabel {
             x: Theme.gap16
             width: parent.width - Theme.gap32
             text: HomeController.word("shop_by_category")
@@ -60,7 +60,7 @@ Rectangle {
                         }
                     }
 
-                    Label {
+                    PlainLabel {
                         id: name
                         anchors.top: picture.bottom
                         anchors.topMargin: Theme.gap8

@@ -69,7 +69,7 @@ Column {
                     }
                 }
 
-                Label {
+                PlainLabel {
                     id: title
                     Layout.fillWidth: true
                     Layout.preferredHeight: lines.lineSpacing * 2

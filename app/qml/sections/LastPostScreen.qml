@@ -49,7 +49,7 @@ Item {
             anchors.rightMargin: Theme.gap16
             anchors.verticalCenter: parent.verticalCenter
 
-            Label {
+            PlainLabel {
                 width: parent.width
                 text: HomeController.word("title_latest_posts")
                 color: Theme.dark
@@ -58,7 +58,7 @@ Item {
                 elide: Text.ElideRight
                 horizontalAlignment: Text.AlignLeft
             }
-            Label {
+            PlainLabel {
                 width: parent.width
                 text: HomeController.word("subtitle_latest_posts")
                 color: Theme.gray

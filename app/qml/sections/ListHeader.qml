@@ -23,7 +23,7 @@ Item {
         anchors.verticalCenter: parent.verticalCenter
         spacing: Theme.gap2
 
-        Label {
+        PlainLabel {
             width: parent.width
             text: root.list.title ?? ""
             color: Theme.dark
@@ -32,7 +32,7 @@ Item {
             elide: Text.ElideRight
             horizontalAlignment: Text.AlignLeft
         }
-        Label {
+        PlainLabel {
             width: parent.width
             visible: root.subtitle.length > 0
             text: root.subtitle
@@ -43,7 +43,7 @@ Item {
         }
     }
 
-    Label {
+    PlainLabel {
         id: viewAll
         objectName: "viewAll"
         anchors.right: parent.right

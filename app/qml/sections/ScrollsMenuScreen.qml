@@ -61,7 +61,7 @@ Item {
                 }
             }
 
-            Label {
+            PlainLabel {
                 anchors.top: picture.bottom
                 anchors.topMargin: Theme.gap6
                 anchors.horizontalCenter: picture.horizontalCenter

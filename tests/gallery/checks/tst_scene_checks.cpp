@@ -45,10 +45,13 @@ Item {
         Rectangle { objectName: "tapBackground"; width: 80; height: 40
             TapHandler {}
             Button { text: "Inside" } }
-        Text { objectName: "clipped"; width: 20; text: "far too long for its box" }
-        Text { objectName: "elided"; width: 20; elide: Text.ElideRight; text: "far too long for its box" }
-        Text { objectName: "wrapped"; width: 20; wrapMode: Text.Wrap; text: "far too long for its box" }
-        Text { objectName: "fits"; width: 400; text: "short" }
+        Text { objectName: "clipped"; width: 20; textFormat: Text.PlainText; text: "far too long for its box" }
+        Text { objectName: "elided"; width: 20; textFormat: Text.PlainText; elide: Text.ElideRight; text: "far too long for its box" }
+        Text { objectName: "wrapped"; width: 20; textFormat: Text.PlainText; wrapMode: Text.Wrap; text: "far too long for its box" }
+        Text { objectName: "fits"; width: 400; textFormat: Text.PlainText; text: "short" }
+        Text { objectName: "markup"; width: 400; text: "<b>review</b>" }
+        Text { objectName: "plain"; width: 400; textFormat: Text.PlainText; text: "<b>review</b>" }
+        Text { objectName: "sanitizedBody"; width: 400; property bool sanitized: true; textFormat: Text.RichText; text: "<b>body</b>" }
     }
 })",
                           QUrl());
@@ -61,6 +64,7 @@ Item {
             {"hiddenArea", false},    {"notLaidOut", false},    {"backButtonOnly", false}, {"captioned", false},    {"iconOnly", true},
             {"iconNamed", false},     {"tapLeaf", true},       {"tapBackground", false},  {"clipped", true},
             {"elided", false},        {"wrapped", false},      {"fits", false},
+            {"markup", true},         {"plain", false},        {"sanitizedBody", false},
         };
         for (const auto &[name, reported] : cases) {
             const QString quoted = QStringLiteral("\"%1\"").arg(QLatin1String(name));

@@ -30,7 +30,7 @@ Item {
         }
 
         contentItem: Item {
-            Label {
+            PlainLabel {
                 anchors.centerIn: parent
                 visible: !root.busy
                 text: root.text

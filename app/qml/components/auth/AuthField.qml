@@ -63,7 +63,7 @@ Column {
         }
     }
 
-    Label {
+    PlainLabel {
         width: parent.width
         visible: root.error.length > 0
         text: root.error

@@ -32,7 +32,7 @@ Row {
                 color: Theme.dark
                 pixelSize: Theme.textDisplay
             }
-            Label {
+            PlainLabel {
                 visible: unit.index < 2
                 text: ":"
                 color: Theme.dark

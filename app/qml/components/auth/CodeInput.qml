@@ -60,7 +60,7 @@ Item {
                 border.width: box.current ? 2 : 1
                 border.color: box.current ? Theme.main : Theme.border
 
-                Label {
+                PlainLabel {
                     anchors.centerIn: parent
                     text: root.entry.code.charAt(box.index)
                     color: Theme.dark

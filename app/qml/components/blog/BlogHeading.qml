@@ -27,10 +27,9 @@ Item {
         anchors.right: parent.right
         spacing: Theme.gap2
 
-        Label {
+        PlainLabel {
             width: parent.width
             text: root.title
-            textFormat: Text.PlainText
             color: Theme.dark
             font.pixelSize: Theme.textTitle
             font.bold: true
@@ -38,11 +37,10 @@ Item {
             maximumLineCount: 1
             horizontalAlignment: Text.AlignLeft
         }
-        Label {
+        PlainLabel {
             width: parent.width
             visible: root.subtitle.length > 0
             text: root.subtitle
-            textFormat: Text.PlainText
             color: Theme.gray
             font.pixelSize: Theme.textSmall
             elide: Text.ElideRight

@@ -40,20 +40,18 @@ Rectangle {
             ColumnLayout {
                 Layout.fillWidth: true
                 spacing: Theme.gap2
-                Label {
+                PlainLabel {
                     Layout.fillWidth: true
                     text: root.entry.name ?? ""
-                    textFormat: Text.PlainText
                     color: Theme.dark
                     font.pixelSize: Theme.textMedium
                     font.bold: true
                     elide: Text.ElideRight
                     horizontalAlignment: Text.AlignLeft
                 }
-                Label {
+                PlainLabel {
                     Layout.fillWidth: true
                     text: root.entry.date ?? ""
-                    textFormat: Text.PlainText
                     color: Theme.gray
                     font.pixelSize: Theme.textSmall
                     elide: Text.ElideRight
@@ -61,10 +59,9 @@ Rectangle {
                 }
             }
         }
-        Label {
+        PlainLabel {
             Layout.fillWidth: true
             text: root.entry.content ?? ""
-            textFormat: Text.PlainText
             color: Theme.dark
             font.pixelSize: Theme.textBody
             wrapMode: Text.Wrap

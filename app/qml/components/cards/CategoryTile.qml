@@ -60,7 +60,7 @@ Rectangle {
         anchors.rightMargin: Theme.gap8
         spacing: Theme.gap2
 
-        Label {
+        PlainLabel {
             width: parent.width
             text: root.tile.name ?? ""
             color: Theme.dark
@@ -70,7 +70,7 @@ Rectangle {
             maximumLineCount: 1
             horizontalAlignment: Text.AlignHCenter
         }
-        Label {
+        PlainLabel {
             width: parent.width
             visible: root.showCount
             text: root.tile.count ?? ""

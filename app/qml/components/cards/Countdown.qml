@@ -107,7 +107,7 @@ Row {
                 }
             }
 
-            Label {
+            PlainLabel {
                 visible: unit.index < 2
                 text: ":"
                 color: root.digitColor

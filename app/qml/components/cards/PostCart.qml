@@ -61,7 +61,7 @@ Rectangle {
         anchors.margins: Theme.gap10
         spacing: Theme.gap4
 
-        Label {
+        PlainLabel {
             width: parent.width
             text: root.post.title ?? ""
             color: Theme.dark
@@ -71,7 +71,7 @@ Rectangle {
             maximumLineCount: 1
             horizontalAlignment: Text.AlignLeft
         }
-        Label {
+        PlainLabel {
             width: parent.width
             visible: CardRules.showPostDesc(root.post.desc)
             text: root.post.desc ?? ""

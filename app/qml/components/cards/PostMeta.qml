@@ -25,7 +25,7 @@ Item {
             size: root.pixelSize + 4
             anchors.verticalCenter: parent.verticalCenter
         }
-        Label {
+        PlainLabel {
             text: (root.post.time_study ?? "") + " " + HomeController.word("text_min")
             color: root.color
             font.pixelSize: root.pixelSize
@@ -44,7 +44,7 @@ Item {
             size: root.pixelSize + 4
             anchors.verticalCenter: parent.verticalCenter
         }
-        Label {
+        PlainLabel {
             text: (root.post.comments_number ?? "") + " " + HomeController.word("text_comment")
             color: root.color
             font.pixelSize: root.pixelSize

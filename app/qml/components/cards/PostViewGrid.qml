@@ -43,7 +43,7 @@ Item {
             }
         }
 
-        Label {
+        PlainLabel {
             id: title
             anchors.left: parent.left
             anchors.right: parent.right

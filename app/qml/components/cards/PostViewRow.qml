@@ -55,7 +55,7 @@ Item {
             anchors.leftMargin: Theme.gap12
             spacing: Theme.gap6
 
-            Label {
+            PlainLabel {
                 width: parent.width
                 text: root.post.title ?? ""
                 color: Theme.dark
@@ -69,7 +69,7 @@ Item {
                 width: parent.width
                 post: root.post
             }
-            Label {
+            PlainLabel {
                 width: parent.width
                 visible: CardRules.showPostDesc(root.post.desc)
                 text: root.post.desc ?? ""

@@ -35,7 +35,7 @@ Item {
         radius: height / 2
         color: Theme.sale
 
-        Label {
+        PlainLabel {
             id: badgeText
             anchors.centerIn: parent
             text: root.badge
@@ -55,7 +55,7 @@ Item {
             spacing: Theme.gap3
             Layout.alignment: Qt.AlignRight
 
-            Label {
+            PlainLabel {
                 objectName: "sellPrice"
                 text: root.price
                 color: Theme.dark
@@ -69,7 +69,7 @@ Item {
             }
         }
 
-        Label {
+        PlainLabel {
             objectName: "oldPrice"
             Layout.alignment: Qt.AlignRight
             visible: root.oldPrice.length > 0

@@ -48,7 +48,7 @@ Rectangle {
         anchors.topMargin: Theme.gap14
         spacing: Theme.gap6
 
-        Label {
+        PlainLabel {
             Layout.fillWidth: true
             text: root.product.title ?? ""
             color: Theme.dark

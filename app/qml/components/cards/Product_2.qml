@@ -45,7 +45,7 @@ Rectangle {
             }
         }
 
-        Label {
+        PlainLabel {
             id: title
             Layout.fillWidth: true
             Layout.preferredHeight: lines.lineSpacing * 2

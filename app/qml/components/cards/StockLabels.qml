@@ -15,7 +15,7 @@ Row {
 
     Repeater {
         model: root.labels
-        delegate: Label {
+        delegate: PlainLabel {
             required property string modelData
             text: HomeController.word(modelData)
             color: modelData === "in_stock" ? Theme.inStock : Theme.danger

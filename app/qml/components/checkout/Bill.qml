@@ -21,10 +21,9 @@ Rectangle {
         property color tint: Theme.dark
         property bool busy: false
         width: column.width
-        Label {
+        PlainLabel {
             width: line.width * 0.55
             text: line.label
-            textFormat: Text.PlainText
             elide: Text.ElideRight
             font.pixelSize: Theme.textBody
             color: line.tint
@@ -38,10 +37,9 @@ Rectangle {
                 anchors.verticalCenter: parent.verticalCenter
                 color: line.tint
             }
-            Label {
+            PlainLabel {
                 visible: !line.busy
                 text: line.amount
-                textFormat: Text.PlainText
                 font.pixelSize: Theme.textMedium
                 font.bold: true
                 color: line.tint
@@ -61,10 +59,9 @@ Rectangle {
         width: root.width - 2 * Theme.gap16
         spacing: Theme.gap10
 
-        Label {
+        PlainLabel {
             width: parent.width
             text: (CheckoutController.words.your_bill ?? "صورتحساب شما")
-            textFormat: Text.PlainText
             elide: Text.ElideRight
             font.pixelSize: Theme.textLarge
             font.bold: true

@@ -60,10 +60,9 @@ Rectangle {
                 Column {
                     width: head.width - (root.image.length > 0 ? Math.round(head.width / 5) + Theme.gap12 : 0)
                     spacing: Theme.gap4
-                    Label {
+                    PlainLabel {
                         width: parent.width
                         text: root.title
-                        textFormat: Text.PlainText
                         wrapMode: Text.WordWrap
                         maximumLineCount: 2
                         elide: Text.ElideRight
@@ -74,11 +73,10 @@ Rectangle {
                     }
                     Repeater {
                         model: root.variations
-                        delegate: Label {
+                        delegate: PlainLabel {
                             required property string modelData
                             width: parent.width
                             text: modelData
-                            textFormat: Text.PlainText
                             elide: Text.ElideRight
                             font.pixelSize: Theme.textSmall
                             color: Theme.gray
@@ -99,7 +97,7 @@ Rectangle {
                 anchors.verticalCenter: parent.verticalCenter
                 x: Theme.gap8
                 width: parent.width - 2 * Theme.gap8
-                Label {
+                PlainLabel {
                     width: parent.width / 2
                     text: Helpers.word(root.onSale ? "price_d" : "price")
                     elide: Text.ElideRight
@@ -115,9 +113,8 @@ Rectangle {
                         anchors.verticalCenter: parent.verticalCenter
                         visible: Helpers.isNumeric(root.sellPrice)
                     }
-                    Label {
+                    PlainLabel {
                         text: root.sellPrice
-                        textFormat: Text.PlainText
                         font.pixelSize: Theme.textMedium
                         font.bold: true
                         color: Theme.dark
@@ -161,7 +158,7 @@ Rectangle {
                     Item {
                         width: Theme.touchTarget + Theme.gap8
                         height: stepper.height
-                        Label {
+                        PlainLabel {
                             anchors.centerIn: parent
                             visible: !root.typed
                             text: root.inCart

@@ -27,13 +27,12 @@ Column {
 
     Row {
         spacing: Theme.gap2
-        Label {
+        PlainLabel {
             text: root.entry.title
-            textFormat: Text.PlainText
             font.pixelSize: Theme.textBody
             color: Theme.dark
         }
-        Label {
+        PlainLabel {
             visible: root.entry.isRequired
             text: "*"
             font.pixelSize: Theme.textBody

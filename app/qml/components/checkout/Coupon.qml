@@ -23,12 +23,11 @@ Rectangle {
         Item {
             width: parent.width
             height: toggle.implicitHeight
-            Label {
+            PlainLabel {
                 anchors.left: parent.left
                 anchors.right: toggle.left
                 anchors.verticalCenter: parent.verticalCenter
                 text: (CheckoutController.words.have_coupon ?? "")
-                textFormat: Text.PlainText
                 elide: Text.ElideRight
                 font.pixelSize: Theme.textMedium
                 color: Theme.dark
@@ -86,7 +85,7 @@ Rectangle {
                 Accessible.name: (CheckoutController.words.apply_coupon ?? "")
                 onClicked: root.vm.applyCoupon(code.text)
                 background: null
-                contentItem: Label {
+                contentItem: PlainLabel {
                     text: (CheckoutController.words.apply_coupon ?? "")
                     font.pixelSize: Theme.textMedium
                     font.bold: true

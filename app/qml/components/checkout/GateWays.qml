@@ -22,11 +22,10 @@ Rectangle {
         width: root.width - 2 * Theme.gap12
         spacing: Theme.gap4
 
-        Label {
+        PlainLabel {
             x: Theme.gap4
             width: parent.width - Theme.gap8
             text: (CheckoutController.words.choose_payment ?? "انتخاب شیوه پرداخت  ")
-            textFormat: Text.PlainText
             elide: Text.ElideRight
             font.pixelSize: Theme.textLarge
             font.bold: true
@@ -69,20 +68,18 @@ Rectangle {
                     ColumnLayout {
                         Layout.fillWidth: true
                         spacing: 0
-                        Label {
+                        PlainLabel {
                             Layout.fillWidth: true
                             text: gate.modelData.title
-                            textFormat: Text.PlainText
                             elide: Text.ElideRight
                             font.pixelSize: Theme.textMedium
                             color: Theme.dark
                             horizontalAlignment: Text.AlignLeft
                         }
-                        Label {
+                        PlainLabel {
                             visible: gate.modelData.walletLine.length > 0
                             Layout.fillWidth: true
                             text: gate.modelData.walletLine
-                            textFormat: Text.PlainText
                             elide: Text.ElideRight
                             font.pixelSize: Theme.textSmall
                             color: Theme.gray

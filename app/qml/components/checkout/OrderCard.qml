@@ -50,7 +50,7 @@ Rectangle {
             Accessible.name: Helpers.word("order_details") + " " + (root.order.id ?? "")
             onClicked: root.openDetails()
             background: null
-            contentItem: Label {
+            contentItem: PlainLabel {
                 text: Helpers.word("order_details")
                 color: Theme.sec
                 font.pixelSize: Theme.textBody
@@ -74,25 +74,23 @@ Rectangle {
                     color: Theme.hairline
                 }
 
-                Label {
+                PlainLabel {
                     id: lineTitle
                     anchors.left: parent.left
                     anchors.leftMargin: Theme.gap8
                     anchors.verticalCenter: parent.verticalCenter
                     width: Math.min(implicitWidth, column.width * 0.6)
                     text: line.modelData.title ?? ""
-                    textFormat: Text.PlainText
                     elide: Text.ElideRight
                     maximumLineCount: 1
                     color: Theme.dark
                     font.pixelSize: Theme.textBody
                 }
 
-                Label {
+                PlainLabel {
                     anchors.left: lineTitle.right
                     anchors.verticalCenter: parent.verticalCenter
                     text: " x" + (line.modelData.quantity ?? "")
-                    textFormat: Text.PlainText
                     color: Theme.gray
                     font.pixelSize: Theme.textBody
                 }
@@ -103,9 +101,8 @@ Rectangle {
                     anchors.verticalCenter: parent.verticalCenter
                     spacing: Theme.gap4
 
-                    Label {
+                    PlainLabel {
                         text: line.modelData.total ?? ""
-                        textFormat: Text.PlainText
                         color: Theme.dark
                         font.pixelSize: Theme.textBody
                     }

@@ -13,26 +13,24 @@ Item {
     implicitWidth: 300
     implicitHeight: Math.max(name.implicitHeight, shown.implicitHeight) + 2 * Theme.gap8
 
-    Label {
+    PlainLabel {
         id: name
         anchors.left: parent.left
         anchors.verticalCenter: parent.verticalCenter
         width: Math.min(implicitWidth, parent.width * 0.45)
         text: root.label
-        textFormat: Text.PlainText
         elide: Text.ElideRight
         color: Theme.gray
         font.pixelSize: Theme.textBody
     }
 
-    Label {
+    PlainLabel {
         id: shown
         anchors.right: parent.right
         anchors.verticalCenter: parent.verticalCenter
         width: Math.min(implicitWidth, parent.width - name.width - Theme.gap12)
         horizontalAlignment: Text.AlignRight
         text: root.value
-        textFormat: Text.PlainText
         elide: Text.ElideRight
         color: root.valueColor
         font.pixelSize: Theme.textBody

@@ -23,12 +23,11 @@ Rectangle {
         Item {
             width: parent.width
             height: toggle.implicitHeight
-            Label {
+            PlainLabel {
                 anchors.left: parent.left
                 anchors.right: toggle.left
                 anchors.verticalCenter: parent.verticalCenter
                 text: (CheckoutController.words.pay_with_wallet ?? "پرداخت با کیف پول")
-                textFormat: Text.PlainText
                 elide: Text.ElideRight
                 font.pixelSize: Theme.textMedium
                 color: Theme.dark
@@ -54,11 +53,10 @@ Rectangle {
             height: 1
             color: Theme.hairline
         }
-        Label {
+        PlainLabel {
             visible: root.vm.partialOn && CheckoutController.partialMessage.length > 0
             width: parent.width
             text: CheckoutController.partialMessage
-            textFormat: Text.PlainText
             wrapMode: Text.WordWrap
             font.pixelSize: Theme.textBody
             color: Theme.dark

@@ -15,12 +15,11 @@ Rectangle {
     radius: Theme.radius
     color: Theme.white
 
-    component Pair: Label {
+    component Pair: PlainLabel {
         required property string label
         required property string value
         width: (column.width - Theme.gap12) / 2
         text: label + " : " + value
-        textFormat: Text.PlainText
         elide: Text.ElideRight
         font.pixelSize: Theme.textBody
         color: Theme.dark
@@ -43,10 +42,9 @@ Rectangle {
                 size: Theme.textMedium
                 anchors.verticalCenter: parent.verticalCenter
             }
-            Label {
+            PlainLabel {
                 width: column.width - Theme.textMedium - Theme.gap8
                 text: root.address.fullName
-                textFormat: Text.PlainText
                 elide: Text.ElideRight
                 font.pixelSize: Theme.textLarge
                 font.bold: true
@@ -74,7 +72,7 @@ Rectangle {
             background: null
             contentItem: Row {
                 spacing: Theme.gap4
-                Label {
+                PlainLabel {
                     text: (CheckoutController.words.edit_info ?? "")
                     font.pixelSize: Theme.textBody
                     color: Theme.sec

@@ -23,6 +23,7 @@ Item {
         id: label
         visible: !Config.currencyIsImage
         text: Config.currencyText
+        textFormat: Text.PlainText
         color: root.color
         font.pixelSize: Theme.textTiny
         font.weight: Font.Medium

@@ -36,7 +36,7 @@ Button {
                 color: Theme.white
                 size: Theme.iconSize
             }
-            Label {
+            PlainLabel {
                 anchors.verticalCenter: parent.verticalCenter
                 width: Math.min(implicitWidth, root.availableWidth - root.glyphRoom)
                 text: root.text

@@ -30,7 +30,7 @@ Item {
         ready = true
     }
 
-    Label {
+    PlainLabel {
         id: measure
         visible: false
         text: "0"
@@ -43,7 +43,7 @@ Item {
         width: root.width
         y: 0
 
-        Label {
+        PlainLabel {
             width: root.width
             height: root.height
             horizontalAlignment: Text.AlignHCenter
@@ -52,7 +52,7 @@ Item {
             font.pixelSize: root.pixelSize
             font.bold: true
         }
-        Label {
+        PlainLabel {
             width: root.width
             height: root.height
             horizontalAlignment: Text.AlignHCenter

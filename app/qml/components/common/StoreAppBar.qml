@@ -70,7 +70,7 @@ Rectangle {
             size: Theme.iconSmall
         }
 
-        Label {
+        PlainLabel {
             anchors.left: glass.right
             anchors.right: picture.visible ? picture.left : parent.right
             anchors.leftMargin: Theme.gap8

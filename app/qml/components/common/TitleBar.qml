@@ -32,7 +32,7 @@ Rectangle {
         }
     }
 
-    Label {
+    PlainLabel {
         anchors.left: root.centerTitle ? undefined : back.right
         anchors.right: root.centerTitle ? undefined : actionRow.left
         anchors.horizontalCenter: root.centerTitle ? parent.horizontalCenter : undefined

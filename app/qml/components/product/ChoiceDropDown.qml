@@ -28,7 +28,7 @@ ComboBox {
         onTriggered: root.currentIndex = -1
     }
 
-    contentItem: Label {
+    contentItem: PlainLabel {
         leftPadding: Theme.gap14
         rightPadding: Theme.gap36
         text: root.currentIndex >= 0 ? root.displayText : root.placeholder
@@ -60,7 +60,7 @@ ComboBox {
         required property var modelData
         width: root.width
         highlighted: root.currentIndex === index
-        contentItem: Label {
+        contentItem: PlainLabel {
             text: option.modelData.label
             color: option.highlighted ? Theme.white : Theme.dark
             font.pixelSize: Theme.textMedium

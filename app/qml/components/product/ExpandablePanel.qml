@@ -18,7 +18,7 @@ Column {
         width: root.width
         height: Theme.rowHeight
 
-        Label {
+        PlainLabel {
             anchors.left: parent.left
             anchors.leftMargin: Theme.gap16
             anchors.verticalCenter: parent.verticalCenter

@@ -117,7 +117,7 @@ Item {
                     }
                 }
 
-                Label {
+                PlainLabel {
                     visible: unit.index < 3
                     anchors.verticalCenter: parent.verticalCenter
                     text: ":"

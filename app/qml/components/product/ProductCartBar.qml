@@ -21,7 +21,7 @@ Rectangle {
         color: Theme.barLine
     }
 
-    Label {
+    PlainLabel {
         anchors.centerIn: parent
         visible: root.vm.bottomBar === ProductPageModel.NotVerified || root.vm.bottomBar === ProductPageModel.OutOfStock
         text: Helpers.word(root.vm.bottomBar === ProductPageModel.NotVerified ? "account_not_verified" : "o_stock")
@@ -67,7 +67,7 @@ Rectangle {
                     height: Theme.stepperButton
                     radius: Theme.radiusRound
                     color: Theme.main
-                    Label {
+                    PlainLabel {
                         anchors.centerIn: parent
                         text: root.stepper.number
                         color: Theme.white
@@ -89,7 +89,7 @@ Rectangle {
                     Column {
                         id: words
                         spacing: Theme.gap2
-                        Label {
+                        PlainLabel {
                             text: Helpers.word("in_cart")
                             color: Theme.dark
                             font.pixelSize: Theme.textBody
@@ -97,12 +97,12 @@ Rectangle {
                         }
                         Row {
                             spacing: Theme.gap4
-                            Label {
+                            PlainLabel {
                                 text: Helpers.word("view")
                                 color: Theme.gray
                                 font.pixelSize: Theme.textSmall
                             }
-                            Label {
+                            PlainLabel {
                                 text: Helpers.word("cart")
                                 color: Theme.main
                                 font.pixelSize: Theme.textSmall
@@ -158,7 +158,7 @@ Rectangle {
                             color: Theme.main
                             size: Theme.iconMini
                         }
-                        Label {
+                        PlainLabel {
                             anchors.centerIn: parent
                             visible: root.stepper.middle === CartStepper.Number
                             text: root.stepper.number
@@ -208,7 +208,7 @@ Rectangle {
             Row {
                 anchors.right: parent.right
                 spacing: Theme.gap4
-                Label {
+                PlainLabel {
                     anchors.verticalCenter: parent.verticalCenter
                     text: root.vm.sellPrice
                     color: Theme.dark
@@ -224,7 +224,7 @@ Rectangle {
                 anchors.right: parent.right
                 visible: root.vm.showDiscount
                 spacing: Theme.gap6
-                Label {
+                PlainLabel {
                     anchors.verticalCenter: parent.verticalCenter
                     text: root.vm.disPrice
                     color: Theme.gray
@@ -237,7 +237,7 @@ Rectangle {
                     height: Theme.badgeHeight
                     radius: Theme.radiusMedium
                     color: Theme.main
-                    Label {
+                    PlainLabel {
                         id: badgeText
                         anchors.centerIn: parent
                         text: root.vm.discount + "%"

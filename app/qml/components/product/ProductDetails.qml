@@ -45,7 +45,7 @@ Column {
                         radius: width / 2
                         color: Theme.gray
                     }
-                    Label {
+                    PlainLabel {
                         id: label
                         anchors.left: dot.right
                         anchors.leftMargin: Theme.gap8
@@ -56,7 +56,7 @@ Column {
                         font.pixelSize: Theme.textBody
                         elide: Text.ElideRight
                     }
-                    Label {
+                    PlainLabel {
                         id: value
                         anchors.left: label.right
                         anchors.right: parent.right
@@ -108,7 +108,7 @@ Column {
                 color: Theme.dark
                 size: Theme.iconSize
             }
-            Label {
+            PlainLabel {
                 anchors.verticalCenter: parent.verticalCenter
                 text: Helpers.word("comments")
                 color: Theme.dark
@@ -116,7 +116,7 @@ Column {
                 font.bold: true
             }
         }
-        Label {
+        PlainLabel {
             anchors.right: parent.right
             anchors.rightMargin: Theme.gap16
             anchors.verticalCenter: parent.verticalCenter
@@ -165,7 +165,7 @@ Column {
                         y: Theme.gap12
                         width: parent.width - Theme.gap24
                         spacing: Theme.gap6
-                        Label {
+                        PlainLabel {
                             width: parent.width
                             text: card.modelData.name
                             color: Theme.dark
@@ -174,7 +174,7 @@ Column {
                             elide: Text.ElideRight
                             horizontalAlignment: Text.AlignLeft
                         }
-                        Label {
+                        PlainLabel {
                             width: parent.width
                             height: Theme.reviewTextHeight
                             text: card.modelData.content
@@ -187,7 +187,7 @@ Column {
                         }
                         Row {
                             spacing: Theme.gap6
-                            Label {
+                            PlainLabel {
                                 anchors.verticalCenter: parent.verticalCenter
                                 text: card.modelData.date
                                 color: Theme.gray
@@ -207,7 +207,7 @@ Column {
                                 color: Theme.star
                                 size: Theme.iconInline
                             }
-                            Label {
+                            PlainLabel {
                                 anchors.verticalCenter: parent.verticalCenter
                                 text: card.modelData.rate
                                 color: Theme.dark
@@ -236,7 +236,7 @@ Column {
                             color: Theme.sec
                             size: Theme.iconLarge
                         }
-                        Label {
+                        PlainLabel {
                             anchors.horizontalCenter: parent.horizontalCenter
                             text: Helpers.word("view_all")
                             color: Theme.sec

@@ -37,7 +37,7 @@ Column {
             anchors.rightMargin: Theme.gap40
             anchors.verticalCenter: parent.verticalCenter
             spacing: Theme.gap2
-            Label {
+            PlainLabel {
                 visible: fact.caption.length > 0
                 width: parent.width
                 text: fact.caption
@@ -45,7 +45,7 @@ Column {
                 font.pixelSize: Theme.textSmall
                 horizontalAlignment: Text.AlignLeft
             }
-            Label {
+            PlainLabel {
                 width: parent.width
                 text: fact.text
                 color: Theme.dark

@@ -35,7 +35,7 @@ Item {
                     color: Theme.dark
                     size: Theme.iconLarge
                 }
-                Label {
+                PlainLabel {
                     objectName: "cartBadge"
                     visible: HomeController.total_cart >= 1
                     anchors.bottom: parent.bottom
@@ -92,7 +92,7 @@ Item {
                 visible: root.vm.hasOffer
                 width: parent.width
                 height: Theme.rowHeight
-                Label {
+                PlainLabel {
                     anchors.left: parent.left
                     anchors.leftMargin: Theme.gap16
                     anchors.verticalCenter: parent.verticalCenter
@@ -137,13 +137,13 @@ Item {
                         required property var modelData
                         required property int index
                         spacing: Theme.gap6
-                        Label {
+                        PlainLabel {
                             visible: link.index > 0
                             text: "/"
                             color: Theme.gray
                             font.pixelSize: Theme.textBody
                         }
-                        Label {
+                        PlainLabel {
                             text: link.modelData.name
                             color: Theme.sec
                             font.pixelSize: Theme.textBody
@@ -158,7 +158,7 @@ Item {
                 }
             }
 
-            Label {
+            PlainLabel {
                 x: Theme.gap16
                 width: parent.width - Theme.gap32
                 topPadding: Theme.gap8
@@ -185,7 +185,7 @@ Item {
                         color: Theme.star
                         size: Theme.iconTiny
                     }
-                    Label {
+                    PlainLabel {
                         anchors.verticalCenter: parent.verticalCenter
                         text: root.vm.rate
                         color: Theme.dark
@@ -198,7 +198,7 @@ Item {
                         radius: Theme.radiusTiny
                         color: Theme.gray
                     }
-                    Label {
+                    PlainLabel {
                         anchors.verticalCenter: parent.verticalCenter
                         text: root.vm.reviewsCount + " " + Helpers.word("user_reviews")
                         color: Theme.sec

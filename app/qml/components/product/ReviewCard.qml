@@ -28,7 +28,7 @@ Column {
 
             RowLayout {
                 Layout.fillWidth: true
-                Label {
+                PlainLabel {
                     Layout.fillWidth: true
                     text: root.review.name ?? ""
                     color: Theme.dark
@@ -43,7 +43,7 @@ Column {
                     implicitHeight: tagText.implicitHeight + Theme.gap6
                     radius: height / 2
                     color: Qt.rgba(Theme.sec.r, Theme.sec.g, Theme.sec.b, 0.12)
-                    Label {
+                    PlainLabel {
                         id: tagText
                         anchors.centerIn: parent
                         text: root.review.tag ?? ""
@@ -62,14 +62,14 @@ Column {
                     color: Theme.star
                     size: Theme.iconStar
                 }
-                Label {
+                PlainLabel {
                     anchors.verticalCenter: parent.verticalCenter
                     text: root.review.rate ?? ""
                     color: Theme.dark
                     font.pixelSize: Theme.textSmall
                 }
                 Item { width: Theme.gap8; height: 1 }
-                Label {
+                PlainLabel {
                     anchors.verticalCenter: parent.verticalCenter
                     text: root.review.date ?? ""
                     color: Theme.gray
@@ -81,7 +81,7 @@ Column {
                 implicitHeight: 1
                 color: Theme.placeholder
             }
-            Label {
+            PlainLabel {
                 Layout.fillWidth: true
                 text: root.review.content ?? ""
                 color: Theme.dark
@@ -111,7 +111,7 @@ Column {
                 y: Theme.gap10
                 width: parent.width - Theme.gap24
                 spacing: Theme.gap4
-                Label {
+                PlainLabel {
                     Layout.fillWidth: true
                     text: reply.modelData.name ?? ""
                     color: Theme.dark
@@ -119,14 +119,14 @@ Column {
                     font.bold: true
                     horizontalAlignment: Text.AlignLeft
                 }
-                Label {
+                PlainLabel {
                     Layout.fillWidth: true
                     text: reply.modelData.date ?? ""
                     color: Theme.gray
                     font.pixelSize: Theme.textTiny
                     horizontalAlignment: Text.AlignLeft
                 }
-                Label {
+                PlainLabel {
                     Layout.fillWidth: true
                     text: reply.modelData.content ?? ""
                     color: Theme.dark

@@ -10,7 +10,7 @@ BottomSheet {
 
     required property ListCommentProductModel vm
 
-    Label {
+    PlainLabel {
         width: parent.width
         height: Theme.sheetTitleHeight
         text: root.vm.titleRate
@@ -38,7 +38,7 @@ BottomSheet {
         color: Theme.placeholder
     }
 
-    Label {
+    PlainLabel {
         x: Theme.gap20
         width: parent.width - Theme.gap40
         topPadding: Theme.gap16
@@ -77,7 +77,7 @@ BottomSheet {
         }
     }
 
-    Label {
+    PlainLabel {
         x: Theme.gap20
         width: parent.width - Theme.gap40
         visible: root.vm.fieldError.length > 0

@@ -7,6 +7,8 @@ import Orvanta
 Label {
     id: root
 
+    // Read by the gallery's checks: this text may carry markup because it was sanitized.
+    readonly property bool sanitized: true
     textFormat: Text.RichText
     wrapMode: Text.Wrap
     color: Theme.dark

@@ -86,7 +86,7 @@ Rectangle {
                         radius: Theme.radiusBadge
                         color: root.badgeColor
 
-                        Label {
+                        PlainLabel {
                             id: count
                             anchors.centerIn: parent
                             text: root.badgeCount
@@ -97,7 +97,7 @@ Rectangle {
                     }
                 }
 
-                Label {
+                PlainLabel {
                     anchors.horizontalCenter: parent.horizontalCenter
                     anchors.top: glyph.bottom
                     anchors.topMargin: Theme.gap3

@@ -33,7 +33,7 @@ Drawer {
         LayoutMirroring.enabled: Config.is_fa
         LayoutMirroring.childrenInherit: true
 
-        Label {
+        PlainLabel {
             Layout.fillWidth: true
             text: root.text
             elide: Text.ElideMiddle

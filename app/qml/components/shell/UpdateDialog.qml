@@ -32,7 +32,7 @@ Popup {
         LayoutMirroring.enabled: Config.is_fa
         LayoutMirroring.childrenInherit: true
 
-        Label {
+        PlainLabel {
             objectName: "updateTitle"
             Layout.fillWidth: true
             text: root.title
@@ -49,6 +49,7 @@ Popup {
             objectName: "updateBody"
             Layout.fillWidth: true
             text: root.body
+            readonly property bool sanitized: true
             textFormat: Text.RichText
             color: Theme.dark
             font.pixelSize: Theme.textMedium
@@ -91,7 +92,7 @@ Popup {
             color: button.fill
             opacity: button.pressed ? 0.85 : 1
         }
-        contentItem: Label {
+        contentItem: PlainLabel {
             text: button.text
             color: Theme.white
             font.pixelSize: Theme.textMedium

@@ -48,19 +48,17 @@ Item {
 
             RowLayout {
                 Layout.fillWidth: true
-                Label {
+                PlainLabel {
                     Layout.fillWidth: true
                     text: root.name
-                    textFormat: Text.PlainText
                     color: root.ink
                     font.pixelSize: Theme.textBody
                     font.bold: true
                     elide: Text.ElideRight
                     horizontalAlignment: Text.AlignLeft
                 }
-                Label {
+                PlainLabel {
                     text: root.time
-                    textFormat: Text.PlainText
                     color: root.own ? Theme.mutedText : Theme.white
                     opacity: root.own ? 1 : 0.75
                     font.pixelSize: Theme.textTiny
@@ -72,10 +70,9 @@ Item {
                 color: root.own ? Theme.hairline : Theme.white
                 opacity: root.own ? 1 : 0.3
             }
-            Label {
+            PlainLabel {
                 Layout.fillWidth: true
                 text: root.message
-                textFormat: Text.PlainText
                 color: root.ink
                 font.pixelSize: Theme.textBody
                 wrapMode: Text.Wrap

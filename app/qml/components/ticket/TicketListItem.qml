@@ -27,11 +27,10 @@ ItemDelegate {
             Layout.preferredHeight: Theme.touchTarget
             radius: width / 2
             color: Theme.sec
-            Label {
+            PlainLabel {
                 anchors.fill: parent
                 anchors.margins: Theme.gap2
                 text: root.ticket.ticket_id ?? ""
-                textFormat: Text.PlainText
                 color: Theme.white
                 font.pixelSize: Theme.textSmall
                 font.bold: true
@@ -42,10 +41,9 @@ ItemDelegate {
                 elide: Text.ElideRight
             }
         }
-        Label {
+        PlainLabel {
             Layout.fillWidth: true
             text: root.ticket.subject ?? ""
-            textFormat: Text.PlainText
             color: Theme.dark
             font.pixelSize: Theme.textMedium
             font.bold: true
@@ -53,10 +51,9 @@ ItemDelegate {
             maximumLineCount: 1
             horizontalAlignment: Text.AlignLeft
         }
-        Label {
+        PlainLabel {
             Layout.maximumWidth: root.availableWidth * 0.4
             text: root.ticket.date_qustion ?? ""
-            textFormat: Text.PlainText
             color: Theme.gray
             font.pixelSize: Theme.textSmall
             elide: Text.ElideRight

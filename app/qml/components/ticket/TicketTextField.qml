@@ -51,11 +51,10 @@ Column {
         }
     }
 
-    Label {
+    PlainLabel {
         width: root.width
         visible: root.error.length > 0
         text: root.error
-        textFormat: Text.PlainText
         color: Theme.danger
         font.pixelSize: Theme.textSmall
         horizontalAlignment: Text.AlignLeft

@@ -36,7 +36,7 @@ Screen {
                 source: vm.image
             }
 
-            Label {
+            PlainLabel {
                 Layout.fillWidth: true
                 text: Helpers.word("code_verifcation_title")
                 color: Theme.dark
@@ -46,7 +46,7 @@ Screen {
                 wrapMode: Text.Wrap
             }
 
-            Label {
+            PlainLabel {
                 Layout.fillWidth: true
                 text: Helpers.word("code_verifcation_help")
                 color: Theme.gray

@@ -39,7 +39,7 @@ Item {
                 source: vm.image
             }
 
-            Label {
+            PlainLabel {
                 Layout.fillWidth: true
                 text: Helpers.word("text_login_btn")
                 color: Theme.dark
@@ -49,7 +49,7 @@ Item {
                 horizontalAlignment: Text.AlignLeft
             }
 
-            Label {
+            PlainLabel {
                 Layout.fillWidth: true
                 text: vm.prompt
                 color: Theme.gray
@@ -83,7 +83,7 @@ Item {
                         color: Theme.main
                         size: Theme.iconSize
                     }
-                    Label {
+                    PlainLabel {
                         anchors.verticalCenter: parent.verticalCenter
                         text: Helpers.word("forget_pass_text")
                         color: Theme.main
@@ -111,7 +111,7 @@ Item {
                 onClicked: vm.openRules()
                 contentItem: Column {
                     spacing: Theme.gap4
-                    Label {
+                    PlainLabel {
                         width: parent.width
                         text: Helpers.word("text_low_app")
                         color: Theme.gray
@@ -119,7 +119,7 @@ Item {
                         wrapMode: Text.Wrap
                         horizontalAlignment: Text.AlignHCenter
                     }
-                    Label {
+                    PlainLabel {
                         width: parent.width
                         text: Helpers.word("viwe_low_text")
                         color: Theme.main
@@ -161,15 +161,14 @@ Item {
                     color: Theme.dark
                     size: Theme.iconSize
                 }
-                Label {
+                PlainLabel {
                     text: Helpers.word("support")
                     color: Theme.dark
                     font.pixelSize: Theme.textMedium
                 }
-                Label {
+                PlainLabel {
                     Layout.fillWidth: true
                     text: vm.supportContact
-                    textFormat: Text.PlainText
                     color: Theme.gray
                     font.pixelSize: Theme.textMedium
                     horizontalAlignment: Text.AlignRight

@@ -37,7 +37,7 @@ Screen {
                 source: vm.image
             }
 
-            Label {
+            PlainLabel {
                 Layout.fillWidth: true
                 text: vm.prompt
                 color: Theme.dark

@@ -38,7 +38,7 @@ Screen {
                 source: vm.image
             }
 
-            Label {
+            PlainLabel {
                 Layout.fillWidth: true
                 text: Helpers.word("pass_title")
                 color: Theme.dark
@@ -53,6 +53,7 @@ Screen {
                 objectName: "passwordSubtitle"
                 Layout.fillWidth: true
                 text: vm.subtitle
+                readonly property bool sanitized: true
                 textFormat: Text.RichText
                 color: Theme.gray
                 font.pixelSize: Theme.textMedium

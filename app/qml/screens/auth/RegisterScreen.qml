@@ -31,11 +31,10 @@ Screen {
             width: scroll.width
             spacing: Theme.gap20
 
-            Label {
+            PlainLabel {
                 Layout.fillWidth: true
                 Layout.topMargin: Theme.gap16
                 text: vm.header
-                textFormat: Text.PlainText
                 color: Theme.dark
                 font.pixelSize: Theme.textLarge
                 font.bold: true

@@ -39,10 +39,9 @@ Screen {
                 source: vm.image
             }
 
-            Label {
+            PlainLabel {
                 Layout.fillWidth: true
                 text: vm.header
-                textFormat: Text.PlainText
                 color: Theme.dark
                 font.pixelSize: Theme.textLarge
                 font.bold: true

@@ -93,10 +93,9 @@ Screen {
                         Column {
                             Layout.fillWidth: true
                             spacing: Theme.gap2
-                            Label {
+                            PlainLabel {
                                 width: parent.width
                                 text: card.modelData.name
-                                textFormat: Text.PlainText
                                 color: Theme.dark
                                 font.pixelSize: Theme.textMedium
                                 font.bold: true
@@ -104,11 +103,10 @@ Screen {
                                 maximumLineCount: 1
                                 horizontalAlignment: Text.AlignLeft
                             }
-                            Label {
+                            PlainLabel {
                                 width: parent.width
                                 visible: card.modelData.countText.length > 0
                                 text: card.modelData.countText
-                                textFormat: Text.PlainText
                                 color: Theme.gray
                                 font.pixelSize: Theme.textSmall
                                 elide: Text.ElideRight

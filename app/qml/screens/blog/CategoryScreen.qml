@@ -84,10 +84,9 @@ Screen {
                         color: vm.layout === CategoryScreenModel.List ? Theme.main : Theme.gray
                     }
                 }
-                Label {
+                PlainLabel {
                     visible: vm.countText.length > 0
                     text: vm.countText
-                    textFormat: Text.PlainText
                     color: Theme.gray
                     font.pixelSize: Theme.textSmall
                 }
@@ -130,10 +129,9 @@ Screen {
                                 backdrop: Theme.white
                             }
                         }
-                        Label {
+                        PlainLabel {
                             width: parent.width
                             text: child.modelData.name
-                            textFormat: Text.PlainText
                             color: Theme.dark
                             font.pixelSize: Theme.textSmall
                             elide: Text.ElideRight

@@ -78,20 +78,18 @@ Screen {
                     ColumnLayout {
                         Layout.fillWidth: true
                         spacing: Theme.gap2
-                        Label {
+                        PlainLabel {
                             Layout.fillWidth: true
                             text: Helpers.word("title_send_comment")
-                            textFormat: Text.PlainText
                             color: Theme.dark
                             font.pixelSize: Theme.textMedium
                             font.bold: true
                             elide: Text.ElideRight
                             horizontalAlignment: Text.AlignLeft
                         }
-                        Label {
+                        PlainLabel {
                             Layout.fillWidth: true
                             text: Helpers.word("comment_subtitle_post")
-                            textFormat: Text.PlainText
                             color: Theme.gray
                             font.pixelSize: Theme.textSmall
                             elide: Text.ElideRight
@@ -120,31 +118,28 @@ Screen {
                 ColumnLayout {
                     Layout.fillWidth: true
                     spacing: Theme.gap2
-                    Label {
+                    PlainLabel {
                         Layout.fillWidth: true
                         text: Helpers.word("text_commts_title")
-                        textFormat: Text.PlainText
                         color: Theme.dark
                         font.pixelSize: Theme.textTitle
                         font.bold: true
                         elide: Text.ElideRight
                         horizontalAlignment: Text.AlignLeft
                     }
-                    Label {
+                    PlainLabel {
                         Layout.fillWidth: true
                         text: Helpers.word("comment_subtitle_post")
-                        textFormat: Text.PlainText
                         color: Theme.gray
                         font.pixelSize: Theme.textSmall
                         elide: Text.ElideRight
                         horizontalAlignment: Text.AlignLeft
                     }
                 }
-                Label {
+                PlainLabel {
                     objectName: "commentCount"
                     visible: vm.count > 0
                     text: vm.count + " " + Helpers.word("comment")
-                    textFormat: Text.PlainText
                     color: Theme.main
                     font.pixelSize: Theme.textBody
                     font.bold: true
@@ -220,13 +215,12 @@ Screen {
             }
         }
 
-        Label {
+        PlainLabel {
             x: Theme.gap20
             width: parent.width - 2 * Theme.gap20
             visible: vm.fieldError.length > 0
             topPadding: Theme.gap4
             text: vm.fieldError
-            textFormat: Text.PlainText
             color: Theme.danger
             font.pixelSize: Theme.textSmall
             horizontalAlignment: Text.AlignLeft

@@ -90,9 +90,8 @@ Screen {
                             size: Theme.textTitle
                             color: Theme.gray
                         }
-                        Label {
+                        PlainLabel {
                             text: Helpers.word("text_time_study") + " : " + vm.timeStudy + " " + Helpers.word("text_min")
-                            textFormat: Text.PlainText
                             color: Theme.gray
                             font.pixelSize: Theme.textSmall
                         }
@@ -102,10 +101,9 @@ Screen {
                             size: Theme.textTitle
                             color: Theme.gray
                         }
-                        Label {
+                        PlainLabel {
                             Layout.fillWidth: true
                             text: vm.commentsNumber + " " + Helpers.word("text_comment")
-                            textFormat: Text.PlainText
                             color: Theme.gray
                             font.pixelSize: Theme.textSmall
                             elide: Text.ElideRight
@@ -124,11 +122,10 @@ Screen {
                         }
                     }
 
-                    Label {
+                    PlainLabel {
                         x: Theme.gap12
                         width: parent.width - 2 * Theme.gap12
                         text: vm.postTitle
-                        textFormat: Text.PlainText
                         color: Theme.dark
                         font.pixelSize: Theme.textDisplay
                         font.weight: Font.ExtraBold
@@ -169,20 +166,18 @@ Screen {
                     ColumnLayout {
                         Layout.fillWidth: true
                         spacing: Theme.gap2
-                        Label {
+                        PlainLabel {
                             Layout.fillWidth: true
                             text: Helpers.word("text_commts_title")
-                            textFormat: Text.PlainText
                             color: Theme.dark
                             font.pixelSize: Theme.textMedium
                             font.bold: true
                             elide: Text.ElideRight
                             horizontalAlignment: Text.AlignLeft
                         }
-                        Label {
+                        PlainLabel {
                             Layout.fillWidth: true
                             text: Helpers.word("text_commts_subtitle")
-                            textFormat: Text.PlainText
                             color: Theme.gray
                             font.pixelSize: Theme.textSmall
                             elide: Text.ElideRight

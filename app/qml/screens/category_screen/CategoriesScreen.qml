@@ -54,7 +54,7 @@ Screen {
                 width: parent.width
                 height: Theme.sectionTitleHeight
 
-                Label {
+                PlainLabel {
                     anchors.left: parent.left
                     anchors.right: viewAll.visible ? viewAll.left : parent.right
                     anchors.leftMargin: Theme.gap16
@@ -67,7 +67,7 @@ Screen {
                     elide: Text.ElideRight
                     horizontalAlignment: Text.AlignLeft
                 }
-                Label {
+                PlainLabel {
                     id: viewAll
                     anchors.right: parent.right
                     anchors.rightMargin: Theme.gap16

@@ -23,7 +23,7 @@ Screen {
         height: Theme.buttonHeight + Theme.gap8
         color: Theme.white
         z: 1
-        Label {
+        PlainLabel {
             anchors.centerIn: parent
             width: parent.width - 2 * Theme.gap16
             horizontalAlignment: Text.AlignHCenter
@@ -66,12 +66,11 @@ Screen {
         anchors.centerIn: parent
         width: parent.width - 2 * Theme.gap32
         spacing: Theme.gap16
-        Label {
+        PlainLabel {
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.WordWrap
             text: vm.failureText
-            textFormat: Text.PlainText
             font.pixelSize: Theme.textLarge
             color: Theme.dark
         }
@@ -158,7 +157,7 @@ Screen {
             anchors.leftMargin: Theme.gap16
             anchors.verticalCenter: parent.verticalCenter
             width: parent.width / 2 - Theme.gap10 - Theme.gap16
-            Label {
+            PlainLabel {
                 width: parent.width
                 text: Helpers.word("cart_total")
                 elide: Text.ElideRight
@@ -168,10 +167,9 @@ Screen {
             }
             Row {
                 spacing: Theme.gap4
-                Label {
+                PlainLabel {
                     objectName: "cartTotal"
                     text: vm.cartTotal
-                    textFormat: Text.PlainText
                     font.pixelSize: Theme.textTitle
                     font.bold: true
                     color: Theme.dark

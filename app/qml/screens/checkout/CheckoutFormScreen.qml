@@ -33,12 +33,11 @@ Screen {
         anchors.centerIn: parent
         width: parent.width - 2 * Theme.gap32
         spacing: Theme.gap16
-        Label {
+        PlainLabel {
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.WordWrap
             text: vm.failureText
-            textFormat: Text.PlainText
             font.pixelSize: Theme.textLarge
             color: Theme.dark
         }
@@ -86,11 +85,10 @@ Screen {
                         color: Theme.success
                         size: Theme.iconSize
                     }
-                    Label {
+                    PlainLabel {
                         width: form.width - Theme.iconSize - Theme.gap8
                         anchors.verticalCenter: parent.verticalCenter
                         text: (CheckoutController.words.complete_info ?? "")
-                        textFormat: Text.PlainText
                         wrapMode: Text.WordWrap
                         font.pixelSize: Theme.textLarge
                         font.bold: true

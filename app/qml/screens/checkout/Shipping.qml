@@ -55,10 +55,9 @@ Screen {
                     y: Theme.gap12
                     width: parent.width - 2 * Theme.gap12
                     spacing: Theme.gap6
-                    Label {
+                    PlainLabel {
                         width: parent.width
                         text: vm.header
-                        textFormat: Text.PlainText
                         elide: Text.ElideRight
                         font.pixelSize: Theme.textLarge
                         font.bold: true
@@ -84,10 +83,9 @@ Screen {
                             onClicked: vm.chosenId = modelData.id
                             contentItem: Row {
                                 leftPadding: method.indicator.width + Theme.gap8
-                                Label {
+                                PlainLabel {
                                     width: (method.availableWidth - method.indicator.width - Theme.gap8) * 0.6
                                     text: method.modelData.name
-                                    textFormat: Text.PlainText
                                     elide: Text.ElideRight
                                     font.pixelSize: Theme.textMedium
                                     color: Theme.dark
@@ -98,9 +96,8 @@ Screen {
                                     layoutDirection: Config.is_fa ? Qt.LeftToRight : Qt.RightToLeft
                                     spacing: Theme.gap4
                                     Currency { anchors.verticalCenter: parent.verticalCenter }
-                                    Label {
+                                    PlainLabel {
                                         text: method.modelData.cost
-                                        textFormat: Text.PlainText
                                         font.pixelSize: Theme.textMedium
                                         color: Theme.dark
                                     }

@@ -43,11 +43,10 @@ Screen {
                 color: Theme.success
                 size: Theme.touchTarget + Theme.gap20
             }
-            Label {
+            PlainLabel {
                 objectName: "thanks"
                 width: parent.width
                 text: vm.thanks
-                textFormat: Text.PlainText
                 wrapMode: Text.WordWrap
                 horizontalAlignment: Text.AlignHCenter
                 font.pixelSize: Theme.textTitle

@@ -81,7 +81,7 @@ Screen {
                     ColumnLayout {
                         Layout.fillWidth: true
                         spacing: Theme.gap2
-                        Label {
+                        PlainLabel {
                             text: Helpers.word("comments")
                             color: Theme.dark
                             font.pixelSize: Theme.textTitle
@@ -89,7 +89,7 @@ Screen {
                             Layout.fillWidth: true
                             horizontalAlignment: Text.AlignLeft
                         }
-                        Label {
+                        PlainLabel {
                             text: Helpers.word("comment_subtitle")
                             color: Theme.gray
                             font.pixelSize: Theme.textSmall
@@ -98,7 +98,7 @@ Screen {
                             elide: Text.ElideRight
                         }
                     }
-                    Label {
+                    PlainLabel {
                         text: viewModel.count + " " + Helpers.word("comment")
                         color: Theme.sec
                         font.pixelSize: Theme.textBody

@@ -36,10 +36,9 @@ Rectangle {
                 color: Theme.dark
                 size: Theme.iconSize
             }
-            Label {
+            PlainLabel {
                 Layout.fillWidth: true
                 text: row.label
-                textFormat: Text.PlainText
                 color: Theme.dark
                 font.pixelSize: Theme.textMedium
                 maximumLineCount: 1
@@ -94,20 +93,18 @@ Rectangle {
                     size: Theme.avatar
                     source: vm.avatar
                 }
-                Label {
+                PlainLabel {
                     width: parent.width
                     text: vm.displayName
-                    textFormat: Text.PlainText
                     color: vm.headerText
                     font.pixelSize: Theme.textLarge
                     font.bold: true
                     horizontalAlignment: Text.AlignHCenter
                     elide: Text.ElideRight
                 }
-                Label {
+                PlainLabel {
                     width: parent.width
                     text: vm.username
-                    textFormat: Text.PlainText
                     color: vm.headerText
                     font.pixelSize: Theme.textBody
                     horizontalAlignment: Text.AlignHCenter
@@ -130,7 +127,7 @@ Rectangle {
                 Accessible.role: Accessible.Button
                 Accessible.name: vm.signInText
                 onClicked: vm.openHeader()
-                contentItem: Label {
+                contentItem: PlainLabel {
                     text: vm.signInText
                     color: Theme.white
                     font.pixelSize: Theme.textLarge

@@ -34,7 +34,7 @@ Screen {
                     width: root.width
                     height: Theme.touchTarget
 
-                    Label {
+                    PlainLabel {
                         id: name
                         anchors.left: parent.left
                         anchors.leftMargin: Theme.gap16

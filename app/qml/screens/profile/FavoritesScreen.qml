@@ -51,7 +51,7 @@ Screen {
         }
     }
 
-    Label {
+    PlainLabel {
         objectName: "noFavorites"
         anchors.centerIn: list
         visible: vm.state === FavoritesScreenModel.Loaded && list.count === 0

@@ -81,20 +81,18 @@ Screen {
                     Layout.fillWidth: true
                     spacing: Theme.gap4
 
-                    Label {
+                    PlainLabel {
                         Layout.fillWidth: true
                         text: entry.modelData.title
-                        textFormat: Text.PlainText
                         wrapMode: Text.Wrap
                         horizontalAlignment: Text.AlignJustify
                         color: Theme.dark
                         font.pixelSize: Theme.textMedium
                         font.bold: true
                     }
-                    Label {
+                    PlainLabel {
                         Layout.fillWidth: true
                         text: entry.modelData.content
-                        textFormat: Text.PlainText
                         wrapMode: Text.Wrap
                         horizontalAlignment: Text.AlignJustify
                         color: Theme.gray

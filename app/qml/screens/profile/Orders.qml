@@ -63,7 +63,7 @@ Screen {
         size: Theme.textDisplay
     }
 
-    Label {
+    PlainLabel {
         visible: !vm.hasOrders
         anchors.centerIn: parent
         width: parent.width - 2 * Theme.gap32

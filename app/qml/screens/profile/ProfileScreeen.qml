@@ -92,23 +92,21 @@ Screen {
                         }
                     }
 
-                    Label {
+                    PlainLabel {
                         objectName: "displayName"
                         width: parent.width
                         horizontalAlignment: Text.AlignHCenter
                         text: vm.displayName
-                        textFormat: Text.PlainText
                         elide: Text.ElideRight
                         color: Theme.dark
                         font.pixelSize: Theme.textDisplay
                         font.bold: true
                     }
-                    Label {
+                    PlainLabel {
                         width: parent.width
                         horizontalAlignment: Text.AlignHCenter
                         bottomPadding: Theme.gap8
                         text: vm.username
-                        textFormat: Text.PlainText
                         elide: Text.ElideRight
                         color: Theme.gray
                         font.pixelSize: Theme.textBody
@@ -140,11 +138,10 @@ Screen {
                                     fillMode: Image.PreserveAspectFit
                                     asynchronous: true
                                 }
-                                Label {
+                                PlainLabel {
                                     objectName: "balance"
                                     anchors.verticalCenter: parent.verticalCenter
                                     text: vm.balance
-                                    textFormat: Text.PlainText
                                     color: Theme.dark
                                     font.pixelSize: Theme.textLarge
                                     font.bold: true
@@ -177,7 +174,7 @@ Screen {
                                     fillMode: Image.PreserveAspectFit
                                     asynchronous: true
                                 }
-                                Label {
+                                PlainLabel {
                                     anchors.verticalCenter: parent.verticalCenter
                                     text: Helpers.word("contactus")
                                     color: Theme.dark
@@ -209,7 +206,7 @@ Screen {
                     topPadding: Theme.gap12
                     bottomPadding: vm.offersShown ? Theme.gap8 : 0
 
-                    Label {
+                    PlainLabel {
                         x: Theme.gap16
                         width: parent.width - 2 * Theme.gap16
                         bottomPadding: Theme.gap12
@@ -257,7 +254,7 @@ Screen {
                                     radius: Theme.radiusSmall
                                     color: Theme.main
 
-                                    Label {
+                                    PlainLabel {
                                         id: badgeText
                                         anchors.centerIn: parent
                                         text: tile.modelData.count
@@ -267,7 +264,7 @@ Screen {
                                     }
                                 }
 
-                                Label {
+                                PlainLabel {
                                     id: label
                                     anchors.top: picture.bottom
                                     anchors.topMargin: Theme.gap6
@@ -392,7 +389,7 @@ Screen {
                                 size: Theme.iconSize
                             }
 
-                            Label {
+                            PlainLabel {
                                 anchors.left: glyph.right
                                 anchors.leftMargin: Theme.gap12
                                 anchors.right: chevron.left

@@ -79,22 +79,20 @@ Screen {
                         color: Theme.white
                         size: Theme.iconSize
                     }
-                    Label {
+                    PlainLabel {
                         anchors.verticalCenter: parent.verticalCenter
                         text: vm.balanceLabel
-                        textFormat: Text.PlainText
                         color: Theme.white
                         font.pixelSize: Theme.textMedium
                     }
                 }
 
-                Label {
+                PlainLabel {
                     objectName: "balance"
                     anchors.right: parent.right
                     anchors.rightMargin: Theme.gap16
                     anchors.verticalCenter: parent.verticalCenter
                     text: vm.balance + " " + vm.currency
-                    textFormat: Text.PlainText
                     color: Theme.white
                     font.pixelSize: Theme.textTitle
                     font.bold: true
@@ -117,12 +115,11 @@ Screen {
                 }
             }
 
-            Label {
+            PlainLabel {
                 x: Theme.gap16
                 width: parent.width - 2 * Theme.gap16
                 bottomPadding: Theme.gap8
                 text: vm.transactionsLabel
-                textFormat: Text.PlainText
                 color: Theme.dark
                 font.pixelSize: Theme.textTitle
                 font.bold: true
@@ -138,21 +135,19 @@ Screen {
                     width: column.width - 2 * Theme.gap16
                     height: Theme.touchTarget + Theme.gap8
 
-                    Label {
+                    PlainLabel {
                         anchors.left: parent.left
                         anchors.verticalCenter: parent.verticalCenter
                         width: parent.width * 0.5
                         elide: Text.ElideRight
                         text: entry.modelData.label
-                        textFormat: Text.PlainText
                         color: entry.modelData.credit ? Theme.success : Theme.danger
                         font.pixelSize: Theme.textMedium
                     }
-                    Label {
+                    PlainLabel {
                         anchors.right: parent.right
                         anchors.verticalCenter: parent.verticalCenter
                         text: entry.modelData.amount + " " + vm.currency
-                        textFormat: Text.PlainText
                         color: Theme.dark
                         font.pixelSize: Theme.textMedium
                     }
@@ -202,12 +197,11 @@ Screen {
                     onTextEdited: vm.amount = text
                 }
 
-                Label {
+                PlainLabel {
                     objectName: "minimumLine"
                     width: parent.width
                     visible: vm.minimumShown
                     text: vm.minimumLine
-                    textFormat: Text.PlainText
                     wrapMode: Text.Wrap
                     color: Theme.gray
                     font.pixelSize: Theme.textBody

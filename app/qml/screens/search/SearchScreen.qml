@@ -126,7 +126,7 @@ Screen {
         }
     }
 
-    Label {
+    PlainLabel {
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.top: bar.bottom
         anchors.topMargin: Theme.gap64
