@@ -5,6 +5,7 @@
 #include "core/locator.h"
 #include "core/qml_singleton.h"
 #include "core/shop_data.h"
+#include "core/web_picture.h"
 
 namespace {
 Json mapOrEmpty(Json j)
@@ -180,7 +181,7 @@ QString HomeController::word(const QString &key) const
 
 QString HomeController::mediaEntry(const QString &key) const
 {
-    return json::text(json::at(m_media, key.toStdString()));
+    return webPicture(json::text(json::at(m_media, key.toStdString())));
 }
 
 bool HomeController::showAddToCart() const

@@ -2,6 +2,7 @@
 
 #include "core/numeric.h"
 #include "core/shop_data.h"
+#include "core/web_picture.h"
 #include "models/variant_text.h"
 
 #include <QFile>
@@ -28,7 +29,13 @@ qint64 wholeNumber(const Json &j)
 
 bool CardRules::hasImage(const QVariant &address, int minLength)
 {
-    return variantText(address).size() >= minLength;
+    const QString text = variantText(address);
+    return text.size() >= minLength && !::webPicture(text).isEmpty();
+}
+
+QString CardRules::webPicture(const QVariant &address)
+{
+    return ::webPicture(variantText(address));
 }
 
 bool CardRules::showPostDesc(const QVariant &desc)

@@ -29,7 +29,10 @@ public:
     static constexpr int kPostImageMin = 11;
     static constexpr int kPostDescMin = 6;
 
+    // A web address of at least minLength characters; anything else shows the placeholder.
     Q_INVOKABLE [[nodiscard]] static bool hasImage(const QVariant &address, int minLength = kProductImageMin);
+    // The address when it is a web address, else empty: for pictures shown without a card.
+    Q_INVOKABLE [[nodiscard]] static QString webPicture(const QVariant &address);
     Q_INVOKABLE [[nodiscard]] static bool showPostDesc(const QVariant &desc);
 
     // "25%", or the empty text when there is no discount.

@@ -123,6 +123,20 @@ bool readsMarkup(const QQuickItem *item)
     return context && !context->baseUrl().toString().startsWith(QLatin1String("qrc:/qt-project.org/"));
 }
 
+// The address of a picture the loader would read from the disk or elsewhere off the web;
+// empty when it is a web address, the app's own, or a file the item says the shopper picked.
+QString pictureFromOutside(const QQuickItem *item)
+{
+    if (!inherits(item, "QQuickImageBase") || item->property("pickedFile").toBool()) {
+        return {};
+    }
+    const QUrl source = item->property("source").toUrl();
+    const QString scheme = source.scheme().toLower();
+    const bool fine = source.isEmpty() || scheme == QLatin1String("http") || scheme == QLatin1String("https")
+        || scheme == QLatin1String("qrc") || scheme == QLatin1String("image");
+    return fine ? QString() : source.toString();
+}
+
 void walk(const QQuickItem *item, QStringList &problems)
 {
     if (!item->isVisible()) {
@@ -141,6 +155,9 @@ void walk(const QQuickItem *item, QStringList &problems)
                         .arg(item->implicitWidth())
                         .arg(item->width())
                         .arg(describe(item));
+    }
+    if (const QString outside = pictureFromOutside(item); !outside.isEmpty()) {
+        problems << QStringLiteral("picture from neither the web nor the app (%1): %2").arg(outside, describe(item));
     }
     if (readsMarkup(item)) {
         problems << QStringLiteral("text read as markup without the sanitizer: %1").arg(describe(item));

@@ -70,6 +70,9 @@ TestCase {
         verify(!eight.hasPicture)
         const nine = createTemporaryObject(image, testCase, { source: "http://12" })
         verify(nine.hasPicture)
+        // Long enough, but the image loader would read it from the disk.
+        const local = createTemporaryObject(image, testCase, { source: "file:///etc/hostname" })
+        verify(!local.hasPicture)
     }
 
     function test_viewAllOnlyForACategory() {

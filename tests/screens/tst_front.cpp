@@ -8,6 +8,7 @@
 #include "screens/fronts/front_screen_model.h"
 #include "screens/fronts/front_sections.h"
 #include "screens/splash/startup_data.h"
+#include "shop_entries.h"
 #include "controllers/auth_controller.h"
 
 #include <QTest>
@@ -212,13 +213,40 @@ private Q_SLOTS:
 
     void pictureAndTextThresholds()
     {
-        QVERIFY(!CardRules::hasImage(QStringLiteral("12345678")));
-        QVERIFY(CardRules::hasImage(QStringLiteral("123456789")));
+        QVERIFY(!CardRules::hasImage(QStringLiteral("http://1")));
+        QVERIFY(CardRules::hasImage(QStringLiteral("http://12")));
         QVERIFY(!CardRules::hasImage(QVariant()));
-        QVERIFY(!CardRules::hasImage(QStringLiteral("1234567890"), CardRules::kPostImageMin));
-        QVERIFY(CardRules::hasImage(QStringLiteral("12345678901"), CardRules::kPostImageMin));
+        QVERIFY(!CardRules::hasImage(QStringLiteral("http://123"), CardRules::kPostImageMin));
+        QVERIFY(CardRules::hasImage(QStringLiteral("http://1234"), CardRules::kPostImageMin));
         QVERIFY(!CardRules::showPostDesc(QStringLiteral("short")));
         QVERIFY(CardRules::showPostDesc(QStringLiteral("longer")));
+    }
+
+    // The image loader reads local files and the app's resources by itself, so a server address
+    // reaches a picture only when it is a web address.
+    void onlyWebPictures_data()
+    {
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<bool>("shown");
+        QTest::newRow("https") << "https://shop.example/a.png" << true;
+        QTest::newRow("http, upper-case scheme") << "HTTP://shop.example/a.png" << true;
+        QTest::newRow("local file") << "file:///home/shopper/.config/orvanta/prefs.json" << false;
+        QTest::newRow("local file, upper-case") << "FILE:///etc/hostname" << false;
+        QTest::newRow("app resource") << "qrc:/Orvanta/assets/img/avatar.jpeg" << false;
+        QTest::newRow("image provider") << "image://icon/cart" << false;
+        QTest::newRow("data") << "data:image/png;base64,iVBORw0KGgoAAAANSUhEUgAAAAEAAAAB" << false;
+        QTest::newRow("no scheme") << "/wp-content/uploads/a.png" << false;
+        QTest::newRow("no host") << "http:///etc/hostname" << false;
+        QTest::newRow("leading blank") << "  file:///etc/hostname" << false;
+    }
+    void onlyWebPictures()
+    {
+        QFETCH(QString, address);
+        QFETCH(bool, shown);
+        QCOMPARE(CardRules::hasImage(address), shown);
+        QCOMPARE(CardRules::webPicture(address).isEmpty(), !shown);
+        putMedia("search_img", address.toStdString());
+        QCOMPARE(Locator::get<HomeController>()->mediaEntry(QStringLiteral("search_img")).isEmpty(), !shown);
     }
 
     void priceParts_data()

@@ -20,3 +20,4 @@ void put(Get get, Set set, const std::string &key, Json value)
 void putWord(const std::string &key, Json value) { put(&HomeController::words, &HomeController::setWords, key, std::move(value)); }
 void putSetting(const std::string &key, Json value) { put(&HomeController::settings, &HomeController::setSettings, key, std::move(value)); }
 void putApp(const std::string &key, Json value) { put(&HomeController::app, &HomeController::setApp, key, std::move(value)); }
+void putMedia(const std::string &key, Json value) { put(&HomeController::media, &HomeController::setMedia, key, std::move(value)); }

@@ -7,3 +7,4 @@
 void putWord(const std::string &key, Json value);
 void putSetting(const std::string &key, Json value);
 void putApp(const std::string &key, Json value);
+void putMedia(const std::string &key, Json value);

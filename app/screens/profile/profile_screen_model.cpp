@@ -7,9 +7,10 @@
 #include "core/helpers.h"
 #include "core/locator.h"
 #include "core/navigator.h"
+#include "core/web_picture.h"
 #include "platform/platform_services.h"
-#include "screens/profile/account_summary.h"
 #include "screens/common/show_failure.h"
+#include "screens/profile/account_summary.h"
 
 #include <QUrl>
 
@@ -32,13 +33,6 @@ constexpr Tile kTiles[] = {
 QString text(const Json &map, const char *key)
 {
     return json::text(map, key);
-}
-
-// A picture address the view may load: web addresses only.
-QString webPicture(const QString &address)
-{
-    const QString scheme = QUrl(address).scheme().toLower();
-    return scheme == QLatin1String("http") || scheme == QLatin1String("https") ? address : QString();
 }
 
 QVariantMap signedInUser()

@@ -55,7 +55,7 @@ QCoro::Task<> SplashScreenModel::run()
     const Json &seconds = json::at(app, "splash_time");
     m_splashSeconds = std::max(0, seconds.is_number() ? int(seconds.get<double>()) : json::text(seconds).toInt());
     m_splashColor = colorOr(json::text(home->colors(), "splash_color"), Qt::white);
-    m_splashImage = json::text(home->media(), "splash");
+    m_splashImage = home->mediaEntry(QStringLiteral("splash"));
     if (!m_splash2) {
         // The full-screen picture owns the whole display while it shows.
         Platform::systemChrome().setSystemBarsVisible(false);

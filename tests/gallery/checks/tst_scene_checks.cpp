@@ -16,6 +16,7 @@ private Q_SLOTS:
     {
         QQmlEngine engine;
         QQmlComponent component(&engine);
+        // Slashes in addresses are escaped: moc reads a double slash in a raw string as a comment.
         component.setData(R"(
 import QtQuick
 import QtQuick.Controls.Basic
@@ -51,6 +52,9 @@ Item {
         Text { objectName: "fits"; width: 400; textFormat: Text.PlainText; text: "short" }
         Text { objectName: "markup"; width: 400; text: "<b>review</b>" }
         Text { objectName: "plain"; width: 400; textFormat: Text.PlainText; text: "<b>review</b>" }
+        Image { objectName: "localPicture"; width: 10; height: 10; source: "file:\u002f\u002f/etc/hostname" }
+        Image { objectName: "pickedPicture"; width: 10; height: 10; property bool pickedFile: true; source: "file:\u002f\u002f/tmp/me.png" }
+        Image { objectName: "webPicture"; width: 10; height: 10; source: "http:\u002f\u002f127.0.0.1:9/a.png" }
         Text { objectName: "sanitizedBody"; width: 400; property bool sanitized: true; textFormat: Text.RichText; text: "<b>body</b>" }
     }
 })",
@@ -65,6 +69,7 @@ Item {
             {"iconNamed", false},     {"tapLeaf", true},       {"tapBackground", false},  {"clipped", true},
             {"elided", false},        {"wrapped", false},      {"fits", false},
             {"markup", true},         {"plain", false},        {"sanitizedBody", false},
+            {"localPicture", true},   {"pickedPicture", false}, {"webPicture", false},
         };
         for (const auto &[name, reported] : cases) {
             const QString quoted = QStringLiteral("\"%1\"").arg(QLatin1String(name));

@@ -17,7 +17,7 @@ Rectangle {
 
     // The software renderer has no shader effects: there the picture is drawn as it is.
     readonly property bool canBlend: GraphicsInfo.api !== GraphicsInfo.Software
-    readonly property url picture: (tile.image ?? "").length > 0 ? tile.image : "qrc:/Orvanta/assets/img/placeholder.svg"
+    readonly property url picture: CardRules.webPicture(tile.image) || "qrc:/Orvanta/assets/img/placeholder.svg"
 
     Item {
         id: picture

@@ -77,6 +77,8 @@ Screen {
                     color: Theme.main
 
                     Image {
+                        // The shopper's own pick, shown before it is uploaded.
+                        readonly property bool pickedFile: true
                         anchors.fill: parent
                         visible: vm.isFile
                         source: vm.isFile ? vm.pictureUrl : ""
