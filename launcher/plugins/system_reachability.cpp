@@ -24,6 +24,22 @@ QNetworkInformation *information()
 }
 } // namespace
 
+void SystemReachability::whenBackOnline(QObject *context, std::function<void()> callback)
+{
+    QNetworkInformation *info = information();
+    if (!info) {
+        return;
+    }
+    QObject::connect(info, &QNetworkInformation::reachabilityChanged, context,
+                     [callback = std::move(callback)](QNetworkInformation::Reachability r) {
+                         if (r != QNetworkInformation::Reachability::Disconnected
+                             && r != QNetworkInformation::Reachability::Unknown) {
+                             qCInfo(lcNetwork) << "the system reports a network again";
+                             callback();
+                         }
+                     });
+}
+
 QCoro::Task<bool> SystemReachability::isReachable()
 {
     const QNetworkInformation *info = information();

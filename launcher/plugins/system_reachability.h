@@ -9,4 +9,5 @@ class SystemReachability : public Reachability
 {
 public:
     QCoro::Task<bool> isReachable() override;
+    void whenBackOnline(QObject *context, std::function<void()> callback) override;
 };

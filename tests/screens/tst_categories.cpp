@@ -86,6 +86,7 @@ private Q_SLOTS:
         vm.start();
         QTRY_COMPARE(m_f.errors(), QStringList{shown});
         QVERIFY(vm.loading());
+        QVERIFY(vm.failed());
 
         m_f.fakes.reachability->reachable = true;
         m_f.answer(QStringLiteral("/categories"), *json::parse(kTree));
@@ -93,6 +94,23 @@ private Q_SLOTS:
         next.start();
         QTRY_VERIFY(!next.loading());
         QCOMPARE(next.blocks().size(), 3);
+        QVERIFY(!next.failed());
+    }
+
+    // A tree of the wrong shape shows no message, but the tab must not wait for ever.
+    void wrongShapeOffersARetry()
+    {
+        m_f.answer(QStringLiteral("/categories"), Json{{"not", "a tree"}});
+        CategoriesScreenModel vm;
+        vm.start();
+        QTRY_VERIFY(vm.failed());
+        QVERIFY(vm.loading());
+
+        m_f.answer(QStringLiteral("/categories"), *json::parse(kTree));
+        vm.retry();
+        QVERIFY(!vm.failed());
+        QTRY_VERIFY(!vm.loading());
+        QCOMPARE(vm.blocks().size(), 3);
     }
 
     void closedWhileLoading()

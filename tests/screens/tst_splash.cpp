@@ -223,6 +223,9 @@ private Q_SLOTS:
         // No words yet, so the error snackbar has no title.
         QTest::newRow("status 500") << true << 0 << QString() << kConnectError << true;
         QTest::newRow("transport failure") << true << 1 << builtInTitle << builtInBody << true;
+        QTest::newRow("not JSON") << true << 2 << builtInTitle << builtInBody << true;
+        QTest::newRow("empty body") << true << 3 << builtInTitle << builtInBody << true;
+        QTest::newRow("answer without the start-up data") << true << 4 << QString() << kConnectError << true;
     }
     void failuresKeepTheSpinner()
     {
@@ -232,8 +235,11 @@ private Q_SLOTS:
         QFETCH(QString, body);
         QFETCH(bool, sent);
         m_fakes.reachability->reachable = online;
-        m_peer->route(QStringLiteral("/splash"),
-                      reply == 0 ? RecordingPeer::Reply::json(QByteArrayLiteral("{}"), 500) : RecordingPeer::Reply::reset());
+        const QList<RecordingPeer::Reply> replies = {
+            RecordingPeer::Reply::json(QByteArrayLiteral("{}"), 500), RecordingPeer::Reply::reset(),
+            RecordingPeer::Reply::text(QByteArrayLiteral("<html>busy</html>")), RecordingPeer::Reply::text(QByteArray()),
+            RecordingPeer::Reply::json(answer(Json{{"auth", Json::object()}}))};
+        m_peer->route(QStringLiteral("/splash"), replies.at(reply));
         Navigator::instance()->push(QStringLiteral("SplashScreen"));
         SplashScreenModel splash;
         splash.start();
@@ -246,18 +252,61 @@ private Q_SLOTS:
         QCOMPARE(!m_peer->requests().isEmpty(), sent);
         QCOMPARE(m_fakes.preferences->values.contains(QStringLiteral("token_device")), online);
         QVERIFY(splash.isLoading());
+        QVERIFY(splash.failed());
         QVERIFY(home()->words().empty());
         QCOMPARE(Navigator::instance()->screens(), QStringList{QStringLiteral("SplashScreen")});
+
+        // The shopper taps the button once the shop answers again.
+        m_fakes.reachability->reachable = true;
+        m_peer->route(QStringLiteral("/splash"), RecordingPeer::Reply::json(answer(minimalStartup())));
+        splash.retry();
+        QVERIFY(!splash.failed());
+        QTRY_VERIFY(!splash.isLoading());
+        QVERIFY(!splash.failed());
+        QTRY_COMPARE(Navigator::instance()->screens(), QStringList{QStringLiteral("HomeScreen")});
     }
 
-    void answerWithoutUserStaysOnTheSplash()
+    // No button needed: the splash tries again by itself when the system reports a network.
+    void retriesWhenTheNetworkComesBack()
     {
-        m_peer->route(QStringLiteral("/splash"), RecordingPeer::Reply::json(answer(Json{{"auth", Json::object()}})));
+        m_fakes.reachability->reachable = false;
+        m_peer->route(QStringLiteral("/splash"), RecordingPeer::Reply::json(answer(minimalStartup())));
         SplashScreenModel splash;
         splash.start();
-        QTRY_COMPARE(Snack::instance()->history().size(), 1);
-        QCOMPARE(Snack::instance()->history().first().body, kConnectError);
-        QVERIFY(splash.isLoading());
+        QTRY_VERIFY(splash.failed());
+        QVERIFY(m_client->roundTrip());
+        QVERIFY(m_peer->requests().isEmpty());
+        m_fakes.reachability->comeBack();
+        QTRY_VERIFY(!splash.isLoading());
+        QCOMPARE(m_peer->requests().size(), 1);
+        // Back again while nothing failed: no second start-up request.
+        m_fakes.reachability->comeBack();
+        QVERIFY(m_client->roundTrip());
+        QCOMPARE(m_peer->requests().size(), 1);
+    }
+
+    void splashSecondsAreClamped_data()
+    {
+        QTest::addColumn<QString>("seconds"); // JSON
+        QTest::addColumn<int>("expected");
+        QTest::newRow("ordinary") << "3" << 3;
+        QTest::newRow("as text") << "\"2\"" << 2;
+        QTest::newRow("negative") << "-5" << 0;
+        QTest::newRow("huge") << "1e300" << int(SplashScreenModel::kLongestSplashSeconds);
+        QTest::newRow("huge as text") << "\"99999999999999\"" << int(SplashScreenModel::kLongestSplashSeconds);
+        QTest::newRow("not a number") << "\"soon\"" << 0;
+    }
+    void splashSecondsAreClamped()
+    {
+        QFETCH(QString, seconds);
+        QFETCH(int, expected);
+        Json data = minimalStartup();
+        data["app"] = Json{{"splash_2", true}, {"splash_time", Json::parse(seconds.toStdString())}};
+        m_peer->route(QStringLiteral("/splash"), RecordingPeer::Reply::json(answer(data)));
+        SplashScreenModel splash;
+        splash.start();
+        QTRY_VERIFY(!splash.isLoading());
+        QCOMPARE(splash.splashSeconds(), expected);
     }
 
     void closedMidRequestDoesNothing()

@@ -182,17 +182,16 @@ private Q_SLOTS:
         QTest::addColumn<int>("status"); // 0: the connection is reset
         QTest::addColumn<bool>("online");
         QTest::addColumn<QString>("shown");
-        QTest::addColumn<bool>("spinnerStays");
-        QTest::newRow("refused") << 500 << true << CatalogFixture::w("site_error") << true;
-        QTest::newRow("offline after the answer") << 200 << false << CatalogFixture::w("error_internet") << true;
-        QTest::newRow("no answer") << 0 << true << CatalogFixture::w("error_internet") << false;
+        QTest::newRow("refused") << 500 << true << CatalogFixture::w("site_error");
+        QTest::newRow("offline after the answer") << 200 << false << CatalogFixture::w("error_internet");
+        QTest::newRow("no answer") << 0 << true << CatalogFixture::w("error_internet");
     }
+    // A later page that fails gives up its spinner and is asked for again on the next reach.
     void failures()
     {
         QFETCH(int, status);
         QFETCH(bool, online);
         QFETCH(QString, shown);
-        QFETCH(bool, spinnerStays);
         m_f.peer->enqueue(page({1}));
         SubCategoryModel vm;
         vm.start();
@@ -207,15 +206,16 @@ private Q_SLOTS:
         vm.reachedEnd();
         QTRY_COMPARE(m_f.errors(), QStringList{shown});
         m_f.settle();
-        QCOMPARE(vm.loadingMore(), spinnerStays);
+        QVERIFY(!vm.loadingMore());
+        QVERIFY(!vm.failed());
+        QCOMPARE(vm.page(), 1);
         QCOMPARE(ids(vm.products()), QList<int>{1});
 
-        // The next reach asks for the page after.
         m_f.fakes.reachability->reachable = true;
-        m_f.peer->route(QStringLiteral("/sub_categories"), page({3}));
+        m_f.peer->route(QStringLiteral("/sub_categories"), page({2}));
         vm.reachedEnd();
-        QTRY_COMPARE(ids(vm.products()), (QList<int>{1, 3}));
-        QCOMPARE(m_f.peer->last().field(QStringLiteral("pageKey")), QStringLiteral("3"));
+        QTRY_COMPARE(ids(vm.products()), (QList<int>{1, 2}));
+        QCOMPARE(m_f.peer->last().field(QStringLiteral("pageKey")), QStringLiteral("2"));
     }
 
     void firstPageFailureKeepsTheSkeleton()
@@ -225,10 +225,28 @@ private Q_SLOTS:
         vm.start();
         QTRY_COMPARE(m_f.errors(), QStringList{m_f.w("error_internet")});
         QVERIFY(vm.loading());
+        QVERIFY(vm.failed());
         const auto asked = m_f.peer->requests().size();
         vm.reachedEnd();
         m_f.settle();
         QCOMPARE(m_f.peer->requests().size(), asked);
+
+        // The retry button asks for the first page again.
+        m_f.peer->route(QStringLiteral("/sub_categories"), page({1}));
+        vm.retry();
+        QTRY_VERIFY(!vm.loading());
+        QVERIFY(!vm.failed());
+        QCOMPARE(ids(vm.products()), QList<int>{1});
+        QCOMPARE(m_f.peer->last().field(QStringLiteral("pageKey")), QStringLiteral("1"));
+    }
+
+    void firstPageOfTheWrongShape()
+    {
+        m_f.peer->route(QStringLiteral("/sub_categories"), RecordingPeer::Reply::json(Json{{"data", Json::array()}}));
+        SubCategoryModel vm;
+        vm.start();
+        QTRY_VERIFY(vm.failed());
+        QVERIFY(vm.loading());
     }
 
     void closedWhileLoading()

@@ -21,6 +21,22 @@ QCoro::Task<bool> FakeReachability::isReachable()
     co_return reachable;
 }
 
+void FakeReachability::whenBackOnline(QObject *context, std::function<void()> callback)
+{
+    listeners.append({QPointer<QObject>(context), std::move(callback)});
+}
+
+void FakeReachability::comeBack()
+{
+    reachable = true;
+    const auto now = listeners;
+    for (const auto &[context, callback] : now) {
+        if (context) {
+            callback();
+        }
+    }
+}
+
 bool FakeUrlLauncher::canOpen(const QUrl &url) const
 {
     return isOpenableOutside(url);

@@ -3,6 +3,7 @@
 #include "platform/platform.h"
 
 #include <QHash>
+#include <QPointer>
 #include <QStringList>
 #include <QUrl>
 #include <QVector>
@@ -20,8 +21,12 @@ class FakeReachability : public Reachability
 {
 public:
     QCoro::Task<bool> isReachable() override;
+    void whenBackOnline(QObject *context, std::function<void()> callback) override;
+    // As the system would report it: the network is up and every listener hears so.
+    void comeBack();
     bool reachable = true;
     int asked = 0;
+    QList<std::pair<QPointer<QObject>, std::function<void()>>> listeners;
 };
 
 class FakeUrlLauncher : public UrlLauncher

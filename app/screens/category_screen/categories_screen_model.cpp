@@ -30,12 +30,28 @@ void CategoriesScreenModel::start()
     load();
 }
 
+void CategoriesScreenModel::retry()
+{
+    setFailed(false);
+    load();
+}
+
+void CategoriesScreenModel::setFailed(bool failed)
+{
+    if (m_failed != failed) {
+        m_failed = failed;
+        Q_EMIT failedChanged();
+    }
+}
+
 QCoro::Task<> CategoriesScreenModel::load()
 {
     QPointer self(this);
     const std::optional<Result> answer = co_await Locator::get<CategoriesController>()->load();
     if (self && answer) {
         showFailure(*answer);
+        // An answer of the wrong shape shows no message of its own, but leaves no tree either.
+        setFailed(loading());
     }
 }
 

@@ -12,21 +12,29 @@ class CategoriesScreenModel : public QObject
     QML_ELEMENT
     Q_PROPERTY(bool loading READ loading NOTIFY loadingChanged)
     Q_PROPERTY(QVariantList blocks READ blocks NOTIFY blocksChanged)
+    // The last load brought no tree: the skeleton stays and a button tries again.
+    Q_PROPERTY(bool failed READ failed NOTIFY failedChanged)
 
 public:
     explicit CategoriesScreenModel(QObject *parent = nullptr);
 
     [[nodiscard]] bool loading() const;
     [[nodiscard]] QVariantList blocks() const;
+    [[nodiscard]] bool failed() const { return m_failed; }
 
     // Each time the tab is shown.
     Q_INVOKABLE void start();
     Q_INVOKABLE void openCategory(const QString &id);
+    Q_INVOKABLE void retry();
 
 Q_SIGNALS:
     void loadingChanged();
     void blocksChanged();
+    void failedChanged();
 
 private:
     QCoro::Task<> load();
+    void setFailed(bool failed);
+
+    bool m_failed = false;
 };

@@ -51,8 +51,31 @@ void SubCategoryModel::start()
 {
     m_loading = true;
     m_loadingMore = false;
+    m_failed = false;
     Q_EMIT stateChanged();
     fetch(m_page, m_generation);
+}
+
+void SubCategoryModel::retry()
+{
+    if (!m_failed || m_fetching) {
+        return;
+    }
+    m_failed = false;
+    Q_EMIT stateChanged();
+    fetch(m_page, m_generation);
+}
+
+void SubCategoryModel::fail(int page)
+{
+    m_fetching = false;
+    if (page > 1) {
+        m_page = page - 1;
+        m_loadingMore = false;
+    } else {
+        m_failed = true;
+    }
+    Q_EMIT stateChanged();
 }
 
 void SubCategoryModel::reachedEnd()
@@ -76,6 +99,7 @@ void SubCategoryModel::chooseSort(const QString &sort)
     m_page = 1;
     m_loading = true;
     m_loadingMore = false;
+    m_failed = false;
     m_sort = sort;
     Q_EMIT stateChanged();
     fetch(m_page, m_generation);
@@ -100,13 +124,8 @@ QCoro::Task<> SubCategoryModel::fetch(int page, quint64 generation)
         co_return;
     }
     if (!r) {
-        m_fetching = false;
         transportFailureSnack();
-        // The skeleton stays for a first page; a later page gives up its spinner.
-        if (m_loadingMore) {
-            m_loadingMore = false;
-            Q_EMIT stateChanged();
-        }
+        fail(page);
         co_return;
     }
     const bool online = co_await isInternetConnetcted();
@@ -116,10 +135,16 @@ QCoro::Task<> SubCategoryModel::fetch(int page, quint64 generation)
     m_fetching = false;
     if (!online) {
         errorSnack(word(QStringLiteral("error_internet")));
+        fail(page);
         co_return;
     }
     if (!r->ok()) {
         errorSnack(r->failureText());
+        fail(page);
+        co_return;
+    }
+    if (!r->data().is_object()) {
+        fail(page);
         co_return;
     }
     apply(r->data(), page);

@@ -20,6 +20,8 @@ class SubCategoryModel : public QObject
     Q_PROPERTY(QString sort READ sort NOTIFY stateChanged)
     Q_PROPERTY(bool loading READ loading NOTIFY stateChanged)
     Q_PROPERTY(bool loadingMore READ loadingMore NOTIFY stateChanged)
+    // The first page failed: the skeleton stays and a button tries again.
+    Q_PROPERTY(bool failed READ failed NOTIFY stateChanged)
     Q_PROPERTY(bool isGrid READ isGrid NOTIFY stateChanged)
     Q_PROPERTY(QString catName READ catName NOTIFY stateChanged)
     Q_PROPERTY(bool showGallery READ showGallery NOTIFY stateChanged)
@@ -42,6 +44,7 @@ public:
     [[nodiscard]] QString sort() const { return m_sort; }
     [[nodiscard]] bool loading() const { return m_loading; }
     [[nodiscard]] bool loadingMore() const { return m_loadingMore; }
+    [[nodiscard]] bool failed() const { return m_failed; }
     [[nodiscard]] bool isGrid() const { return m_isGrid; }
     [[nodiscard]] QString catName() const { return m_catName; }
     [[nodiscard]] bool showGallery() const { return m_hasGallery && !m_gallery.isEmpty(); }
@@ -53,6 +56,8 @@ public:
     Q_INVOKABLE void start();
     // The content was scrolled to its very end: the next page, unless one is on its way.
     Q_INVOKABLE void reachedEnd();
+    // After a failed first page: that page again.
+    Q_INVOKABLE void retry();
     // From the sort sheet; the current order or an unknown key changes nothing.
     Q_INVOKABLE void chooseSort(const QString &sort);
     Q_INVOKABLE void openChild(const QString &id);
@@ -65,12 +70,15 @@ Q_SIGNALS:
 private:
     QCoro::Task<> fetch(int page, quint64 generation);
     void apply(const Json &data, int page);
+    // A page that brought nothing: a later one is asked for again on the next scroll to the end.
+    void fail(int page);
 
     QString m_catId;
     int m_page = 1;
     QString m_sort = QStringLiteral("date");
     bool m_loading = true;
     bool m_loadingMore = false;
+    bool m_failed = false;
     bool m_isGrid = false;
     Json m_words = Json::object();
     bool m_hasGallery = false;

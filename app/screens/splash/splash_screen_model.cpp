@@ -14,6 +14,9 @@
 #include <QPointer>
 #include <QTimer>
 
+#include <algorithm>
+#include <cmath>
+
 namespace {
 // What the start-up request shows on failure; the words table is not there yet.
 const QString kConnectError = QStringLiteral("خطا در اتصال به وبسایت");
@@ -24,9 +27,32 @@ void SplashScreenModel::start()
     run();
 }
 
+void SplashScreenModel::retry()
+{
+    if (m_failed && !m_running) {
+        run();
+    }
+}
+
+void SplashScreenModel::fail()
+{
+    m_running = false;
+    m_failed = true;
+    Q_EMIT failedChanged();
+    if (!m_listening) {
+        m_listening = true;
+        Platform::reachability().whenBackOnline(this, [this] { retry(); });
+    }
+}
+
 QCoro::Task<> SplashScreenModel::run()
 {
     QPointer self(this);
+    m_running = true;
+    if (m_failed) {
+        m_failed = false;
+        Q_EMIT failedChanged();
+    }
     setLoading(true);
     const bool online = co_await isInternetConnetcted();
     if (!self) {
@@ -34,6 +60,7 @@ QCoro::Task<> SplashScreenModel::run()
     }
     if (!online) {
         errorSnackInternet();
+        fail();
         co_return;
     }
     const QString device = QString::fromLatin1(kDeviceToken);
@@ -43,17 +70,22 @@ QCoro::Task<> SplashScreenModel::run()
         co_return;
     }
     if (showFailure(result)) {
+        fail();
         co_return;
     }
     auto *home = Locator::get<HomeController>();
     if (!distributeStartupData(result.envelope().takeData(), *home, *Locator::get<AuthController>())) {
         errorSnack(kConnectError);
+        fail();
         co_return;
     }
+    m_running = false;
     const Json &app = home->app();
     m_splash2 = json::truthy(json::at(app, "splash_2"));
     const Json &seconds = json::at(app, "splash_time");
-    m_splashSeconds = std::max(0, seconds.is_number() ? int(seconds.get<double>()) : json::text(seconds).toInt());
+    // Clamped as a real number first: a huge or non-finite value must not become an integer.
+    const double asked = seconds.is_number() ? seconds.get<double>() : json::text(seconds).toDouble();
+    m_splashSeconds = std::isfinite(asked) ? int(std::clamp(asked, 0.0, double(kLongestSplashSeconds))) : 0;
     m_splashColor = colorOr(json::text(home->colors(), "splash_color"), Qt::white);
     m_splashImage = home->mediaEntry(QStringLiteral("splash"));
     if (!m_splash2) {

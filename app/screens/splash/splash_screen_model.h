@@ -17,9 +17,13 @@ class SplashScreenModel : public QObject
     Q_PROPERTY(bool splash2 READ splash2 NOTIFY isLoadingChanged)
     Q_PROPERTY(QColor splashColor READ splashColor NOTIFY isLoadingChanged)
     Q_PROPERTY(QString splashImage READ splashImage NOTIFY isLoadingChanged)
+    // The start-up request failed: the spinner stays and a button tries again.
+    Q_PROPERTY(bool failed READ failed NOTIFY failedChanged)
 
 public:
     static constexpr auto kDeviceToken = "value";
+    // The shop's splash seconds beyond this would keep the shopper out of the app.
+    static constexpr int kLongestSplashSeconds = 30;
 
     using QObject::QObject;
 
@@ -28,20 +32,28 @@ public:
     [[nodiscard]] QColor splashColor() const { return m_splashColor; }
     [[nodiscard]] QString splashImage() const { return m_splashImage; }
     [[nodiscard]] int splashSeconds() const { return m_splashSeconds; }
+    [[nodiscard]] bool failed() const { return m_failed; }
 
     // Starts the sequence without waiting for it.
     Q_INVOKABLE void start();
+    // After a failure: the whole sequence again. Also called when the network comes back.
+    Q_INVOKABLE void retry();
 
     QCoro::Task<> run();
 
 Q_SIGNALS:
     void isLoadingChanged();
+    void failedChanged();
 
 private:
     void setLoading(bool loading);
     void scheduleHome();
+    void fail();
 
     bool m_isLoading = true;
+    bool m_failed = false;
+    bool m_running = false;
+    bool m_listening = false;
     bool m_splash2 = false;
     int m_splashSeconds = 0;
     QColor m_splashColor = Qt::white;

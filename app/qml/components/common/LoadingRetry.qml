@@ -1,30 +1,32 @@
 import QtQuick
 import Orvanta
 
-// The loading view; once a first load has failed, a button under it tries again.
+// The loading view; once a first load has failed, a button under it tries again. A screen
+// with a spinner of its own hands it in as `indicator`.
 Item {
     id: root
 
     property bool failed: false
+    property Component indicator: dots
 
     signal retry()
 
-    LoadingView {
+    Component {
         id: dots
-        anchors.centerIn: parent
+        LoadingView {}
     }
 
-    FilledButton {
-        objectName: "retryButton"
-        anchors.top: dots.bottom
+    Loader {
+        id: spinner
+        anchors.centerIn: parent
+        sourceComponent: root.indicator
+    }
+
+    RetryButton {
+        anchors.top: spinner.bottom
         anchors.topMargin: Theme.gap24
         anchors.horizontalCenter: parent.horizontalCenter
         visible: root.failed
-        text: Config.is_fa ? "تلاش دوباره" : "Try again"
-        iconName: "arrows-clockwise"
-        fill: Theme.sec
-        Accessible.role: Accessible.Button
-        Accessible.name: text
         onClicked: root.retry()
     }
 }

@@ -31,6 +31,12 @@ Screen {
         visible: vm.loading
     }
 
+    RetryButton {
+        anchors.centerIn: parent
+        visible: vm.loading && vm.failed
+        onClicked: vm.retry()
+    }
+
     ListView {
         id: blocks
         objectName: "categoryBlocks"

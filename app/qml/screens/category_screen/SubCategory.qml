@@ -59,6 +59,12 @@ Screen {
         visible: viewModel.loading
     }
 
+    RetryButton {
+        anchors.centerIn: parent
+        visible: viewModel.loading && viewModel.failed
+        onClicked: viewModel.retry()
+    }
+
     GridView {
         id: content
         objectName: "listing"

@@ -3,9 +3,9 @@ import QtQuick.Controls
 import QtQuick.Controls.Material
 import Orvanta
 
-// First screen of the shell: a spinner while the shop's start-up data loads, then the shop's
-// own splash until the home screen takes its place. It reads no shop colour before the data
-// has arrived.
+// First screen of the shell: a spinner while the shop's start-up data loads (with a way to try
+// again once it failed), then the shop's own splash until the home screen takes its place. It
+// reads no shop colour before the data has arrived.
 Screen {
     id: root
 
@@ -17,12 +17,16 @@ Screen {
 
     Component.onCompleted: vm.start()
 
-    BusyIndicator {
-        objectName: "splashLoading"
-        anchors.centerIn: parent
+    LoadingRetry {
+        anchors.fill: parent
         visible: vm.isLoading
-        running: visible
-        Material.accent: Theme.danger
+        failed: vm.failed
+        onRetry: vm.retry()
+        indicator: BusyIndicator {
+            objectName: "splashLoading"
+            running: vm.isLoading
+            Material.accent: Theme.danger
+        }
     }
 
     // The shop's colour with its picture in the middle.
