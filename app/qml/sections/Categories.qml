@@ -1,6 +1,5 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Controls
 import Orvanta
 
 // "Shop by category": every top-level category as a round picture with its name below, three

@@ -1,6 +1,5 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Controls
 import Orvanta
 
 // The latest blog posts: a small header and a horizontal row of post cards. Nothing without

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls
 import Orvanta
 
 // Head of a product list: title and subtitle at the start side; "view all" at the end side

@@ -1,6 +1,5 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Controls
 import Orvanta
 
 // How long the code stays valid, as hours, minutes and seconds of sliding digits. Clock

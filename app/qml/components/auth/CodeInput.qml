@@ -1,6 +1,5 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Controls
 import Orvanta
 
 // Five digit boxes, always left to right, over one hidden input that takes the keyboard and

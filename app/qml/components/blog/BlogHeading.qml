@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls
 import Orvanta
 
 // A section marker before a one-line heading and, optionally, a subtitle below it.

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls
 import Orvanta
 
 // A category as a light grey tile: its picture blended onto the tile, its name and how

@@ -1,6 +1,5 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Controls
 import Orvanta
 
 // An offer's remaining time as hours (days included), minutes and seconds of sliding digits,

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls
 import Orvanta
 
 // A post as a card of a horizontal list: its picture with a dark gradient carrying the

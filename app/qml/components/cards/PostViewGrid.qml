@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls
 import Orvanta
 
 // A post as a cell of a two-column grid: picture, one line of title, reading time and comment

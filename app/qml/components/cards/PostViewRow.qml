@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls
 import Orvanta
 
 // A post as a row of a single-column list: picture a third of the width at the start side,

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls
 import Orvanta
 
 // The stock labels a card shows, by the card's own rule: in stock in green, out of stock in red.

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls
 import Orvanta
 
 // One row of an order card: the label at the start side, the value at the end side.

@@ -1,6 +1,5 @@
 import QtQuick
 import Orvanta
-import QtQuick.Controls
 
 // One digit that slides down into place when it changes.
 Item {

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls
 import Orvanta
 
 // A titled panel that opens and closes on a tap of its header; closed at first.

@@ -1,6 +1,5 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Controls
 import Orvanta
 
 // A special offer's remaining time as days, hours, minutes and seconds of sliding digits,

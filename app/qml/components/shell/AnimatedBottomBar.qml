@@ -1,6 +1,5 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Controls
 import Orvanta
 
 // A bottom bar of equal items, each a label under an icon drawn bold when selected and as an

@@ -1,6 +1,5 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Controls
 import Orvanta
 
 // The cart tab: item cards with steppers and a footer, the empty cart with suggestions, or

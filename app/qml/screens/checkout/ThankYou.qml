@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls
 import Orvanta
 
 // Thanks for an order that needs no online payment, with the order itself. Always right to left.

@@ -1,6 +1,5 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Controls
 import Orvanta
 
 // The shopper's orders; pull to refresh. Back goes to the account tab.

@@ -24,7 +24,7 @@ Screen {
         onRetry: vm.retry()
         indicator: BusyIndicator {
             objectName: "splashLoading"
-            running: vm.isLoading
+            running: visible
             Material.accent: Theme.danger
         }
     }

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls
 import Orvanta
 
 // One ticket as a conversation, with a box for a further reply. Signed out, the sign-in
