@@ -1,6 +1,13 @@
 #include "models/rich_text.h"
 
 #include <QRegularExpression>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextFrame>
+#include <QTextTable>
+#include <QUrl>
+
+#include <algorithm>
 
 // The scanner below reads tags the way Qt's own HTML reader does (every '<' opens a tag,
 // quoted values run to their closing quote, unquoted ones stop at blanks, '<', '=', '>' or
@@ -190,11 +197,83 @@ private:
     QString m_out;
 };
 
+// Qt's own reader, asked what it would load: style sheets and backgrounds while it parses,
+// pictures when it lays the text out. Nothing is loaded here.
+class ResourceRecorder : public QTextDocument
+{
+public:
+    QList<QUrl> asked;
+
+protected:
+    QVariant loadResource(int, const QUrl &name) override
+    {
+        asked << name;
+        return {};
+    }
+};
+
+void addBackground(const QTextFormat &format, QList<QUrl> &out)
+{
+    if (format.hasProperty(QTextFormat::BackgroundImageUrl)) {
+        out << QUrl(format.stringProperty(QTextFormat::BackgroundImageUrl));
+    }
+}
+
+void addFrames(const QTextFrame *frame, QList<QUrl> &out)
+{
+    for (const QTextFrame *child : frame->childFrames()) {
+        addBackground(child->frameFormat(), out);
+        if (const auto *table = qobject_cast<const QTextTable *>(child)) {
+            for (int r = 0; r < table->rows(); ++r) {
+                for (int c = 0; c < table->columns(); ++c) {
+                    addBackground(table->cellAt(r, c).format(), out);
+                }
+            }
+        }
+        addFrames(child, out);
+    }
+}
+
+QList<QUrl> addressesQtWouldLoad(const QString &html)
+{
+    ResourceRecorder doc;
+    doc.setHtml(html);
+    QList<QUrl> out = doc.asked;
+    for (QTextBlock block = doc.begin(); block.isValid(); block = block.next()) {
+        addBackground(block.blockFormat(), out);
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextCharFormat format = it.fragment().charFormat();
+            addBackground(format, out);
+            if (format.isImageFormat()) {
+                out << QUrl(format.toImageFormat().name());
+            }
+        }
+    }
+    addFrames(doc.rootFrame(), out);
+    return out;
+}
+
+bool isWebUrl(const QUrl &url)
+{
+    const QString scheme = url.scheme().toLower();
+    return url.isEmpty() || ((scheme == QLatin1String("http") || scheme == QLatin1String("https")) && !url.host().isEmpty());
+}
+
 } // namespace
 
 QString sanitizeRichText(const QString &html)
 {
-    return Scanner(html).run();
+    const QString scanned = Scanner(html).run();
+    // Qt's reader decodes entities in attribute names and values and takes quoted names; what
+    // the scanner let through is read back by it, and text that would still load anything off
+    // the web is shown without its markup.
+    const QList<QUrl> asked = addressesQtWouldLoad(scanned);
+    if (std::all_of(asked.begin(), asked.end(), isWebUrl)) {
+        return scanned;
+    }
+    ResourceRecorder plain; // reads no file while it parses
+    plain.setHtml(scanned);
+    return plain.toPlainText().toHtmlEscaped().replace(u'\n', QStringLiteral("<br>"));
 }
 
 QString styledRichText(const QString &html, const QString &css, bool rightToLeft)

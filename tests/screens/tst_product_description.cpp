@@ -1,7 +1,39 @@
 #include "models/offer_clock.h"
 #include "models/rich_text.h"
 
+#include <QAbstractTextDocumentLayout>
+#include <QImage>
+#include <QPainter>
 #include <QTest>
+#include <QTextDocument>
+
+namespace {
+// The text engine as the rich-text view drives it: every address it asks for while it parses,
+// lays out and draws the text.
+class AskedAddresses : public QTextDocument
+{
+public:
+    QStringList asked;
+
+protected:
+    QVariant loadResource(int, const QUrl &name) override
+    {
+        asked << name.toString();
+        return {};
+    }
+};
+
+QStringList addressesAskedFor(const QString &html)
+{
+    AskedAddresses doc;
+    doc.setHtml(html);
+    doc.setTextWidth(400);
+    QImage canvas(400, 400, QImage::Format_ARGB32);
+    QPainter painter(&canvas);
+    doc.drawContents(&painter);
+    return doc.asked;
+}
+} // namespace
 
 // The product description is server HTML shown as rich text: nothing in it may make the text
 // engine read a local file or the app's own resources.
@@ -45,6 +77,48 @@ private Q_SLOTS:
         QCOMPARE(sanitizeRichText(html), expected);
     }
 
+    // Written the ways Qt's reader still understands: entities in names and values, quoted
+    // names, blanks and backslashes. Whatever the text engine then asks for is on the web.
+    void bypassesLoadNothingOffTheWeb_data()
+    {
+        QTest::addColumn<QString>("html");
+        QTest::newRow("entity in the attribute name") << QStringLiteral("<p>x<img s&#114;c=\"file:///etc/z\"></p>");
+        QTest::newRow("entity in the scheme's colon") << QStringLiteral("<img src=\"file&#58;///etc/w\">");
+        QTest::newRow("hex entity in the scheme") << QStringLiteral("<img src=\"&#x66;ile:///etc/h\">");
+        QTest::newRow("quoted attribute name") << QStringLiteral("<img \"src\"=\"file:///etc/q\">");
+        QTest::newRow("backslash in the value") << QStringLiteral("<img src=\"fi\\le:///etc/b\">");
+        QTest::newRow("entity in url(") << QStringLiteral("<p style=\"background-image:url&#40;file:///etc/bg)\">x</p>");
+        QTest::newRow("background on a span") << QStringLiteral("<span style=\"background-image: url(&#102;ile:///etc/s)\">x</span>");
+        QTest::newRow("entity in a cell background") << QStringLiteral("<table><tr><td b&#97;ckground=\"file:///etc/t\">1</td></tr></table>");
+        QTest::newRow("resource by entity") << QStringLiteral("<img src=\"q&#114;c:/Orvanta/assets/img/toman.png\">");
+    }
+    void bypassesLoadNothingOffTheWeb()
+    {
+        QFETCH(QString, html);
+        const QString shown = styledRichText(html, QStringLiteral("p{color:#333}"));
+        for (const QString &address : addressesAskedFor(shown)) {
+            if (address.isEmpty()) {
+                continue; // a picture without an address loads nothing
+            }
+            QVERIFY2(address.startsWith(QLatin1String("https://")) || address.startsWith(QLatin1String("http://")),
+                     qPrintable(QStringLiteral("asked for %1 by %2").arg(address, sanitizeRichText(html))));
+        }
+    }
+    void webPicturesAreStillAskedFor()
+    {
+        const QString shown = styledRichText(QStringLiteral("<p>a<img src=\"https://shop.example/a.png\" width=\"40\"></p>"),
+                                             QString());
+        QStringList asked = addressesAskedFor(shown);
+        asked.removeDuplicates(); // once to lay the text out, again to draw it
+        QCOMPARE(asked, QStringList{QStringLiteral("https://shop.example/a.png")});
+    }
+    // Text that still held a way off the web keeps its words, without the markup.
+    void aBypassLeavesPlainText()
+    {
+        QCOMPARE(sanitizeRichText(QStringLiteral("<b>Warm</b> light<img s&#114;c=\"file:///etc/z\"><p>2 &lt; 3</p>")),
+                 QStringLiteral("Warm light\uFFFC<br>2 &lt; 3"));
+    }
+
     void stylesComeFirst()
     {
         const QString out = styledRichText(QStringLiteral("<p>x</p>"), QStringLiteral("td { text-align: center; }"));
@@ -77,5 +151,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_APPLESS_MAIN(TestProductDescription)
+QTEST_MAIN(TestProductDescription)
 #include "tst_product_description.moc"
