@@ -138,6 +138,7 @@ void CartStepper::reset(int number, const QString &text)
 {
     change([&] {
         m_number = number;
+        m_confirmed = number;
         m_quantityText = text;
         m_showControls = false;
         m_updating = false;
@@ -146,7 +147,10 @@ void CartStepper::reset(int number, const QString &text)
 
 void CartStepper::setNumber(int number)
 {
-    change([&] { m_number = number; });
+    change([&] {
+        m_number = number;
+        m_confirmed = number;
+    });
 }
 
 void CartStepper::hideControls()
@@ -230,8 +234,19 @@ void CartStepper::firstAccepted()
 {
     change([&] {
         m_number = 1;
+        m_confirmed = 1;
         m_quantityText = QStringLiteral("1");
         m_showControls = true;
+        m_updating = false;
+    });
+}
+
+void CartStepper::firstFailed()
+{
+    change([&] {
+        m_number = m_confirmed;
+        m_quantityText = QString::number(m_confirmed);
+        m_showControls = false;
         m_updating = false;
     });
 }
@@ -245,6 +260,12 @@ void CartStepper::requestEnded(bool accepted)
 {
     change([&] {
         m_updating = false;
+        if (accepted) {
+            m_confirmed = m_number;
+        } else {
+            m_number = m_confirmed;
+            m_quantityText = QString::number(m_confirmed);
+        }
         if (accepted && m_number == 0) {
             m_showControls = false;
         }

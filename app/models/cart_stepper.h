@@ -95,9 +95,11 @@ public:
 
     // The first piece goes in: the stepper shows at once with 1.
     void beginFirst();
-    // The owner's reports: the first piece was accepted; a quantity went out; its answer came
-    // (or never left: offline), accepted or not.
+    // The owner's reports: the first piece was accepted or not (or never left: offline); a
+    // quantity went out; its answer came (or never left), accepted or not. What was not
+    // accepted goes back to the quantity the cart last confirmed.
     void firstAccepted();
+    void firstFailed();
     void requestSent();
     void requestEnded(bool accepted);
 
@@ -127,6 +129,7 @@ private:
     bool m_showCart = false;
 
     int m_number = 0;
+    int m_confirmed = 0; // the quantity in the cart as its last answer, or the product, gave it
     QString m_quantityText;
     bool m_updating = false;
     bool m_showControls = false;

@@ -221,14 +221,16 @@ private Q_SLOTS:
         QCOMPARE(vm.stepper()->quantityText(), sent);
     }
 
-    void failuresKeepTheChangedNumber_data()
+    // What the cart did not take is not shown as taken: the stepper goes back to the quantity
+    // the cart last confirmed, and a first piece that failed gives the add button back.
+    void failuresPutTheNumberBack_data()
     {
         QTest::addColumn<int>("status"); // 0: the connection is reset
         QTest::addColumn<QString>("shown");
         QTest::newRow("refused") << 500 << m_f.w("alert_error_connect");
         QTest::newRow("no answer") << 0 << m_f.w("error_internet");
     }
-    void failuresKeepTheChangedNumber()
+    void failuresPutTheNumberBack()
     {
         QFETCH(int, status);
         QFETCH(QString, shown);
@@ -237,11 +239,21 @@ private Q_SLOTS:
         vm.prepare(product({{"in_cart", 2}}));
         vm.stepper()->revealControls();
         vm.stepper()->increase();
-        QTRY_VERIFY(!vm.stepper()->updating());
         QCOMPARE(vm.stepper()->number(), 3);
+        QTRY_VERIFY(!vm.stepper()->updating());
+        QCOMPARE(vm.stepper()->number(), 2);
+        QCOMPARE(vm.stepper()->quantityText(), QStringLiteral("2"));
         QCOMPARE(vm.stepper()->part(), CartStepper::Controls);
         QCOMPARE(m_f.errors(), QStringList{shown});
         QCOMPARE(Locator::get<HomeController>()->totalCart(), 0);
+
+        SimpleProductModel fresh;
+        fresh.prepare(product());
+        fresh.addToCart();
+        QCOMPARE(fresh.stepper()->number(), 1);
+        QTRY_COMPARE(fresh.stepper()->part(), CartStepper::Add);
+        QCOMPARE(fresh.stepper()->number(), 0);
+        QCOMPARE(m_f.errors(), (QStringList{shown, shown}));
     }
 
     void noConnectionSendsNothing()
@@ -252,9 +264,10 @@ private Q_SLOTS:
         vm.stepper()->revealControls();
         vm.stepper()->increase();
         QVERIFY(!vm.stepper()->updating());
-        QCOMPARE(vm.stepper()->number(), 3);
+        QCOMPARE(vm.stepper()->number(), 2);
         vm.addToCart();
-        QCOMPARE(vm.stepper()->number(), 1);
+        QCOMPARE(vm.stepper()->number(), 2);
+        QCOMPARE(vm.stepper()->part(), CartStepper::InCart);
         m_f.settle();
         QVERIFY(m_f.peer->requests().isEmpty());
         QVERIFY(m_f.errors().isEmpty());

@@ -236,7 +236,11 @@ QCoro::Task<> ProductPageModel::sendFirst()
 {
     QPointer self(this);
     const bool online = co_await isInternetConnetcted();
-    if (!self || !online) {
+    if (!self) {
+        co_return;
+    }
+    if (!online) {
+        m_stepper->firstFailed();
         co_return;
     }
     const Result r = co_await CartSrvices::update(api::userCode(), cartItemId(), 1, cartAttributes());
@@ -244,6 +248,7 @@ QCoro::Task<> ProductPageModel::sendFirst()
         co_return;
     }
     if (showFailure(r)) {
+        m_stepper->firstFailed();
         co_return;
     }
     m_stepper->firstAccepted();
