@@ -25,15 +25,6 @@ QString combinationKey(const QStringList &values)
 }
 
 namespace {
-const Json *entry(const Json &child, const QString &key)
-{
-    if (!child.is_object()) {
-        return nullptr;
-    }
-    const auto it = child.find(key.toStdString());
-    return it == child.end() ? nullptr : &*it;
-}
-
 Json asVariation(const Json *found)
 {
     return found->is_object() ? *found : Json::object();
@@ -52,15 +43,37 @@ std::optional<Json> matchVariation(const Json &child, const AttributeChoice &cho
     if (values.isEmpty()) {
         return std::nullopt;
     }
-    const QString key = combinationKey(values);
-    std::optional<Json> match;
-    if (const Json *found = entry(child, key)) {
-        match = asVariation(found);
+    if (!child.is_object()) {
+        return std::nullopt;
     }
-    for (const QStringList &combination : generateCombinations(key.split(QLatin1Char('_')))) {
-        if (const Json *found = entry(child, combination.join(QLatin1Char('_')))) {
-            match = asVariation(found);
+    const QStringList parts = combinationKey(values).split(QLatin1Char('_'));
+    // The fit that the last of generateCombinations(parts) would find, without spelling out
+    // its 2^n keys (a value full of underscores makes n large): each key the server sent is
+    // walked position by position, and a specific value at the earliest differing position
+    // outweighs "each" there.
+    const Json *best = nullptr;
+    std::vector<bool> bestRank;
+    std::vector<bool> rank;
+    for (auto it = child.begin(); it != child.end(); ++it) {
+        const QStringList keyParts = QString::fromStdString(it.key()).split(QLatin1Char('_'));
+        if (keyParts.size() != parts.size()) {
+            continue;
+        }
+        rank.clear();
+        bool fits = true;
+        for (qsizetype i = 0; i < parts.size() && fits; ++i) {
+            if (keyParts[i] == parts[i]) {
+                rank.push_back(true);
+            } else if (keyParts[i] == QLatin1String("each")) {
+                rank.push_back(false);
+            } else {
+                fits = false;
+            }
+        }
+        if (fits && (!best || rank > bestRank)) {
+            best = &it.value();
+            bestRank = rank;
         }
     }
-    return match;
+    return best ? std::optional<Json>(asVariation(best)) : std::nullopt;
 }

@@ -1,5 +1,6 @@
 #include "models/variation_match.h"
 
+#include <QRandomGenerator>
 #include <QTest>
 
 using Choice = AttributeChoice;
@@ -96,6 +97,56 @@ private Q_SLOTS:
             QVERIFY(match.has_value());
             QCOMPARE(json::text(*match, "id").toInt(), expectedId);
         }
+    }
+
+    // The walk over the server's keys picks what the last fitting combination would: checked
+    // against that enumeration over many small random maps, "each" among the values too.
+    void agreesWithTheCombinations()
+    {
+        const QStringList alphabet{QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("each")};
+        QRandomGenerator random(20261216);
+        for (int round = 0; round < 2000; ++round) {
+            const int n = 1 + int(random.bounded(4));
+            const auto pick = [&] { return alphabet[int(random.bounded(3))]; };
+            Json child = Json::object();
+            const int keys = int(random.bounded(8));
+            for (int k = 0; k < keys; ++k) {
+                QStringList key;
+                for (int i = 0; i < n + (random.bounded(6) == 0 ? 1 : 0); ++i) {
+                    key << pick();
+                }
+                child[key.join(QLatin1Char('_')).toStdString()] = Json{{"id", k + 1}};
+            }
+            QStringList values;
+            Choice choice;
+            for (int i = 0; i < n; ++i) {
+                values << pick();
+                choice.push_back(values.last());
+            }
+            std::optional<int> expected;
+            for (const QStringList &combination : generateCombinations(values)) {
+                const auto it = child.find(combination.join(QLatin1Char('_')).toStdString());
+                if (it != child.end()) {
+                    expected = (*it)["id"].get<int>();
+                }
+            }
+            const auto match = matchVariation(child, choice);
+            QCOMPARE(match.has_value(), expected.has_value());
+            if (expected) {
+                QCOMPARE(json::text(*match, "id").toInt(), *expected);
+            }
+        }
+    }
+
+    // Sixty underscores in one value: 2^61 spellings to try before, one pass over the map now.
+    void manyUnderscoresStayCheap()
+    {
+        const QString value = QStringLiteral("x").repeated(61).split(QString()).mid(1, 61).join(QLatin1Char('_'));
+        Json child = Json::object();
+        child[(value + QStringLiteral("_each")).toStdString()] = Json{{"id", 5}};
+        const auto match = matchVariation(child, Choice{value, QStringLiteral("L")});
+        QVERIFY(match.has_value());
+        QCOMPARE(json::text(*match, "id").toInt(), 5);
     }
 };
 
