@@ -1,31 +1,29 @@
 #include "desktop_preferences.h"
 
+#include "bounded_wait.h"
+
 #include <QDir>
-#include <QEventLoop>
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSaveFile>
-#include <QTimer>
 #include <qt6keychain/keychain.h>
 
 namespace {
 const QString kService = QStringLiteral("Orvanta");
 const QString kUserCode = QStringLiteral("user_code");
 
+constexpr int kKeychainWaitMs = 3000;
+
 // qtkeychain only works asynchronously; preferences are read synchronously by every request,
-// so each keychain call is waited for here, bounded.
+// so each keychain call is waited for here, bounded. A call that ran out of time failed.
 template<class Job>
 bool runJob(Job &job)
 {
-    QEventLoop loop;
-    QObject::connect(&job, &QKeychain::Job::finished, &loop, &QEventLoop::quit);
-    QTimer::singleShot(3000, &loop, &QEventLoop::quit);
     job.setAutoDelete(false);
     job.setInsecureFallback(false);
-    job.start();
-    loop.exec();
-    return job.error() == QKeychain::NoError;
+    return finishedWithin(job, &QKeychain::Job::finished, kKeychainWaitMs, [&] { job.start(); })
+        && job.error() == QKeychain::NoError;
 }
 } // namespace
 
@@ -33,9 +31,8 @@ std::unique_ptr<SecretStore> KeychainSecretStore::probe()
 {
     QKeychain::ReadPasswordJob job(kService);
     job.setKey(QStringLiteral("probe"));
-    runJob(job);
-    // A missing entry still proves a working keychain.
-    if (job.error() == QKeychain::NoError || job.error() == QKeychain::EntryNotFound) {
+    // A missing entry still proves a working keychain; one that does not answer in time does not.
+    if (runJob(job) || job.error() == QKeychain::EntryNotFound) {
         return std::make_unique<KeychainSecretStore>();
     }
     return nullptr;

@@ -1,4 +1,5 @@
 #include "app_delegate.h"
+#include "plugins/bounded_wait.h"
 #include "plugins/desktop_preferences.h"
 #include "core/helpers.h"
 #include "platform/platform.h"
@@ -9,6 +10,7 @@
 #include <QNetworkInformation>
 #include <QTcpServer>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QTest>
 
 #include <sys/stat.h>
@@ -125,6 +127,26 @@ private Q_SLOTS:
         auto prefs = DesktopPreferences::open(tmp.path(), std::make_unique<MemorySecrets>(&keychain));
         QCOMPARE(keychain.value(QStringLiteral("user_code")), QStringLiteral("old-token"));
         QVERIFY(!fileText(prefs->filePath()).contains("old-token"));
+    }
+
+    // A keychain call that does not answer in time failed: before, it counted as a success
+    // with an empty token.
+    void aJobThatRunsOutOfTimeFailed_data()
+    {
+        QTest::addColumn<int>("jobMs");
+        QTest::addColumn<bool>("finished");
+        QTest::newRow("answers at once") << 0 << true;
+        QTest::newRow("answers within the wait") << 20 << true;
+        QTest::newRow("never answers in time") << 5000 << false;
+    }
+    void aJobThatRunsOutOfTimeFailed()
+    {
+        QFETCH(int, jobMs);
+        QFETCH(bool, finished);
+        QTimer job;
+        job.setSingleShot(true);
+        job.setInterval(jobMs);
+        QCOMPARE(finishedWithin(job, &QTimer::timeout, 200, [&] { job.start(); }), finished);
     }
 
     void failingKeychainFallsBackToTheFile()
