@@ -12,6 +12,7 @@
 #include "core/navigator.h"
 #include "core/snack.h"
 #include "fakes.h"
+#include "screens/common/show_failure.h"
 
 #include <QCoroTask>
 #include <QImage>
@@ -212,6 +213,15 @@ private Q_SLOTS:
     {
         transportFailureSnack();
         QCOMPARE(Snack::instance()->history().last().title, QStringLiteral("خطا"));
+    }
+
+    // Nothing was sent, and going online would not help: the snackbar says why.
+    void plainHttpShopIsNamedNotOffline()
+    {
+        QVERIFY(showFailure(Result(TransportError{TransportError::Insecure, {}, {}})));
+        QVERIFY(Snack::instance()->history().last().body.contains(QLatin1String("https")));
+        QVERIFY(showFailure(Result(TransportError{TransportError::Connection, {}, {}})));
+        QVERIFY(!Snack::instance()->history().last().body.contains(QLatin1String("https")));
     }
 
     void missingWordIsEmpty()
