@@ -135,8 +135,44 @@ Json fromVariant(const QVariant &v)
     }
 }
 
+namespace {
+// Deeper than any answer a shop sends. A deeper one is refused before it is built, so that no
+// recursive walk over it (into variants, into text) can run out of stack.
+constexpr int kMaxDepth = 64;
+
+bool tooDeep(const QByteArray &bytes)
+{
+    int depth = 0;
+    bool inString = false;
+    bool escaped = false;
+    for (const char c : bytes) {
+        if (inString) {
+            if (escaped) {
+                escaped = false;
+            } else if (c == '\\') {
+                escaped = true;
+            } else if (c == '"') {
+                inString = false;
+            }
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            if (++depth > kMaxDepth) {
+                return true;
+            }
+        } else if (c == ']' || c == '}') {
+            --depth;
+        }
+    }
+    return false;
+}
+} // namespace
+
 std::optional<Json> parse(const QByteArray &bytes)
 {
+    if (tooDeep(bytes)) {
+        return std::nullopt;
+    }
     Json j = Json::parse(bytes.begin(), bytes.end(), nullptr, /*allow_exceptions=*/false);
     if (j.is_discarded()) {
         return std::nullopt;

@@ -29,6 +29,7 @@ constexpr std::array<QStringView, 7> kEndpointLimited{u"/splash",        u"/cate
                                                       u"/wallet/add"};
 
 constexpr const char *kTimedOut = "orvantaTimedOut";
+constexpr const char *kTooLarge = "orvantaTooLarge";
 
 bool isLoopbackHost(const QString &host)
 {
@@ -112,7 +113,8 @@ HttpResponse refused(const QString &path, TransportError error)
 // Waits for `reply` and reads it. The reply owns its timer and any upload parts and is
 // released later, never here, because it can finish from inside one of their own signals
 // (an abort from the timer).
-QCoro::Task<HttpResponse> finish(QString path, QNetworkReply *reply, std::chrono::milliseconds limit, bool total)
+QCoro::Task<HttpResponse> finish(QString path, QNetworkReply *reply, std::chrono::milliseconds limit, bool total,
+                                 std::chrono::milliseconds whole)
 {
     QElapsedTimer clock;
     clock.start();
@@ -123,11 +125,26 @@ QCoro::Task<HttpResponse> finish(QString path, QNetworkReply *reply, std::chrono
         reply->abort();
     });
     if (!total) {
-        // The client limit counts silence, not the whole transfer.
+        // The client limit counts silence, not the whole transfer; a trickle still meets the
+        // whole-time deadline below.
         const auto restart = [timer, limit] { timer->start(limit); };
         QObject::connect(reply, &QNetworkReply::uploadProgress, timer, restart);
         QObject::connect(reply, &QNetworkReply::downloadProgress, timer, restart);
+        auto *deadline = new QTimer(reply);
+        deadline->setSingleShot(true);
+        QObject::connect(deadline, &QTimer::timeout, reply, [reply, timer, whole] {
+            reply->setProperty(kTimedOut, true);
+            timer->setProperty(kTimedOut, qint64(whole.count()));
+            reply->abort();
+        });
+        deadline->start(whole);
     }
+    QObject::connect(reply, &QNetworkReply::downloadProgress, reply, [reply](qint64 received, qint64) {
+        if (received > HttpClient::kMaxAnswerBytes && !reply->property(kTooLarge).toBool()) {
+            reply->setProperty(kTooLarge, true);
+            reply->abort();
+        }
+    });
     timer->start(limit);
 
     co_await reply;
@@ -135,8 +152,13 @@ QCoro::Task<HttpResponse> finish(QString path, QNetworkReply *reply, std::chrono
 
     HttpResponse out;
     const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-    if (reply->property(kTimedOut).toBool()) {
-        out.error = TransportError{TransportError::Timeout, limit, QStringLiteral("no answer in time")};
+    if (reply->property(kTooLarge).toBool()) {
+        out.error = TransportError{TransportError::BadBody, {}, QStringLiteral("answer too large")};
+    } else if (reply->property(kTimedOut).toBool()) {
+        const QVariant deadline = timer->property(kTimedOut);
+        out.error = TransportError{TransportError::Timeout,
+                                   deadline.isValid() ? std::chrono::milliseconds(deadline.toLongLong()) : limit,
+                                   QStringLiteral("no answer in time")};
     } else if (isTransportFailure(reply->error()) || !status.isValid()) {
         out.error = TransportError{TransportError::Connection, {}, reply->errorString()};
     } else {
@@ -202,7 +224,7 @@ QCoro::Task<HttpResponse> HttpClient::post(QString path, Form fields)
     QNetworkRequest request = requestFor(url);
     request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/x-www-form-urlencoded; charset=utf-8"));
     QNetworkReply *reply = m_manager->post(request, encodeForm(fields));
-    co_return co_await finish(path, reply, timeoutFor(path), hasEndpointTimeout(path));
+    co_return co_await finish(path, reply, timeoutFor(path), hasEndpointTimeout(path), m_timeouts.whole);
 }
 
 QCoro::Task<HttpResponse> HttpClient::postMultipart(QString path, Form fields, FilePart file)
@@ -236,7 +258,7 @@ QCoro::Task<HttpResponse> HttpClient::postMultipart(QString path, Form fields, F
 
     QNetworkReply *reply = m_manager->post(requestFor(url), multi.get());
     multi.release()->setParent(reply);
-    co_return co_await finish(path, reply, timeoutFor(path), hasEndpointTimeout(path));
+    co_return co_await finish(path, reply, timeoutFor(path), hasEndpointTimeout(path), m_timeouts.whole);
 }
 
 bool HttpClient::hasEndpointTimeout(QStringView path)

@@ -61,7 +61,11 @@ public:
         // Time without any bytes moving after which any other request gives up; it only
         // keeps a dead connection from waiting forever, so a slow upload still completes.
         std::chrono::milliseconds client{120'000};
+        // Whole time for any request, however its bytes trickle in.
+        std::chrono::milliseconds whole{600'000};
     };
+    // Larger answers are cut off: no answer of the shop's comes near it.
+    static constexpr qint64 kMaxAnswerBytes = 32 * 1024 * 1024;
 
     // Production limits; tests shrink them with setTimeouts().
     explicit HttpClient(std::unique_ptr<QNetworkAccessManager> manager, QString base = defaultBase());

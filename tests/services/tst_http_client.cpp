@@ -137,6 +137,43 @@ private Q_SLOTS:
         QTest::newRow("cut short") << QByteArray(R"({"data":{"a":)") << false;
         QTest::newRow("invalid utf-8") << QByteArray("{\"data\":\"\xff\xfe\"}") << false;
         QTest::newRow("auth, list") << QByteArray("[]") << true;
+        // Far deeper than any shop answer: refused before it is built.
+        QTest::newRow("nested 65 deep") << (QByteArray(R"({"data":)") + QByteArray(64, '[') + QByteArray(64, ']') + "}")
+                                        << false;
+        QTest::newRow("nested 100,000 deep") << (QByteArray(R"({"data":)") + QByteArray(100000, '[') + QByteArray(100000, ']') + "}")
+                                             << false;
+    }
+
+    // Depth is counted outside strings only, and 64 levels are still an answer.
+    void deepButAllowedAnswers()
+    {
+        // Brackets and an escaped quote inside a string do not count.
+        const QByteArray note = "\"note\":\"" + QByteArray(70, '[') + "\\\"[\"";
+        m_peer->setDefault(RecordingPeer::Reply::json("{\"data\":" + QByteArray(63, '[') + QByteArray(63, ']') + "," + note + "}"));
+        const Result r = QCoro::waitFor(homeService::getCategories());
+        QVERIFY(r);
+    }
+
+    // A trickle that keeps the silence limit away still ends at the whole-time deadline.
+    void wholeDeadline()
+    {
+        (*m_client)->setTimeouts({35s, 20s, 200ms});
+        m_peer->setDefault(RecordingPeer::Reply::never());
+        QElapsedTimer clock;
+        clock.start();
+        const Result r = QCoro::waitFor(homeService::getPageInfo(3));
+        QVERIFY(!r);
+        QCOMPARE(r.error().kind, TransportError::Timeout);
+        QCOMPARE(r.error().limit, 200ms);
+        QVERIFY(clock.elapsed() < 20000);
+    }
+
+    void answerTooLargeIsCut()
+    {
+        m_peer->setDefault(RecordingPeer::Reply::text(QByteArray(HttpClient::kMaxAnswerBytes + 4096, ' ')));
+        const Result r = QCoro::waitFor(homeService::getPageInfo(3));
+        QVERIFY(!r);
+        QCOMPARE(r.error().kind, TransportError::BadBody);
     }
     void bodiesThatAreNoObject()
     {
