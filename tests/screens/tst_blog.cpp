@@ -52,14 +52,17 @@ private Q_SLOTS:
     void init()
     {
         QVERIFY(m_f.setUp());
-        m_f.answer(QStringLiteral("/blog"), Json::parse(R"({"list_cat": [
+        m_good = {{QStringLiteral("/blog"), Json::parse(R"({"list_cat": [
             {"id": 1, "name": "Guides", "img": "http:\/\/shop.test/c1.png", "count": "5"},
-            {"id": "2", "name": "Reviews", "img": "", "count": "0"}]})"));
-        m_f.answer(QStringLiteral("/cat_posts"), Json::parse(R"({"name": "Guides", "count_posts": 5,
+            {"id": "2", "name": "Reviews", "img": "", "count": "0"}]})")},
+                  {QStringLiteral("/cat_posts"), Json::parse(R"({"name": "Guides", "count_posts": 5,
             "list_cat_child": [{"id": 4, "name": "Electronics", "img": ""}],
-            "list_posts": [{"id": 301, "title": "Headphones"}, {"id": 302, "title": "Sizes"}]})"));
-        m_f.answer(QStringLiteral("/post"), Json{{"post", kPost}, {"more_posts", Json::parse(R"([{"id": 302}])")}});
-        m_f.answer(QStringLiteral("/listComments"), kComments);
+            "list_posts": [{"id": 301, "title": "Headphones"}, {"id": 302, "title": "Sizes"}]})")},
+                  {QStringLiteral("/post"), Json{{"post", kPost}, {"more_posts", Json::parse(R"([{"id": 302}])")}}},
+                  {QStringLiteral("/listComments"), kComments}};
+        for (auto it = m_good.cbegin(); it != m_good.cend(); ++it) {
+            m_f.answer(it.key(), it.value());
+        }
     }
     void cleanup() { m_f.tearDown(); }
 
@@ -123,7 +126,7 @@ private Q_SLOTS:
         QCOMPARE(Navigator::instance()->stack().last().args.value(QStringLiteral("id")), QVariant(QStringLiteral("2")));
     }
 
-    // Every blog load keeps its loading view on failure, so a pull can try again.
+    // Every blog load keeps its loading view on failure and offers a retry, which then loads.
     void loadFailuresKeepTheLoadingView_data()
     {
         QTest::addColumn<QString>("path");
@@ -155,23 +158,25 @@ private Q_SLOTS:
         CategoryScreenModel category;
         PostScreenModel post;
         ListCommentPostModel comments;
-        std::function<bool()> loading;
-        if (path == QLatin1String("/blog")) {
-            blog.start();
-            loading = [&] { return blog.loading(); };
-        } else if (path == QLatin1String("/cat_posts")) {
-            category.start();
-            loading = [&] { return category.loading(); };
-        } else if (path == QLatin1String("/post")) {
-            post.start();
-            loading = [&] { return post.loading(); };
-        } else {
-            comments.start();
-            loading = [&] { return comments.loading(); };
-        }
+        const QHash<QString, ScreenLoad *> screens{{QStringLiteral("/blog"), &blog},
+                                                   {QStringLiteral("/cat_posts"), &category},
+                                                   {QStringLiteral("/post"), &post},
+                                                   {QStringLiteral("/listComments"), &comments}};
+        ScreenLoad *screen = screens.value(path);
+        QVERIFY(!screen->failed());
+        screen->start();
         QTRY_COMPARE(m_f.errors(), QStringList{shown});
-        QVERIFY(loading());
+        QTRY_VERIFY(screen->failed());
+        QVERIFY(screen->loading());
         QCOMPARE(post.postTitle(), QString());
+
+        m_f.fakes.reachability->reachable = true;
+        m_f.answer(path, m_good.value(path));
+        screen->start();
+        QVERIFY(!screen->failed());
+        QTRY_VERIFY(!screen->loading());
+        QVERIFY(!screen->failed());
+        QCOMPARE(m_f.errors(), QStringList{shown});
     }
 
     void categoryLayoutSwitchSendsNothing()
@@ -361,6 +366,7 @@ private Q_SLOTS:
 
 private:
     CatalogFixture m_f;
+    QHash<QString, Json> m_good;
 };
 
 QTEST_MAIN(TestBlog)

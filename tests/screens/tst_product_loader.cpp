@@ -70,10 +70,20 @@ private Q_SLOTS:
             QVERIFY(m_f.peer->waitForRequests(1));
         }
         QTRY_COMPARE(m_f.errors(), shown);
+        QTRY_VERIFY(vm.failed());
         m_f.settle();
         QVERIFY(vm.isLoading());
         // (A reset connection may be tried once more by the client.)
         QCOMPARE(m_f.peer->requests().isEmpty(), !online);
+
+        // The retry under the spinner opens the page once the shop answers.
+        m_f.fakes.reachability->reachable = true;
+        m_f.answer(QStringLiteral("/product"), Json{{"variable", true}});
+        vm.start();
+        QVERIFY(!vm.failed());
+        QTRY_VERIFY(!vm.isLoading());
+        QVERIFY(!vm.failed());
+        QCOMPARE(vm.page(), QStringLiteral("VariableProduct"));
     }
 
     void closedWhileLoading()

@@ -79,7 +79,16 @@ private Q_SLOTS:
         ListCommentProductModel vm;
         vm.start();
         QTRY_COMPARE(m_f.errors(), QStringList{shown});
+        QTRY_VERIFY(vm.failed());
         QVERIFY(vm.loading());
+
+        // The retry under the loading view loads the list once the shop answers.
+        m_f.fakes.reachability->reachable = true;
+        m_f.peer->route(QStringLiteral("/comment/list"), RecordingPeer::Reply::json(QByteArray(kList)));
+        vm.start();
+        QTRY_VERIFY(!vm.loading());
+        QVERIFY(!vm.failed());
+        QCOMPARE(vm.reviews().size(), 3);
     }
 
     void ratingNames()

@@ -12,7 +12,7 @@
 #include <QPointer>
 
 BlogScreenModel::BlogScreenModel(QObject *parent)
-    : QObject(parent)
+    : ScreenLoad(parent)
     , m_title(word(QStringLiteral("blog_text")))
     , m_lastPosts(json::toVariant(Locator::get<HomeController>()->lastPosts()).toList())
 {
@@ -32,20 +32,6 @@ QVariantList BlogScreenModel::categories() const
     return out;
 }
 
-void BlogScreenModel::start()
-{
-    getInfoCategories();
-}
-
-void BlogScreenModel::refresh()
-{
-    if (m_fetching) {
-        return;
-    }
-    setRefreshing(true);
-    getInfoCategories();
-}
-
 void BlogScreenModel::openCategory(const QVariant &id)
 {
     const QString text = id.toString();
@@ -54,38 +40,22 @@ void BlogScreenModel::openCategory(const QVariant &id)
     }
 }
 
-void BlogScreenModel::setRefreshing(bool on)
-{
-    if (m_refreshing != on) {
-        m_refreshing = on;
-        Q_EMIT refreshingChanged();
-    }
-}
-
-QCoro::Task<> BlogScreenModel::getInfoCategories()
+QCoro::Task<bool> BlogScreenModel::fetch()
 {
     QPointer self(this);
-    m_fetching = true;
     const bool online = co_await isInternetConnetcted();
     if (!self) {
-        co_return;
+        co_return false;
     }
-    if (online) {
-        const Result r = co_await BasicServiceApi::getPostCatsInfo();
-        if (!self) {
-            co_return;
-        }
-        if (!showFailure(r)) {
-            m_categories = listAt(r->data(), "list_cat");
-            Q_EMIT categoriesChanged();
-            if (m_loading) {
-                m_loading = false;
-                Q_EMIT loadingChanged();
-            }
-        }
-    } else {
+    if (!online) {
         errorSnack(word(QStringLiteral("error_internet")));
+        co_return false;
     }
-    m_fetching = false;
-    setRefreshing(false);
+    const Result r = co_await BasicServiceApi::getPostCatsInfo();
+    if (!self || showFailure(r)) {
+        co_return false;
+    }
+    m_categories = listAt(r->data(), "list_cat");
+    Q_EMIT categoriesChanged();
+    co_return true;
 }

@@ -10,7 +10,7 @@
 #include <QPointer>
 
 CategoryScreenModel::CategoryScreenModel(QObject *parent)
-    : QObject(parent)
+    : ScreenLoad(parent)
 {
 }
 
@@ -46,20 +46,6 @@ QVariantList CategoryScreenModel::children() const
     return out;
 }
 
-void CategoryScreenModel::start()
-{
-    getPostsChildCat();
-}
-
-void CategoryScreenModel::refresh()
-{
-    if (m_fetching) {
-        return;
-    }
-    setRefreshing(true);
-    getPostsChildCat();
-}
-
 void CategoryScreenModel::openChild(const QVariant &id)
 {
     const QString text = id.toString();
@@ -68,39 +54,23 @@ void CategoryScreenModel::openChild(const QVariant &id)
     }
 }
 
-void CategoryScreenModel::setRefreshing(bool on)
-{
-    if (m_refreshing != on) {
-        m_refreshing = on;
-        Q_EMIT refreshingChanged();
-    }
-}
-
-QCoro::Task<> CategoryScreenModel::getPostsChildCat()
+QCoro::Task<bool> CategoryScreenModel::fetch()
 {
     QPointer self(this);
-    m_fetching = true;
     const bool online = co_await isInternetConnetcted();
     if (!self) {
-        co_return;
+        co_return false;
     }
-    if (online) {
-        const Result r = co_await BasicServiceApi::getPostInCat(m_catId);
-        if (!self) {
-            co_return;
-        }
-        if (!showFailure(r)) {
-            m_data = r->data().is_object() ? r->data() : Json::object();
-            m_posts = json::toVariant(listAt(m_data, "list_posts")).toList();
-            Q_EMIT dataChanged();
-            if (m_loading) {
-                m_loading = false;
-                Q_EMIT loadingChanged();
-            }
-        }
-    } else {
+    if (!online) {
         errorSnack(word(QStringLiteral("error_internet")));
+        co_return false;
     }
-    m_fetching = false;
-    setRefreshing(false);
+    const Result r = co_await BasicServiceApi::getPostInCat(m_catId);
+    if (!self || showFailure(r)) {
+        co_return false;
+    }
+    m_data = r->data().is_object() ? r->data() : Json::object();
+    m_posts = json::toVariant(listAt(m_data, "list_posts")).toList();
+    Q_EMIT dataChanged();
+    co_return true;
 }

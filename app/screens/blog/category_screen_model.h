@@ -1,20 +1,17 @@
 #pragma once
 
 #include "core/json.h"
+#include "screens/common/screen_load.h"
 
-#include <QCoroTask>
-#include <QObject>
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
 // One blog category: its name, its sub-categories and its posts as a grid or a list.
-class CategoryScreenModel : public QObject
+class CategoryScreenModel : public ScreenLoad
 {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QString catId READ catId WRITE setCatId NOTIFY catIdChanged)
-    Q_PROPERTY(bool loading READ loading NOTIFY loadingChanged)
-    Q_PROPERTY(bool refreshing READ refreshing NOTIFY refreshingChanged)
     Q_PROPERTY(PostLayout layout READ layout WRITE setLayout NOTIFY layoutChanged)
     Q_PROPERTY(QString name READ name NOTIFY dataChanged)
     // Empty unless the shop is Persian: the post count with its word.
@@ -32,8 +29,6 @@ public:
 
     [[nodiscard]] QString catId() const { return m_catId; }
     void setCatId(const QString &id);
-    [[nodiscard]] bool loading() const { return m_loading; }
-    [[nodiscard]] bool refreshing() const { return m_refreshing; }
     [[nodiscard]] PostLayout layout() const { return m_layout; }
     void setLayout(PostLayout layout);
     [[nodiscard]] QString name() const { return json::text(m_data, "name"); }
@@ -41,25 +36,17 @@ public:
     [[nodiscard]] QVariantList children() const;
     [[nodiscard]] QVariantList posts() const { return m_posts; }
 
-    Q_INVOKABLE void start();
-    Q_INVOKABLE void refresh();
     Q_INVOKABLE static void openChild(const QVariant &id);
 
 Q_SIGNALS:
     void catIdChanged();
-    void loadingChanged();
-    void refreshingChanged();
     void layoutChanged();
     void dataChanged();
 
 private:
-    QCoro::Task<> getPostsChildCat();
-    void setRefreshing(bool on);
+    QCoro::Task<bool> fetch() override;
 
     QString m_catId;
-    bool m_loading = true;
-    bool m_refreshing = false;
-    bool m_fetching = false;
     PostLayout m_layout = Grid;
     Json m_data = Json::object();
     QVariantList m_posts;

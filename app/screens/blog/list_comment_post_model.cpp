@@ -25,7 +25,7 @@ QVariantMap entry(const Json &c)
 } // namespace
 
 ListCommentPostModel::ListCommentPostModel(QObject *parent)
-    : QObject(parent)
+    : ScreenLoad(parent)
 {
 }
 
@@ -65,20 +65,6 @@ void ListCommentPostModel::setComment(const QString &text)
     }
 }
 
-void ListCommentPostModel::start()
-{
-    getListComment();
-}
-
-void ListCommentPostModel::refresh()
-{
-    if (m_fetching) {
-        return;
-    }
-    setRefreshing(true);
-    getListComment();
-}
-
 bool ListCommentPostModel::writeComment()
 {
     if (Locator::get<AuthController>()->isLogin()) {
@@ -103,14 +89,6 @@ void ListCommentPostModel::submit()
     saveComment();
 }
 
-void ListCommentPostModel::setRefreshing(bool on)
-{
-    if (m_refreshing != on) {
-        m_refreshing = on;
-        Q_EMIT refreshingChanged();
-    }
-}
-
 void ListCommentPostModel::setSending(bool on)
 {
     if (m_isSendComment != on) {
@@ -127,32 +105,24 @@ void ListCommentPostModel::setFieldError(const QString &text)
     }
 }
 
-QCoro::Task<> ListCommentPostModel::getListComment()
+QCoro::Task<bool> ListCommentPostModel::fetch()
 {
     QPointer self(this);
-    m_fetching = true;
     const bool online = co_await isInternetConnetcted();
     if (!self) {
-        co_return;
+        co_return false;
     }
-    if (online) {
-        const Result r = co_await BasicServiceApi::PostListComment(m_postId);
-        if (!self) {
-            co_return;
-        }
-        if (!showFailure(r)) {
-            m_data = r->data().is_object() ? r->data() : Json::object();
-            Q_EMIT listChanged();
-            if (m_loading) {
-                m_loading = false;
-                Q_EMIT loadingChanged();
-            }
-        }
-    } else {
+    if (!online) {
         errorSnack(word(QStringLiteral("site_error")));
+        co_return false;
     }
-    m_fetching = false;
-    setRefreshing(false);
+    const Result r = co_await BasicServiceApi::PostListComment(m_postId);
+    if (!self || showFailure(r)) {
+        co_return false;
+    }
+    m_data = r->data().is_object() ? r->data() : Json::object();
+    Q_EMIT listChanged();
+    co_return true;
 }
 
 QCoro::Task<> ListCommentPostModel::saveComment()

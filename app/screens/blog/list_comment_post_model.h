@@ -1,20 +1,17 @@
 #pragma once
 
 #include "core/json.h"
+#include "screens/common/screen_load.h"
 
-#include <QCoroTask>
-#include <QObject>
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
 // The comments of one blog post, and the form for writing one.
-class ListCommentPostModel : public QObject
+class ListCommentPostModel : public ScreenLoad
 {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QString postId READ postId WRITE setPostId NOTIFY postIdChanged)
-    Q_PROPERTY(bool loading READ loading NOTIFY loadingChanged)
-    Q_PROPERTY(bool refreshing READ refreshing NOTIFY refreshingChanged)
     Q_PROPERTY(int count READ count NOTIFY listChanged)
     // {avatar, name, date, content, replies: [{avatar, name, date, content}]} in server order.
     Q_PROPERTY(QVariantList comments READ comments NOTIFY listChanged)
@@ -28,8 +25,6 @@ public:
 
     [[nodiscard]] QString postId() const { return m_postId; }
     void setPostId(const QString &id);
-    [[nodiscard]] bool loading() const { return m_loading; }
-    [[nodiscard]] bool refreshing() const { return m_refreshing; }
     [[nodiscard]] int count() const;
     [[nodiscard]] QVariantList comments() const;
 
@@ -38,8 +33,6 @@ public:
     void setComment(const QString &text);
     [[nodiscard]] QString fieldError() const { return m_fieldError; }
 
-    Q_INVOKABLE void start();
-    Q_INVOKABLE void refresh();
     // The write-a-comment entry: true when the form may open; a signed-out shopper is sent to
     // the account tab instead.
     Q_INVOKABLE bool writeComment();
@@ -47,8 +40,6 @@ public:
 
 Q_SIGNALS:
     void postIdChanged();
-    void loadingChanged();
-    void refreshingChanged();
     void listChanged();
     void isSendCommentChanged();
     void commentChanged();
@@ -57,16 +48,12 @@ Q_SIGNALS:
     void finished();
 
 private:
-    QCoro::Task<> getListComment();
+    QCoro::Task<bool> fetch() override;
     QCoro::Task<> saveComment();
-    void setRefreshing(bool on);
     void setSending(bool on);
     void setFieldError(const QString &text);
 
     QString m_postId;
-    bool m_loading = true;
-    bool m_refreshing = false;
-    bool m_fetching = false;
     Json m_data = Json::object();
 
     bool m_isSendComment = false;

@@ -12,7 +12,7 @@
 #include <QPointer>
 
 PostScreenModel::PostScreenModel(QObject *parent)
-    : QObject(parent)
+    : ScreenLoad(parent)
 {
 }
 
@@ -52,20 +52,6 @@ QString PostScreenModel::commentsNumber() const
     return m_post ? m_post->commentsNumber.value_or(QString()) : QString();
 }
 
-void PostScreenModel::start()
-{
-    getinfoPost();
-}
-
-void PostScreenModel::refresh()
-{
-    if (m_fetching) {
-        return;
-    }
-    setRefreshing(true);
-    getinfoPost();
-}
-
 void PostScreenModel::share() const
 {
     if (m_post && !m_post->shortLink.isEmpty()) {
@@ -88,48 +74,31 @@ void PostScreenModel::openPost(const QVariant &id)
     }
 }
 
-void PostScreenModel::setRefreshing(bool on)
-{
-    if (m_refreshing != on) {
-        m_refreshing = on;
-        Q_EMIT refreshingChanged();
-    }
-}
-
-QCoro::Task<> PostScreenModel::getinfoPost()
+QCoro::Task<bool> PostScreenModel::fetch()
 {
     QPointer self(this);
-    m_fetching = true;
     const bool online = co_await isInternetConnetcted();
     if (!self) {
-        co_return;
+        co_return false;
     }
-    if (online) {
-        const Result r = co_await BasicServiceApi::getPostInfo(m_postId);
-        if (!self) {
-            co_return;
-        }
-        if (!showFailure(r)) {
-            auto post = Post::fromJson(json::at(r->data(), "post"));
-            if (!post) {
-                // A post without its title or link cannot be shown.
-                errorSnack(word(QStringLiteral("site_error")));
-            } else {
-                m_post = std::move(post);
-                m_postTitle = m_post->postTitle;
-                m_content = styledRichText(stretchTables(m_post->content.value_or(QString()), true), contentCss(),
-                                           Config::isFa());
-                m_morePosts = json::toVariant(listAt(r->data(), "more_posts")).toList();
-                Q_EMIT postChanged();
-                if (m_loading) {
-                    m_loading = false;
-                    Q_EMIT loadingChanged();
-                }
-            }
-        }
-    } else {
+    if (!online) {
         errorSnack(word(QStringLiteral("error_internet")));
+        co_return false;
     }
-    m_fetching = false;
-    setRefreshing(false);
+    const Result r = co_await BasicServiceApi::getPostInfo(m_postId);
+    if (!self || showFailure(r)) {
+        co_return false;
+    }
+    auto post = Post::fromJson(json::at(r->data(), "post"));
+    if (!post) {
+        // A post without its title or link cannot be shown.
+        errorSnack(word(QStringLiteral("site_error")));
+        co_return false;
+    }
+    m_post = std::move(post);
+    m_postTitle = m_post->postTitle;
+    m_content = styledRichText(stretchTables(m_post->content.value_or(QString()), true), contentCss(), Config::isFa());
+    m_morePosts = json::toVariant(listAt(r->data(), "more_posts")).toList();
+    Q_EMIT postChanged();
+    co_return true;
 }

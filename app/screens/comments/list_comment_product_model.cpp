@@ -13,7 +13,7 @@
 #include <array>
 
 ListCommentProductModel::ListCommentProductModel(QObject *parent)
-    : QObject(parent)
+    : ScreenLoad(parent)
 {
 }
 
@@ -72,20 +72,6 @@ void ListCommentProductModel::setComment(const QString &text)
     }
 }
 
-void ListCommentProductModel::start()
-{
-    getListComment();
-}
-
-void ListCommentProductModel::refresh()
-{
-    if (m_fetching) {
-        return;
-    }
-    m_refreshing = true;
-    Q_EMIT listChanged();
-    getListComment();
-}
 
 bool ListCommentProductModel::writeReview()
 {
@@ -127,32 +113,24 @@ void ListCommentProductModel::submit()
     send();
 }
 
-QCoro::Task<> ListCommentProductModel::getListComment()
+QCoro::Task<bool> ListCommentProductModel::fetch()
 {
     QPointer self(this);
-    m_fetching = true;
     const bool online = co_await isInternetConnetcted();
     if (!self) {
-        co_return;
+        co_return false;
     }
     if (!online) {
-        m_fetching = false;
-        m_refreshing = false;
         errorSnack(word(QStringLiteral("error_internet")));
-        Q_EMIT listChanged();
-        co_return;
+        co_return false;
     }
     const Result r = co_await procutServiceApi::listComment(m_productId);
-    if (!self) {
-        co_return;
+    if (!self || showFailure(r)) {
+        co_return false;
     }
-    m_fetching = false;
-    m_refreshing = false;
-    if (!showFailure(r)) {
-        m_list = r->data().is_object() ? r->data() : Json::object();
-        m_loading = false;
-    }
+    m_list = r->data().is_object() ? r->data() : Json::object();
     Q_EMIT listChanged();
+    co_return true;
 }
 
 QCoro::Task<> ListCommentProductModel::send()

@@ -1,21 +1,18 @@
 #pragma once
 
 #include "core/json.h"
+#include "screens/common/screen_load.h"
 
-#include <QCoroTask>
-#include <QObject>
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
 // All reviews of one product, and the form for writing one.
-class ListCommentProductModel : public QObject
+class ListCommentProductModel : public ScreenLoad
 {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QString productId READ productId WRITE setProductId NOTIFY productIdChanged)
     Q_PROPERTY(QString productTitle MEMBER m_productTitle NOTIFY productIdChanged)
-    Q_PROPERTY(bool loading READ loading NOTIFY listChanged)
-    Q_PROPERTY(bool refreshing READ refreshing NOTIFY listChanged)
     Q_PROPERTY(QString count READ count NOTIFY listChanged)
     // {name, tag, rate, date, content, replies: [{name, date, content}]} in server order.
     Q_PROPERTY(QVariantList reviews READ reviews NOTIFY listChanged)
@@ -36,8 +33,6 @@ public:
 
     [[nodiscard]] QString productId() const { return m_productId; }
     void setProductId(const QString &id);
-    [[nodiscard]] bool loading() const { return m_loading; }
-    [[nodiscard]] bool refreshing() const { return m_refreshing; }
     [[nodiscard]] QString count() const { return json::text(m_list, "count"); }
     [[nodiscard]] QVariantList reviews() const;
     [[nodiscard]] QString reviewTitle() const { return listWord("review_title"); }
@@ -49,8 +44,6 @@ public:
     void setComment(const QString &text);
     [[nodiscard]] QString fieldError() const { return m_fieldError; }
 
-    Q_INVOKABLE void start();
-    Q_INVOKABLE void refresh();
     // The floating button: true when the form may open; a signed-out shopper is sent to
     // the account tab instead.
     Q_INVOKABLE bool writeReview();
@@ -66,14 +59,11 @@ Q_SIGNALS:
 
 private:
     [[nodiscard]] QString listWord(const char *key) const;
-    QCoro::Task<> getListComment();
+    QCoro::Task<bool> fetch() override;
     QCoro::Task<> send();
 
     QString m_productId;
     QString m_productTitle;
-    bool m_loading = true;
-    bool m_refreshing = false;
-    bool m_fetching = false;
     Json m_list = Json::object();
 
     bool m_isSendComment = false;

@@ -26,29 +26,47 @@ QString ProductModel::page() const
 
 void ProductModel::start()
 {
-    getInitData();
+    if (m_isLoading && !m_fetching) {
+        getInitData();
+    }
+}
+
+void ProductModel::setFailed(bool failed)
+{
+    if (m_failed != failed) {
+        m_failed = failed;
+        Q_EMIT failedChanged();
+    }
 }
 
 QCoro::Task<> ProductModel::getInitData()
 {
     QPointer self(this);
+    m_fetching = true;
+    setFailed(false);
     const bool online = co_await isInternetConnetcted();
-    if (!self || !online) {
-        co_return;
-    }
-    const Result r = co_await procutServiceApi::getInfo(IdText(m_productId), api::userCode());
     if (!self) {
         co_return;
     }
-    if (showFailure(r)) {
-        co_return;
+    if (online) {
+        const Result r = co_await procutServiceApi::getInfo(IdText(m_productId), api::userCode());
+        if (!self) {
+            co_return;
+        }
+        if (!showFailure(r)) {
+            if (r->data().is_object()) {
+                m_data = r->data();
+                m_isLoading = false;
+            } else {
+                // Nothing a page could show; the spinner stays as for a refused load.
+                errorSnack(word(QStringLiteral("site_error")));
+            }
+        }
     }
-    if (!r->data().is_object()) {
-        // Nothing a page could show; the spinner stays as for a refused load.
-        errorSnack(word(QStringLiteral("site_error")));
-        co_return;
+    m_fetching = false;
+    if (m_isLoading) {
+        setFailed(true);
+    } else {
+        Q_EMIT loaded();
     }
-    m_data = r->data();
-    m_isLoading = false;
-    Q_EMIT loaded();
 }

@@ -40,9 +40,12 @@ Screen {
         // Pulling the list down past its top and letting go reloads it.
         onDragEnded: if (verticalOvershoot < -72) vm.refresh()
 
-        LoadingView {
-            anchors.centerIn: parent
+        LoadingRetry {
+            width: list.width
+            height: list.height
             visible: vm.loading
+            failed: vm.failed
+            onRetry: vm.start()
         }
 
         Column {

@@ -40,9 +40,12 @@ Screen {
 
         onDragEnded: if (verticalOvershoot < -72) vm.refresh()
 
-        LoadingView {
-            anchors.centerIn: parent
+        LoadingRetry {
+            width: list.width
+            height: list.height
             visible: vm.loading
+            failed: vm.failed
+            onRetry: vm.start()
         }
 
         Column {

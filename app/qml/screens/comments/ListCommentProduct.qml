@@ -28,9 +28,13 @@ Screen {
         onBackClicked: Navigator.back()
     }
 
-    LoadingView {
-        anchors.centerIn: parent
+    LoadingRetry {
+        anchors.top: bar.bottom
+        anchors.bottom: parent.bottom
+        width: parent.width
         visible: viewModel.loading
+        failed: viewModel.failed
+        onRetry: viewModel.start()
     }
 
     Flickable {

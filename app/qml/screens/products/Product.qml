@@ -21,9 +21,11 @@ Screen {
 
     Component.onCompleted: vm.start()
 
-    LoadingView {
-        anchors.centerIn: parent
+    LoadingRetry {
+        anchors.fill: parent
         visible: vm.isLoading
+        failed: vm.failed
+        onRetry: vm.start()
     }
 
     Loader {
