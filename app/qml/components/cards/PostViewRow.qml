@@ -77,7 +77,8 @@ Item {
                 wrapMode: Text.Wrap
                 maximumLineCount: 2
                 elide: Text.ElideRight
-                horizontalAlignment: Text.AlignJustify
+                // Qt spaces out Persian letters to justify them: Persian stays ragged.
+                horizontalAlignment: Config.is_fa ? Text.AlignLeft : Text.AlignJustify
             }
         }
     }

@@ -79,7 +79,9 @@ Rectangle {
                     anchors.left: parent.left
                     anchors.leftMargin: Theme.gap8
                     anchors.verticalCenter: parent.verticalCenter
-                    width: Math.min(implicitWidth, column.width * 0.6)
+                    // The title gives way so its count never runs into the line's total.
+                    width: Math.max(0, Math.min(implicitWidth, column.width - count.implicitWidth
+                                                - lineTotal.width - 2 * Theme.gap8 - Theme.gap12))
                     text: line.modelData.title ?? ""
                     elide: Text.ElideRight
                     maximumLineCount: 1
@@ -88,6 +90,7 @@ Rectangle {
                 }
 
                 PlainLabel {
+                    id: count
                     anchors.left: lineTitle.right
                     anchors.verticalCenter: parent.verticalCenter
                     text: " x" + (line.modelData.quantity ?? "")
@@ -96,6 +99,7 @@ Rectangle {
                 }
 
                 Row {
+                    id: lineTotal
                     anchors.right: parent.right
                     anchors.rightMargin: Theme.gap8
                     anchors.verticalCenter: parent.verticalCenter

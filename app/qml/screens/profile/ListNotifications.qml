@@ -84,7 +84,8 @@ Screen {
                         Layout.fillWidth: true
                         text: entry.modelData.title
                         wrapMode: Text.Wrap
-                        horizontalAlignment: Text.AlignJustify
+                        // Qt spaces out Persian letters to justify them: Persian stays ragged.
+                        horizontalAlignment: Config.is_fa ? Text.AlignLeft : Text.AlignJustify
                         color: Theme.dark
                         font.pixelSize: Theme.textMedium
                         font.bold: true
@@ -93,7 +94,8 @@ Screen {
                         Layout.fillWidth: true
                         text: entry.modelData.content
                         wrapMode: Text.Wrap
-                        horizontalAlignment: Text.AlignJustify
+                        // Qt spaces out Persian letters to justify them: Persian stays ragged.
+                        horizontalAlignment: Config.is_fa ? Text.AlignLeft : Text.AlignJustify
                         color: Theme.gray
                         font.pixelSize: Theme.textBody
                     }
