@@ -10,12 +10,15 @@
 
 #include <QBuffer>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QImage>
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
+#include <QQuickItem>
 #include <QQuickStyle>
 #include <QQuickWindow>
 #include <QTimer>
+#include <algorithm>
 #include <cstdio>
 
 QByteArray pngBytes(const QImage &image)
@@ -81,6 +84,27 @@ void settle(int ms)
     QTimer::singleShot(ms, &loop, &QEventLoop::quit);
     loop.exec();
 }
+
+bool pictureLoading(const QQuickItem *item)
+{
+    constexpr int kLoading = 2; // Image.Loading
+    if (item->inherits("QQuickImageBase") && item->property("status").toInt() == kLoading) {
+        return true;
+    }
+    const QList<QQuickItem *> children = item->childItems();
+    return std::any_of(children.cbegin(), children.cend(), pictureLoading);
+}
+
+// A busy machine can take longer than a scene's pause to fetch its pictures; a picture taken
+// before they land would show empty frames.
+void settlePictures(const QQuickItem *root)
+{
+    QElapsedTimer waited;
+    waited.start();
+    while (pictureLoading(root) && waited.elapsed() < 10000) {
+        settle(50);
+    }
+}
 } // namespace
 
 // gallery <fa|en> <output folder> [scene name filter]
@@ -134,6 +158,7 @@ int main(int argc, char *argv[])
             scene.act(*window);
             settle(scene.settleMs);
         }
+        settlePictures(window->contentItem());
         const QString file = out.filePath(QStringLiteral("%1-%2.png").arg(scene.name, lang));
         if (!window->grabWindow().save(file)) {
             std::fprintf(stderr, "FAIL %s: could not write %s\n", qPrintable(scene.name), qPrintable(file));
