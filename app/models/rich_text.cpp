@@ -99,10 +99,16 @@ private:
         return raw.toString();
     }
 
+    // An unclosed comment or tag at the end is dropped: left open, it would swallow the markup
+    // the text is later wrapped in, which then reads differently from what was checked here.
     void copyThrough(QStringView end)
     {
         const qsizetype found = m_text.indexOf(end, m_pos, Qt::CaseInsensitive);
-        const qsizetype stop = found < 0 ? m_text.size() : found + end.size();
+        if (found < 0) {
+            m_pos = m_text.size();
+            return;
+        }
+        const qsizetype stop = found + end.size();
         m_out += QStringView(m_text).mid(m_pos, stop - m_pos);
         m_pos = stop;
     }
@@ -141,8 +147,9 @@ private:
         QString rebuilt = QStringView(m_text).mid(open, m_pos - open).toString();
         attributes(rebuilt);
         // The rest of the tag up to '>' is ignored by the reader; keep it as it was.
-        copyRestOfTag(rebuilt);
-        m_out += rebuilt;
+        if (copyRestOfTag(rebuilt)) {
+            m_out += rebuilt;
+        }
     }
 
     void attributes(QString &rebuilt)
@@ -184,12 +191,17 @@ private:
         }
     }
 
-    void copyRestOfTag(QString &rebuilt)
+    // False when the tag never closes.
+    bool copyRestOfTag(QString &rebuilt)
     {
         const qsizetype close = m_text.indexOf(u'>', m_pos);
-        const qsizetype stop = close < 0 ? m_text.size() : close + 1;
-        rebuilt += QStringView(m_text).mid(m_pos, stop - m_pos);
-        m_pos = stop;
+        if (close < 0) {
+            m_pos = m_text.size();
+            return false;
+        }
+        rebuilt += QStringView(m_text).mid(m_pos, close + 1 - m_pos);
+        m_pos = close + 1;
+        return true;
     }
 
     const QString &m_text;

@@ -67,6 +67,10 @@ private Q_SLOTS:
                                                 << QStringLiteral("<p>t</p>");
         QTest::newRow("linked style sheets go") << QStringLiteral("<link rel=\"stylesheet\" href=\"file:///x.css\"><p>t</p>")
                                                 << QStringLiteral("<p>t</p>");
+        // Left open, it would swallow the markup the description is wrapped in.
+        QTest::newRow("an unclosed tag at the end goes") << QStringLiteral("<p>a</p><img src=\"http://shop.")
+                                                        << QStringLiteral("<p>a</p>");
+        QTest::newRow("an unclosed comment at the end goes") << QStringLiteral("<p>a</p><!-- <b>") << QStringLiteral("<p>a</p>");
         QTest::newRow("links and text untouched") << QStringLiteral("<a href=\"https://s/p\">برگه</a> 3 < 4 &amp; <!-- <img src=x> -->")
                                                   << QStringLiteral("<a href=\"https://s/p\">برگه</a> 3 < 4 &amp; <!-- <img src=x> -->");
     }

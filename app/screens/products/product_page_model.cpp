@@ -32,9 +32,11 @@ std::optional<int> offerSecondsOf(const Json &date)
         return std::nullopt;
     }
     static constexpr qint64 unit[] = {86400, 3600, 60, 1};
+    // Each part is capped first, so that no product or sum can overflow.
+    constexpr qint64 cap = std::numeric_limits<int>::max();
     qint64 total = 0;
     for (size_t i = 0; i < 4 && i < date.size(); ++i) {
-        total += json::text(date[i]).trimmed().toLongLong() * unit[i];
+        total += std::clamp<qint64>(json::text(date[i]).trimmed().toLongLong(), -cap, cap) * unit[i];
     }
     return int(std::clamp<qint64>(total, 0, std::numeric_limits<int>::max()));
 }

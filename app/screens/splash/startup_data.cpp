@@ -4,6 +4,10 @@
 #include "controllers/home_controller.h"
 #include "core/config.h"
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
 namespace {
 
 // Removes `key` and hands its value back; null when absent.
@@ -33,7 +37,11 @@ Json takeList(Json &data, const char *key)
 int wholeNumber(const Json &j)
 {
     if (j.is_number()) {
-        return int(j.get<double>());
+        // Clamped as a real number: a huge value must not become an integer unchecked.
+        const double d = j.get<double>();
+        return std::isfinite(d) ? int(std::clamp(d, double(std::numeric_limits<int>::min()),
+                                                 double(std::numeric_limits<int>::max())))
+                                : 0;
     }
     return json::text(j).trimmed().toInt();
 }
