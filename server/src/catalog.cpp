@@ -136,7 +136,7 @@ Json splash(Ctx &ctx)
     d["is_svg"] = false;
     d["words"] = ctx.shop.words();
     d["app"] = {{"splash_2", true},
-                {"splash_time", 2},
+                {"splash_time", o.splashSeconds},
                 {"app_ver", o.appVersion},
                 {"app_desc", t("<p>نسخه تازه اوروانتا سریع‌تر است و <strong>کیف پول</strong> آن تازه شده.</p>",
                                "<p>The new Orvanta is faster and has a refreshed <strong>wallet</strong>.</p>")},

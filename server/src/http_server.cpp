@@ -53,6 +53,26 @@ void web_reply(httplib::Response &res, const WebReply &w)
     res.set_content(w.body, w.contentType);
 }
 
+// Whether an If-None-Match list names the tag; weak tags compare by their value.
+bool etag_matches(const std::string &header, const std::string &etag)
+{
+    std::size_t at = 0;
+    while (at < header.size()) {
+        std::size_t end = header.find(',', at);
+        if (end == std::string::npos)
+            end = header.size();
+        std::string tag = header.substr(at, end - at);
+        tag.erase(0, tag.find_first_not_of(" \t"));
+        tag.erase(tag.find_last_not_of(" \t") + 1);
+        if (starts_with(tag, "W/"))
+            tag.erase(0, 2);
+        if (tag == "*" || tag == etag)
+            return true;
+        at = end + 1;
+    }
+    return false;
+}
+
 } // namespace
 
 HttpServer::HttpServer(Shop &shop) : m_shop(shop)
@@ -80,8 +100,16 @@ HttpServer::HttpServer(Shop &shop) : m_shop(shop)
                 res.set_content("not found", "text/plain");
                 return;
             }
+            // What a web server sends for static pictures: a day's freshness, then a validator
+            // so a client whose copy has gone stale gets a 304 instead of the picture again.
+            const std::string etag = "\"" + sha256_hex(img->body).substr(0, 32) + "\"";
             res.set_header("Cache-Control", "public, max-age=86400");
+            res.set_header("ETag", etag);
             res.set_header("X-Content-Type-Options", "nosniff");
+            if (etag_matches(req.get_header_value("If-None-Match"), etag)) {
+                res.status = 304;
+                return;
+            }
             res.set_content(img->body, img->contentType);
         } catch (const std::exception &e) {
             std::cerr << "image error: " << e.what() << "\n";

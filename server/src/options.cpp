@@ -19,7 +19,7 @@ std::string usage()
            "                    [--auth sms|otp|plain] [--dis-register] [--display-name off|optional|required]\n"
            "                    [--no-referral] [--web-checkout] [--wallet active|woo|off] [--app-ver V]\n"
            "                    [--chat-account NAME] [--latency-ms N] [--threads N] [--reset] [--quiet]\n"
-           "                    [--hide-ticket-product] [--hide-ticket-priority]\n";
+           "                    [--hide-ticket-product] [--hide-ticket-priority] [--splash-seconds N]\n";
 }
 
 namespace {
@@ -110,6 +110,9 @@ ParseResult parse_options(const std::vector<std::string> &args)
         } else if (a == "--latency-ms") {
             if (!parse_number(v, 0, 60000, o.latencyMs))
                 return error("--latency-ms needs a number from 0 to 60000");
+        } else if (a == "--splash-seconds") {
+            if (!parse_number(v, 0, 10, o.splashSeconds))
+                return error("--splash-seconds needs a number from 0 to 10");
         } else if (a == "--threads") {
             if (!parse_number(v, 1, 256, o.threads))
                 return error("--threads needs a number from 1 to 256");

@@ -36,6 +36,7 @@ struct Options {
     std::string chatAccount = "orvanta-demo";
     bool reset = false;
     int latencyMs = 0;
+    int splashSeconds = 2; // `splash_time`: how long the app shows its splash after start-up
     AuthMode auth = AuthMode::Sms;
     bool disRegister = false;                    // registration closed: only known accounts sign in
     DisplayName displayName = DisplayName::Optional; // the code screen's display-name field

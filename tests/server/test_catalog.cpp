@@ -115,6 +115,40 @@ SHOP_TEST(catalog_front_page_sections)
     }
 }
 
+// Pictures carry what a web server sends for static files, so a client asks for each once and
+// afterwards only confirms it.
+SHOP_TEST(catalog_pictures_are_cacheable_and_revalidate)
+{
+    ShopUnderTest s;
+    httplib::Client cli(s.base());
+    const auto first = cli.Get("/img/p/101.svg");
+    REQUIRE(first);
+    CHECK_EQ(first->status, 200);
+    CHECK(first->get_header_value("Cache-Control").find("max-age=") != std::string::npos);
+    const std::string etag = first->get_header_value("ETag");
+    CHECK(etag.size() > 2 && etag.front() == '"' && etag.back() == '"');
+    CHECK_EQ(cli.Get("/img/p/101.svg")->get_header_value("ETag"), etag); // the same picture, the same tag
+    CHECK(cli.Get("/img/p/102.svg")->get_header_value("ETag") != etag);
+
+    const struct {
+        const char *ifNoneMatch;
+        int status;
+    } cases[] = {{"", 200}, {"\"stale\"", 200}, {"\"stale\", TAG", 304}, {"W/TAG", 304}, {"*", 304}};
+    for (const auto &c : cases) {
+        std::string header = c.ifNoneMatch;
+        if (const auto at = header.find("TAG"); at != std::string::npos)
+            header.replace(at, 3, etag);
+        httplib::Headers headers;
+        if (!header.empty())
+            headers.emplace("If-None-Match", header);
+        const auto r = cli.Get("/img/p/101.svg", headers);
+        REQUIRE(r);
+        CHECK_MSG(r->status == c.status, header);
+        CHECK_MSG(r->body.empty() == (c.status == 304), header);
+        CHECK_MSG(r->get_header_value("ETag") == etag, header);
+    }
+}
+
 SHOP_TEST(catalog_tree_listing_sorting_paging)
 {
     ShopUnderTest s;

@@ -87,19 +87,19 @@ SHOP_TEST(units_command_line)
 
     const auto full = parse_options({"--port", "9000", "--db", "x.sqlite", "--lang", "en", "--sms-outbox", "o.txt", "--reset",
                                      "--latency-ms", "20", "--auth", "otp", "--dis-register", "--display-name", "required",
-                                     "--no-referral", "--wallet", "woo"});
+                                     "--no-referral", "--wallet", "woo", "--splash-seconds", "0"});
     REQUIRE(std::holds_alternative<Options>(full.value));
     const auto &f = std::get<Options>(full.value);
     CHECK(f.port == 9000 && f.db == "x.sqlite" && f.lang == Lang::En && f.outboxPath() == "o.txt" && f.reset && f.latencyMs == 20
           && f.auth == AuthMode::Otp && f.disRegister && f.displayName == DisplayName::Required && !f.referral
-          && f.wallet == WalletMode::Woo);
+          && f.wallet == WalletMode::Woo && f.splashSeconds == 0);
     CHECK(o.wallet == WalletMode::Active);
     CHECK_EQ(std::get<Options>(parse_options({"--db", "/var/shop/s.sqlite"}).value).outboxPath(), std::string("/var/shop/sms-outbox.txt"));
 
     const std::vector<std::vector<std::string>> bad = {
         {"--port", "x"}, {"--port", "70000"}, {"--lang", "de"}, {"--api-key", "ABC"}, {"--secret", "short"},
         {"--bogus"}, {"--db"}, {"--auth", "sso"}, {"--display-name", "maybe"}, {"--public-base", "ftp://x"}, {"--chat-account", "Has Space"},
-        {"--wallet", "maybe"}};
+        {"--wallet", "maybe"}, {"--splash-seconds", "11"}};
     for (const auto &args : bad)
         CHECK_MSG(std::holds_alternative<std::string>(parse_options(args).value), args[0]);
 }
