@@ -75,6 +75,18 @@ TestCase {
         verify(!local.hasPicture)
     }
 
+    function test_pictureAskedOnceItsWidthIsKnown() {
+        const img = createTemporaryObject(image, testCase, { source: "http://shop.test/a.png", width: 0 })
+        const picture = findChild(img, "picture")
+        compare(picture.source.toString(), "")
+        img.width = 180
+        compare(picture.source.toString(), "http://shop.test/a.png")
+        compare(picture.sourceSize.width, 384)
+        // A width that settles by a few pixels keeps the size asked for.
+        img.width = 186
+        compare(picture.sourceSize.width, 384)
+    }
+
     function test_viewAllOnlyForACategory() {
         const none = createTemporaryObject(list1, testCase, { list: { title: "Best", cat_id: "0", products: [] } })
         verify(!findChild(none, "viewAll").visible)

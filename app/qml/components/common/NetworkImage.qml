@@ -33,11 +33,14 @@ Item {
 
     Image {
         id: picture
+        objectName: "picture"
         anchors.fill: parent
-        source: root.hasPicture ? root.source : ""
+        // Asked for only once the item has its width, and at a size in steps of 128 pixels: a
+        // new size while loading is a second download of the same address.
+        source: root.hasPicture && root.width > 0 ? root.source : ""
         asynchronous: true
         fillMode: root.fillMode
-        sourceSize.width: Math.max(64, Math.ceil(root.width * 2))
+        sourceSize.width: Math.max(128, Math.ceil(root.width * 2 / 128) * 128)
         visible: status === Image.Ready
         smooth: true
     }
