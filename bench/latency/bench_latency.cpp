@@ -216,6 +216,15 @@ int main(int argc, char *argv[])
                     int(last.category.perPicture.size()));
         std::printf("  %-40s %5d / %-5d %5d / %-5d\n", "most requests for one picture", last.home.mostForOnePicture(),
                     last.category.mostForOnePicture(), 1, 1);
+        // Which addresses went out more than once, so a regression names its pictures.
+        for (const auto *phase : {&last.home, &last.category}) {
+            for (auto it = phase->perPicture.cbegin(); it != phase->perPicture.cend(); ++it) {
+                if (it.value() > 1) {
+                    std::printf("    %s asked %d times: %s\n", phase == &last.home ? "home" : "category", it.value(),
+                                qPrintable(it.key()));
+                }
+            }
+        }
         std::printf("  %-40s %5d\n", "pictures on the first screenful", last.pictures);
 
         std::printf("  %-40s %12s %12s\n", "warm start (the last run's disk cache)", "measured", "goal");
