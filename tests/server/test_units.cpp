@@ -36,6 +36,23 @@ SHOP_TEST(units_search_folding)
     CHECK_EQ(like_escape("50%_off\\"), std::string("50\\%\\_off\\\\"));
 }
 
+SHOP_TEST(units_markup_and_links)
+{
+    const std::pair<const char *, bool> markup[] = {
+        {"<b>bold</b>", true},         {"<script>x</script>", true}, {"a</p>", true},      {"<!-- c -->", true},
+        {"<?php", true},               {"<IMG src=x>", true},        {"a < b", false},     {"<3 it", false},
+        {"2<5 and 7>3", false},        {"ends with <", false},       {"<۳", false},        {"", false},
+    };
+    for (const auto &[text, want] : markup)
+        CHECK_MSG(has_markup(text) == want, text);
+    const std::pair<const char *, bool> links[] = {
+        {"see http://x.example", true}, {"HTTPS://X.EXAMPLE", true}, {"Www.Example.com", true},
+        {"ftp://files", true},          {"no address here", false}, {"what.ever", false},
+    };
+    for (const auto &[text, want] : links)
+        CHECK_MSG(has_link(text) == want, text);
+}
+
 SHOP_TEST(units_numbers_and_dates)
 {
     const std::tuple<std::int64_t, const char *> prices[] = {{0, "0"}, {999, "999"}, {1000, "1,000"}, {1250000, "1,250,000"}};
