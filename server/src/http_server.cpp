@@ -185,15 +185,15 @@ HttpServer::HttpServer(Shop &shop) : m_shop(shop)
     }
 }
 
-void HttpServer::set_addresses()
+void HttpServer::set_addresses(const std::string &host)
 {
     const Options &o = m_shop.options();
     const std::string port = std::to_string(m_port);
     if (!o.publicBase.empty()) {
         m_base = o.publicBase;
     } else {
-        const bool v6 = o.bind.find(':') != std::string::npos && o.bind.front() != '[';
-        m_base = "http://" + (v6 ? "[" + o.bind + "]" : o.bind) + ":" + port;
+        const bool v6 = host.find(':') != std::string::npos && host.front() != '[';
+        m_base = "http://" + (v6 ? "[" + host + "]" : host) + ":" + port;
     }
     const bool https = starts_with(m_base, "https://");
     std::string authority = lower_ascii(m_base.substr(https ? 8 : 7));
@@ -298,7 +298,7 @@ bool HttpServer::bind(const std::string &host, int port)
             return false;
         m_port = port;
     }
-    set_addresses();
+    set_addresses(host);
     return true;
 }
 

@@ -27,8 +27,8 @@ public:
 
 private:
     void handle_api(const httplib::Request &req, httplib::Response &res);
-    // Fixes the public base and the Host names answered once the port is known.
-    void set_addresses();
+    // Fixes the public base and the Host names answered once the address and port are known.
+    void set_addresses(const std::string &host);
     [[nodiscard]] bool host_allowed(const httplib::Request &req) const;
 
     Shop &m_shop;

@@ -116,7 +116,11 @@ SHOP_TEST(units_command_line)
     const std::vector<std::vector<std::string>> bad = {
         {"--port", "x"}, {"--port", "70000"}, {"--lang", "de"}, {"--api-key", "ABC"}, {"--secret", "short"},
         {"--bogus"}, {"--db"}, {"--auth", "sso"}, {"--display-name", "maybe"}, {"--public-base", "ftp://x"}, {"--chat-account", "Has Space"},
-        {"--wallet", "maybe"}};
+        {"--wallet", "maybe"}, {"--token-days", "0"}, {"--bind", "0.0.0.0"}, {"--bind", "::"}};
     for (const auto &args : bad)
         CHECK_MSG(std::holds_alternative<std::string>(parse_options(args).value), args[0]);
+    // Listening on every address is fine once clients are told which one to use.
+    const auto wide = parse_options({"--bind", "0.0.0.0", "--public-base", "https://shop.example/", "--token-days", "7"});
+    REQUIRE(std::holds_alternative<Options>(wide.value));
+    CHECK(std::get<Options>(wide.value).publicBase == "https://shop.example" && std::get<Options>(wide.value).tokenDays == 7);
 }
