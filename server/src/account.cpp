@@ -1,5 +1,6 @@
 // The account area: summary, orders, favourites, notifications and the wallet.
 #include "seed.h"
+#include "sessions.h"
 #include "shop.h"
 #include "words.h"
 
@@ -113,7 +114,8 @@ Json wallet_add(Ctx &ctx)
     ctx.db.run("INSERT INTO cart_items(owner, product_id, quantity, labels, unit_price, seq) VALUES(?, ?, 1, '[]', ?, ?)", owner,
                seeded::kTopupProduct, *amount, seq);
     ctx.db.run("UPDATE checkouts SET use_wallet = 0 WHERE owner = ?", owner);
-    return {{"status", "ok"}, {"data", {{"url", ctx.base + ctx.shop.checkoutPath() + "?tok=" + ctx.text("user_code", 200)}}}};
+    // The address goes to a browser, its history and perhaps a log: it carries a one-use ticket, not the token.
+    return {{"status", "ok"}, {"data", {{"url", ctx.base + ctx.shop.checkoutPath() + "?tok=" + issue_web_ticket(ctx.db, u.id, ctx.now)}}}};
 }
 
 std::string gateway_title(Lang lang, const std::string &gateway)

@@ -1,8 +1,10 @@
 // Accounts: identifiers, passwords, one-time codes, registration, recovery and the profile.
 #include "crypto.h"
+#include "sessions.h"
 #include "shop.h"
 #include "words.h"
 
+#include <algorithm>
 #include <variant>
 
 namespace shop {
@@ -11,7 +13,12 @@ namespace {
 
 constexpr std::int64_t kCodeLifetime = 120; // seconds; the app counts it down from h, i, s
 constexpr int kCodeAttempts = 5;
+// Codes cost the shop an SMS each: limited per number, and per client address so that one sender
+// cannot spread its requests over many numbers.
 constexpr int kCodesPerHour = 5;
+constexpr int kCodesPerDay = 10;
+constexpr int kClientCodesPerHour = 20;
+constexpr int kClientCodesPerDay = 60;
 constexpr std::int64_t kReferralGift = 50000;
 constexpr std::size_t kAvatarMax = 2 * 1024 * 1024;
 
@@ -77,14 +84,19 @@ Json countdown(std::int64_t seconds)
 // Stores a fresh code and "sends" it; a refusal text when the number asked too often.
 std::optional<std::string> issue_code(Ctx &ctx, const std::string &username)
 {
-    const auto recent = ctx.db.scalar("SELECT COUNT(*) FROM code_log WHERE username = ? AND created_at > ?", username, ctx.now - 3600);
-    if (recent.value_or(0) >= kCodesPerHour)
+    auto sent = [&](const char *sql, const std::string &who, std::int64_t seconds) {
+        return ctx.db.scalar(sql, who, ctx.now - seconds).value_or(0);
+    };
+    const char *byNumber = "SELECT COUNT(*) FROM code_log WHERE username = ? AND created_at > ?";
+    const char *byClient = "SELECT COUNT(*) FROM code_log WHERE client = ? AND created_at > ?";
+    if (sent(byNumber, username, 3600) >= kCodesPerHour || sent(byNumber, username, 86400) >= kCodesPerDay
+        || sent(byClient, ctx.client, 3600) >= kClientCodesPerHour || sent(byClient, ctx.client, 86400) >= kClientCodesPerDay)
         return msg(ctx.lang(), "code_rate");
     const std::string code = random_digits(5);
     const std::string salt = random_hex(8);
     ctx.db.run("INSERT OR REPLACE INTO codes(username, salt, hash, expires_at, attempts, created_at) VALUES(?, ?, ?, ?, 0, ?)",
                username, salt, sha256_hex(salt + code), ctx.now + kCodeLifetime, ctx.now);
-    ctx.db.run("INSERT INTO code_log(username, created_at) VALUES(?, ?)", username, ctx.now);
+    ctx.db.run("INSERT INTO code_log(username, client, created_at) VALUES(?, ?, ?)", username, ctx.client, ctx.now);
     ctx.shop.send_sms(username, code, msg(ctx.lang(), "sms_code", code));
     return std::nullopt;
 }
@@ -114,8 +126,7 @@ std::optional<std::string> use_code(Ctx &ctx, const std::string &username, const
 
 Json signed_in(Ctx &ctx, std::int64_t userId)
 {
-    const std::string token = random_hex(32);
-    ctx.db.run("INSERT INTO tokens(hash, user_id, created_at) VALUES(?, ?, ?)", sha256_hex(token), userId, ctx.now);
+    const std::string token = issue_token(ctx.db, userId, ctx.now, std::int64_t{ctx.shop.options().tokenDays} * 86400);
     const auto u = load_user(ctx.db, userId);
     return {{"status", true}, {"data", {{"user_code", token}, {"user", user_map(ctx, *u)}}}};
 }
@@ -143,6 +154,8 @@ std::variant<std::int64_t, std::string> create_user(Ctx &ctx, const std::string 
         return std::string("short_password");
     if (utf8_length(display) > 60)
         return std::string("need_display");
+    if (has_markup(display))
+        return std::string("markup_name");
     std::optional<std::int64_t> referrer;
     if (!referral.empty()) {
         referrer = ctx.db.scalar("SELECT id FROM users WHERE referral_code = ? COLLATE NOCASE", referral);
@@ -155,7 +168,7 @@ std::variant<std::int64_t, std::string> create_user(Ctx &ctx, const std::string 
     ctx.db.run("INSERT INTO users(username, email, pass_hash, display_name, phone, referral_code, referred_by, created_at) "
                "VALUES(?, ?, ?, ?, ?, ?, ?, ?)",
                username, isEmail ? std::optional<std::string>(username) : std::nullopt,
-               password.empty() ? std::nullopt : std::optional<std::string>(hash_password(password, ctx.shop.options().pbkdf2Iterations)),
+               password.empty() ? std::nullopt : std::optional<std::string>(ctx.prepared.newHash),
                display.empty() ? username : display, phoneLogin ? username : std::string(), random_hex(4), referrer, ctx.now);
     const std::int64_t id = ctx.db.last_id();
     add_notification(ctx.db, id, msg(ctx.lang(), "notify_welcome_title"), msg(ctx.lang(), "notify_welcome_text"), ctx.now);
@@ -185,20 +198,54 @@ Json check_user(Ctx &ctx)
     return {{"status", true}, {"data", {{"page", user ? "password" : "register"}}}, {"method", user ? "login" : "register"}};
 }
 
-Json check_pass(Ctx &ctx)
+// Refused before the password is even checked: the account or the client failed too often of late.
+Json too_many_tries(Ctx &ctx, std::int64_t seconds)
+{
+    Json r = refuse(ctx, "too_many_tries", std::to_string(seconds));
+    r["error"] = "too_many_tries";
+    return r;
+}
+
+// The password is checked here, outside the writer lock. An unknown account and one without a
+// password cost the same hashing and get the same answer as a wrong password.
+std::optional<Json> check_pass_first(Ctx &ctx)
 {
     const std::string username = login_of(ctx, "username");
     (void)ctx.text("token_device", 200);
     const std::string password = ctx.text("password", 200);
+    Throttle &account = ctx.shop.account_tries();
+    Throttle &client = ctx.shop.client_tries();
+    if (const auto wait = std::max(account.wait(username, ctx.now), client.wait(ctx.client, ctx.now)); wait > 0)
+        return too_many_tries(ctx, wait);
     const auto user = username.empty() ? std::nullopt : find_user(ctx.db, username);
-    if (!user)
-        return refuse(ctx, "user_unknown");
-    const auto hash = ctx.db.scalar_text("SELECT pass_hash FROM users WHERE id = ?", user->id);
-    if (!hash)
-        return refuse(ctx, "no_password");
-    if (!verify_password(password, *hash))
-        return refuse(ctx, "wrong_password");
-    return signed_in(ctx, user->id);
+    const auto stored = user ? ctx.db.scalar_text("SELECT pass_hash FROM users WHERE id = ?", user->id) : std::nullopt;
+    const bool matches = verify_password(password, stored ? *stored : ctx.shop.decoy_hash());
+    if (!stored || !matches) {
+        account.failed(username, ctx.now);
+        client.failed(ctx.client, ctx.now);
+        return refuse(ctx, "bad_login");
+    }
+    account.forget(username);
+    ctx.prepared.userId = user->id;
+    ctx.prepared.checkedHash = *stored;
+    return std::nullopt;
+}
+
+Json check_pass(Ctx &ctx)
+{
+    // The password may have changed while it was being checked.
+    if (ctx.db.scalar_text("SELECT pass_hash FROM users WHERE id = ?", *ctx.prepared.userId) != ctx.prepared.checkedHash)
+        return refuse(ctx, "bad_login");
+    return signed_in(ctx, *ctx.prepared.userId);
+}
+
+// New passwords are hashed before the writer lock is taken; the handler stores ctx.prepared.newHash.
+std::optional<Json> hash_new_password(Ctx &ctx)
+{
+    const auto password = ctx.opt_text("password", 200);
+    if (password && utf8_length(*password) >= 6)
+        ctx.prepared.newHash = hash_password(*password, ctx.shop.options().pbkdf2Iterations);
+    return std::nullopt;
 }
 
 Json register_plain(Ctx &ctx)
@@ -217,6 +264,8 @@ Json register_plain(Ctx &ctx)
         return refuse(ctx, "user_exists");
     if (display.empty())
         return refuse(ctx, "need_display");
+    if (has_markup(display))
+        return refuse(ctx, "markup_name");
     if (utf8_length(password) < 6)
         return refuse(ctx, "short_password");
     const auto created = create_user(ctx, username, password, display, referral, false);
@@ -241,6 +290,8 @@ Json register_sms(Ctx &ctx)
         return refuse(ctx, "user_exists");
     if (display.empty())
         return refuse(ctx, "need_display");
+    if (has_markup(display))
+        return refuse(ctx, "markup_name");
     if (utf8_length(password) < 6)
         return refuse(ctx, "short_password");
     if (!referral.empty() && !ctx.db.scalar("SELECT 1 FROM users WHERE referral_code = ? COLLATE NOCASE", referral))
@@ -268,6 +319,8 @@ Json one_time_code(Ctx &ctx)
         return refuse(ctx, "register_closed");
     if (!user && asked == DisplayName::Required && display.empty())
         return refuse(ctx, "need_display");
+    if (!user && has_markup(display))
+        return refuse(ctx, "markup_name");
     if (!user && !referral.empty() && !ctx.db.scalar("SELECT 1 FROM users WHERE referral_code = ? COLLATE NOCASE", referral))
         return refuse(ctx, "bad_referral");
     if (const auto why = use_code(ctx, user ? user->username : username, code))
@@ -314,20 +367,19 @@ Json reset_pass(Ctx &ctx)
         return refuse(ctx, "short_password");
     if (const auto why = use_code(ctx, user->username, code))
         return refuse(ctx, *why);
-    ctx.db.run("UPDATE users SET pass_hash = ? WHERE id = ?", hash_password(password, ctx.shop.options().pbkdf2Iterations), user->id);
+    ctx.db.run("UPDATE users SET pass_hash = ? WHERE id = ?", ctx.prepared.newHash, user->id);
     // A new password signs out every device that had the old one.
-    ctx.db.run("UPDATE tokens SET revoked_at = ? WHERE user_id = ? AND revoked_at IS NULL", ctx.now, user->id);
+    revoke_tokens_of(ctx.db, user->id, ctx.now);
     return signed_in(ctx, user->id);
 }
 
-bool picture_ok(const std::string &data)
+// The new password's hash and the picture, decoded and encoded afresh, both before the writer lock.
+std::optional<Json> prepare_profile(Ctx &ctx)
 {
-    if (data.empty() || data.size() > kAvatarMax)
-        return false;
-    const bool png = data.size() > 8 && data.compare(0, 8, "\x89PNG\r\n\x1a\n", 8) == 0;
-    const bool jpeg = data.size() > 3 && static_cast<unsigned char>(data[0]) == 0xFF && static_cast<unsigned char>(data[1]) == 0xD8
-        && static_cast<unsigned char>(data[2]) == 0xFF;
-    return png || jpeg;
+    (void)hash_new_password(ctx);
+    if (const UploadedFile *upload = ctx.file("updoc"); upload && !upload->content.empty() && upload->content.size() <= kAvatarMax)
+        ctx.prepared.picture = reencode_picture(upload->content);
+    return std::nullopt;
 }
 
 Json save_profile(Ctx &ctx)
@@ -350,14 +402,17 @@ Json save_profile(Ctx &ctx)
         return refuse(ctx, "email_taken");
     if (!phone.empty() && phone.find_first_not_of("0123456789") != std::string::npos)
         return refuse(ctx, "bad_phone");
+    if (has_markup(display) || has_markup(first) || has_markup(last))
+        return refuse(ctx, "markup_name");
     if (!password.empty() || !repeat.empty()) {
         if (password != repeat)
             return refuse(ctx, "password_mismatch");
         if (utf8_length(password) < 6)
             return refuse(ctx, "short_password");
     }
-    const UploadedFile *picture = ctx.file("updoc");
-    if (picture && !picture_ok(picture->content))
+    const bool hasPicture = ctx.file("updoc") != nullptr;
+    const std::optional<Picture> &picture = ctx.prepared.picture;
+    if (hasPicture && !picture)
         return refuse(ctx, "bad_picture");
 
     Json billing = user->billing;
@@ -367,33 +422,39 @@ Json save_profile(Ctx &ctx)
                first, last, email.empty() ? std::nullopt : std::optional<std::string>(email), phone,
                display.empty() ? user->displayName : display, billing.dump(), user->id);
     if (!password.empty()) {
-        ctx.db.run("UPDATE users SET pass_hash = ? WHERE id = ?", hash_password(password, ctx.shop.options().pbkdf2Iterations), user->id);
-        ctx.db.run("UPDATE tokens SET revoked_at = ? WHERE user_id = ? AND hash <> ? AND revoked_at IS NULL", ctx.now, user->id,
-                   sha256_hex(token));
+        ctx.db.run("UPDATE users SET pass_hash = ? WHERE id = ?", ctx.prepared.newHash, user->id);
+        revoke_tokens_of(ctx.db, user->id, ctx.now, token);
     }
     if (picture) {
-        const bool png = picture->content[0] == '\x89';
-        ctx.db.run("INSERT OR REPLACE INTO avatars(user_id, mime, data) VALUES(?, ?, ?)", user->id, png ? "image/png" : "image/jpeg",
-                   std::vector<unsigned char>(picture->content.begin(), picture->content.end()));
+        ctx.db.run("INSERT OR REPLACE INTO avatars(user_id, mime, data) VALUES(?, ?, ?)", user->id, picture->mime,
+                   std::vector<unsigned char>(picture->data.begin(), picture->data.end()));
         ctx.db.run("UPDATE users SET avatar_version = avatar_version + 1 WHERE id = ?", user->id);
     }
     const auto updated = load_user(ctx.db, user->id);
     return {{"status", true}, {"data", {{"user", user_map(ctx, *updated)}, {"message", msg(ctx.lang(), "profile_saved")}}}};
 }
 
+// Signing out on the server: the token stops working at once, not only when it expires.
+Json logout(Ctx &ctx)
+{
+    const std::string token = ctx.text("user_code", 200);
+    return {{"status", true}, {"data", revoke_token(ctx.db, token, ctx.now)}};
+}
+
 } // namespace
 
 void register_auth(Shop &shop)
 {
+    shop.add({"/auth/logout", "key", true, false, logout});
     shop.add({"/auth/checkUser", "key", true, false, check_user});
-    shop.add({"/auth/check_pass", "key", true, false, check_pass});
-    shop.add({"/auth/reg", "key", true, false, register_plain});
-    shop.add({"/auth/reg_sms", "key", true, false, register_sms});
+    shop.add({"/auth/check_pass", "key", true, false, check_pass, check_pass_first});
+    shop.add({"/auth/reg", "key", true, false, register_plain, hash_new_password});
+    shop.add({"/auth/reg_sms", "key", true, false, register_sms, hash_new_password});
     shop.add({"/auth/aut_onetime_code", "key", true, false, one_time_code});
     shop.add({"/auth/resendCode", "key", true, false, resend_code});
     shop.add({"/auth/recovery_code", "key", true, false, recovery_code});
-    shop.add({"/auth/resetPass", "key", true, false, reset_pass});
-    shop.add({"/auth/saveProfile", "key", true, true, save_profile});
+    shop.add({"/auth/resetPass", "key", true, false, reset_pass, hash_new_password});
+    shop.add({"/auth/saveProfile", "key", true, true, save_profile, prepare_profile});
 }
 
 } // namespace shop

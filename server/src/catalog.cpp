@@ -584,11 +584,14 @@ Json comment_save(Ctx &ctx)
         throw ctx.error(404, "not_found", msg(ctx.lang(), isPost ? "post" : "product"));
     if (content.empty())
         throw ctx.error(422, "review_empty");
+    // Stored as plain text: whatever shows it later, in the app or on a page, finds no markup in it.
+    if (has_markup(content))
+        throw ctx.error(422, "markup");
     if (!user) // the app passes any 200 text on to the shopper, so a refusal is a message
         return {{"status", true}, {"message", msg(ctx.lang(), "review_login")}};
     if (isPost) {
         // Links are a spam sign: such comments wait for a moderator.
-        const bool held = content.find("http") != std::string::npos || content.find("www.") != std::string::npos;
+        const bool held = has_link(content);
         ctx.db.run("INSERT INTO post_comments(post_id, user_id, name, content, status, created_at) VALUES(?, ?, ?, ?, ?, ?)", id,
                    user->id, user->displayName.empty() ? user->username : user->displayName, content,
                    held ? "hold" : "approved", ctx.now);

@@ -1,5 +1,8 @@
 #include "db.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 namespace shop {
 
 namespace {
@@ -98,6 +101,10 @@ std::string Statement::blob(int col) const
 
 Connection::Connection(const std::string &path)
 {
+    // SQLite would create the file world-readable; it holds password hashes and addresses. The
+    // journal, WAL and shared-memory files SQLite makes later take the database file's mode.
+    if (const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600); fd >= 0)
+        ::close(fd);
     const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
     if (sqlite3_open_v2(path.c_str(), &m_db, flags, nullptr) != SQLITE_OK) {
         std::string msg = m_db ? sqlite3_errmsg(m_db) : "out of memory";

@@ -7,7 +7,7 @@
 
 #include <chrono>
 #include <iostream>
-#include <regex>
+#include <algorithm>
 #include <thread>
 
 namespace shop {
@@ -31,6 +31,14 @@ void error_reply(httplib::Response &res, const ApiError &e)
 }
 
 bool starts_with(const std::string &s, const char *prefix) { return s.rfind(prefix, 0) == 0; }
+
+std::string lower_ascii(std::string s)
+{
+    for (char &c : s)
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
+    return s;
+}
 
 std::map<std::string, std::string> query_of(const httplib::Request &req)
 {
@@ -86,6 +94,19 @@ HttpServer::HttpServer(Shop &shop) : m_shop(shop)
     m_server.set_keep_alive_timeout(5);
     m_server.set_tcp_nodelay(true); // headers and body go out in separate writes; do not hold the second back
 
+    // Addresses the shop sends never come from the Host header, and a request meant for another
+    // host (DNS rebinding, a confused proxy) is not answered at all.
+    m_server.set_pre_routing_handler([this](const httplib::Request &req, httplib::Response &res) {
+        if (host_allowed(req))
+            return httplib::Server::HandlerResponse::Unhandled;
+        if (starts_with(req.path, kNamespace))
+            json_reply(res, 421, {{"status", false}, {"error", "bad_host"}, {"message", msg(m_shop.lang(), "bad_host")}});
+        else {
+            res.status = 421;
+            res.set_content(msg(m_shop.lang(), "bad_host"), "text/plain; charset=utf-8");
+        }
+        return httplib::Server::HandlerResponse::Handled;
+    });
     m_server.Post(std::string(kNamespace) + "(/.*)", [this](const httplib::Request &req, httplib::Response &res) { handle_api(req, res); });
     m_server.Get(std::string(kNamespace) + "(/.*)", [this](const httplib::Request &, httplib::Response &res) {
         res.set_header("Allow", "POST");
@@ -122,7 +143,8 @@ HttpServer::HttpServer(Shop &shop) : m_shop(shop)
             try {
                 WebRequest w;
                 w.method = req.method;
-                w.base = base_of(req);
+                w.base = m_base;
+                w.client = req.remote_addr;
                 w.query = query_of(req);
                 if (req.method == "POST") {
                     const auto form = parse_form(req.body);
@@ -191,15 +213,40 @@ HttpServer::HttpServer(Shop &shop) : m_shop(shop)
     }
 }
 
-std::string HttpServer::base_of(const httplib::Request &req) const
+void HttpServer::set_addresses(const std::string &host)
 {
-    if (!m_shop.options().publicBase.empty())
-        return m_shop.options().publicBase;
-    static const std::regex host(R"(^(?:[A-Za-z0-9.-]{1,253}|\[[0-9A-Fa-f:.]{2,45}\])(?::[0-9]{1,5})?$)");
-    const std::string h = req.get_header_value("Host");
-    if (std::regex_match(h, host))
-        return "http://" + h;
-    return "http://127.0.0.1:" + std::to_string(m_port);
+    const Options &o = m_shop.options();
+    const std::string port = std::to_string(m_port);
+    if (!o.publicBase.empty()) {
+        m_base = o.publicBase;
+    } else {
+        const bool v6 = host.find(':') != std::string::npos && host.front() != '[';
+        m_base = "http://" + (v6 ? "[" + host + "]" : host) + ":" + port;
+    }
+    const bool https = starts_with(m_base, "https://");
+    std::string authority = lower_ascii(m_base.substr(https ? 8 : 7));
+    authority = authority.substr(0, authority.find('/'));
+    // "host" and "host:<the scheme's port>" name the same place.
+    const std::string schemePort = https ? ":443" : ":80";
+    const auto bracket = authority.rfind(']');
+    const bool hasPort = authority.find(':', bracket == std::string::npos ? 0 : bracket) != std::string::npos;
+    m_hosts = {authority};
+    if (!hasPort)
+        m_hosts.push_back(authority + schemePort);
+    else if (authority.size() > schemePort.size() && authority.compare(authority.size() - schemePort.size(), schemePort.size(), schemePort) == 0)
+        m_hosts.push_back(authority.substr(0, authority.size() - schemePort.size()));
+    // The machine itself may always use its loopback names for the port it listens on.
+    for (const char *name : {"127.0.0.1", "localhost", "[::1]"}) {
+        m_hosts.push_back(std::string(name) + ":" + port);
+        if (m_port == 80)
+            m_hosts.emplace_back(name);
+    }
+}
+
+bool HttpServer::host_allowed(const httplib::Request &req) const
+{
+    const std::string host = lower_ascii(req.get_header_value("Host"));
+    return std::find(m_hosts.begin(), m_hosts.end(), host) != m_hosts.end();
 }
 
 void HttpServer::handle_api(const httplib::Request &req, httplib::Response &res)
@@ -250,8 +297,13 @@ void HttpServer::handle_api(const httplib::Request &req, httplib::Response &res)
 
     try {
         auto lease = m_shop.database().acquire();
+        Ctx ctx(m_shop, *lease, std::move(form), std::move(files), m_base, req.remote_addr);
+        if (ep.prepare) {
+            Transaction snapshot(*lease, nullptr); // reads only; ends without a commit
+            if (auto early = ep.prepare(ctx))
+                return json_reply(res, 200, *early);
+        }
         Transaction tx(*lease, ep.writes ? &m_shop.database().write_mutex() : nullptr);
-        Ctx ctx(m_shop, *lease, std::move(form), std::move(files), base_of(req));
         const Json body = ep.handler(ctx);
         tx.commit();
         json_reply(res, 200, body);
@@ -267,11 +319,14 @@ bool HttpServer::bind(const std::string &host, int port)
 {
     if (port == 0) {
         m_port = m_server.bind_to_any_port(host);
-        return m_port > 0;
+        if (m_port <= 0)
+            return false;
+    } else {
+        if (!m_server.bind_to_port(host, port))
+            return false;
+        m_port = port;
     }
-    if (!m_server.bind_to_port(host, port))
-        return false;
-    m_port = port;
+    set_addresses(host);
     return true;
 }
 

@@ -6,6 +6,7 @@
 #include <httplib.h>
 
 #include <string>
+#include <vector>
 
 namespace shop {
 
@@ -26,11 +27,15 @@ public:
 
 private:
     void handle_api(const httplib::Request &req, httplib::Response &res);
-    [[nodiscard]] std::string base_of(const httplib::Request &req) const;
+    // Fixes the public base and the Host names answered once the address and port are known.
+    void set_addresses(const std::string &host);
+    [[nodiscard]] bool host_allowed(const httplib::Request &req) const;
 
     Shop &m_shop;
     httplib::Server m_server;
     int m_port = 0;
+    std::string m_base;                    // scheme, host and port in every address the shop sends
+    std::vector<std::string> m_hosts;      // Host header values answered, lower case
 };
 
 } // namespace shop

@@ -108,6 +108,14 @@ CREATE TABLE chat_messages(id INTEGER PRIMARY KEY, account TEXT NOT NULL, visito
   from_shop INTEGER NOT NULL, text TEXT NOT NULL, created_at INTEGER NOT NULL);
 CREATE INDEX chat_visitor ON chat_messages(account, visitor);
 )SQL",
+    // 2: tokens expire; one-use tickets for pages opened in the browser; code requests by client
+    R"SQL(
+ALTER TABLE tokens ADD COLUMN expires_at INTEGER NOT NULL DEFAULT 0;
+UPDATE tokens SET expires_at = created_at + 30 * 86400;
+CREATE TABLE web_tickets(hash TEXT PRIMARY KEY, user_id INTEGER NOT NULL REFERENCES users(id), expires_at INTEGER NOT NULL);
+ALTER TABLE code_log ADD COLUMN client TEXT NOT NULL DEFAULT '';
+CREATE INDEX code_log_client ON code_log(client, created_at);
+)SQL",
 };
 
 } // namespace

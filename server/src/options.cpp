@@ -19,7 +19,10 @@ std::string usage()
            "                    [--auth sms|otp|plain] [--dis-register] [--display-name off|optional|required]\n"
            "                    [--no-referral] [--web-checkout] [--wallet active|woo|off] [--app-ver V]\n"
            "                    [--chat-account NAME] [--latency-ms N] [--threads N] [--reset] [--quiet]\n"
-           "                    [--hide-ticket-product] [--hide-ticket-priority] [--splash-seconds N]\n";
+           "                    [--hide-ticket-product] [--hide-ticket-priority] [--splash-seconds N]
+"
+            "                    [--token-days 30]
+";
 }
 
 namespace {
@@ -145,6 +148,9 @@ ParseResult parse_options(const std::vector<std::string> &args)
                 return error("--wallet is active, woo or off");
         } else if (a == "--app-ver") {
             o.appVersion = v;
+        } else if (a == "--token-days") {
+            if (!parse_number(v, 1, 3650, o.tokenDays))
+                return error("--token-days needs a number from 1 to 3650");
         } else if (a == "--pbkdf2-iterations") {
             if (!parse_number(v, 1000, 5'000'000, o.pbkdf2Iterations))
                 return error("--pbkdf2-iterations needs a number from 1000 to 5000000");
@@ -152,6 +158,9 @@ ParseResult parse_options(const std::vector<std::string> &args)
             return error("unknown option " + a);
         }
     }
+    // Addresses sent to clients name the bind address unless told otherwise; "every address" names none.
+    if (o.publicBase.empty() && (o.bind == "0.0.0.0" || o.bind == "::" || o.bind == "[::]" || o.bind.empty()))
+        return error("--bind " + o.bind + " listens on every address: give --public-base with the address clients use");
     return ParseResult{o, false};
 }
 

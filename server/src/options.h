@@ -2,6 +2,8 @@
 
 #include "text.h"
 
+#include <ctime>
+#include <functional>
 #include <string>
 #include <variant>
 #include <vector>
@@ -32,7 +34,7 @@ struct Options {
     std::string apiKey = ORVANTA_DEFAULT_API_KEY;
     std::string secret = ORVANTA_DEFAULT_SECRET;
     std::string bind = "127.0.0.1";
-    std::string publicBase; // empty: built from the Host header of each request
+    std::string publicBase; // empty: http://<bind>:<port>
     std::string chatAccount = "orvanta-demo";
     bool reset = false;
     int latencyMs = 0;
@@ -48,6 +50,9 @@ struct Options {
     bool ticketProduct = true;
     bool ticketPriority = true;
     int pbkdf2Iterations = 120000;
+    int tokenDays = 30; // a sign-in lasts this long
+    // The shop's clock; empty: the system's. Tests move it instead of sleeping.
+    std::function<std::time_t()> clock;
     int threads = 24;
     bool quiet = false;
 

@@ -3,9 +3,12 @@
 #include "crypto.h"
 #include "migrations.h"
 #include "seed.h"
+#include "sessions.h"
 #include "words.h"
 
-#include <fstream>
+#include <cerrno>
+#include <fcntl.h>
+#include <unistd.h>
 #include <stdexcept>
 
 namespace shop {
@@ -13,8 +16,9 @@ namespace shop {
 // ---------------- Ctx ----------------
 
 Ctx::Ctx(Shop &s, Connection &conn, std::map<std::string, std::string> form, std::map<std::string, UploadedFile> files,
-         std::string baseUrl)
-    : shop(s), db(conn), base(std::move(baseUrl)), now(s.now()), m_form(std::move(form)), m_files(std::move(files))
+         std::string baseUrl, std::string peer)
+    : shop(s), db(conn), base(std::move(baseUrl)), client(std::move(peer)), now(s.now()), m_form(std::move(form)),
+      m_files(std::move(files))
 {
 }
 
@@ -67,14 +71,8 @@ std::optional<User> Ctx::user(const std::string &tokenField)
         return *m_user;
     const std::string token = text(tokenField, 200);
     std::optional<User> found;
-    // Tokens are 64 hex digits; anything else (including "is_null") is a guest.
-    bool wellFormed = token.size() == 64;
-    for (const char c : token)
-        wellFormed = wellFormed && ((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'));
-    if (wellFormed) {
-        if (const auto id = db.scalar("SELECT user_id FROM tokens WHERE hash = ? AND revoked_at IS NULL", sha256_hex(token)))
-            found = load_user(db, *id);
-    }
+    if (const auto id = token_user(db, token, now))
+        found = load_user(db, *id);
     m_user = found;
     return found;
 }
@@ -102,6 +100,7 @@ std::string Ctx::owner(const std::optional<User> &u) const
 Shop::Shop(Options options) : m_options(std::move(options)), m_db(m_options.db)
 {
     m_words = app_words(m_options.lang);
+    m_decoyHash = hash_password(random_hex(16), m_options.pbkdf2Iterations);
     register_catalog(*this);
     register_content(*this);
     register_cart(*this);
@@ -150,17 +149,29 @@ void Shop::send_sms(const std::string &to, const std::string &code, const std::s
 {
     // One tab-separated line per message: time, recipient, code, text. Tabs and line breaks cannot
     // appear in the fields: recipients are checked identifiers and the text is ours.
-    std::lock_guard lock(m_outbox);
-    std::ofstream out(m_options.outboxPath(), std::ios::app);
-    if (!out)
-        throw std::runtime_error("cannot write the SMS outbox " + m_options.outboxPath());
     char stamp[32];
     const std::time_t t = now();
     std::tm tm{};
     gmtime_r(&t, &tm);
     std::strftime(stamp, sizeof stamp, "%Y-%m-%dT%H:%M:%SZ", &tm);
-    out << stamp << '\t' << to << '\t' << code << '\t' << text << '\n';
-    out.flush();
+    const std::string line = std::string(stamp) + '\t' + to + '\t' + code + '\t' + text + '\n';
+    std::lock_guard lock(m_outbox);
+    // The outbox holds live codes: only its owner may read it.
+    const int fd = ::open(m_options.outboxPath().c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0600);
+    if (fd < 0)
+        throw std::runtime_error("cannot write the SMS outbox " + m_options.outboxPath());
+    std::size_t done = 0;
+    while (done < line.size()) {
+        const ssize_t n = ::write(fd, line.data() + done, line.size() - done);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            ::close(fd);
+            throw std::runtime_error("cannot write the SMS outbox " + m_options.outboxPath());
+        }
+        done += static_cast<std::size_t>(n);
+    }
+    ::close(fd);
 }
 
 } // namespace shop

@@ -3,7 +3,9 @@
 
 #include "db.h"
 #include "options.h"
+#include "picture_codec.h"
 #include "text.h"
+#include "throttle.h"
 
 #include <nlohmann/json.hpp>
 
@@ -49,15 +51,25 @@ struct User {
 
 class Shop;
 
+// What an endpoint's first step worked out before the writer lock was taken: slow hashing and
+// picture decoding there do not hold up every other write.
+struct Prepared {
+    std::optional<std::int64_t> userId; // the account whose password matched
+    std::string checkedHash;            // the stored hash it matched
+    std::string newHash;                // the hash of a new password to store
+    std::optional<Picture> picture;     // an uploaded picture, decoded and encoded afresh
+};
+
 // One API request: its fields, the connection inside its transaction, and who sent it.
 class Ctx {
 public:
     Ctx(Shop &shop, Connection &db, std::map<std::string, std::string> form,
-        std::map<std::string, UploadedFile> files, std::string base);
+        std::map<std::string, UploadedFile> files, std::string base, std::string client = {});
 
     Shop &shop;
     Connection &db;
-    const std::string base; // scheme, host and port the client used
+    const std::string base;   // the shop's public scheme, host and port
+    const std::string client; // the peer's address, for limits per client
     const std::time_t now;
 
     [[nodiscard]] Lang lang() const;
@@ -81,6 +93,8 @@ public:
     [[nodiscard]] std::string img(const std::string &path) const { return base + "/img/" + path; }
     [[nodiscard]] std::string date(std::time_t t) const { return format_date(t, lang()); }
 
+    Prepared prepared;
+
 private:
     std::map<std::string, std::string> m_form;
     std::map<std::string, UploadedFile> m_files;
@@ -88,6 +102,8 @@ private:
 };
 
 using Handler = std::function<Json(Ctx &)>;
+// Runs in a read snapshot before the handler's transaction; an answer here is the reply and the handler is skipped.
+using Prepare = std::function<std::optional<Json>(Ctx &)>;
 
 struct Endpoint {
     std::string path;     // after the namespace, e.g. "/splash"
@@ -95,6 +111,7 @@ struct Endpoint {
     bool writes = false;  // takes the single-writer lock
     bool multipart = false;
     Handler handler;
+    Prepare prepare = nullptr;
 };
 
 class Shop {
@@ -113,7 +130,13 @@ public:
     [[nodiscard]] std::string word(const std::string &key) const;
     [[nodiscard]] const Json &words() const { return m_words; }
     [[nodiscard]] std::string checkoutPath() const; // "/" + md5(api key + secret)
-    [[nodiscard]] std::time_t now() const { return std::time(nullptr); }
+    [[nodiscard]] std::time_t now() const { return m_options.clock ? m_options.clock() : std::time(nullptr); }
+
+    // Failed password sign-ins per account and per client address.
+    [[nodiscard]] Throttle &account_tries() { return m_accountTries; }
+    [[nodiscard]] Throttle &client_tries() { return m_clientTries; }
+    // A hash of the same cost as real ones, checked when an account has none.
+    [[nodiscard]] const std::string &decoy_hash() const { return m_decoyHash; }
 
     // The stand-in for an SMS gateway: one line per message in the outbox file.
     void send_sms(const std::string &to, const std::string &code, const std::string &text);
@@ -126,6 +149,9 @@ private:
     Json m_words;
     std::map<std::string, Endpoint> m_endpoints;
     std::mutex m_outbox;
+    Throttle m_accountTries{{5, 30, 3600}};
+    Throttle m_clientTries{{20, 30, 3600}};
+    std::string m_decoyHash;
 };
 
 // Endpoint families.

@@ -203,6 +203,27 @@ std::size_t utf8_length(std::string_view s)
     return n;
 }
 
+bool has_markup(std::string_view s)
+{
+    for (size_t i = 0; i + 1 < s.size(); ++i) {
+        if (s[i] != '<')
+            continue;
+        const auto c = static_cast<unsigned char>(s[i + 1]);
+        if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '/' || c == '!' || c == '?')
+            return true;
+    }
+    return false;
+}
+
+bool has_link(std::string_view s)
+{
+    std::string lower(s);
+    for (char &c : lower)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return lower.find("http") != std::string::npos || lower.find("www.") != std::string::npos
+        || lower.find("://") != std::string::npos;
+}
+
 std::optional<std::int64_t> parse_int(std::string_view input)
 {
     const std::string s = trim(ascii_digits(input));

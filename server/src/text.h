@@ -28,6 +28,11 @@ enum class Lang { Fa, En };
 // True when s holds only characters a person types (no control characters but line breaks and tabs).
 [[nodiscard]] bool plain_text(std::string_view s);
 [[nodiscard]] std::size_t utf8_length(std::string_view s);
+// True when an HTML reader would take part of s for a tag, comment or declaration: '<' followed by a
+// letter, '/', '!' or '?'. "a < b" and "<3" stay plain text.
+[[nodiscard]] bool has_markup(std::string_view s);
+// True when s carries what looks like a web address, in any letter case.
+[[nodiscard]] bool has_link(std::string_view s);
 // Digits only (after ascii_digits), optionally with thousands commas; nullopt otherwise or on overflow.
 [[nodiscard]] std::optional<std::int64_t> parse_amount(std::string_view s);
 [[nodiscard]] std::optional<std::int64_t> parse_int(std::string_view s);

@@ -1,6 +1,7 @@
 #include "web.h"
 
 #include "crypto.h"
+#include "sessions.h"
 #include "words.h"
 
 #include <regex>
@@ -135,17 +136,22 @@ std::string checkout_form(Shop &shop, Ctx &ctx, const User &u, const std::string
 
 WebReply web_checkout(Shop &shop, const WebRequest &req)
 {
-    const std::string token = req.method == "POST" ? get(req.form, "tok") : get(req.query, "tok");
-    auto lease = shop.database().acquire();
     const bool post = req.method == "POST";
-    Transaction tx(*lease, post ? &shop.database().write_mutex() : nullptr);
-    std::map<std::string, std::string> form = {{"user_code", token.empty() ? std::string("is_null") : token}, {"token_device", "web"}};
-    Ctx ctx(shop, *lease, form, {}, req.base);
+    auto lease = shop.database().acquire();
+    // Who is asking, settled first and kept whatever happens next: a ticket is used up here, and the
+    // page's form carries a fresh one, never the user's token.
     std::optional<User> u;
-    try {
-        u = ctx.user("user_code");
-    } catch (const ApiError &) {
+    std::string token;
+    {
+        Transaction who(*lease, &shop.database().write_mutex());
+        if (const auto id = redeem_web_pass(*lease, post ? get(req.form, "tok") : get(req.query, "tok"), shop.now())) {
+            u = load_user(*lease, *id);
+            token = issue_web_ticket(*lease, *id, shop.now());
+        }
+        who.commit();
     }
+    Transaction tx(*lease, post ? &shop.database().write_mutex() : nullptr);
+    Ctx ctx(shop, *lease, {{"user_code", "is_null"}, {"token_device", "web"}}, {}, req.base, req.client);
     if (!u)
         return page(shop, 401, t(shop, "ورود لازم است", "Sign in needed"),
                     "<p class=\"error\">" + t(shop, "این پیوند معتبر نیست. لطفا از داخل اپلیکیشن وارد شوید و دوباره تلاش کنید.",

@@ -19,6 +19,7 @@ struct WebReply {
 struct WebRequest {
     std::string method; // GET or POST
     std::string base;
+    std::string client; // the peer's address
     std::map<std::string, std::string> query;
     std::map<std::string, std::string> form;
     std::string cookie; // the raw Cookie header

@@ -72,9 +72,6 @@ private Q_SLOTS:
         QImage image(64, 64, QImage::Format_RGB32);
         image.fill(QColor(20, 120, 200));
         QVERIFY(image.save(picture));
-        QFile file(picture);
-        QVERIFY(file.open(QIODevice::ReadOnly));
-        const QByteArray sent = file.readAll();
         m_fakes.filePicker->answer = QUrl::fromLocalFile(picture).toString();
         Navigator::instance()->push(QStringLiteral("EditProfile"));
         QObject *editor = nullptr;
@@ -83,7 +80,16 @@ private Q_SLOTS:
         QTRY_VERIFY(editor->property("isFile").toBool());
         QMetaObject::invokeMethod(named(*window, "updateButton"), "clicked");
         QTRY_VERIFY_WITH_TIMEOUT(avatar().contains(QLatin1String("/img/avatar/")), 10000);
-        QCOMPARE(get(QUrl(avatar())), sent);
+        // The shop stores the picture encoded afresh: the same pixels, not the same bytes.
+        QImage served;
+        QVERIFY(served.loadFromData(get(QUrl(avatar()))));
+        // Pixel by pixel: the served file also names its colour space, which QImage's == would count.
+        QCOMPARE(served.size(), image.size());
+        bool same = true;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                same = same && served.pixel(x, y) == image.pixel(x, y);
+        QVERIFY(same);
         QVERIFY(avatar().startsWith(m_app.shop().base()));
         Navigator::instance()->back();
 
@@ -169,7 +175,10 @@ private:
             return re.match(page).captured(1);
         };
         QUrlQuery form;
-        form.addQueryItem(QStringLiteral("tok"), QUrlQuery(checkout).queryItemValue(QStringLiteral("tok")));
+        // As a browser does: the form's own one-use ticket, since the address's was used by showing the page.
+        const QString ticket = QRegularExpression(QStringLiteral("name=\"tok\" value=\"([0-9a-f]+)\"")).match(page).captured(1);
+        QVERIFY(!ticket.isEmpty());
+        form.addQueryItem(QStringLiteral("tok"), ticket);
         form.addQueryItem(QStringLiteral("billing_first_name"), QStringLiteral("Nika"));
         form.addQueryItem(QStringLiteral("billing_last_name"), QStringLiteral("Farahani"));
         form.addQueryItem(QStringLiteral("billing_address_1"), QStringLiteral("12 Nastaran Lane"));

@@ -70,7 +70,9 @@ ShopUnderTest::ShopUnderTest(shop::Options options)
     options.smsOutbox = m_dir + "/sms-outbox.txt";
     options.quiet = true;
     options.threads = 8;
-    options.pbkdf2Iterations = 1000; // the hash stays salted and slow in production; tests only need it to work
+    // The hash stays salted and slow in production; most tests only need it to work.
+    if (options.pbkdf2Iterations == shop::Options{}.pbkdf2Iterations)
+        options.pbkdf2Iterations = 1000;
     m_shop = std::make_unique<shop::Shop>(options);
     m_shop->open();
     m_server = std::make_unique<shop::HttpServer>(*m_shop);
@@ -146,6 +148,9 @@ std::string ShopUnderTest::fingerprint()
     sqlite3_finalize(st);
     std::string all;
     for (const auto &t : tables) {
+        // One-use tickets are handed out whenever a web page is shown, refused or not.
+        if (t == "web_tickets")
+            continue;
         const std::string q = "SELECT * FROM \"" + t + "\" ORDER BY rowid";
         sqlite3_prepare_v2(db, q.c_str(), -1, &st, nullptr);
         all += "#" + t + "\n";

@@ -47,7 +47,8 @@ public:
     [[nodiscard]] std::string base() const;
     [[nodiscard]] const std::string &dir() const { return m_dir; }
     [[nodiscard]] shop::Shop &shop() { return *m_shop; }
-    // A digest of every row of every table, to prove that a refused request stored nothing.
+    // A digest of every row of every table but the web pages' one-use tickets, to prove that a refused
+    // request stored nothing.
     [[nodiscard]] std::string fingerprint();
     // Runs SQL on the database directly (for setting up situations such as an expired code).
     void sql(const std::string &statement);

@@ -75,7 +75,7 @@ SHOP_TEST(account_wallet_top_up_on_the_web_page)
     const Reply add = s.api("/wallet/add", {{"keyApi", K}, {"user_code", tok}, {"credit_velora_wallet", "۲۰۰,۰۰۰"}, {"token_device", "value"}});
     REQUIRE(add.status == 200);
     const std::string url = add.json["data"]["url"];
-    CHECK_EQ(url, s.base() + "/ecfe2ce7a0bf9c04af07309560181b47?tok=" + tok);
+    CHECK(url.rfind(s.base() + "/ecfe2ce7a0bf9c04af07309560181b47?tok=", 0) == 0);
     // The top-up waits in the cart and cannot be paid from the wallet itself.
     CHECK(s.api("/get_cart", {{"key", K}, {"user_code", tok}, {"token_device", "value"}}).json["data"]["total_cart"] == "200,000");
     CHECK_EQ(s.api("/wallet/apply", {{"key", K}, {"user_code", tok}, {"token_device", "value"}}).status, 409);
@@ -156,6 +156,31 @@ SHOP_TEST(content_blog_pages_and_comments)
     CHECK(s.fingerprint() == before);
     const Reply reviews = s.api("/comment/list", {{"token_device", "value"}, {"user_code", "is_null"}, {"product_id", "114"}, {"key", K}});
     CHECK(reviews.json["data"]["list"][0]["is_purchaser"] == true && reviews.json["data"]["words"].contains("perfect"));
+}
+
+SHOP_TEST(content_comments_are_plain_text)
+{
+    ShopUnderTest s;
+    const std::string tok = s.sign_in();
+    auto save = [&](const std::string &id, const std::string &rate, const std::string &text) {
+        return s.api("/comment/save", {{"product_id", id}, {"token_device", "value"}, {"keyApi", K}, {"user_token", tok}, {"rate", rate}, {"content", text}});
+    };
+    // Markup is refused on reviews and comments alike and nothing is stored.
+    const std::string before = s.fingerprint();
+    for (const char *text : {"<script>alert(1)</script>", "nice <img src=x onerror=alert(1)>", "ok</textarea>"}) {
+        const Reply review = save("114", "5", text);
+        CHECK_MSG(review.status == 422 && review.json["error"] == "markup", text);
+        CHECK_MSG(save("301", "false", text).status == 422, text);
+    }
+    CHECK(s.fingerprint() == before);
+    // Text that only looks like it is stored as typed.
+    REQUIRE(save("114", "5", "5 < 7 and <3").status == 200);
+    CHECK_EQ(s.scalar("SELECT COUNT(*) FROM reviews WHERE content = '5 < 7 and <3'"), 1);
+    // A link in any letter case holds a blog comment for moderation.
+    for (const char *text : {"visit HTTPS://SPAM.EXAMPLE", "Www.Spam.Example now", "go to Http://x"}) {
+        REQUIRE(save("301", "false", text).status == 200);
+        CHECK_MSG(s.scalar("SELECT COUNT(*) FROM post_comments WHERE content = '" + std::string(text) + "' AND status = 'hold'") == 1, text);
+    }
 }
 
 SHOP_TEST(content_tickets)

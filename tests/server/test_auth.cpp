@@ -3,9 +3,88 @@
 #include "harness.h"
 #include "shop_fixture.h"
 
+#include <cstdio>
+#include <jpeglib.h>
+#include <zlib.h>
+
 using namespace testing;
 
 namespace {
+
+// Pictures written here by hand (zlib for the compressed data, libjpeg's encoder for JPEG), so that
+// the fixtures do not come from the decoder under test.
+std::string be32(std::uint32_t v)
+{
+    return {static_cast<char>(v >> 24), static_cast<char>(v >> 16), static_cast<char>(v >> 8), static_cast<char>(v)};
+}
+
+std::string png_chunk(const std::string &type, const std::string &data)
+{
+    const std::string body = type + data;
+    return be32(static_cast<std::uint32_t>(data.size())) + body
+        + be32(static_cast<std::uint32_t>(crc32(0, reinterpret_cast<const Bytef *>(body.data()), static_cast<uInt>(body.size()))));
+}
+
+// An RGB picture w × h; `extra` chunks go before the pixel data.
+std::string make_png(std::uint32_t w, std::uint32_t h, const std::string &extra = {})
+{
+    std::string raw;
+    for (std::uint32_t y = 0; y < h; ++y) {
+        raw.push_back('\0'); // no filter
+        for (std::uint32_t x = 0; x < w; ++x)
+            raw += {static_cast<char>(x * 5), static_cast<char>(y * 7), static_cast<char>(0x80)};
+    }
+    uLongf size = compressBound(static_cast<uLong>(raw.size()));
+    std::string packed(size, '\0');
+    compress(reinterpret_cast<Bytef *>(packed.data()), &size, reinterpret_cast<const Bytef *>(raw.data()), static_cast<uLong>(raw.size()));
+    packed.resize(size);
+    const std::string ihdr = be32(w) + be32(h) + std::string("\x08\x02\x00\x00\x00", 5);
+    return std::string("\x89PNG\r\n\x1a\n", 8) + png_chunk("IHDR", ihdr) + extra + png_chunk("IDAT", packed) + png_chunk("IEND", "");
+}
+
+std::string make_jpeg(int w, int h)
+{
+    jpeg_compress_struct cinfo{};
+    jpeg_error_mgr err{};
+    cinfo.err = jpeg_std_error(&err);
+    jpeg_create_compress(&cinfo);
+    unsigned char *buffer = nullptr;
+    unsigned long size = 0;
+    jpeg_mem_dest(&cinfo, &buffer, &size);
+    cinfo.image_width = static_cast<JDIMENSION>(w);
+    cinfo.image_height = static_cast<JDIMENSION>(h);
+    cinfo.input_components = 3;
+    cinfo.in_color_space = JCS_RGB;
+    jpeg_set_defaults(&cinfo);
+    jpeg_start_compress(&cinfo, TRUE);
+    std::vector<unsigned char> row(static_cast<size_t>(w) * 3);
+    while (cinfo.next_scanline < cinfo.image_height) {
+        for (int x = 0; x < w; ++x) {
+            row[static_cast<size_t>(x) * 3] = static_cast<unsigned char>(x * 4);
+            row[static_cast<size_t>(x) * 3 + 1] = static_cast<unsigned char>(cinfo.next_scanline * 4);
+            row[static_cast<size_t>(x) * 3 + 2] = 0x40;
+        }
+        JSAMPROW r = row.data();
+        jpeg_write_scanlines(&cinfo, &r, 1);
+    }
+    jpeg_finish_compress(&cinfo);
+    jpeg_destroy_compress(&cinfo);
+    std::string out(reinterpret_cast<const char *>(buffer), size);
+    std::free(buffer);
+    return out;
+}
+
+// Width and height from a PNG's header or a baseline JPEG's frame; {0, 0} when neither.
+std::pair<int, int> picture_size(const std::string &d)
+{
+    auto u = [&](size_t i) { return static_cast<unsigned char>(d[i]); };
+    if (d.size() > 24 && d.compare(0, 8, "\x89PNG\r\n\x1a\n", 8) == 0)
+        return {(u(16) << 24) | (u(17) << 16) | (u(18) << 8) | u(19), (u(20) << 24) | (u(21) << 16) | (u(22) << 8) | u(23)};
+    for (size_t i = 2; i + 9 < d.size(); ++i)
+        if (u(i) == 0xFF && u(i + 1) == 0xC0)
+            return {(u(i + 7) << 8) | u(i + 8), (u(i + 5) << 8) | u(i + 6)};
+    return {0, 0};
+}
 
 Reply call(ShopUnderTest &s, const std::string &path, Fields f)
 {
@@ -193,7 +272,7 @@ SHOP_TEST(auth_profile_and_picture)
     CHECK(refused(s.multipart("/auth/saveProfile", fields("", "", "demo@orvanta.test"), "updoc", "a.png", "this is no picture")));
     CHECK(s.fingerprint() == before);
 
-    const std::string png("\x89PNG\r\n\x1a\n\0\0\0\rIHDR-rest-of-a-tiny-picture", 37);
+    const std::string png = make_png(8, 8);
     const Reply saved = s.multipart("/auth/saveProfile", fields("brand-new-1", "brand-new-1", "nika@example.org"), "updoc", "me.png", png);
     REQUIRE(saved.status == 200 && saved.json["data"].is_object());
     const Json &user = saved.json["data"]["user"];
@@ -201,7 +280,7 @@ SHOP_TEST(auth_profile_and_picture)
     const std::string avatar = user["avatar"];
     REQUIRE(avatar.rfind(s.base(), 0) == 0);
     const Reply picture = s.get(avatar.substr(s.base().size()));
-    CHECK(picture.status == 200 && picture.contentType == "image/png" && picture.body == png);
+    CHECK(picture.status == 200 && picture.contentType == "image/png" && picture_size(picture.body) == std::make_pair(8, 8));
     // A new password keeps this session and ends the others.
     CHECK(!splash_user(s, tok).empty());
     CHECK(splash_user(s, other).empty());
@@ -250,4 +329,103 @@ SHOP_TEST(auth_switches_close_registration_and_shape_the_fields)
     const Reply reg = call(t, "/auth/aut_onetime_code", {{"username", "09127778899"}, {"code", code}, {"token_device", "value"},
                                                          {"displayName", "کیان"}, {"referral_code", "NOPE"}});
     CHECK(reg.json["data"]["user"]["display_name"] == "کیان");
+}
+
+SHOP_TEST(auth_display_names_are_plain_text)
+{
+    const std::string name = "<b>Nika</b>";
+    // Registration by SMS code with a password: refused before the code is spent.
+    {
+        ShopUnderTest s;
+        REQUIRE(call(s, "/auth/resendCode", {{"username", "09351234567"}}).status == 200);
+        const std::string code = s.last_code("09351234567");
+        auto reg = [&](const std::string &display) {
+            return call(s, "/auth/reg_sms", {{"username", "09351234567"}, {"password", "sara-1234"}, {"display", display},
+                                             {"token_device", "value"}, {"code", code}, {"referral_code", ""}});
+        };
+        CHECK(refused(reg(name)));
+        const Reply ok = reg("Nika <3");
+        REQUIRE(ok.status == 200 && ok.json["data"].is_object());
+        CHECK(ok.json["data"]["user"]["display_name"] == "Nika <3");
+
+        // The profile: display, first and last names.
+        const std::string tok = s.sign_in();
+        auto save = [&](const std::string &display, const std::string &first) {
+            return s.api("/auth/saveProfile", {{"token_device", "value"}, {"l_name", "F"}, {"f_name", first}, {"email", ""}, {"phone", ""},
+                                               {"password", ""}, {"d_name", display}, {"r_pass", ""}, {"user_code", tok}, {"key", K}});
+        };
+        const std::string before = s.fingerprint();
+        CHECK(refused(save(name, "Nika")));
+        CHECK(refused(save("Nika", "<script>x</script>")));
+        CHECK(s.fingerprint() == before);
+    }
+    // Registration by one-time code and by user name.
+    {
+        shop::Options o;
+        o.auth = shop::AuthMode::Otp;
+        ShopUnderTest s(o);
+        REQUIRE(call(s, "/auth/checkUser", {{"username", "09127778899"}}).status == 200);
+        CHECK(refused(call(s, "/auth/aut_onetime_code", {{"username", "09127778899"}, {"code", s.last_code("09127778899")}, {"token_device", "value"},
+                                                         {"displayName", name}, {"referral_code", ""}})));
+        CHECK_EQ(s.scalar("SELECT COUNT(*) FROM users WHERE username = '09127778899'"), 0);
+    }
+    {
+        shop::Options o;
+        o.auth = shop::AuthMode::Plain;
+        ShopUnderTest s(o);
+        CHECK(refused(call(s, "/auth/reg", {{"username", "nika"}, {"password", "secret12"}, {"display", name}, {"token_device", "value"}, {"referral_code", ""}})));
+        CHECK_EQ(s.scalar("SELECT COUNT(*) FROM users WHERE username = 'nika'"), 0);
+    }
+}
+
+SHOP_TEST(auth_pictures_are_decoded_and_made_afresh)
+{
+    ShopUnderTest s;
+    const std::string tok = s.sign_in();
+    auto upload = [&](const std::string &content) {
+        return s.multipart("/auth/saveProfile", {{"token_device", "value"}, {"l_name", ""}, {"f_name", ""}, {"email", ""}, {"phone", ""}, {"password", ""},
+                                                 {"d_name", ""}, {"r_pass", ""}, {"user_code", tok}, {"key", K}},
+                           "updoc", "me.png", content);
+    };
+    const std::string png = make_png(40, 30);
+    const std::string jpeg = make_jpeg(64, 48);
+    std::string huge = make_png(1, 1);
+    huge.replace(16, 8, be32(20000) + be32(20000)); // the header claims 400 million pixels
+    const std::pair<const char *, std::string> refusedRows[] = {
+        {"PNG signature, then anything", std::string("\x89PNG\r\n\x1a\n", 8) + "<?php system($_GET[1]); ?>"},
+        {"JPEG start, then anything", std::string("\xFF\xD8\xFF\xE0", 4) + "<html><script>x</script>"},
+        {"PNG cut short", png.substr(0, png.size() - 20)},
+        {"JPEG cut short", jpeg.substr(0, jpeg.size() / 2)},
+        {"PNG with a bad checksum", png.substr(0, 29) + "\x01" + png.substr(30)},
+        {"PNG claiming a huge size", huge},
+        {"GIF", "GIF89a\x01\x00\x01\x00\x00\x00\x00;"},
+    };
+    const std::string before = s.fingerprint();
+    for (const auto &[what, content] : refusedRows)
+        CHECK_MSG(refused(upload(content)), what);
+    CHECK(s.fingerprint() == before);
+
+    // Accepted pictures are served as the shop wrote them: metadata and trailing payloads are gone.
+    struct Good {
+        const char *what;
+        std::string content;
+        const char *type;
+        std::pair<int, int> size;
+    };
+    const Good goodRows[] = {
+        {"PNG with a text chunk and a trailer", make_png(40, 30, png_chunk("tEXt", std::string("Comment\0secret-place", 20))) + "<script>x</script>",
+         "image/png", {40, 30}},
+        {"JPEG with a trailer", jpeg + "<html>trailer</html>", "image/jpeg", {64, 48}},
+        {"large PNG", make_png(1200, 600), "image/png", {512, 256}},
+    };
+    for (const auto &row : goodRows) {
+        const Reply saved = upload(row.content);
+        REQUIRE(saved.status == 200 && saved.json["data"].is_object());
+        const std::string avatar = saved.json["data"]["user"]["avatar"];
+        const Reply served = s.get(avatar.substr(s.base().size()));
+        CHECK_MSG(served.status == 200 && served.contentType == row.type, row.what);
+        CHECK_MSG(picture_size(served.body) == row.size, row.what);
+        for (const char *leftover : {"secret-place", "<script>", "trailer"})
+            CHECK_MSG(served.body.find(leftover) == std::string::npos, std::string(row.what) + ": " + leftover);
+    }
 }

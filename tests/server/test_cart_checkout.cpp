@@ -213,7 +213,7 @@ SHOP_TEST(checkout_concurrent_orders_never_oversell)
         const std::string token = shop::random_hex(32);
         const std::string id = std::to_string(100 + i);
         s.sql("INSERT INTO users(id, username, created_at) VALUES(" + id + ", '0935000000" + std::to_string(i) + "', 0);"
-              "INSERT INTO tokens(hash, user_id, created_at) VALUES('" + shop::sha256_hex(token) + "', " + id + ", 0);");
+              "INSERT INTO tokens(hash, user_id, created_at, expires_at) VALUES('" + shop::sha256_hex(token) + "', " + id + ", 0, 4102444800);");
         REQUIRE(update(s, token, "124", "1").status == 200);
         REQUIRE(checkout_call(s, "/checkoutUserData", token, {{"paymentFields", billing("کیان", "FRS", "shiraz")}}).status == 200);
         tokens.push_back(token);

@@ -36,6 +36,23 @@ SHOP_TEST(units_search_folding)
     CHECK_EQ(like_escape("50%_off\\"), std::string("50\\%\\_off\\\\"));
 }
 
+SHOP_TEST(units_markup_and_links)
+{
+    const std::pair<const char *, bool> markup[] = {
+        {"<b>bold</b>", true},         {"<script>x</script>", true}, {"a</p>", true},      {"<!-- c -->", true},
+        {"<?php", true},               {"<IMG src=x>", true},        {"a < b", false},     {"<3 it", false},
+        {"2<5 and 7>3", false},        {"ends with <", false},       {"<۳", false},        {"", false},
+    };
+    for (const auto &[text, want] : markup)
+        CHECK_MSG(has_markup(text) == want, text);
+    const std::pair<const char *, bool> links[] = {
+        {"see http://x.example", true}, {"HTTPS://X.EXAMPLE", true}, {"Www.Example.com", true},
+        {"ftp://files", true},          {"no address here", false}, {"what.ever", false},
+    };
+    for (const auto &[text, want] : links)
+        CHECK_MSG(has_link(text) == want, text);
+}
+
 SHOP_TEST(units_numbers_and_dates)
 {
     const std::tuple<std::int64_t, const char *> prices[] = {{0, "0"}, {999, "999"}, {1000, "1,000"}, {1250000, "1,250,000"}};
@@ -99,7 +116,11 @@ SHOP_TEST(units_command_line)
     const std::vector<std::vector<std::string>> bad = {
         {"--port", "x"}, {"--port", "70000"}, {"--lang", "de"}, {"--api-key", "ABC"}, {"--secret", "short"},
         {"--bogus"}, {"--db"}, {"--auth", "sso"}, {"--display-name", "maybe"}, {"--public-base", "ftp://x"}, {"--chat-account", "Has Space"},
-        {"--wallet", "maybe"}, {"--splash-seconds", "11"}};
+        {"--wallet", "maybe"}, {"--splash-seconds", "11"}, {"--token-days", "0"}, {"--bind", "0.0.0.0"}, {"--bind", "::"}};
     for (const auto &args : bad)
         CHECK_MSG(std::holds_alternative<std::string>(parse_options(args).value), args[0]);
+    // Listening on every address is fine once clients are told which one to use.
+    const auto wide = parse_options({"--bind", "0.0.0.0", "--public-base", "https://shop.example/", "--token-days", "7"});
+    REQUIRE(std::holds_alternative<Options>(wide.value));
+    CHECK(std::get<Options>(wide.value).publicBase == "https://shop.example" && std::get<Options>(wide.value).tokenDays == 7);
 }
