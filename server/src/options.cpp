@@ -19,10 +19,8 @@ std::string usage()
            "                    [--auth sms|otp|plain] [--dis-register] [--display-name off|optional|required]\n"
            "                    [--no-referral] [--web-checkout] [--wallet active|woo|off] [--app-ver V]\n"
            "                    [--chat-account NAME] [--latency-ms N] [--threads N] [--reset] [--quiet]\n"
-           "                    [--hide-ticket-product] [--hide-ticket-priority] [--splash-seconds N]
-"
-            "                    [--token-days 30]
-";
+           "                    [--hide-ticket-product] [--hide-ticket-priority] [--splash-seconds N]\n"
+           "                    [--token-days 30]\n";
 }
 
 namespace {
