@@ -1,4 +1,5 @@
 #include "models/rich_text.h"
+#include "models/resource_recorder.h"
 
 #include <QRegularExpression>
 #include <QTextBlock>
@@ -207,21 +208,6 @@ private:
     const QString &m_text;
     qsizetype m_pos = 0;
     QString m_out;
-};
-
-// Qt's own reader, asked what it would load: style sheets and backgrounds while it parses,
-// pictures when it lays the text out. Nothing is loaded here.
-class ResourceRecorder : public QTextDocument
-{
-public:
-    QList<QUrl> asked;
-
-protected:
-    QVariant loadResource(int, const QUrl &name) override
-    {
-        asked << name;
-        return {};
-    }
 };
 
 void addBackground(const QTextFormat &format, QList<QUrl> &out)

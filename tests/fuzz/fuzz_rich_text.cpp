@@ -2,6 +2,7 @@
 // rich-text view shows it: whatever it then asks to load must be a web address.
 #include "fuzz_support.h"
 
+#include "models/resource_recorder.h"
 #include "models/rich_text.h"
 
 #include <QImage>
@@ -10,18 +11,6 @@
 #include <QUrl>
 
 namespace {
-class Recorder : public QTextDocument
-{
-public:
-    QList<QUrl> asked;
-
-protected:
-    QVariant loadResource(int, const QUrl &name) override
-    {
-        asked << name;
-        return {};
-    }
-};
 
 bool fromTheWeb(const QUrl &url)
 {
@@ -37,7 +26,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const QString shown = styledRichText(stretchTables(html, size % 2 == 0),
                                          QStringLiteral("p { line-height: 240%; } td { padding: 4px; }"), size % 3 == 0);
 
-    Recorder doc;
+    ResourceRecorder doc;
     doc.setHtml(shown);
     doc.setTextWidth(320);
     // Painting everything (clipped to a small canvas) asks for every picture and background.

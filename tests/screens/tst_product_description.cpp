@@ -1,4 +1,5 @@
 #include "models/offer_clock.h"
+#include "models/resource_recorder.h"
 #include "models/rich_text.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -8,30 +9,21 @@
 #include <QTextDocument>
 
 namespace {
-// The text engine as the rich-text view drives it: every address it asks for while it parses,
-// lays out and draws the text.
-class AskedAddresses : public QTextDocument
-{
-public:
-    QStringList asked;
-
-protected:
-    QVariant loadResource(int, const QUrl &name) override
-    {
-        asked << name.toString();
-        return {};
-    }
-};
-
+// Every address the text engine asks for while it parses, lays out and draws the text, as the
+// rich-text view drives it.
 QStringList addressesAskedFor(const QString &html)
 {
-    AskedAddresses doc;
+    ResourceRecorder doc;
     doc.setHtml(html);
     doc.setTextWidth(400);
     QImage canvas(400, 400, QImage::Format_ARGB32);
     QPainter painter(&canvas);
     doc.drawContents(&painter);
-    return doc.asked;
+    QStringList out;
+    for (const QUrl &url : doc.asked) {
+        out << url.toString();
+    }
+    return out;
 }
 } // namespace
 
