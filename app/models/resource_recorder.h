@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QImage>
 #include <QList>
 #include <QTextDocument>
 #include <QUrl>
@@ -12,9 +13,17 @@ public:
     QList<QUrl> asked;
 
 protected:
-    QVariant loadResource(int, const QUrl &name) override
+    QVariant loadResource(int type, const QUrl &name) override
     {
         asked << name;
-        return {};
+        if (type != ImageResource) {
+            return {};
+        }
+        // The rich-text view always hands the engine a picture (a stand-in while it loads).
+        // Left without one, Qt 6.4 sizes a picture that has only a width by dividing by zero,
+        // and a table holding it never finishes its layout.
+        QImage standIn(16, 16, QImage::Format_ARGB32_Premultiplied);
+        standIn.fill(Qt::transparent);
+        return standIn;
     }
 };

@@ -100,13 +100,26 @@ private Q_SLOTS:
                      qPrintable(QStringLiteral("asked for %1 by %2").arg(address, sanitizeRichText(html))));
         }
     }
+    void webPicturesAreStillAskedFor_data()
+    {
+        QTest::addColumn<QString>("html");
+        QTest::addColumn<QStringList>("pictures");
+        const QString a = QStringLiteral("https://shop.example/a.png");
+        const QString b = QStringLiteral("https://shop.example/b.png");
+        QTest::newRow("beside text") << QStringLiteral("<p>a<img src=\"%1\" width=\"40\"></p>").arg(a) << QStringList{a};
+        // Widths without heights, one in a table: the engine's own stand-in never finished this.
+        QTest::newRow("width only, in a table")
+            << QStringLiteral("<p><img src=\"%1\" width=\"320\"></p><table><tr><td>x<img src=\"%2\" width=\"40\"></td></tr></table>")
+                   .arg(a, b)
+            << QStringList{a, b};
+    }
     void webPicturesAreStillAskedFor()
     {
-        const QString shown = styledRichText(QStringLiteral("<p>a<img src=\"https://shop.example/a.png\" width=\"40\"></p>"),
-                                             QString());
-        QStringList asked = addressesAskedFor(shown);
+        QFETCH(QString, html);
+        QFETCH(QStringList, pictures);
+        QStringList asked = addressesAskedFor(styledRichText(stretchTables(html, true), QString()));
         asked.removeDuplicates(); // once to lay the text out, again to draw it
-        QCOMPARE(asked, QStringList{QStringLiteral("https://shop.example/a.png")});
+        QCOMPARE(asked, pictures);
     }
     // Text that still held a way off the web keeps its words, without the markup.
     void aBypassLeavesPlainText()
