@@ -1,5 +1,7 @@
 #include "core/network_factory.h"
 
+#include "core/picture_fetches.h"
+
 #include <QNetworkAccessManager>
 #include <QNetworkDiskCache>
 #include <QNetworkReply>
@@ -18,8 +20,7 @@ public:
 protected:
     QNetworkReply *createRequest(Operation op, const QNetworkRequest &request, QIODevice *data) override
     {
-        const QString scheme = request.url().scheme();
-        if (scheme == QLatin1String("http") || scheme == QLatin1String("https")) {
+        if (isWeb(request.url())) {
             // Qt Quick asks for every picture with HTTP pipelining allowed. Servers that do not
             // answer pipelined requests in order (the demo shop is one) then have Qt hand
             // replies to the wrong requests: tiles showed their neighbours' pictures, some
@@ -33,12 +34,43 @@ protected:
         refused.setUrl(QUrl(QStringLiteral("http://invalid.invalid/")));
         return QNetworkAccessManager::createRequest(op, refused, data);
     }
+
+    static bool isWeb(const QUrl &url)
+    {
+        const QString scheme = url.scheme();
+        return scheme == QLatin1String("http") || scheme == QLatin1String("https");
+    }
+};
+
+// Pictures: a picture on its way is not downloaded a second time for another size of it.
+class PictureAccessManager : public WebOnlyAccessManager
+{
+public:
+    explicit PictureAccessManager(QObject *parent)
+        : WebOnlyAccessManager(QNetworkRequest::NoLessSafeRedirectPolicy, parent)
+        , m_fetches([this](const QNetworkRequest &request) {
+            return WebOnlyAccessManager::createRequest(GetOperation, request, nullptr);
+        }, this)
+    {
+    }
+
+protected:
+    QNetworkReply *createRequest(Operation op, const QNetworkRequest &request, QIODevice *data) override
+    {
+        if (op == GetOperation && isWeb(request.url())) {
+            return m_fetches.ask(request);
+        }
+        return WebOnlyAccessManager::createRequest(op, request, data);
+    }
+
+private:
+    PictureFetches m_fetches;
 };
 } // namespace
 
 QNetworkAccessManager *NetworkFactory::create(QObject *parent)
 {
-    auto *manager = new WebOnlyAccessManager(QNetworkRequest::NoLessSafeRedirectPolicy, parent);
+    auto *manager = new PictureAccessManager(parent);
     auto *cache = new QNetworkDiskCache(manager);
     cache->setCacheDirectory(QStandardPaths::writableLocation(QStandardPaths::CacheLocation) + QStringLiteral("/images"));
     cache->setMaximumCacheSize(100 * 1024 * 1024);
