@@ -15,16 +15,20 @@ Drawer {
     height: screen.height
     interactive: attached && menu.status === Loader.Ready && screen.StackView.status === StackView.Active
 
+    // Built a piece at a time after the screen's first frame: the menu is not on it.
     Loader {
         id: menu
         anchors.fill: parent
         active: root.attached
+        asynchronous: true
         source: Navigator.screenUrl("DrawerScreen")
     }
 
     Connections {
         target: SideMenu
         function onOpenRequested(): void {
+            // A menu still being built is finished now: the shopper asked for it.
+            menu.asynchronous = false
             if (root.interactive) {
                 root.open()
             }
