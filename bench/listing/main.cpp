@@ -81,7 +81,7 @@ GridView {
     cellWidth: Math.floor(width / 2)
     cellHeight: cellWidth - 25 + 150
     cacheBuffer: 400
-    delegate: ListingCard { width: GridView.view.cellWidth; height: GridView.view.cellHeight; grid: true }
+    delegate: ListingGridCell { width: GridView.view.cellWidth; height: GridView.view.cellHeight }
 })";
 
 const char *kText = R"(

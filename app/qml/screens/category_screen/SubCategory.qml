@@ -97,10 +97,21 @@ Screen {
             vm: viewModel
         }
 
-        delegate: ListingCard {
-            width: content.cellWidth
-            height: content.cellHeight
-            grid: viewModel.isGrid
+        delegate: viewModel.isGrid ? gridCard : rowCard
+
+        Component {
+            id: gridCard
+            ListingGridCell {
+                width: content.cellWidth
+                height: content.cellHeight
+            }
+        }
+        Component {
+            id: rowCard
+            Product1 {
+                width: content.cellWidth
+                height: content.cellHeight
+            }
         }
     }
 
