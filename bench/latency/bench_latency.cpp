@@ -131,13 +131,23 @@ int main(int argc, char *argv[])
         roundTrips.push_back(rt.toInt());
     }
 
+    // One proxy for the whole run: the shop writes its picture addresses from its public base,
+    // and answers no other host, so that base is the proxy's.
+    DelayProxy proxy(0);
+    if (!proxy.listen()) {
+        return 1;
+    }
+    const QString api = QStringLiteral("--api=http://127.0.0.1:%1/wp-json/zentaro_app").arg(proxy.port());
     // The shop's own two-second splash would stand in every figure alike; without it the
     // figures are what the network costs.
-    DemoShop shop(QStringLiteral(ORVANTA_SHOP_BIN), QStringLiteral("fa"), {QStringLiteral("--splash-seconds"), QStringLiteral("0")});
+    DemoShop shop(QStringLiteral(ORVANTA_SHOP_BIN), QStringLiteral("fa"),
+                  {QStringLiteral("--splash-seconds"), QStringLiteral("0"), QStringLiteral("--public-base"),
+                   QStringLiteral("http://127.0.0.1:%1").arg(proxy.port())});
     if (!shop.start()) {
         std::fprintf(stderr, "the demo shop did not start\n");
         return 1;
     }
+    proxy.setTarget(shop.port());
     QProcessEnvironment base = QProcessEnvironment::systemEnvironment();
     if (!base.contains(QStringLiteral("QT_QPA_PLATFORM"))) {
         base.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
@@ -157,23 +167,16 @@ int main(int argc, char *argv[])
 
     {
         // One start thrown away, so the first measured one does not pay for cold file caches.
-        DelayProxy proxy(shop.port(), 0);
         QTemporaryDir home;
-        if (!proxy.listen()
-            || !run({QStringLiteral("--api=http://127.0.0.1:%1/wp-json/zentaro_app").arg(proxy.port()), QStringLiteral("--settle-ms=0")},
-                    withHome(home), proxy)) {
+        if (!run({api, QStringLiteral("--settle-ms=0")}, withHome(home), proxy)) {
             std::fprintf(stderr, "the warm-up start did not finish\n");
             return 1;
         }
     }
     std::optional<Zero> zero;
     for (const int rtt : roundTrips) {
-        DelayProxy proxy(shop.port(), rtt);
-        if (!proxy.listen()) {
-            return 1;
-        }
-        const QStringList args{QStringLiteral("--api=http://127.0.0.1:%1/wp-json/zentaro_app").arg(proxy.port()),
-                               QStringLiteral("--settle-ms=%1").arg(1500 + 4 * rtt)};
+        proxy.setRoundTrip(rtt);
+        const QStringList args{api, QStringLiteral("--settle-ms=%1").arg(1500 + 4 * rtt)};
         std::vector<Run> runs;
         std::unique_ptr<QTemporaryDir> home;
         for (int i = 0; i < coldRuns; ++i) {

@@ -195,7 +195,7 @@ DelayProxy::Counts DelayProxy::Counts::since(const Counts &earlier) const
     return d;
 }
 
-DelayProxy::DelayProxy(quint16 targetPort, int roundTripMs) : m_target(targetPort), m_roundTripMs(roundTripMs)
+DelayProxy::DelayProxy(int roundTripMs, quint16 targetPort) : m_target(targetPort), m_roundTripMs(roundTripMs)
 {
     QObject::connect(&m_server, &QTcpServer::newConnection, &m_server, [this] { accept(); });
 }

@@ -30,7 +30,7 @@ public:
         [[nodiscard]] Counts since(const Counts &earlier) const;
     };
 
-    DelayProxy(quint16 targetPort, int roundTripMs);
+    explicit DelayProxy(int roundTripMs, quint16 targetPort = 0);
     ~DelayProxy();
     DelayProxy(const DelayProxy &) = delete;
     DelayProxy &operator=(const DelayProxy &) = delete;
@@ -38,6 +38,9 @@ public:
     [[nodiscard]] bool listen();
     [[nodiscard]] quint16 port() const { return m_server.serverPort(); }
     [[nodiscard]] const Counts &counts() const { return m_counts; }
+    // For connections opened from now on.
+    void setRoundTrip(int ms) { m_roundTripMs = ms; }
+    void setTarget(quint16 port) { m_target = port; }
 
     struct Pipe;
 
