@@ -1,6 +1,7 @@
 #include "core/picture_fetches.h"
 
 #include <QNetworkReply>
+#include <QTimer>
 
 #include <array>
 #include <cstring>
@@ -157,12 +158,23 @@ void PictureFetches::left(SharedPictureReply *asker)
         }
         it->askers.removeAll(nullptr);
         if (it->askers.isEmpty()) {
+            // A list often drops a card and builds it again at once: the download waits a
+            // moment for it before it stops.
             QNetworkReply *download = it->download;
-            m_fetches.erase(it);
-            download->disconnect(this);
-            download->abort();
-            download->deleteLater();
+            QTimer::singleShot(kGraceMs, download, [this, url = it.key(), download] { dropIfUnwanted(url, download); });
         }
         return;
     }
+}
+
+void PictureFetches::dropIfUnwanted(const QUrl &url, QNetworkReply *download)
+{
+    const auto it = m_fetches.constFind(url);
+    if (it == m_fetches.cend() || it->download != download || !it->askers.isEmpty()) {
+        return;
+    }
+    m_fetches.erase(it);
+    download->disconnect(this);
+    download->abort();
+    download->deleteLater();
 }

@@ -94,7 +94,8 @@ private Q_SLOTS:
         QCOMPARE(m_peer.requests().size(), 1);
     }
 
-    // When nobody wants the picture any more its download stops, and a later ask starts anew.
+    // When nobody wants the picture any more its download stops soon after, and a later ask
+    // starts anew.
     void whenEveryAskerLeavesTheDownloadStops()
     {
         m_peer.route(QStringLiteral("/gone/a.png"), Reply::never());
@@ -112,6 +113,22 @@ private Q_SLOTS:
         QTRY_VERIFY(later->isFinished());
         QCOMPARE(later->readAll(), a);
         QCOMPARE(m_peer.requests().size(), 2);
+    }
+
+    // A list that drops a card and builds it again asks again at once: no second download.
+    void anAskerBackSoonJoinsTheDownload()
+    {
+        const QByteArray a = pngBytes(Qt::darkRed);
+        m_peer.route(QStringLiteral("/back/a.png"), picture(a, 200));
+        QNetworkReply *dropped = get("/back/a.png");
+        QVERIFY(m_peer.waitForRequests(1));
+        dropped->close();
+        QTest::qWait(100); // a few frames later
+        QNetworkReply *rebuilt = get("/back/a.png");
+        QTRY_VERIFY(rebuilt->isFinished());
+        QCOMPARE(rebuilt->error(), QNetworkReply::NoError);
+        QCOMPARE(rebuilt->readAll(), a);
+        QCOMPARE(m_peer.requests().size(), 1);
     }
 
     void aFailureReachesEveryAsker_data()
