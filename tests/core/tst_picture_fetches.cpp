@@ -1,15 +1,19 @@
+#include "core/app_entry.h"
 #include "core/network_factory.h"
 #include "recording_peer.h"
 
 #include <QBuffer>
 #include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
+#include <QQuickView>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
@@ -196,6 +200,43 @@ private Q_SLOTS:
             QTRY_COMPARE(image->property("status").toInt(), 1); // Image.Ready
         }
         QCOMPARE(m_peer.requests().size(), 1);
+    }
+
+    // A page holds more pictures than it shows: those in view are asked for first, and the
+    // others once they have come.
+    void picturesInViewGoFirst()
+    {
+        m_peer.route(QStringLiteral("/turn/in-view.png"), picture(pngBytes(Qt::darkGreen), 200));
+        m_peer.route(QStringLiteral("/turn/below.png"), picture(pngBytes(Qt::darkBlue)));
+        QQuickView view;
+        orvanta::prepareEngine(*view.engine());
+        view.setInitialProperties({{QStringLiteral("base"), m_peer.origin()}});
+        QTemporaryDir dir;
+        QFile page(dir.filePath(QStringLiteral("Page.qml")));
+        QVERIFY(page.open(QIODevice::WriteOnly));
+        // The picture out of view comes first in the page, so it would be asked for first.
+        page.write("import QtQuick\nimport Orvanta\nItem {\n  width: 200; height: 200\n  required property string base\n"
+                   "  NetworkImage { objectName: \"below\"; y: 1000; width: 100; height: 100; source: parent.base + \"/turn/below.png\" }\n"
+                   "  NetworkImage { objectName: \"inView\"; width: 100; height: 100; source: parent.base + \"/turn/in-view.png\" }\n"
+                   "}\n");
+        page.close();
+        view.setSource(QUrl::fromLocalFile(page.fileName()));
+        QVERIFY2(view.status() == QQuickView::Ready, qPrintable(view.errors().isEmpty() ? QString() : view.errors().first().toString()));
+        auto *inView = view.rootObject()->findChild<QQuickItem *>(QStringLiteral("inView"));
+        auto *below = view.rootObject()->findChild<QQuickItem *>(QStringLiteral("below"));
+        QVERIFY(inView && below);
+
+        int inViewAtBelowAsk = -1;
+        connect(&m_peer, &RecordingPeer::received, &view, [&](const QString &path) {
+            if (path == QLatin1String("/turn/below.png")) {
+                inViewAtBelowAsk = inView->property("status").toInt();
+            }
+        });
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        QTRY_COMPARE(below->property("status").toInt(), 1); // Image.Ready, though never in view
+        QCOMPARE(inViewAtBelowAsk, 1);
+        QCOMPARE(targets(), (QStringList{QStringLiteral("/turn/below.png"), QStringLiteral("/turn/in-view.png")}));
     }
 
 private:

@@ -31,13 +31,21 @@ Item {
         fillMode: Image.PreserveAspectCrop
     }
 
+    // Pictures in view are asked for first; the rest once those have come.
+    PictureTurn {
+        id: turn
+        target: root
+        wanted: root.hasPicture && root.width > 0
+        done: picture.status === Image.Ready || picture.status === Image.Error
+    }
+
     Image {
         id: picture
         objectName: "picture"
         anchors.fill: parent
         // Asked for only once the item has its width, and at a size in steps of 128 pixels: a
         // new size while loading is a second download of the same address.
-        source: root.hasPicture && root.width > 0 ? root.source : ""
+        source: turn.wanted && turn.mayLoad ? root.source : ""
         asynchronous: true
         fillMode: root.fillMode
         sourceSize.width: Math.max(128, Math.ceil(root.width * 2 / 128) * 128)
