@@ -92,7 +92,7 @@ private Q_SLOTS:
                         RecordingPeer::Reply::json(QByteArrayLiteral(R"({"data": {"variable": false}})")).after(100));
         QPointer<ProductModel> vm = new ProductModel;
         bool loaded = false;
-        connect(vm, &ProductModel::loaded, this, [&] { loaded = true; });
+        connect(vm, &ProductModel::loadingChanged, this, [&] { loaded = true; });
         vm->setProductId(7);
         vm->start();
         QVERIFY(m_f.peer->waitForRequests(1));

@@ -16,7 +16,7 @@ void ProductModel::setProductId(const QVariant &id)
 
 QString ProductModel::page() const
 {
-    if (m_isLoading) {
+    if (loading()) {
         return {};
     }
     // The server always says; a map without `variable` is shown as a simple product.
@@ -24,49 +24,22 @@ QString ProductModel::page() const
                                                       : QStringLiteral("SimpleProduct");
 }
 
-void ProductModel::start()
-{
-    if (m_isLoading && !m_fetching) {
-        getInitData();
-    }
-}
-
-void ProductModel::setFailed(bool failed)
-{
-    if (m_failed != failed) {
-        m_failed = failed;
-        Q_EMIT failedChanged();
-    }
-}
-
-QCoro::Task<> ProductModel::getInitData()
+QCoro::Task<bool> ProductModel::fetch()
 {
     QPointer self(this);
-    m_fetching = true;
-    setFailed(false);
     const bool online = co_await isInternetConnetcted();
-    if (!self) {
-        co_return;
+    if (!self || !online) {
+        co_return false;
     }
-    if (online) {
-        const Result r = co_await procutServiceApi::getInfo(IdText(m_productId), api::userCode());
-        if (!self) {
-            co_return;
-        }
-        if (!showFailure(r)) {
-            if (r->data().is_object()) {
-                m_data = r->data();
-                m_isLoading = false;
-            } else {
-                // Nothing a page could show; the spinner stays as for a refused load.
-                errorSnack(word(QStringLiteral("site_error")));
-            }
-        }
+    const Result r = co_await procutServiceApi::getInfo(IdText(m_productId), api::userCode());
+    if (!self || showFailure(r)) {
+        co_return false;
     }
-    m_fetching = false;
-    if (m_isLoading) {
-        setFailed(true);
-    } else {
-        Q_EMIT loaded();
+    if (!r->data().is_object()) {
+        // Nothing a page could show; the spinner stays as for a refused load.
+        errorSnack(word(QStringLiteral("site_error")));
+        co_return false;
     }
+    m_data = r->data();
+    co_return true;
 }

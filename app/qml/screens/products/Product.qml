@@ -16,7 +16,7 @@ Screen {
     ProductModel {
         id: vm
         productId: root.args.id
-        onLoaded: page.setSource(Navigator.screenUrl(vm.page), { args: { loader: vm } })
+        onLoadingChanged: if (!vm.loading) page.setSource(Navigator.screenUrl(vm.page), { args: { loader: vm } })
     }
 
     Component.onCompleted: vm.start()
