@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QQuickWindow>
+#include <QTimer>
 
 namespace {
 // All on the GUI thread, as every Qt Quick item is.
@@ -79,6 +80,10 @@ void PictureTurn::watchFirstFrame()
         m_frameWatch = connect(window, &QQuickWindow::frameSwapped, this, [this] {
             disconnect(m_frameWatch);
             m_looked = true;
+            QTimer::singleShot(kPatienceMs, this, [this] {
+                m_waitedEnough = true;
+                update();
+            });
             update();
         });
     }
@@ -95,7 +100,7 @@ void PictureTurn::update()
             updateAll();
         }
     }
-    const bool may = m_mayLoad || (m_wanted && (m_seen.shown() || (m_looked && g_waitingInView == 0)));
+    const bool may = m_mayLoad || (m_wanted && (m_seen.shown() || (m_looked && (g_waitingInView == 0 || m_waitedEnough))));
     if (may != m_mayLoad) {
         m_mayLoad = may;
         Q_EMIT mayLoadChanged();

@@ -10,7 +10,8 @@
 
 // When a picture may be asked for. A phone keeps about six connections to the shop, and a
 // page holds many more pictures than it shows: those in view go first, and the rest wait
-// until no picture in view is still on its way. Once allowed, a picture stays allowed.
+// until no picture in view is still on its way, or `kPatienceMs` at most (a picture in view
+// that never comes must not hold the others back). Once allowed, a picture stays allowed.
 class PictureTurn : public QObject
 {
     Q_OBJECT
@@ -23,6 +24,8 @@ class PictureTurn : public QObject
     Q_PROPERTY(bool mayLoad READ mayLoad NOTIFY mayLoadChanged)
 
 public:
+    static constexpr int kPatienceMs = 3000;
+
     explicit PictureTurn(QObject *parent = nullptr);
     ~PictureTurn() override;
 
@@ -54,6 +57,7 @@ private:
     bool m_wanted = false;
     bool m_done = false;
     bool m_looked = false; // a frame was drawn with the target placed, so `shown` is known
+    bool m_waitedEnough = false;
     bool m_counted = false;
     bool m_mayLoad = false;
 };

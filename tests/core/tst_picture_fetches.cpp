@@ -1,9 +1,11 @@
 #include "core/app_entry.h"
 #include "core/network_factory.h"
+#include "core/picture_turn.h"
 #include "recording_peer.h"
 
 #include <QBuffer>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
 #include <QNetworkAccessManager>
@@ -210,18 +212,8 @@ private Q_SLOTS:
         m_peer.route(QStringLiteral("/turn/below.png"), picture(pngBytes(Qt::darkBlue)));
         QQuickView view;
         orvanta::prepareEngine(*view.engine());
-        view.setInitialProperties({{QStringLiteral("base"), m_peer.origin()}});
-        QTemporaryDir dir;
-        QFile page(dir.filePath(QStringLiteral("Page.qml")));
-        QVERIFY(page.open(QIODevice::WriteOnly));
-        // The picture out of view comes first in the page, so it would be asked for first.
-        page.write("import QtQuick\nimport Orvanta\nItem {\n  width: 200; height: 200\n  required property string base\n"
-                   "  NetworkImage { objectName: \"below\"; y: 1000; width: 100; height: 100; source: parent.base + \"/turn/below.png\" }\n"
-                   "  NetworkImage { objectName: \"inView\"; width: 100; height: 100; source: parent.base + \"/turn/in-view.png\" }\n"
-                   "}\n");
-        page.close();
-        view.setSource(QUrl::fromLocalFile(page.fileName()));
-        QVERIFY2(view.status() == QQuickView::Ready, qPrintable(view.errors().isEmpty() ? QString() : view.errors().first().toString()));
+        view.setInitialProperties({{QStringLiteral("base"), m_peer.origin() + QStringLiteral("/turn")}});
+        QVERIFY(loadPage(view));
         auto *inView = view.rootObject()->findChild<QQuickItem *>(QStringLiteral("inView"));
         auto *below = view.rootObject()->findChild<QQuickItem *>(QStringLiteral("below"));
         QVERIFY(inView && below);
@@ -239,7 +231,41 @@ private Q_SLOTS:
         QCOMPARE(targets(), (QStringList{QStringLiteral("/turn/below.png"), QStringLiteral("/turn/in-view.png")}));
     }
 
+    // A picture in view that never comes holds the others back only for a while.
+    void aStuckPictureInViewHoldsTheOthersBackForAWhile()
+    {
+        m_peer.route(QStringLiteral("/stuck/in-view.png"), Reply::never());
+        m_peer.route(QStringLiteral("/stuck/below.png"), picture(pngBytes(Qt::gray)));
+        QQuickView view;
+        orvanta::prepareEngine(*view.engine());
+        view.setInitialProperties({{QStringLiteral("base"), m_peer.origin() + QStringLiteral("/stuck")}});
+        QVERIFY(loadPage(view));
+        auto *below = view.rootObject()->findChild<QQuickItem *>(QStringLiteral("below"));
+        QElapsedTimer clock;
+        clock.start();
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        QTRY_COMPARE_WITH_TIMEOUT(below->property("status").toInt(), 1, PictureTurn::kPatienceMs + 5000); // Image.Ready
+        QVERIFY2(clock.elapsed() >= PictureTurn::kPatienceMs - 500, qPrintable(QString::number(clock.elapsed())));
+    }
+
 private:
+    // A 200-px page with a picture in view and one far below it, which comes first in the file,
+    // so it would be asked for first.
+    bool loadPage(QQuickView &view)
+    {
+        QFile page(m_dir.filePath(QStringLiteral("Page.qml")));
+        if (!page.open(QIODevice::WriteOnly)) {
+            return false;
+        }
+        page.write("import QtQuick\nimport Orvanta\nItem {\n  width: 200; height: 200\n  required property string base\n"
+                   "  NetworkImage { objectName: \"below\"; y: 1000; width: 100; height: 100; source: parent.base + \"/below.png\" }\n"
+                   "  NetworkImage { objectName: \"inView\"; width: 100; height: 100; source: parent.base + \"/in-view.png\" }\n"
+                   "}\n");
+        page.close();
+        view.setSource(QUrl::fromLocalFile(page.fileName()));
+        return view.status() == QQuickView::Ready;
+    }
     QNetworkReply *get(const QByteArray &path)
     {
         QNetworkRequest request(QUrl(m_peer.origin() + QString::fromLatin1(path)));
@@ -258,6 +284,7 @@ private:
 
     RecordingPeer m_peer;
     std::unique_ptr<QNetworkAccessManager> m_manager;
+    QTemporaryDir m_dir;
 };
 
 QTEST_MAIN(TestPictureFetches)
