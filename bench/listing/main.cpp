@@ -2,8 +2,8 @@
 //
 // Without --mode it runs both modes, each in a fresh process so the resident memory is its
 // own, and prints one line per mode: median and p95 frame time over a fixed scroll of the
-// listing (the category screen's grid of product cards, or plain text rows), and the
-// resident memory after the scroll. Products come from a JSON file written first; their
+// listing (the category screen's grid of product cards, or plain text rows), the p95 of the
+// frames' building part alone, and the resident memory after the scroll. Products come from a JSON file written first; their
 // pictures are local files, so no network is in the loop.
 
 #include "controllers/home_controller.h"
@@ -147,21 +147,28 @@ int runMode(const QString &mode, const QString &catalogFile)
         window.grabWindow();
         QCoreApplication::processEvents();
     }
-    // A fixed scroll: 600 steps of 40 points, about 24,000 points of content.
+    // A fixed scroll: 600 steps of 40 points, about 24,000 points of content. A frame is the
+    // whole step: moving the view builds the rows coming into view, then they are drawn.
     QList<double> frames;
+    QList<double> builds;
     QElapsedTimer timer;
     for (int step = 1; step <= 600; ++step) {
+        timer.start();
         view->setProperty("contentY", step * 40.0);
         QCoreApplication::processEvents();
-        timer.start();
+        // An event loop would delete the delegates that left the view; this loop must ask.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        builds << double(timer.nsecsElapsed()) / 1e6;
         window.grabWindow();
         frames << double(timer.nsecsElapsed()) / 1e6;
     }
-    std::sort(frames.begin(), frames.end());
-    const double median = frames[frames.size() / 2];
-    const double p95 = frames[qsizetype(frames.size() * 0.95)];
-    std::printf("%-6s  %5lld products  median %6.2f ms  p95 %6.2f ms  resident %6lld MiB\n", qPrintable(mode),
-                qlonglong(products.count()), median, p95, residentKiB() / 1024);
+    const auto percentile = [](QList<double> &times, double share) {
+        std::sort(times.begin(), times.end());
+        return times[qsizetype(double(times.size()) * share)];
+    };
+    std::printf("%-6s  %5lld products  frame median %5.2f ms  p95 %5.2f ms  (building p95 %5.2f ms)  resident %4lld MiB\n",
+                qPrintable(mode), qlonglong(products.count()), percentile(frames, 0.5), percentile(frames, 0.95),
+                percentile(builds, 0.95), residentKiB() / 1024);
     return 0;
 }
 

@@ -64,9 +64,20 @@ Rectangle {
             product: root.product
         }
 
-        Countdown {
+        // Most products have no offer: their cards skip the countdown's fifty-odd items.
+        Loader {
+            id: offer
             Layout.alignment: Qt.AlignHCenter
-            date: root.product.date
+            active: CardRules.countdownSeconds(root.product.date) >= 0
+            visible: active
+            sourceComponent: Countdown {}
+
+            Binding {
+                target: offer.item
+                property: "date"
+                value: root.product.date
+                when: offer.item !== null
+            }
         }
 
         StockLabels {
