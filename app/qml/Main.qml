@@ -115,30 +115,32 @@ ApplicationWindow {
         anchors.fill: parent
     }
 
-    // Made on first use: neither is needed to show the first screen.
-    property ShareSheet shareSheet: null
-    property FilePickDialog fileDialog: null
-    Component {
-        id: shareSheetComponent
-        ShareSheet {}
-    }
-    Component {
-        id: fileDialogComponent
-        FilePickDialog {}
+    // Made from their files on first use: naming their types here would load their modules
+    // (the dialogs among them) before the first frame.
+    property QtObject shareSheet: null
+    property QtObject fileDialog: null
+
+    function makeOnce(file: string, parent: QtObject): QtObject {
+        const component = Qt.createComponent(file)
+        if (component.status !== Component.Ready) {
+            console.warn("cannot make", file, component.errorString())
+            return null
+        }
+        return component.createObject(parent)
     }
 
     Connections {
         target: PlatformBridge
         function onShareRequested(text: string): void {
             if (!root.shareSheet) {
-                root.shareSheet = shareSheetComponent.createObject(root.contentItem) as ShareSheet
+                root.shareSheet = root.makeOnce("components/shell/ShareSheet.qml", root.contentItem)
             }
             root.shareSheet.text = text
             root.shareSheet.open()
         }
         function onFilePickRequested(extensions: list<string>): void {
             if (!root.fileDialog) {
-                root.fileDialog = fileDialogComponent.createObject(root) as FilePickDialog
+                root.fileDialog = root.makeOnce("components/shell/FilePickDialog.qml", root)
             }
             root.fileDialog.nameFilters = ["(" + extensions.map(e => "*." + e).join(" ") + ")"]
             root.fileDialog.open()

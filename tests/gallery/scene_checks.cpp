@@ -112,6 +112,13 @@ QString describe(const QQuickItem *item)
     return line;
 }
 
+// Made by a QML file of Qt's own (its file dialog, say), not of ours.
+bool isQtsOwn(const QQuickItem *item)
+{
+    const QQmlContext *context = qmlContext(item);
+    return context && context->baseUrl().toString().startsWith(QLatin1String("qrc:/qt-project.org/"));
+}
+
 // A text of ours that would read tags in what it shows, unless it declares a sanitized body. Qt's
 // own parts (placeholders, the captions a control makes without a QML file) are left to Qt.
 bool readsMarkup(const QQuickItem *item)
@@ -119,8 +126,7 @@ bool readsMarkup(const QQuickItem *item)
     if (!inherits(item, "QQuickText") || item->property("textFormat").toInt() == 0 || item->property("sanitized").toBool()) {
         return false;
     }
-    const QQmlContext *context = qmlContext(item);
-    return context && !context->baseUrl().toString().startsWith(QLatin1String("qrc:/qt-project.org/"));
+    return qmlContext(item) && !isQtsOwn(item);
 }
 
 // The address of a picture the loader would read from the disk or elsewhere off the web;
@@ -144,7 +150,7 @@ void walk(const QQuickItem *item, QStringList &problems)
     }
     // An item of no size takes no taps: a card still being laid out when the picture was taken.
     const bool hasArea = item->width() > 0 && item->height() > 0;
-    if (isLive(item) && hasArea && takesTaps(item) && !isNamed(item)
+    if (isLive(item) && hasArea && takesTaps(item) && !isNamed(item) && !isQtsOwn(item)
         && !(item->parentItem() && isNamed(item->parentItem()))) {
         problems << QStringLiteral("tappable without an accessible name: %1").arg(describe(item));
     }

@@ -17,4 +17,7 @@ static GalleryScenes shell{
     {.name = QStringLiteral("shell-share-sheet"),
      .screen = QStringLiteral("SplashScreen"),
      .act = [](QQuickWindow &) { Q_EMIT PlatformBridge::instance()->shareRequested(QStringLiteral("https://shop.example/p/42")); }},
+    {.name = QStringLiteral("shell-file-pick"),
+     .screen = QStringLiteral("SplashScreen"),
+     .act = [](QQuickWindow &) { Q_EMIT PlatformBridge::instance()->filePickRequested({QStringLiteral("jpg"), QStringLiteral("png")}); }},
 };
