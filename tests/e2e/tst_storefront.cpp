@@ -68,6 +68,8 @@ private Q_SLOTS:
         }
         // Pictures come from the shop itself.
         QTRY_VERIFY_WITH_TIMEOUT(loadedShopPictures(*window, shop.base()) >= 5, 10000);
+        // The side menu is left out of the first frame, then built without being asked for.
+        QTRY_VERIFY(sideMenuBuilt(*window));
     }
 
 private:
@@ -94,6 +96,12 @@ private:
             }
         }
         return nullptr;
+    }
+
+    static bool sideMenuBuilt(QQuickWindow &window)
+    {
+        const auto *menu = window.findChild<QObject *>(QStringLiteral("sideMenu"));
+        return menu && menu->property("status").toInt() == 1 /* Loader.Ready */;
     }
 
     static int loadedShopPictures(QQuickWindow &window, const QString &base)

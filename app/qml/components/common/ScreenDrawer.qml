@@ -15,13 +15,26 @@ Drawer {
     height: screen.height
     interactive: attached && menu.status === Loader.Ready && screen.StackView.status === StackView.Active
 
-    // Built a piece at a time after the screen's first frame: the menu is not on it.
+    // Built a piece at a time once the screen's first frame is out: the menu is not on it, and
+    // loading its file loads modules (the avatar's effects) that frame does not need.
+    property bool framed: false
+    OnScreen {
+        id: seen
+        target: root.screen
+    }
+    Timer {
+        interval: 0
+        running: seen.shown && !root.framed
+        onTriggered: root.framed = true
+    }
+
     Loader {
         id: menu
+        objectName: "sideMenu"
         anchors.fill: parent
-        active: root.attached
+        active: root.attached && root.framed
         asynchronous: true
-        source: Navigator.screenUrl("DrawerScreen")
+        source: active ? Navigator.screenUrl("DrawerScreen") : ""
     }
 
     Connections {
@@ -29,6 +42,7 @@ Drawer {
         function onOpenRequested(): void {
             // A menu still being built is finished now: the shopper asked for it.
             menu.asynchronous = false
+            root.framed = true
             if (root.interactive) {
                 root.open()
             }
