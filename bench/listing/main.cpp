@@ -71,9 +71,15 @@ QString writeCatalog(const QDir &dir, int count)
     return file;
 }
 
-const char *kCards = R"(
-import QtQuick
-import Orvanta
+// Each mode: the listing view, and its delegate (`%1` in the view), which is also built alone.
+struct Mode
+{
+    const char *imports;
+    const char *view;
+    const char *delegate;
+};
+
+const Mode kCards{"import QtQuick\nimport Orvanta\n", R"(
 GridView {
     property var products
     width: 400; height: 820
@@ -81,19 +87,48 @@ GridView {
     cellWidth: Math.floor(width / 2)
     cellHeight: cellWidth - 25 + 150
     cacheBuffer: 400
-    delegate: ListingGridCell { width: GridView.view.cellWidth; height: GridView.view.cellHeight }
-})";
+    delegate: %1
+})", "ListingGridCell { width: 200; height: 325 }"};
 
-const char *kText = R"(
-import QtQuick
-import QtQuick.Controls
+const Mode kText{"import QtQuick\nimport QtQuick.Controls\n", R"(
 ListView {
     property var products
     width: 400; height: 820
     model: products
     cacheBuffer: 400
-    delegate: Label { required property var product; width: ListView.view.width; height: 48; padding: 12; text: product.title }
-})";
+    delegate: %1
+})", "Label { required property var product; width: 400; height: 48; padding: 12; text: product.title }"};
+
+QByteArray viewSource(const Mode &mode)
+{
+    return (QLatin1String(mode.imports) + QString::fromLatin1(mode.view).arg(QLatin1String(mode.delegate))).toUtf8();
+}
+
+// Milliseconds to build one delegate for a product, outside any view: the median of 15 rounds
+// of 100, each round's objects deleted before the next.
+double buildingOne(QQmlEngine &engine, const Mode &mode, const QVariantMap &product)
+{
+    QQmlComponent component(&engine);
+    component.setData(QByteArray(mode.imports) + mode.delegate,
+                      QUrl::fromLocalFile(QCoreApplication::applicationDirPath() + QStringLiteral("/delegate.qml")));
+    if (!component.isReady()) {
+        std::fprintf(stderr, "%s\n", qPrintable(component.errorString()));
+        return -1;
+    }
+    QList<double> rounds;
+    QElapsedTimer timer;
+    for (int round = 0; round < 15; ++round) {
+        QList<QObject *> made;
+        timer.start();
+        for (int i = 0; i < 100; ++i) {
+            made << component.createWithInitialProperties({{QStringLiteral("product"), product}});
+        }
+        rounds << double(timer.nsecsElapsed()) / 1e6 / 100;
+        qDeleteAll(made);
+    }
+    std::sort(rounds.begin(), rounds.end());
+    return rounds[rounds.size() / 2];
+}
 
 qint64 residentKiB()
 {
@@ -130,7 +165,8 @@ int runMode(const QString &mode, const QString &catalogFile)
     QQmlEngine engine;
     orvanta::prepareEngine(engine);
     QQmlComponent component(&engine);
-    component.setData(mode == QLatin1String("cards") ? kCards : kText, QUrl::fromLocalFile(QCoreApplication::applicationDirPath() + QStringLiteral("/listing.qml")));
+    const Mode &chosen = mode == QLatin1String("cards") ? kCards : kText;
+    component.setData(viewSource(chosen), QUrl::fromLocalFile(QCoreApplication::applicationDirPath() + QStringLiteral("/listing.qml")));
     auto *view = qobject_cast<QQuickItem *>(component.createWithInitialProperties(
         {{QStringLiteral("products"), QVariant::fromValue(&products)}}));
     if (!view) {
@@ -166,9 +202,11 @@ int runMode(const QString &mode, const QString &catalogFile)
         std::sort(times.begin(), times.end());
         return times[qsizetype(double(times.size()) * share)];
     };
-    std::printf("%-6s  %5lld products  frame median %5.2f ms  p95 %5.2f ms  (building p95 %5.2f ms)  resident %4lld MiB\n",
+    const qint64 resident = residentKiB();
+    std::printf("%-6s  %5lld products  frame median %5.2f ms  p95 %5.2f ms  (building p95 %5.2f ms)  resident %4lld MiB"
+                "  one delegate %5.3f ms\n",
                 qPrintable(mode), qlonglong(products.count()), percentile(frames, 0.5), percentile(frames, 0.95),
-                percentile(builds, 0.95), residentKiB() / 1024);
+                percentile(builds, 0.95), resident / 1024, buildingOne(engine, chosen, products.at(3)));
     return 0;
 }
 

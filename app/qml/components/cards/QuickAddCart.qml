@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls
 import Orvanta
 
 // The small round "+" a product card carries: one more of its product in the cart.
@@ -17,26 +16,33 @@ Item {
         product: root.product
     }
 
-    RoundButton {
+    // A mark and a tap area rather than a styled button: every card of a listing carries one,
+    // and the button took half as long again to build. The white mark's plus is cut out, and
+    // shows the shop's colour from the disc beneath it.
+    Rectangle {
+        anchors.centerIn: parent
+        width: Theme.gap16
+        height: width
+        radius: width / 2
+        color: Theme.main
+        opacity: vm.busy || tap.pressed ? 0.6 : 1
+    }
+
+    Icon {
         objectName: "quickAddButton"
         anchors.centerIn: parent
-        width: Theme.gap24 + Theme.gap4
-        height: width
-        padding: 0
+        name: "plus"
+        size: Theme.gap28
+        color: Theme.white
+        bold: true
+    }
+
+    MouseArea {
+        id: tap
+        anchors.fill: parent
         enabled: !vm.busy
         Accessible.role: Accessible.Button
         Accessible.name: Helpers.word("add_cart") + " " + (root.product.title || "")
         onClicked: vm.add()
-        background: Rectangle {
-            radius: width / 2
-            color: Theme.main
-            opacity: vm.busy ? 0.6 : 1
-        }
-        contentItem: Icon {
-            name: "plus"
-            size: Theme.textTitle
-            color: Theme.white
-            bold: true
-        }
     }
 }
