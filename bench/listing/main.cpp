@@ -2,9 +2,10 @@
 //
 // Without --mode it runs both modes, each in a fresh process so the resident memory is its
 // own, and prints one line per mode: median and p95 frame time over a fixed scroll of the
-// listing (the category screen's grid of product cards, or plain text rows), the p95 of the
-// frames' building part alone, and the resident memory after the scroll. Products come from a JSON file written first; their
-// pictures are local files, so no network is in the loop.
+// listing (the category screen's product listing, or plain text rows), the p95 of the frames'
+// building part alone, the resident memory after the scroll, and what building one product's
+// card (or text row) costs outside the view. Products come from a JSON file written first;
+// their pictures are local files, so no network is in the loop.
 
 #include "controllers/home_controller.h"
 #include "core/app_entry.h"
@@ -71,7 +72,8 @@ QString writeCatalog(const QDir &dir, int count)
     return file;
 }
 
-// Each mode: the listing view, and its delegate (`%1` in the view), which is also built alone.
+// Each mode: the listing view, and what it shows a product with (`%1` in the view, if the
+// view does not bring its own), which is also built alone.
 struct Mode
 {
     const char *imports;
@@ -79,16 +81,8 @@ struct Mode
     const char *delegate;
 };
 
-const Mode kCards{"import QtQuick\nimport Orvanta\n", R"(
-GridView {
-    property var products
-    width: 400; height: 820
-    model: products
-    cellWidth: Math.floor(width / 2)
-    cellHeight: cellWidth - 25 + 150
-    cacheBuffer: 400
-    delegate: %1
-})", "ListingGridCell { width: 200; height: 325 }"};
+const Mode kCards{"import QtQuick\nimport Orvanta\n", "ProductListing { width: 400; height: 820 }",
+                  "ListingGridCell { width: 200; height: 325 }"};
 
 const Mode kText{"import QtQuick\nimport QtQuick.Controls\n", R"(
 ListView {
@@ -101,7 +95,8 @@ ListView {
 
 QByteArray viewSource(const Mode &mode)
 {
-    return (QLatin1String(mode.imports) + QString::fromLatin1(mode.view).arg(QLatin1String(mode.delegate))).toUtf8();
+    const QString view = QString::fromLatin1(mode.view);
+    return (QLatin1String(mode.imports) + (view.contains(QLatin1String("%1")) ? view.arg(QLatin1String(mode.delegate)) : view)).toUtf8();
 }
 
 // Milliseconds to build one delegate for a product, outside any view: the median of 15 rounds

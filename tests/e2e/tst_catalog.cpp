@@ -11,6 +11,7 @@
 #include "models/cart_stepper.h"
 #include "models/link_target.h"
 #include "models/product_list_model.h"
+#include "models/product_rows_model.h"
 #include "services/auth_service.h"
 #include "services/http_client.h"
 
@@ -94,9 +95,11 @@ private Q_SLOTS:
         }
         QVERIFY(row >= 0);
         auto *listing = top<QQuickItem>("listing");
-        QMetaObject::invokeMethod(listing, "positionViewAtIndex", Q_ARG(int, row), Q_ARG(int, 1 /* Center */));
+        QMetaObject::invokeMethod(listing, "showProduct", Q_ARG(int, row), Q_ARG(int, 1 /* Center */));
+        auto *rows = listing->property("model").value<ProductRowsModel *>();
+        QVERIFY(rows);
         QQuickItem *card = nullptr;
-        QMetaObject::invokeMethod(listing, "itemAtIndex", Q_RETURN_ARG(QQuickItem *, card), Q_ARG(int, row));
+        QMetaObject::invokeMethod(listing, "itemAtIndex", Q_RETURN_ARG(QQuickItem *, card), Q_ARG(int, rows->rowOf(row)));
         QVERIFY(card && card->isVisible());
         // What the card's tap does.
         Links::openProduct(products->at(row)[QStringLiteral("id")]);

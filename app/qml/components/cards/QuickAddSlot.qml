@@ -9,9 +9,13 @@ Loader {
     required property var product
 
     active: product.variable !== true && CardRules.quickAddUrl().toString().length > 0
-    Component.onCompleted: {
-        if (active) {
-            setSource(CardRules.quickAddUrl(), { product: root.product })
-        }
+    Component.onCompleted: setSource(CardRules.quickAddUrl(), { product: root.product })
+
+    // A listing hands a card that scrolled away the next product: the control follows it.
+    Binding {
+        target: root.item
+        property: "product"
+        value: root.product
+        when: root.item !== null
     }
 }

@@ -65,7 +65,7 @@ Screen {
         onClicked: viewModel.retry()
     }
 
-    GridView {
+    ProductListing {
         id: content
         objectName: "listing"
         anchors.top: bar.bottom
@@ -73,11 +73,9 @@ Screen {
         width: parent.width
         visible: !viewModel.loading
         clip: true
-        model: viewModel.products
-        cellWidth: viewModel.isGrid ? Math.floor(width / 2) : width
-        cellHeight: viewModel.isGrid ? cellWidth - Theme.gridCellInset + Theme.gridCellInfo : Theme.listRowHeight
+        products: viewModel.products
+        grid: viewModel.isGrid
         bottomMargin: Theme.gap56
-        cacheBuffer: 400
 
         onAtYEndChanged: if (atYEnd && contentHeight + topMargin > height) viewModel.reachedEnd()
 
@@ -95,23 +93,6 @@ Screen {
             y: -height
             width: content.width
             vm: viewModel
-        }
-
-        delegate: viewModel.isGrid ? gridCard : rowCard
-
-        Component {
-            id: gridCard
-            ListingGridCell {
-                width: content.cellWidth
-                height: content.cellHeight
-            }
-        }
-        Component {
-            id: rowCard
-            Product1 {
-                width: content.cellWidth
-                height: content.cellHeight
-            }
         }
     }
 

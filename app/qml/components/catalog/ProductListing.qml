@@ -1,0 +1,58 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Orvanta
+
+// A category's products, two cards to a row or one product a row. Rows that scroll away are
+// kept and handed the products coming into view, so scrolling builds few new items.
+ListView {
+    id: root
+
+    required property ProductListModel products
+    property bool grid: true
+    readonly property int cellWidth: grid ? Math.floor(width / 2) : width
+    readonly property int cellHeight: grid ? cellWidth - Theme.gridCellInset + Theme.gridCellInfo : Theme.listRowHeight
+
+    // Brings a product of the list into view (`mode` as for positionViewAtIndex).
+    function showProduct(product: int, mode: int): void {
+        positionViewAtIndex(rows.rowOf(product), mode)
+    }
+
+    model: ProductRowsModel {
+        id: rows
+        source: root.products
+        perRow: root.grid ? 2 : 1
+    }
+    reuseItems: true
+    cacheBuffer: 400
+    delegate: grid ? gridRow : listRow
+
+    Component {
+        id: gridRow
+        Row {
+            id: row
+            required property var products
+            ListingGridCell {
+                width: root.cellWidth
+                height: root.cellHeight
+                product: row.products[0]
+            }
+            // The last row of an odd count has one card.
+            ListingGridCell {
+                width: root.cellWidth
+                height: root.cellHeight
+                visible: row.products.length > 1
+                product: row.products[1] ?? row.products[0]
+            }
+        }
+    }
+    Component {
+        id: listRow
+        Product1 {
+            id: card
+            required property var products
+            width: root.cellWidth
+            height: root.cellHeight
+            product: card.products[0]
+        }
+    }
+}
