@@ -211,9 +211,7 @@ private Q_SLOTS:
         m_peer.route(QStringLiteral("/turn/in-view.png"), picture(pngBytes(Qt::darkGreen), 200));
         m_peer.route(QStringLiteral("/turn/below.png"), picture(pngBytes(Qt::darkBlue)));
         QQuickView view;
-        orvanta::prepareEngine(*view.engine());
-        view.setInitialProperties({{QStringLiteral("base"), m_peer.origin() + QStringLiteral("/turn")}});
-        QVERIFY(loadPage(view));
+        QVERIFY(loadPage(view, QStringLiteral("/turn")));
         auto *inView = view.rootObject()->findChild<QQuickItem *>(QStringLiteral("inView"));
         auto *below = view.rootObject()->findChild<QQuickItem *>(QStringLiteral("below"));
         QVERIFY(inView && below);
@@ -237,9 +235,7 @@ private Q_SLOTS:
         m_peer.route(QStringLiteral("/stuck/in-view.png"), Reply::never());
         m_peer.route(QStringLiteral("/stuck/below.png"), picture(pngBytes(Qt::gray)));
         QQuickView view;
-        orvanta::prepareEngine(*view.engine());
-        view.setInitialProperties({{QStringLiteral("base"), m_peer.origin() + QStringLiteral("/stuck")}});
-        QVERIFY(loadPage(view));
+        QVERIFY(loadPage(view, QStringLiteral("/stuck")));
         auto *below = view.rootObject()->findChild<QQuickItem *>(QStringLiteral("below"));
         QElapsedTimer clock;
         clock.start();
@@ -251,9 +247,11 @@ private Q_SLOTS:
 
 private:
     // A 200-px page with a picture in view and one far below it, which comes first in the file,
-    // so it would be asked for first.
-    bool loadPage(QQuickView &view)
+    // so it would be asked for first; both from `base` on the peer.
+    bool loadPage(QQuickView &view, const QString &base)
     {
+        orvanta::prepareEngine(*view.engine());
+        view.setInitialProperties({{QStringLiteral("base"), m_peer.origin() + base}});
         QFile page(m_dir.filePath(QStringLiteral("Page.qml")));
         if (!page.open(QIODevice::WriteOnly)) {
             return false;
