@@ -233,8 +233,21 @@ int main(int argc, char *argv[])
         std::printf("  %-40s %12s %12s\n", "warm start (the last run's disk cache)", "measured", "goal");
         std::printf("  %-40s %9.1f ms\n", "process start to home screen's first frame", warm->homeMs);
         std::printf("  %-40s %9.1f ms\n", "process start to first screenful's pictures", warm->picturesMs);
-        std::printf("  %-40s %5d / %-5d %5d / %-5d\n", "pictures downloaded again", warm->home.picturesDownloaded,
-                    warm->category.picturesDownloaded, 0, 0);
+        // Again: pictures the last cold run had downloaded into the cache. Rows built ahead of
+        // the view may bring pictures that run never got to; those are new, not again.
+        const auto again = [&](const DelayProxy::Counts &phase) {
+            int n = 0;
+            for (auto it = phase.perPictureDownloaded.cbegin(); it != phase.perPictureDownloaded.cend(); ++it) {
+                if (last.home.perPictureDownloaded.contains(it.key()) || last.category.perPictureDownloaded.contains(it.key())) {
+                    n += it.value();
+                }
+            }
+            return n;
+        };
+        std::printf("  %-40s %5d / %-5d %5d / %-5d\n", "pictures downloaded again", again(warm->home),
+                    again(warm->category), 0, 0);
+        std::printf("  %-40s %5d / %-5d\n", "pictures downloaded in all", warm->home.picturesDownloaded,
+                    warm->category.picturesDownloaded);
         std::printf("  %-40s %5d / %-5d\n", "pictures confirmed unchanged (304)", warm->home.picturesNotModified,
                     warm->category.picturesNotModified);
         std::printf("  %-40s %5d / %-5d\n", "connections opened", warm->home.connections, warm->category.connections);

@@ -184,14 +184,18 @@ DelayProxy::Counts DelayProxy::Counts::since(const Counts &earlier) const
     d.otherRequests -= earlier.otherRequests;
     d.picturesDownloaded -= earlier.picturesDownloaded;
     d.picturesNotModified -= earlier.picturesNotModified;
-    for (auto it = earlier.perPicture.cbegin(); it != earlier.perPicture.cend(); ++it) {
-        const int left = d.perPicture.value(it.key()) - it.value();
-        if (left > 0) {
-            d.perPicture[it.key()] = left;
-        } else {
-            d.perPicture.remove(it.key());
+    const auto subtract = [](QHash<QString, int> &from, const QHash<QString, int> &what) {
+        for (auto it = what.cbegin(); it != what.cend(); ++it) {
+            const int left = from.value(it.key()) - it.value();
+            if (left > 0) {
+                from[it.key()] = left;
+            } else {
+                from.remove(it.key());
+            }
         }
-    }
+    };
+    subtract(d.perPicture, earlier.perPicture);
+    subtract(d.perPictureDownloaded, earlier.perPictureDownloaded);
     return d;
 }
 
@@ -258,11 +262,12 @@ void DelayProxy::accept()
             if (p->asked.empty()) {
                 return;
             }
-            const Kind kind = p->asked.front().first;
+            const auto [kind, target] = p->asked.front();
             p->asked.pop_front();
             const int status = line.split(' ').value(1).toInt();
             if (kind == Kind::Picture && status == 200) {
                 ++m_counts.picturesDownloaded;
+                ++m_counts.perPictureDownloaded[target];
             } else if (kind == Kind::Picture && status == 304) {
                 ++m_counts.picturesNotModified;
             }

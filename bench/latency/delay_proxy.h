@@ -24,6 +24,7 @@ public:
         int picturesDownloaded = 0;  // picture answers that carried the picture (200)
         int picturesNotModified = 0; // 304: the cached copy was confirmed
         QHash<QString, int> perPicture; // requests per picture address
+        QHash<QString, int> perPictureDownloaded; // answers with the picture, per address
 
         [[nodiscard]] int mostForOnePicture() const;
         // What happened between `earlier` and this.
