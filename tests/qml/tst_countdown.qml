@@ -49,6 +49,18 @@ TestCase {
         compare(spy.count, 1)
     }
 
+    // Ticking slides the digits; another offer's time (a reused listing card) is shown at once.
+    function test_aNewTimeJumpsWhereATickSlides() {
+        const countdown = createTemporaryObject(maker, testCase, { date: [0, 1, 0, 30] })
+        const digit = findChild(countdown, "lastDigit")
+        verify(digit)
+        tryVerify(() => digit.sliding, 2000)
+        tryVerify(() => !digit.sliding, 1000)
+        countdown.date = [0, 2, 0, 47]
+        verify(!digit.sliding)
+        compare(digit.shown, "7")
+    }
+
     Component {
         id: offerMaker
         OfferCountdown {}

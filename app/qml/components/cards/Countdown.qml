@@ -14,6 +14,8 @@ Row {
     property int remaining: startSeconds
     readonly property var parts: CardRules.countdownParts(Math.max(0, remaining))
     property double endTime: 0
+    // A new time (a listing's card handed another offer) is shown at once, not slid to.
+    property bool jumping: false
 
     signal finished()
 
@@ -27,7 +29,9 @@ Row {
     // Every countdown ends on a whole second of the clock, so all of them on a page turn in
     // the same frame and nothing is drawn between turns.
     function restart(): void {
+        jumping = true
         remaining = startSeconds
+        jumping = false
         endTime = (Math.floor(Date.now() / 1000) + Math.max(0, startSeconds)) * 1000
         schedule()
     }
@@ -98,10 +102,13 @@ Row {
                     SlidingDigit {
                         value: unit.part.slice(0, -1)
                         color: root.digitColor
+                        slides: !root.jumping
                     }
                     SlidingDigit {
+                        objectName: unit.index === 2 ? "lastDigit" : ""
                         value: unit.part.slice(-1)
                         color: root.digitColor
+                        slides: !root.jumping
                     }
                 }
             }

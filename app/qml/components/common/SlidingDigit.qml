@@ -11,6 +11,9 @@ Item {
     property string shown
     property string previous
     property bool ready: false
+    // Off, a new value shows at once: a countdown set to another offer's time jumps there.
+    property bool slides: true
+    readonly property bool sliding: slide.running
 
     implicitWidth: measure.implicitWidth
     implicitHeight: measure.implicitHeight
@@ -18,6 +21,12 @@ Item {
 
     onValueChanged: {
         if (!ready) {
+            return
+        }
+        if (!slides) {
+            slide.stop()
+            strip.y = 0
+            shown = value
             return
         }
         previous = shown
