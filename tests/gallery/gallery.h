@@ -41,3 +41,5 @@ void useStorefrontStartup(const std::function<void(Json &)> &tweak = {});
 RecordingPeer &galleryPeer();
 // An item of the window by its object name; null when there is none.
 QQuickItem *galleryItem(QQuickWindow &window, const QString &name);
+// Calls a method of the object of that name in the window's items, when there is one.
+void galleryCall(QQuickWindow &window, const char *object, const char *method);

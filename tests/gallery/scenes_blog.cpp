@@ -226,18 +226,6 @@ Json replies()
              {"user_id", "2"}}};
 }
 
-QObject *find(QQuickWindow &window, const char *name)
-{
-    return findInItemTree(window.contentItem(), QLatin1String(name));
-}
-
-void call(QQuickWindow &window, const char *object, const char *method)
-{
-    if (QObject *o = find(window, object)) {
-        QMetaObject::invokeMethod(o, method);
-    }
-}
-
 } // namespace
 
 static GalleryScenes blogScenes{
@@ -257,7 +245,7 @@ static GalleryScenes blogScenes{
      .screen = QStringLiteral("CategoryScreen"),
      .args = {{QStringLiteral("id"), QStringLiteral("1")}},
      .prepare = [] { BlogShop::get().serve({{"/cat_posts", category()}}); },
-     .act = [](QQuickWindow &w) { call(w, "listButton", "clicked"); },
+     .act = [](QQuickWindow &w) { galleryCall(w, "listButton", "clicked"); },
      .settleMs = 900},
     {.name = QStringLiteral("blog-post-table"),
      .screen = QStringLiteral("PostScreen"),
@@ -278,7 +266,7 @@ static GalleryScenes blogScenes{
      .screen = QStringLiteral("ListCommentPost"),
      .args = {{QStringLiteral("id"), QStringLiteral("301")}},
      .prepare = [] { BlogShop::get().serve({{"/listComments", comments()}}); },
-     .act = [](QQuickWindow &w) { call(w, "commentSheet", "open"); },
+     .act = [](QQuickWindow &w) { galleryCall(w, "commentSheet", "open"); },
      .settleMs = 900},
     {.name = QStringLiteral("ticket-list"),
      .screen = QStringLiteral("TicketsList"),
@@ -291,7 +279,7 @@ static GalleryScenes blogScenes{
     {.name = QStringLiteral("ticket-new-missing-field"),
      .screen = QStringLiteral("NewTicketScreen"),
      .prepare = [] { BlogShop::get().serve({{"/tickets/new/page", newTicketPage()}}); },
-     .act = [](QQuickWindow &w) { call(w, "sendTicket", "clicked"); },
+     .act = [](QQuickWindow &w) { galleryCall(w, "sendTicket", "clicked"); },
      .settleMs = 900},
     {.name = QStringLiteral("ticket-conversation"),
      .screen = QStringLiteral("TicketScreen"),

@@ -103,13 +103,6 @@ QObject *find(QQuickWindow &window, const char *name)
     return findInItemTree(window.contentItem(), QLatin1String(name));
 }
 
-void call(QQuickWindow &window, const char *object, const char *method)
-{
-    if (QObject *o = find(window, object)) {
-        QMetaObject::invokeMethod(o, method);
-    }
-}
-
 void set(QQuickWindow &window, const char *object, const char *property, const QVariant &value)
 {
     if (QObject *o = find(window, object)) {
@@ -190,7 +183,7 @@ static GalleryScenes catalog{
      .screen = QStringLiteral("SubCategory"),
      .args = {{QStringLiteral("id"), QStringLiteral("10")}},
      .prepare = [] { Shop::get().serve({{"/sub_categories", Shop::get().data("listing_grid")}}); },
-     .act = [](QQuickWindow &w) { call(w, "sortSheet", "open"); },
+     .act = [](QQuickWindow &w) { galleryCall(w, "sortSheet", "open"); },
      .settleMs = 900},
     {.name = QStringLiteral("catalog-search-start"),
      .screen = QStringLiteral("SearchScreen"),
@@ -201,7 +194,7 @@ static GalleryScenes catalog{
      .act =
          [](QQuickWindow &w) {
              set(w, "searchField", "text", Config::isFa() ? QStringLiteral("چراغ") : QStringLiteral("lamp"));
-             call(w, "searchField", "accepted");
+             galleryCall(w, "searchField", "accepted");
          },
      .settleMs = 900},
     {.name = QStringLiteral("catalog-product-loading"),
@@ -211,8 +204,8 @@ static GalleryScenes catalog{
     product("catalog-product-simple", "product_simple"),
     product("catalog-product-simple-details", "product_simple",
             [](QQuickWindow &w) {
-                call(w, "featuresSection", "toggle");
-                call(w, "descriptionSection", "toggle");
+                galleryCall(w, "featuresSection", "toggle");
+                galleryCall(w, "descriptionSection", "toggle");
                 QTimer::singleShot(500, &w, [&w] {
                     if (QObject *body = find(w, "productBody")) {
                         body->setProperty("contentY", 640);
@@ -245,7 +238,7 @@ static GalleryScenes catalog{
                  vm->setProperty("comment", Config::isFa() ? QStringLiteral("نور خوبی دارد و جای کمی می‌گیرد.")
                                                            : QStringLiteral("Good light, takes little room."));
              }
-             call(w, "reviewSheet", "open");
+             galleryCall(w, "reviewSheet", "open");
          },
      .settleMs = 700},
 };

@@ -1,4 +1,5 @@
 #include "gallery.h"
+#include "item_tree.h"
 
 #include "controllers/auth_controller.h"
 #include "controllers/home_controller.h"
@@ -278,6 +279,13 @@ QQuickItem *galleryItem(QQuickWindow &window, const QString &name)
     return findItem(window.contentItem(), name);
 }
 
+void galleryCall(QQuickWindow &window, const char *object, const char *method)
+{
+    if (QObject *o = findInItemTree(window.contentItem(), QLatin1String(object))) {
+        QMetaObject::invokeMethod(o, method);
+    }
+}
+
 namespace {
 
 void scrollFront(QQuickWindow &window, double pages)
@@ -430,6 +438,11 @@ static GalleryScenes storefrontScenes{
     {.name = QStringLiteral("home-update-dialog"),
      .screen = QStringLiteral("HomeScreen"),
      .prepare = [] { useStartup([](Json &d) { d["app"]["app_ver"] = "1.5"; }); }},
+    {.name = QStringLiteral("home-update-continued"),
+     .screen = QStringLiteral("HomeScreen"),
+     .prepare = [] { useStartup([](Json &d) { d["app"]["app_ver"] = "1.5"; }); },
+     .act = [](QQuickWindow &w) { galleryCall(w, "updateSecond", "clicked"); },
+     .settleMs = 1200},
     {.name = QStringLiteral("home-front-1"),
      .screen = QStringLiteral("HomeScreen"),
      .prepare = [] { useStartup(); },

@@ -112,13 +112,27 @@ Screen {
         attached: vm.shopOpen
     }
 
-    UpdateDialog {
-        visible: vm.updateDialog
-        title: vm.updateTitle
-        body: vm.updateBody
-        linkTitle: vm.updateLinkTitle
-        secondText: vm.secondButtonText
-        onLinkClicked: vm.openUpdateLink()
-        onSecondClicked: vm.secondButton()
+    // Built only when a version check holds the shopper, from its file so that a start that
+    // shows no dialog does not load it either.
+    Loader {
+        id: update
+        // The dialog takes its width from here.
+        anchors.fill: parent
+        active: vm.updateDialog
+        source: "../../components/shell/UpdateDialog.qml"
+        onLoaded: (update.item as Popup).open()
+    }
+    Binding { target: update.item; property: "title"; value: vm.updateTitle; when: update.item !== null }
+    Binding { target: update.item; property: "body"; value: vm.updateBody; when: update.item !== null }
+    Binding { target: update.item; property: "linkTitle"; value: vm.updateLinkTitle; when: update.item !== null }
+    Binding { target: update.item; property: "secondText"; value: vm.secondButtonText; when: update.item !== null }
+    Connections {
+        target: update.item
+        function onLinkClicked(): void {
+            vm.openUpdateLink()
+        }
+        function onSecondClicked(): void {
+            vm.secondButton()
+        }
     }
 }
