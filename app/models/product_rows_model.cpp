@@ -12,13 +12,10 @@ int ProductRowsModel::rowCount(const QModelIndex &parent) const
 
 QVariant ProductRowsModel::data(const QModelIndex &index, int role) const
 {
-    if (!index.isValid() || index.row() >= rowCount() || (role != ProductsRole && role != FirstRole)) {
+    if (!index.isValid() || index.row() >= rowCount() || role != ProductsRole) {
         return {};
     }
     const int first = index.row() * m_perRow;
-    if (role == FirstRole) {
-        return first;
-    }
     QVariantList products;
     for (int i = first; i < std::min(first + m_perRow, productCount()); ++i) {
         products << m_source->at(i);
@@ -28,7 +25,7 @@ QVariant ProductRowsModel::data(const QModelIndex &index, int role) const
 
 QHash<int, QByteArray> ProductRowsModel::roleNames() const
 {
-    return {{ProductsRole, QByteArrayLiteral("products")}, {FirstRole, QByteArrayLiteral("first")}};
+    return {{ProductsRole, QByteArrayLiteral("products")}};
 }
 
 void ProductRowsModel::setSource(ProductListModel *source)

@@ -18,7 +18,7 @@ class ProductRowsModel : public QAbstractListModel
     Q_PROPERTY(int perRow READ perRow WRITE setPerRow NOTIFY perRowChanged)
 
 public:
-    enum Role { ProductsRole = Qt::UserRole + 1, FirstRole };
+    enum Role { ProductsRole = Qt::UserRole + 1 };
 
     using QAbstractListModel::QAbstractListModel;
 

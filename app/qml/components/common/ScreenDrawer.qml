@@ -20,7 +20,8 @@ Drawer {
     property bool framed: false
     OnScreen {
         id: seen
-        target: root.screen
+        // Watched only until then: the watch runs every frame.
+        target: root.framed ? null : root.screen
     }
     Timer {
         interval: 0
