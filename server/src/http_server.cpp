@@ -5,16 +5,25 @@
 #include "web.h"
 #include "words.h"
 
-#include <chrono>
-#include <iostream>
 #include <algorithm>
+#include <chrono>
+#include <cstring>
+#include <filesystem>
+#include <iostream>
+#include <stdexcept>
 #include <thread>
+
+#include <fcntl.h>
+#include <netdb.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 namespace shop {
 
 namespace {
 
-constexpr const char *kNamespace = "/wp-json/zentaro_app";
+constexpr const char *kNamespace = kApiNamespace;
 constexpr std::size_t kMaxUpload = 3 * 1024 * 1024;
 
 std::string dump(const Json &j) { return j.dump(-1, ' ', false, Json::error_handler_t::replace); }
@@ -81,11 +90,84 @@ bool etag_matches(const std::string &header, const std::string &etag)
     return false;
 }
 
+int port_of(const sockaddr_storage &a)
+{
+    if (a.ss_family == AF_INET)
+        return ntohs(reinterpret_cast<const sockaddr_in &>(a).sin_port);
+    if (a.ss_family == AF_INET6)
+        return ntohs(reinterpret_cast<const sockaddr_in6 &>(a).sin6_port);
+    return -1;
+}
+
+// The accepted socket a request came on. httplib does not hand it to handlers, so it is found by
+// its two ends among the process's descriptors; -1 when it is gone.
+int connection_socket(const httplib::Request &req)
+{
+    std::error_code ec;
+    for (const auto &entry : std::filesystem::directory_iterator("/proc/self/fd", ec)) {
+        const std::string name = entry.path().filename().string();
+        const auto fd = parse_int(name);
+        if (!fd)
+            continue;
+        sockaddr_storage local{}, peer{};
+        socklen_t localLen = sizeof local, peerLen = sizeof peer;
+        const int s = static_cast<int>(*fd);
+        if (getsockname(s, reinterpret_cast<sockaddr *>(&local), &localLen) != 0 ||
+            getpeername(s, reinterpret_cast<sockaddr *>(&peer), &peerLen) != 0)
+            continue;
+        if (port_of(local) != req.local_port || port_of(peer) != req.remote_port)
+            continue;
+        char host[NI_MAXHOST];
+        if (getnameinfo(reinterpret_cast<sockaddr *>(&peer), peerLen, host, sizeof host, nullptr, 0, NI_NUMERICHOST) == 0 &&
+            req.remote_addr == host)
+            return s;
+    }
+    return -1;
+}
+
+// Resets the connection without an answer. The descriptor is not closed but replaced by /dev/null:
+// httplib still owns the number and closes it later, and its writes fail with ENOTSOCK instead of
+// raising SIGPIPE.
+void reset_connection(int fd)
+{
+    const linger now{1, 0}; // closing with a zero linger sends RST instead of FIN
+    setsockopt(fd, SOL_SOCKET, SO_LINGER, &now, sizeof now);
+    const int null = open("/dev/null", O_RDWR | O_CLOEXEC);
+    if (null < 0 || dup2(null, fd) < 0)
+        shutdown(fd, SHUT_RDWR);
+    if (null >= 0)
+        close(null);
+}
+
+// Whether the client closed its end (it gave up waiting).
+bool peer_gone(int fd)
+{
+    pollfd p{fd, POLLIN | POLLRDHUP, 0};
+    if (poll(&p, 1, 0) <= 0)
+        return false;
+    if (p.revents & (POLLRDHUP | POLLHUP | POLLERR | POLLNVAL))
+        return true;
+    char c = 0;
+    return recv(fd, &c, 1, MSG_PEEK | MSG_DONTWAIT) == 0;
+}
+
+constexpr const char *kFaultPage =
+    "<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"><title>Orvanta</title></head>\n"
+    "<body><h1>Something went wrong</h1><p>The site is having technical difficulties. Please try again later.</p></body></html>\n";
+
 } // namespace
 
 HttpServer::HttpServer(Shop &shop) : m_shop(shop)
 {
-    const int threads = shop.options().threads;
+    bool holdsThreads = false;
+    for (const auto &f : shop.options().faults) {
+        if (!shop.endpoints().count(f.path))
+            throw std::runtime_error("--fault " + f.path + ": the shop has no endpoint " + f.path);
+        m_faults.emplace(f.path, f);
+        holdsThreads = holdsThreads || f.kind == FaultKind::Hang || f.kind == FaultKind::Slow;
+    }
+    // A hanging or slow answer keeps its worker; spare ones keep the shop answering everything else.
+    const int threads = shop.options().threads + (holdsThreads ? 32 : 0);
     m_server.new_task_queue = [threads] { return new httplib::ThreadPool(static_cast<size_t>(threads)); };
     m_server.set_payload_max_length(kMaxUpload + 64 * 1024);
     m_server.set_read_timeout(10, 0);
@@ -107,7 +189,12 @@ HttpServer::HttpServer(Shop &shop) : m_shop(shop)
         }
         return httplib::Server::HandlerResponse::Handled;
     });
-    m_server.Post(std::string(kNamespace) + "(/.*)", [this](const httplib::Request &req, httplib::Response &res) { handle_api(req, res); });
+    m_server.Post(std::string(kNamespace) + "(/.*)", [this](const httplib::Request &req, httplib::Response &res) {
+        const auto fault = m_faults.find(req.matches[1]);
+        if (fault == m_faults.end())
+            return handle_api(req, res);
+        act_out(fault->second, req, res);
+    });
     m_server.Get(std::string(kNamespace) + "(/.*)", [this](const httplib::Request &, httplib::Response &res) {
         res.set_header("Allow", "POST");
         json_reply(res, 405, {{"status", false}, {"error", "method"}, {"message", msg(m_shop.lang(), "bad_type")}});
@@ -201,14 +288,17 @@ HttpServer::HttpServer(Shop &shop) : m_shop(shop)
         json_reply(res, 500, {{"status", false}, {"error", "server_error"}, {"message", msg(m_shop.lang(), "server_error")}});
     });
     if (!shop.options().quiet) {
-        m_server.set_logger([](const httplib::Request &req, const httplib::Response &res) {
+        m_server.set_logger([this](const httplib::Request &req, const httplib::Response &res) {
             // Paths only: queries carry user tokens and payment paths carry payment tokens.
             std::string path = req.path;
+            // The status logged is what the fault spoiled or never sent.
+            const auto fault = starts_with(path, kNamespace) ? m_faults.find(path.substr(std::strlen(kNamespace))) : m_faults.end();
+            const std::string faulted = fault == m_faults.end() ? "" : " (fault " + fault_name(fault->second) + ")";
             if (starts_with(path, "/pay/"))
                 path = "/pay/…";
             else if (path.size() == 33 && path.find_first_not_of("/0123456789abcdef") == std::string::npos)
                 path = "/<checkout>";
-            std::cerr << req.method << " " << path << " " << res.status << "\n";
+            std::cerr << req.method << " " << path << " " << res.status << faulted << "\n";
         });
     }
 }
@@ -315,6 +405,59 @@ void HttpServer::handle_api(const httplib::Request &req, httplib::Response &res)
     }
 }
 
+void HttpServer::act_out(const Fault &fault, const httplib::Request &req, httplib::Response &res)
+{
+    if (fault.kind == FaultKind::Status500) // fails before anything is done
+        return error_reply(res, {500, "server_error", msg(m_shop.lang(), "server_error")});
+    // Every other kind fails after the work is done and committed, as a server that breaks while answering.
+    handle_api(req, res);
+    switch (fault.kind) {
+    case FaultKind::Status500:
+        break;
+    case FaultKind::Slow:
+        (void)pause(fault.delayMs);
+        break;
+    case FaultKind::Html:
+        res.status = 200;
+        res.headers.erase("Content-Type");
+        res.set_content(kFaultPage, "text/html; charset=UTF-8");
+        break;
+    case FaultKind::Truncated: {
+        const std::string type = res.get_header_value("Content-Type");
+        std::size_t cut = res.body.size() / 2;
+        while (cut > 0 && (static_cast<unsigned char>(res.body[cut]) & 0xC0) == 0x80) // whole characters: only the JSON breaks
+            --cut;
+        const std::string half = res.body.substr(0, cut);
+        res.headers.erase("Content-Type");
+        res.set_content(half, type);
+        break;
+    }
+    case FaultKind::Hang:
+    case FaultKind::Reset: {
+        const int fd = connection_socket(req);
+        if (fd < 0)
+            throw std::runtime_error("--fault: the connection to drop was not found");
+        if (fault.kind == FaultKind::Hang)
+            while (pause(20) && !peer_gone(fd)) {
+            }
+        reset_connection(fd);
+        break;
+    }
+    }
+}
+
+bool HttpServer::pause(int ms) const
+{
+    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+    while (!m_stopping) {
+        const auto left = until - std::chrono::steady_clock::now();
+        if (left <= std::chrono::steady_clock::duration::zero())
+            return true;
+        std::this_thread::sleep_for(std::min<std::chrono::steady_clock::duration>(left, std::chrono::milliseconds(20)));
+    }
+    return false;
+}
+
 bool HttpServer::bind(const std::string &host, int port)
 {
     if (port == 0) {
@@ -332,7 +475,11 @@ bool HttpServer::bind(const std::string &host, int port)
 
 bool HttpServer::run() { return m_server.listen_after_bind(); }
 
-void HttpServer::stop() { m_server.stop(); }
+void HttpServer::stop()
+{
+    m_stopping = true; // ends hanging and slow answers, so the workers can be joined
+    m_server.stop();
+}
 
 void HttpServer::wait_until_ready() const
 {

@@ -5,6 +5,8 @@
 
 #include <httplib.h>
 
+#include <atomic>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -12,6 +14,7 @@ namespace shop {
 
 class HttpServer {
 public:
+    // Throws std::runtime_error when a --fault names no endpoint.
     explicit HttpServer(Shop &shop);
     HttpServer(const HttpServer &) = delete;
     HttpServer &operator=(const HttpServer &) = delete;
@@ -27,6 +30,10 @@ public:
 
 private:
     void handle_api(const httplib::Request &req, httplib::Response &res);
+    // Answers (or fails to answer) a request the way a --fault says.
+    void act_out(const Fault &fault, const httplib::Request &req, httplib::Response &res);
+    // Sleeps in small steps; false when the server began stopping meanwhile.
+    bool pause(int ms) const;
     // Fixes the public base and the Host names answered once the address and port are known.
     void set_addresses(const std::string &host);
     [[nodiscard]] bool host_allowed(const httplib::Request &req) const;
@@ -36,6 +43,8 @@ private:
     int m_port = 0;
     std::string m_base;                    // scheme, host and port in every address the shop sends
     std::vector<std::string> m_hosts;      // Host header values answered, lower case
+    std::map<std::string, Fault> m_faults; // by endpoint path
+    std::atomic<bool> m_stopping{false};
 };
 
 } // namespace shop

@@ -27,8 +27,8 @@ int main(int argc, char **argv)
 
     try {
         shop::Shop shop(options);
+        shop::HttpServer server(shop); // refuses a bad --fault before the database is touched
         shop.open();
-        shop::HttpServer server(shop);
         if (!server.bind(options.bind, options.port)) {
             std::cerr << "orvanta-shop: cannot listen on " << options.bind << ":" << options.port << "\n";
             return 1;
@@ -42,7 +42,10 @@ int main(int argc, char **argv)
                   << " demo shop on http://" << options.bind << ":" << server.port() << "\n"
                   << "  database: " << options.db << "\n"
                   << "  one-time codes go to: " << options.outboxPath() << "\n"
-                  << "  demo user: " << shop::seeded::kDemoUsername << " (password: see server/README.md)" << std::endl;
+                  << "  demo user: " << shop::seeded::kDemoUsername << " (password: see server/README.md)\n";
+        for (const auto &f : options.faults)
+            std::cout << "  fault on " << f.path << ": " << shop::fault_name(f) << "\n";
+        std::cout << std::flush;
         const bool ok = server.run();
         pthread_kill(waiter.native_handle(), SIGTERM); // wakes the waiter when serving ended by itself
         waiter.join();

@@ -1,6 +1,7 @@
 #include "options.h"
 
 #include <filesystem>
+#include <optional>
 
 namespace shop {
 
@@ -20,7 +21,27 @@ std::string usage()
            "                    [--no-referral] [--web-checkout] [--wallet active|woo|off] [--app-ver V]\n"
            "                    [--chat-account NAME] [--latency-ms N] [--threads N] [--reset] [--quiet]\n"
            "                    [--hide-ticket-product] [--hide-ticket-priority] [--splash-seconds N]\n"
-           "                    [--token-days 30]\n";
+           "                    [--token-days 30] [--fault PATH=KIND]...\n"
+           "  --fault KIND: 500, hang, reset, html, truncated or slow:MS (see server/README.md)\n";
+}
+
+std::string fault_name(const Fault &f)
+{
+    switch (f.kind) {
+    case FaultKind::Status500:
+        return "500";
+    case FaultKind::Hang:
+        return "hang";
+    case FaultKind::Reset:
+        return "reset";
+    case FaultKind::Html:
+        return "html";
+    case FaultKind::Truncated:
+        return "truncated";
+    case FaultKind::Slow:
+        return "slow:" + std::to_string(f.delayMs);
+    }
+    return {};
 }
 
 namespace {
@@ -31,6 +52,37 @@ bool parse_number(const std::string &s, int lo, int hi, int &out)
         return false;
     out = static_cast<int>(*v);
     return true;
+}
+
+// "PATH=KIND"; PATH may carry the API namespace in front.
+std::optional<Fault> parse_fault(const std::string &v)
+{
+    const auto eq = v.rfind('=');
+    if (eq == std::string::npos)
+        return std::nullopt;
+    Fault f;
+    f.path = v.substr(0, eq);
+    const std::string kind = v.substr(eq + 1);
+    const std::string ns = std::string(kApiNamespace) + "/";
+    if (f.path.rfind(ns, 0) == 0)
+        f.path.erase(0, ns.size() - 1);
+    if (f.path.size() < 2 || f.path[0] != '/' || f.path.find_first_of(" \t?#") != std::string::npos)
+        return std::nullopt;
+    if (kind == "500")
+        f.kind = FaultKind::Status500;
+    else if (kind == "hang")
+        f.kind = FaultKind::Hang;
+    else if (kind == "reset")
+        f.kind = FaultKind::Reset;
+    else if (kind == "html")
+        f.kind = FaultKind::Html;
+    else if (kind == "truncated")
+        f.kind = FaultKind::Truncated;
+    else if (kind.rfind("slow:", 0) == 0 && parse_number(kind.substr(5), 1, 600000, f.delayMs))
+        f.kind = FaultKind::Slow;
+    else
+        return std::nullopt;
+    return f;
 }
 
 bool is_hex_lower(const std::string &s)
@@ -149,6 +201,15 @@ ParseResult parse_options(const std::vector<std::string> &args)
         } else if (a == "--token-days") {
             if (!parse_number(v, 1, 3650, o.tokenDays))
                 return error("--token-days needs a number from 1 to 3650");
+        } else if (a == "--fault") {
+            const auto f = parse_fault(v);
+            if (!f)
+                return error("--fault " + v + ": give PATH=KIND, PATH an endpoint such as /checkout, "
+                             "KIND 500, hang, reset, html, truncated or slow:MS (MS from 1 to 600000)");
+            for (const auto &other : o.faults)
+                if (other.path == f->path)
+                    return error("--fault " + v + ": " + f->path + " has a fault already");
+            o.faults.push_back(*f);
         } else if (a == "--pbkdf2-iterations") {
             if (!parse_number(v, 1000, 5'000'000, o.pbkdf2Iterations))
                 return error("--pbkdf2-iterations needs a number from 1000 to 5000000");

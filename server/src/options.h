@@ -26,6 +26,24 @@ enum class WalletMode {
     Off,    // no wallet
 };
 
+// Where the app's API lives; endpoint paths follow it.
+inline constexpr const char *kApiNamespace = "/wp-json/zentaro_app";
+
+// A failure acted out on one endpoint (--fault), to see how a client copes with a failing shop.
+enum class FaultKind {
+    Status500, // answered 500 without carrying the request out
+    Hang,      // carried out, then never answered
+    Reset,     // carried out, then the connection is reset without an answer
+    Html,      // carried out, then answered 200 with an HTML page
+    Truncated, // carried out, then answered with the first half of the real body
+    Slow,      // carried out, answered after delayMs
+};
+struct Fault {
+    std::string path; // endpoint path after the API namespace, e.g. "/checkout"
+    FaultKind kind = FaultKind::Status500;
+    int delayMs = 0;
+};
+
 struct Options {
     int port = 8780;
     std::string db = "shop.sqlite";
@@ -55,6 +73,7 @@ struct Options {
     std::function<std::time_t()> clock;
     int threads = 24;
     bool quiet = false;
+    std::vector<Fault> faults; // at most one per endpoint
 
     [[nodiscard]] std::string outboxPath() const;
 };
@@ -66,5 +85,7 @@ struct ParseResult {
 };
 [[nodiscard]] ParseResult parse_options(const std::vector<std::string> &args);
 [[nodiscard]] std::string usage();
+// A fault's KIND as --fault spells it.
+[[nodiscard]] std::string fault_name(const Fault &f);
 
 } // namespace shop
