@@ -290,6 +290,11 @@ Json checkout_user_data(Ctx &ctx)
     ctx.db.run("UPDATE checkouts SET billing = ? WHERE owner = ?", billing.dump(), owner);
     ctx.db.run("UPDATE users SET billing = ? WHERE id = ?", billing.dump(), u.id);
 
+    // The app shows the wallet share switched on whenever `partial` offers it, so offering it applies it;
+    // /wallet/remove and /wallet/apply change that afterwards.
+    const bool share = u.wallet > 0 && !checkout_totals(ctx, owner, u).hasTopup;
+    ctx.db.run("UPDATE checkouts SET use_wallet = ? WHERE owner = ?", share, owner);
+
     const auto methods = shipping_options(ctx, owner);
     Json options = Json::array();
     for (const auto &m : methods)
@@ -307,7 +312,7 @@ Json checkout_user_data(Ctx &ctx)
                         {"city", *cityLabel},
                         {"postal_code", billing["billing_postcode"]},
                         {"phone", phone}}},
-              {"partial", u.wallet > 0 && !t.hasTopup ? msg(ctx.lang(), "wallet_offer", format_price(u.wallet)) : std::string()}};
+              {"partial", share ? msg(ctx.lang(), "wallet_offer", format_price(u.wallet)) : std::string()}};
     return {{"status", true}, {"msg", msg(ctx.lang(), "billing_saved")}, {"data", d}};
 }
 

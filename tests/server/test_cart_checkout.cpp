@@ -132,6 +132,8 @@ SHOP_TEST(checkout_billing_shipping_coupons_wallet)
     REQUIRE(saved.status == 200);
     CHECK(saved.json["data"]["options"].size() == 3 && saved.json["data"]["selected"] == "free"); // over 2 million: free shipping
     CHECK(saved.json["data"]["info"]["city"] == "تهران" && !saved.json["data"]["partial"].get<std::string>().empty());
+    CHECK_EQ(saved.json["data"]["total"].get<std::string>(), std::string("2,090,000")); // the offered share is taken
+    CHECK(checkout_call(s, "/wallet/remove", tok).json["data"]["total"] == "2,590,000");
 
     const Reply badShip = checkout_call(s, "/checkoutSetShipping", tok, {{"shipping", "teleport"}});
     CHECK(badShip.status == 200 && badShip.json["status"] == false && badShip.json["data"].is_string());
@@ -239,4 +241,50 @@ SHOP_TEST(checkout_concurrent_orders_never_oversell)
     CHECK_EQ(readsOk.load(), 20);
     CHECK_EQ(s.scalar("SELECT stock FROM products WHERE id = 124"), 0);
     CHECK_EQ(s.scalar("SELECT COUNT(*) FROM products WHERE id = 124 AND stock_status = 'outofstock'"), 1);
+}
+
+SHOP_TEST(checkout_wallet_share_follows_the_offer)
+{
+    // The app shows the share switched on whenever `partial` offers it: every total it is shown must agree.
+    ShopUnderTest s;
+    s.sql("UPDATE users SET wallet = 100000 WHERE id = 2");
+    const std::string tok = s.sign_in();
+    REQUIRE(update(s, tok, "118", "2").status == 200); // 380,000; express post 45,000
+    const Reply offered = checkout_call(s, "/checkoutUserData", tok, {{"paymentFields", billing("نیکا", "THR", "tehran")}});
+    REQUIRE(offered.status == 200);
+    CHECK(!offered.json["data"]["partial"].get<std::string>().empty());
+
+    struct Step {
+        const char *path;
+        Fields extra;
+        const char *total;
+    };
+    const Step steps[] = {
+        {"/checkoutSetShipping", {{"shipping", "courier"}}, "350,000"}, // 380,000 + 70,000 − 100,000
+        {"/checkoutApplyCoupon", {{"coupon", "SAVE50"}}, "300,000"},
+        {"/wallet/remove", {}, "400,000"},
+        {"/checkoutSetShipping", {{"shipping", "post"}}, "375,000"}, // the share stays off
+        {"/wallet/apply", {}, "275,000"},
+        {"/wallet/remove", {}, "375,000"},
+        // Details sent again come back with the share offered, so it is on again.
+        {"/checkoutUserData", {{"paymentFields", billing("نیکا", "THR", "tehran")}}, "275,000"},
+    };
+    CHECK_EQ(offered.json["data"]["total"].get<std::string>(), std::string("325,000"));
+    for (const auto &step : steps) {
+        const Reply r = checkout_call(s, step.path, tok, step.extra);
+        CHECK_MSG(r.status == 200 && r.json["data"]["total"] == step.total,
+                  std::string(step.path) + " answered " + r.json["data"]["total"].dump() + ", want " + step.total);
+    }
+
+    const Reply order = checkout_call(s, "/checkout", tok, {{"gateway", "cod"}});
+    REQUIRE(order.status == 200);
+    CHECK(order.json["data"]["wallet"]["balance"] == "0");
+    CHECK_EQ(s.scalar("SELECT wallet_part FROM orders WHERE id = (SELECT MAX(id) FROM orders)"), 100000);
+    CHECK_EQ(s.scalar("SELECT total FROM orders WHERE id = (SELECT MAX(id) FROM orders)"), 275000);
+
+    // With nothing in the wallet no share is offered, and none is taken.
+    REQUIRE(update(s, tok, "118", "2").status == 200);
+    const Reply none = checkout_call(s, "/checkoutUserData", tok, {{"paymentFields", billing("نیکا", "THR", "tehran")}});
+    CHECK(none.json["data"]["partial"] == "" && none.json["data"]["total"] == "425,000");
+    CHECK_EQ(checkout_call(s, "/wallet/apply", tok).status, 409);
 }

@@ -60,9 +60,11 @@ SHOP_TEST(journey_guest_to_paid_order)
         fields.push_back({{"key", k}, {"value", v}});
     const Reply details = step("/checkoutUserData", {{"paymentFields", fields.dump()}});
     REQUIRE(details.status == 200 && details.json["data"]["options"].size() == 3);
-    REQUIRE(step("/checkoutSetShipping", {{"shipping", "post"}}).json["data"]["total"] == "14,325,000");
-    REQUIRE(step("/checkoutApplyCoupon", {{"coupon", "OFF10"}}).json["data"]["total"] == "12,897,000");
-    const Reply wallet = step("/wallet/apply");
+    // The offered wallet gift is taken from the start: 14,325,000 − 50,000.
+    REQUIRE(!details.json["data"]["partial"].get<std::string>().empty());
+    REQUIRE(step("/checkoutSetShipping", {{"shipping", "post"}}).json["data"]["total"] == "14,275,000");
+    REQUIRE(step("/checkoutApplyCoupon", {{"coupon", "OFF10"}}).json["data"]["total"] == "12,847,000");
+    const Reply wallet = step("/wallet/apply"); // already on: nothing changes
     REQUIRE(wallet.json["data"]["total"] == "12,847,000");
     const Reply placed = step("/checkout", {{"gateway", "demo_bank"}});
     REQUIRE(placed.status == 200 && placed.json["data"]["payment"] == true);
