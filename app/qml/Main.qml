@@ -16,6 +16,9 @@ ApplicationWindow {
     Material.theme: Material.System
 
     function handleBack(): void {
+        if (SideMenu.takeBack()) {
+            return
+        }
         if (!Navigator.screenTookBack(stack.currentItem)) {
             Navigator.back()
         }

@@ -4,12 +4,14 @@
 #include "demo_shop.h"
 #include "fakes.h"
 #include "recording_peer.h"
+#include "screens/home/side_menu.h"
 #include "services/http_client.h"
 
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
+#include <algorithm>
 
 // The app starts against the demo shop: the splash, then the home screen with the shop's front
 // page, every section kind on it, and the shop's pictures loaded.
@@ -70,6 +72,24 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(loadedShopPictures(*window, shop.base()) >= 5, 10000);
         // The side menu is left out of the first frame, then built without being asked for.
         QTRY_VERIFY(sideMenuBuilt(*window));
+
+        // Escape closes an open menu and leaves the screen where it was. The menu opens only
+        // on a screen done with its transition, so it is asked again until it does.
+        window->requestActivate();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        QTRY_VERIFY((SideMenu::instance()->requestOpen(), menuOpen(*window)));
+        QTest::keyClick(window, Qt::Key_Escape);
+        QTRY_VERIFY(!menuShowing(*window));
+        QVERIFY(!SideMenu::instance()->shown());
+        QCOMPARE(Navigator::instance()->screens(), QStringList{QStringLiteral("HomeScreen")});
+
+        // A screen opened over it takes the menu away, and back then leaves that screen.
+        QTRY_VERIFY((SideMenu::instance()->requestOpen(), menuOpen(*window)));
+        Navigator::instance()->push(QStringLiteral("PageScreen"), {{QStringLiteral("id"), 401}});
+        QTRY_VERIFY(!menuShowing(*window));
+        QVERIFY(!SideMenu::instance()->shown());
+        QTest::keyClick(window, Qt::Key_Escape);
+        QTRY_COMPARE(Navigator::instance()->screens(), QStringList{QStringLiteral("HomeScreen")});
     }
 
 private:
@@ -97,6 +117,16 @@ private:
         }
         return nullptr;
     }
+
+    // An open menu's panel is drawn in the window's overlay; a closed one is hidden there.
+    static bool menuShowing(QQuickWindow &window)
+    {
+        const auto all = items(window);
+        return std::any_of(all.begin(), all.end(), [](QQuickItem *i) {
+            return i->objectName() == QLatin1String("sideMenu") && i->isVisible();
+        });
+    }
+    static bool menuOpen(QQuickWindow &window) { return SideMenu::instance()->shown() && menuShowing(window); }
 
     static bool sideMenuBuilt(QQuickWindow &window)
     {

@@ -6,6 +6,7 @@
 #include "core/config.h"
 #include "core/locator.h"
 #include "recording_peer.h"
+#include "screens/home/side_menu.h"
 #include "services/http_client.h"
 #include "shop_entries.h"
 
@@ -233,6 +234,12 @@ static GalleryScenes blogScenes{
      .screen = QStringLiteral("BlogScreen"),
      .prepare = [] { BlogShop::get().serve({{"/blog", blog()}}); },
      .settleMs = 900},
+    // The side menu over a screen pushed from it.
+    {.name = QStringLiteral("blog-front-menu"),
+     .screen = QStringLiteral("BlogScreen"),
+     .prepare = [] { BlogShop::get().serve({{"/blog", blog()}}); },
+     .act = [](QQuickWindow &) { SideMenu::instance()->requestOpen(); },
+     .settleMs = 900},
     {.name = QStringLiteral("blog-loading"),
      .screen = QStringLiteral("BlogScreen"),
      .prepare = [] { BlogShop::get().serve({{"/blog", BlogShop::pending()}}); }},
@@ -271,6 +278,11 @@ static GalleryScenes blogScenes{
     {.name = QStringLiteral("ticket-list"),
      .screen = QStringLiteral("TicketsList"),
      .prepare = [] { BlogShop::get().serve({{"/tickets", tickets()}}); },
+     .settleMs = 900},
+    {.name = QStringLiteral("ticket-list-menu"),
+     .screen = QStringLiteral("TicketsList"),
+     .prepare = [] { BlogShop::get().serve({{"/tickets", tickets()}}); },
+     .act = [](QQuickWindow &) { SideMenu::instance()->requestOpen(); },
      .settleMs = 900},
     {.name = QStringLiteral("ticket-list-empty"),
      .screen = QStringLiteral("TicketsList"),

@@ -81,6 +81,20 @@ private Q_SLOTS:
         QVERIFY(AuthScreenModel().body() == QLatin1String("LoginScreen"));
     }
 
+    // The window's back asks here first: an open menu is closed and the screen stays.
+    void backClosesAnOpenMenu()
+    {
+        auto *menu = SideMenu::instance();
+        QSignalSpy closed(menu, &SideMenu::closeRequested);
+        QVERIFY(!menu->takeBack());
+        menu->setShown(true);
+        QVERIFY(menu->takeBack());
+        QCOMPARE(closed.size(), 1);
+        QVERIFY(!menu->shown());
+        QVERIFY(!menu->takeBack());
+        QCOMPARE(closed.size(), 1);
+    }
+
     void authScreen_data()
     {
         QTest::addColumn<bool>("reqAuth");
@@ -120,9 +134,16 @@ private Q_SLOTS:
         DrawerScreenModel vm;
         QVERIFY(!vm.signedIn());
         QCOMPARE(vm.signInText(), m_f.w("text_login_btn"));
+        QSignalSpy closed(SideMenu::instance(), &SideMenu::closeRequested);
         vm.openHeader();
         QCOMPARE(m_f.stack(), QStringList{QStringLiteral("HomeScreen")});
         QCOMPARE(home()->tabIndex(), 3);
+        QCOMPARE(closed.size(), 1);
+        // A guest is not offered sign-out, and asking anyway changes nothing.
+        home()->setTabIndex(2);
+        vm.signOut();
+        QCOMPARE(m_f.stack(), QStringList{QStringLiteral("HomeScreen")});
+        QCOMPARE(home()->tabIndex(), 2);
 
         QSignalSpy changed(&vm, &DrawerScreenModel::userChanged);
         QVERIFY(m_f.auth()->signIn(Json{{"user_code", "t"}, {"user", {{"display_name", "Nika"}, {"avatar", ""}}}}));
@@ -160,11 +181,13 @@ private Q_SLOTS:
         QCOMPARE(vm.entries().size(), count);
         QCOMPARE(vm.entries().first().toMap().value(QStringLiteral("label")).toString(), m_f.w("home_text"));
         QSignalSpy closed(SideMenu::instance(), &SideMenu::closeRequested);
+        // Opened from the home tab; the tickets keep it, so back from them shows it again.
         const QList<QPair<QString, int>> expected = {{"HomeScreen", 0}, {"FavoritesScreen", 3}, {"BlogScreen", 0},
                                                      {"HomeScreen", 1}, {"HomeScreen", 2},      {"HomeScreen", 3},
-                                                     {"TicketsList", 3}};
+                                                     {"TicketsList", 0}};
         int pushed = 0;
         for (int i = 0; i < count; ++i) {
+            home()->setTabIndex(0);
             expectOpen(expected[i].first);
             vm.openEntry(i);
             if (built(expected[i].first)) {
@@ -200,7 +223,7 @@ private Q_SLOTS:
         // A product id travels as text.
         QCOMPARE(Navigator::instance()->stack().first().args.value(QStringLiteral("id")).typeId(), QMetaType::QString);
         QCOMPARE(Navigator::instance()->stack().last().args.value(QStringLiteral("id")).toInt(), 402);
-        QCOMPARE(closed.size(), 0); // the menu stays open behind
+        QCOMPARE(closed.size(), 5); // put away before what it opens; not for an entry that is not there
         vm.openSocial(0);
         vm.openSocial(1);
         vm.openSocial(9);

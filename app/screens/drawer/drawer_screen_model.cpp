@@ -48,7 +48,8 @@ DrawerScreenModel::DrawerScreenModel(QObject *parent)
         {"profile_text", 3, kHome, QStringLiteral("user")},
     };
     if (json::truthy(json::at(home()->settings(), "is_ticketing"))) {
-        m_entries.append({"ticket", 3, QStringLiteral("TicketsList"), QStringLiteral("ticket")});
+        // The tab stays: back from the tickets shows the tab the menu was opened on.
+        m_entries.append({"ticket", kKeepTab, QStringLiteral("TicketsList"), QStringLiteral("ticket")});
     }
 }
 
@@ -122,6 +123,7 @@ QStringList DrawerScreenModel::socials()
 void DrawerScreenModel::openHeader() const
 {
     home()->setTabIndex(3);
+    SideMenu::instance()->requestClose();
     Navigator::instance()->pushPlatform(signedIn() ? QStringLiteral("EditProfile") : kHome);
 }
 
@@ -131,15 +133,22 @@ void DrawerScreenModel::openEntry(int index) const
         return;
     }
     const Entry &e = m_entries[index];
-    home()->setTabIndex(e.tab);
+    if (e.tab != kKeepTab) {
+        home()->setTabIndex(e.tab);
+    }
     SideMenu::instance()->requestClose();
     Navigator::instance()->pushPlatform(e.screen);
 }
 
 void DrawerScreenModel::openMenu(int index)
 {
-    // The menu stays open behind what it opens.
-    const Json &item = listAt(home()->menuList(), index);
+    const Json &list = home()->menuList();
+    if (!list.is_array() || index < 0 || index >= int(list.size())) {
+        return;
+    }
+    // Put away first: left open it would cover the screen it opens.
+    SideMenu::instance()->requestClose();
+    const Json &item = listAt(list, index);
     const QString type = json::text(item, "type");
     const QVariant value = json::toVariant(json::at(item, "value"));
     if (type == QLatin1String("product")) {
@@ -159,6 +168,10 @@ void DrawerScreenModel::openSocial(int index)
 
 void DrawerScreenModel::signOut()
 {
+    // Only a signed-in shopper is offered it.
+    if (!signedIn()) {
+        return;
+    }
     Locator::get<MyAccountController>()->logout();
     home()->setTabIndex(0);
     SideMenu::instance()->requestClose();

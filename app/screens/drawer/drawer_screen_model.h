@@ -8,7 +8,7 @@
 #include <QtQml/qqmlregistration.h>
 
 // The side menu: a header with the signed-in user or a sign-in button, fixed entries to the
-// main areas, the shop's own menu, sign-out and the shop's social links.
+// main areas, the shop's own menu, sign-out when signed in and the shop's social links.
 class DrawerScreenModel : public QObject
 {
     Q_OBJECT
@@ -38,6 +38,7 @@ public:
     [[nodiscard]] static QColor headerText();
     [[nodiscard]] static QString signInText();
     // The fixed entries: {label, icon}; the ticket entry only when the shop runs tickets.
+    // Every entry puts the menu away before it leads elsewhere.
     [[nodiscard]] QVariantList entries() const;
     [[nodiscard]] static QStringList menuEntries();
     [[nodiscard]] static QString logoutText();
@@ -54,6 +55,7 @@ Q_SIGNALS:
     void userChanged();
 
 private:
+    static constexpr int kKeepTab = -1;
     struct Entry
     {
         const char *word;

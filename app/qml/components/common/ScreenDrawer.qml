@@ -3,17 +3,41 @@ import QtQuick.Controls
 import Orvanta
 
 // The side menu of a screen that offers it: slides in from the reading side, opens on the
-// app bar's request while its screen is on top, and closes when an entry leads elsewhere.
+// app bar's request while its screen is on top, and closes when an entry leads elsewhere, when
+// its screen stops being on top, on a tap outside it and on back.
 Drawer {
     id: root
 
     required property Item screen
     property bool attached: true
+    readonly property bool onTop: screen.StackView.status === StackView.Active
 
     edge: Config.is_fa ? Qt.RightEdge : Qt.LeftEdge
     width: Math.min(screen.width * 0.8, Theme.drawerMaxWidth)
     height: screen.height
-    interactive: attached && menu.status === Loader.Ready && screen.StackView.status === StackView.Active
+    interactive: attached && menu.status === Loader.Ready && onTop
+    // Escape reaches the open menu, not the screen beneath it.
+    focus: true
+
+    // A menu left open over the screen pushed above it could no longer be closed: it is no
+    // longer interactive once its screen is covered.
+    onOnTopChanged: {
+        if (!onTop) {
+            close()
+        }
+    }
+    onAttachedChanged: {
+        if (!attached) {
+            close()
+        }
+    }
+    onAboutToShow: SideMenu.shown = true
+    onClosed: SideMenu.shown = false
+    Component.onDestruction: {
+        if (visible) {
+            SideMenu.shown = false
+        }
+    }
 
     // Built a piece at a time once the screen's first frame is out: the menu is not on it, and
     // loading its file loads modules (the avatar's effects) that frame does not need.

@@ -140,4 +140,8 @@ Screen {
         visible: vm.refreshing
         running: visible
     }
+
+    ScreenDrawer {
+        screen: root
+    }
 }

@@ -185,4 +185,8 @@ Screen {
         visible: vm.refreshing
         running: visible
     }
+
+    ScreenDrawer {
+        screen: root
+    }
 }

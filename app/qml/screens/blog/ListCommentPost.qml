@@ -265,4 +265,10 @@ Screen {
             onTapped: field.focus = false
         }
     }
+
+    // Offered only while the comments load.
+    ScreenDrawer {
+        screen: root
+        attached: vm.loading
+    }
 }

@@ -234,4 +234,8 @@ Screen {
         visible: vm.refreshing
         running: visible
     }
+
+    ScreenDrawer {
+        screen: root
+    }
 }

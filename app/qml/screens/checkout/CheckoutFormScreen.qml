@@ -131,4 +131,8 @@ Screen {
             onClicked: vm.save()
         }
     }
+
+    ScreenDrawer {
+        screen: root
+    }
 }

@@ -72,4 +72,8 @@ Screen {
             onClicked: vm.send()
         }
     }
+
+    ScreenDrawer {
+        screen: root
+    }
 }

@@ -127,4 +127,8 @@ Screen {
             onClicked: vm.send()
         }
     }
+
+    ScreenDrawer {
+        screen: root
+    }
 }

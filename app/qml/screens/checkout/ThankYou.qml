@@ -67,4 +67,8 @@ Screen {
             }
         }
     }
+
+    ScreenDrawer {
+        screen: root
+    }
 }

@@ -5,7 +5,7 @@ import QtQuick.Layouts
 import Orvanta
 
 // The side menu's panel: the user or a sign-in button, the fixed entries, the shop's own
-// menu, sign-out, then the shop's social links.
+// menu, sign-out when signed in, then the shop's social links.
 Rectangle {
     id: root
 
@@ -68,7 +68,8 @@ Rectangle {
             Layout.preferredHeight: Theme.drawerHeader
             padding: 0
             Accessible.role: Accessible.Button
-            Accessible.name: vm.displayName.length > 0 ? vm.displayName : vm.username
+            // A shopper known by neither name still gets a name for the header.
+            Accessible.name: vm.displayName || vm.username || Helpers.word("profile_text") || vm.signInText
             onClicked: vm.openHeader()
             background: Item {
                 NetworkImage {
@@ -143,14 +144,15 @@ Rectangle {
             Layout.fillHeight: true
             clip: true
             boundsBehavior: Flickable.StopAtBounds
-            model: vm.entries.length + vm.menuEntries.length + 1
+            // Sign-out last, for a signed-in shopper only.
+            model: vm.entries.length + vm.menuEntries.length + (vm.signedIn ? 1 : 0)
             delegate: EntryRow {
                 required property int index
                 readonly property bool fixed: index < vm.entries.length
                 readonly property bool last: index === vm.entries.length + vm.menuEntries.length
                 label: fixed ? vm.entries[index].label : (last ? vm.logoutText : vm.menuEntries[index - vm.entries.length])
                 iconName: fixed ? vm.entries[index].icon : (last ? "sign-out" : "")
-                divider: !last
+                divider: index < vm.entries.length + vm.menuEntries.length - (vm.signedIn ? 0 : 1)
                 onClicked: {
                     if (fixed) {
                         vm.openEntry(index)

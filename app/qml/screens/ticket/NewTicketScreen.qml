@@ -122,4 +122,10 @@ Screen {
             }
         }
     }
+
+    // A guest of a shop closed to guests gets no menu.
+    ScreenDrawer {
+        screen: root
+        attached: AuthController.isLogin || !AuthController.req_auth_app
+    }
 }

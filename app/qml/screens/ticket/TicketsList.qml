@@ -70,4 +70,10 @@ Screen {
         visible: vm.refreshing
         running: visible
     }
+
+    // A guest of a shop closed to guests gets no menu.
+    ScreenDrawer {
+        screen: root
+        attached: AuthController.isLogin || !AuthController.req_auth_app
+    }
 }
