@@ -1,6 +1,7 @@
 #include "scene_checks.h"
 
 #include <QAccessible>
+#include <QFont>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -143,6 +144,23 @@ QString pictureFromOutside(const QQuickItem *item)
     return fine ? QString() : source.toString();
 }
 
+// An editable field whose room for text, inside its padding, is too narrow to type into or
+// lower than its own font: squeezed beside a button, or its style's padding left a sliver.
+QString squeezedField(const QQuickItem *item)
+{
+    constexpr qreal minTextWidth = 24;
+    if (!inherits(item, "QQuickTextInput") || item->property("readOnly").toBool() || !isLive(item)) {
+        return {};
+    }
+    const qreal width = item->width() - item->property("leftPadding").toReal() - item->property("rightPadding").toReal();
+    const qreal height = item->height() - item->property("topPadding").toReal() - item->property("bottomPadding").toReal();
+    const int fontHeight = item->property("font").value<QFont>().pixelSize();
+    if (width < minTextWidth || height < fontHeight) {
+        return QStringLiteral("%1x%2 for text of %3 px").arg(width).arg(height).arg(fontHeight);
+    }
+    return {};
+}
+
 void walk(const QQuickItem *item, QStringList &problems)
 {
     if (!item->isVisible()) {
@@ -161,6 +179,9 @@ void walk(const QQuickItem *item, QStringList &problems)
                         .arg(item->implicitWidth())
                         .arg(item->width())
                         .arg(describe(item));
+    }
+    if (const QString room = squeezedField(item); !room.isEmpty()) {
+        problems << QStringLiteral("text field with no room to type (%1): %2").arg(room, describe(item));
     }
     if (const QString outside = pictureFromOutside(item); !outside.isEmpty()) {
         problems << QStringLiteral("picture from neither the web nor the app (%1): %2").arg(outside, describe(item));

@@ -127,6 +127,7 @@ QtObject {
     readonly property int buttonHeight: 48
     readonly property int buttonMinWidth: 64
     readonly property int inputHeight: 48
+    readonly property int fieldMinWidth: 120 // a text field beside a button never shrinks below this
     readonly property int touchTarget: 44
     readonly property int rowHeight: 52           // tappable rows and panel headers
     readonly property int appBarHeight: 64

@@ -56,6 +56,10 @@ Item {
         Image { objectName: "pickedPicture"; width: 10; height: 10; property bool pickedFile: true; source: "file:\u002f\u002f/tmp/me.png" }
         Image { objectName: "webPicture"; width: 10; height: 10; source: "http:\u002f\u002f127.0.0.1:9/a.png" }
         Text { objectName: "sanitizedBody"; width: 400; property bool sanitized: true; textFormat: Text.RichText; text: "<b>body</b>" }
+        TextInput { objectName: "roomyField"; width: 200; height: 40; font.pixelSize: 17 }
+        TextInput { objectName: "sliverField"; width: 30; height: 40; rightPadding: 20; font.pixelSize: 17 }
+        TextInput { objectName: "lowField"; width: 44; height: 40; topPadding: 8; bottomPadding: 16; font.pixelSize: 17 }
+        TextInput { objectName: "readOnlySliver"; width: 10; height: 40; readOnly: true; font.pixelSize: 17 }
     }
 })",
                           QUrl());
@@ -70,6 +74,7 @@ Item {
             {"elided", false},        {"wrapped", false},      {"fits", false},
             {"markup", true},         {"plain", false},        {"sanitizedBody", false},
             {"localPicture", true},   {"pickedPicture", false}, {"webPicture", false},
+            {"roomyField", false},    {"sliverField", true},    {"lowField", true},        {"readOnlySliver", false},
         };
         for (const auto &[name, reported] : cases) {
             const QString quoted = QStringLiteral("\"%1\"").arg(QLatin1String(name));

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
+import QtQuick.Layouts
 import Orvanta
 
 // The coupon panel: a switch, and while on the code field with its apply link.
@@ -55,32 +56,37 @@ Rectangle {
             color: Theme.hairline
         }
 
-        Item {
+        // The field takes what the apply button leaves, mirrored with the rest of the page.
+        RowLayout {
             visible: root.vm.couponOn
             width: parent.width
             height: Theme.inputHeight
+            spacing: Theme.gap8
             TextField {
                 id: code
                 objectName: "couponField"
-                anchors.left: parent.left
-                anchors.right: apply.left
-                anchors.rightMargin: Theme.gap8
-                anchors.verticalCenter: parent.verticalCenter
+                Layout.fillWidth: true
+                Layout.minimumWidth: Theme.fieldMinWidth
+                Layout.alignment: Qt.AlignVCenter
                 text: root.vm.couponText
                 placeholderText: (CheckoutController.words.coupon ?? "کد تخفیف")
-                LayoutMirroring.enabled: false
                 horizontalAlignment: TextInput.AlignLeft
                 inputMethodHints: Qt.ImhNoPredictiveText
                 Material.accent: Theme.main
                 Accessible.name: (CheckoutController.words.coupon ?? "کد تخفیف")
                 onTextEdited: root.vm.couponText = text
+                onAccepted: {
+                    if (apply.enabled) {
+                        root.vm.applyCoupon(code.text)
+                    }
+                }
             }
             ItemDelegate {
                 id: apply
                 objectName: "applyCoupon"
-                anchors.right: parent.right
-                anchors.verticalCenter: parent.verticalCenter
-                enabled: !root.vm.isBusy
+                Layout.alignment: Qt.AlignVCenter
+                // A blank code would only be refused by the shop.
+                enabled: !root.vm.isBusy && code.text.trim().length > 0
                 Accessible.role: Accessible.Button
                 Accessible.name: (CheckoutController.words.apply_coupon ?? "")
                 onClicked: root.vm.applyCoupon(code.text)
@@ -89,7 +95,7 @@ Rectangle {
                     text: (CheckoutController.words.apply_coupon ?? "")
                     font.pixelSize: Theme.textMedium
                     font.bold: true
-                    color: Theme.sec
+                    color: apply.enabled ? Theme.sec : Theme.mutedText
                 }
             }
         }
