@@ -41,6 +41,8 @@ public:
     Q_INVOKABLE static bool screenTookBack(QObject *screen);
     Q_INVOKABLE void clearAndPush(const QString &screen, const QVariantMap &args = {});
     Q_INVOKABLE void back();
+    // A back arrow drawn by a screen does what the system's back does (the window answers).
+    Q_INVOKABLE void requestBack() { Q_EMIT backRequested(); }
 
     [[nodiscard]] int depth() const { return int(m_stack.size()); }
     [[nodiscard]] const QVector<Route> &stack() const { return m_stack; }
@@ -60,6 +62,7 @@ Q_SIGNALS:
     void cleared(const QString &screen, const QVariantMap &args);
     void popped();
     void depthChanged();
+    void backRequested();
 
 private:
     Navigator() = default;

@@ -112,6 +112,9 @@ ApplicationWindow {
         function onPopped(): void {
             stack.pop()
         }
+        function onBackRequested(): void {
+            root.handleBack()
+        }
     }
 
     SnackbarHost {

@@ -18,11 +18,24 @@ Item {
         vm.submit(identifier.text)
     }
 
+    // A desktop has no system back button; shown wherever back leads somewhere: a screen
+    // beneath, or the home tab.
+    TitleBar {
+        id: bar
+        objectName: "authBack"
+        anchors.top: parent.top
+        anchors.left: parent.left
+        anchors.right: parent.right
+        visible: Navigator.depth > 1 || HomeController.tabIndex !== 0
+        height: visible ? implicitHeight : 0
+        onBackClicked: Navigator.requestBack()
+    }
+
     Flickable {
         id: scroll
         anchors.left: parent.left
         anchors.right: parent.right
-        anchors.top: parent.top
+        anchors.top: bar.bottom
         anchors.bottom: support.top
         contentHeight: column.implicitHeight + Theme.gap24
         clip: true

@@ -17,9 +17,20 @@ Screen {
         vm.submit(displayName.text, password.text, referral.text)
     }
 
+    // A desktop has no system back button.
+    TitleBar {
+        id: bar
+        objectName: "authBack"
+        anchors.top: parent.top
+        anchors.left: parent.left
+        anchors.right: parent.right
+        onBackClicked: Navigator.requestBack()
+    }
+
     Flickable {
         id: scroll
         anchors.fill: parent
+        anchors.topMargin: bar.height
         anchors.margins: Theme.gap10
         contentHeight: column.implicitHeight + Theme.gap24
         clip: true

@@ -18,9 +18,20 @@ Screen {
         vm.submit(password.text)
     }
 
+    // A desktop has no system back button.
+    TitleBar {
+        id: bar
+        objectName: "authBack"
+        anchors.top: parent.top
+        anchors.left: parent.left
+        anchors.right: parent.right
+        onBackClicked: Navigator.requestBack()
+    }
+
     Flickable {
         id: scroll
         anchors.fill: parent
+        anchors.topMargin: bar.height
         anchors.leftMargin: Theme.gap20
         anchors.rightMargin: Theme.gap20
         contentHeight: column.implicitHeight + Theme.gap24
