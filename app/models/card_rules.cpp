@@ -65,6 +65,20 @@ bool CardRules::hasCategoryLink(const QVariant &catId)
     return !isNone(variantText(catId).trimmed());
 }
 
+bool CardRules::canQuickAdd(const QVariantMap &product)
+{
+    return canQuickAdd(json::fromVariant(product));
+}
+
+bool CardRules::canQuickAdd(const Json &product)
+{
+    // "Call for price" and the like come in the price's place.
+    if (!isNumeric(json::text(product, "sell_price"))) {
+        return false;
+    }
+    return json::text(product, "stock_s") != QLatin1String("outofstock") && json::at(product, "is_in_stock") != Json(false);
+}
+
 QStringList CardRules::stockLabels(const QVariantMap &product, Card card)
 {
     return stockLabels(json::fromVariant(product), ShopData::instance().settings(), card);

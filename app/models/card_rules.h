@@ -55,6 +55,11 @@ public:
     // "hh", "mm", "ss" of a remaining time; hours run past 24.
     Q_INVOKABLE [[nodiscard]] static QStringList countdownParts(qint64 seconds);
 
+    // Whether a card offers its quick "+": a product with a price that is in stock; either
+    // stock field saying "out" is enough to withhold it.
+    Q_INVOKABLE [[nodiscard]] static bool canQuickAdd(const QVariantMap &product);
+    [[nodiscard]] static bool canQuickAdd(const Json &product);
+
     // The quick-add control arrives with the cart; until then cards keep its place empty.
     Q_INVOKABLE [[nodiscard]] static QUrl quickAddUrl();
 };

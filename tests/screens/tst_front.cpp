@@ -309,6 +309,26 @@ private Q_SLOTS:
         QCOMPARE(CardRules::stockLabels(p, settings, CardRules::ListCard), listCard);
     }
 
+    void quickAddOnlyWhenBuyable_data()
+    {
+        QTest::addColumn<QString>("product");
+        QTest::addColumn<bool>("offered");
+        QTest::newRow("priced, in stock") << R"({"sell_price":"120,000","is_in_stock":true,"stock_s":"instock"})" << true;
+        QTest::newRow("stock not told") << R"({"sell_price":"120,000"})" << true;
+        QTest::newRow("out of stock") << R"({"sell_price":"120,000","is_in_stock":false,"stock_s":"outofstock"})" << false;
+        QTest::newRow("flag says in, state says out") << R"({"sell_price":"120,000","is_in_stock":true,"stock_s":"outofstock"})" << false;
+        QTest::newRow("call for price") << R"({"sell_price":"Call for price","is_in_stock":true,"stock_s":"instock"})" << false;
+        QTest::newRow("no price") << R"({"is_in_stock":true,"stock_s":"instock"})" << false;
+    }
+    void quickAddOnlyWhenBuyable()
+    {
+        QFETCH(QString, product);
+        const Json p = Json::parse(product.toStdString());
+        QTEST(CardRules::canQuickAdd(p), "offered");
+        // As a card hands it over from QML.
+        QTEST(CardRules::canQuickAdd(json::toVariant(p).toMap()), "offered");
+    }
+
     void countdownStart_data()
     {
         QTest::addColumn<QString>("date");
