@@ -42,6 +42,8 @@ Rectangle {
         ItemDelegate {
             id: head
             objectName: "cartItemHead"
+            // What the picture leaves to the title and the variation lines.
+            readonly property real textWidth: width - (root.image.length > 0 ? Math.round(width / 5) + Theme.gap12 : 0)
             width: parent.width
             padding: 0
             Accessible.role: Accessible.Button
@@ -58,7 +60,7 @@ Rectangle {
                     source: root.image
                 }
                 Column {
-                    width: head.width - (root.image.length > 0 ? Math.round(head.width / 5) + Theme.gap12 : 0)
+                    width: head.textWidth
                     spacing: Theme.gap4
                     PlainLabel {
                         width: parent.width
@@ -75,7 +77,8 @@ Rectangle {
                         model: root.variations
                         delegate: PlainLabel {
                             required property string modelData
-                            width: parent.width
+                            // Not parent: a line being removed has none while its card empties.
+                            width: head.textWidth
                             text: modelData
                             elide: Text.ElideRight
                             font.pixelSize: Theme.textSmall
