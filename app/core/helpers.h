@@ -32,6 +32,7 @@ class Helpers : public QObject
 public:
     using QObject::QObject;
     Q_INVOKABLE [[nodiscard]] static bool isNumeric(const QString &text) { return ::isNumeric(text); }
+    Q_INVOKABLE [[nodiscard]] static QString groupedPrice(const QString &text) { return ::groupedPrice(text); }
     Q_INVOKABLE [[nodiscard]] static QString word(const QString &key) { return ::word(key); }
     Q_INVOKABLE static void errorSnack(const QString &message) { ::errorSnack(message); }
     Q_INVOKABLE static void errorSnackInternet() { ::errorSnackInternet(); }

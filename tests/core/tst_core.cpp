@@ -75,6 +75,28 @@ private Q_SLOTS:
         QCOMPARE(::isNumeric(text), numeric);
     }
 
+    // The checkout's total arrives bare while the prices beside it carry commas.
+    void groupedPrice_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("bare total") << "11035000" << "11,035,000";
+        QTest::newRow("exact thousands") << "120000" << "120,000";
+        QTest::newRow("three digits") << "950" << "950";
+        QTest::newRow("four digits") << "1000" << "1,000";
+        QTest::newRow("decimal part kept") << "1234567.50" << "1,234,567.50";
+        QTest::newRow("negative") << "-2500" << "-2,500";
+        QTest::newRow("already grouped") << "1,250,000" << "1,250,000";
+        QTest::newRow("word") << "Free" << "Free";
+        QTest::newRow("empty") << "" << "";
+        QTest::newRow("digits then a word") << "12000 toman" << "12000 toman";
+    }
+    void groupedPrice()
+    {
+        QFETCH(QString, text);
+        QTEST(::groupedPrice(text), "shown");
+    }
+
     void colorsAreComputedOnce()
     {
         auto *home = Locator::get<HomeController>();

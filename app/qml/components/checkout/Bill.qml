@@ -93,7 +93,8 @@ Rectangle {
         Line {
             objectName: "billTotal"
             label: Helpers.word("total_amount")
-            amount: root.totalText
+            // Sent bare, unlike the prices above it.
+            amount: Helpers.groupedPrice(root.totalText)
             tint: Theme.success
             busy: root.isBusy
         }

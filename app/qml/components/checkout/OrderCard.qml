@@ -80,7 +80,7 @@ Rectangle {
                     anchors.leftMargin: Theme.gap8
                     anchors.verticalCenter: parent.verticalCenter
                     // The title gives way so its count never runs into the line's total.
-                    width: Math.max(0, Math.min(implicitWidth, column.width - count.implicitWidth
+                    width: Math.max(0, Math.min(implicitWidth, column.width - count.implicitWidth - Theme.gap6
                                                 - lineTotal.width - 2 * Theme.gap8 - Theme.gap12))
                     text: line.modelData.title ?? ""
                     elide: Text.ElideRight
@@ -92,8 +92,10 @@ Rectangle {
                 PlainLabel {
                     id: count
                     anchors.left: lineTitle.right
+                    // A margin, not a leading space: right to left the space ends up on the far side.
+                    anchors.leftMargin: Theme.gap6
                     anchors.verticalCenter: parent.verticalCenter
-                    text: " x" + (line.modelData.quantity ?? "")
+                    text: "x" + (line.modelData.quantity ?? "")
                     color: Theme.gray
                     font.pixelSize: Theme.textBody
                 }
