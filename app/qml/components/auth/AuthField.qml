@@ -10,6 +10,7 @@ Column {
 
     property string label
     property string error
+    // Typed text runs left to right whatever the screen's direction.
     property bool leftToRight: true
     property bool numeric: false
     property bool password: false
@@ -29,9 +30,15 @@ Column {
         color: Theme.dark
         selectByMouse: true
         Material.accent: Theme.main
-        // Typed text keeps its own direction; the toggle stays at the right end.
+        // The toggle stays at the right end. A left-to-right field (numbers, passwords) keeps
+        // typed text to the left, but its empty hint, like every other field, sits at the
+        // screen's start side.
         LayoutMirroring.enabled: false
-        horizontalAlignment: root.leftToRight ? TextInput.AlignLeft : TextInput.AlignRight
+        // Or the toggle and the hint inside would still take the page's mirroring: the toggle
+        // sat over the dots.
+        LayoutMirroring.childrenInherit: true
+        horizontalAlignment: !Config.is_fa || (root.leftToRight && field.length > 0) ? TextInput.AlignLeft
+                                                                                     : TextInput.AlignRight
         inputMethodHints: root.numeric ? Qt.ImhDigitsOnly
                                        : (root.password ? Qt.ImhHiddenText | Qt.ImhNoPredictiveText | Qt.ImhSensitiveData
                                                         : Qt.ImhNoPredictiveText)

@@ -17,15 +17,18 @@ Screen {
 
     component ProfileField: TextField {
         id: field
-        property bool leftToRight: true
+        // E-mail, phone and password run left to right whatever the screen; names follow it.
+        property bool leftToRight: false
         width: parent ? parent.width : 0
         font.pixelSize: Theme.textLarge
         selectByMouse: true
         Material.accent: Theme.main
         Accessible.name: placeholderText
-        // Each field has a fixed writing direction, whatever the screen's.
+        // An empty field's hint sits at the screen's start side. The hint is a child of the
+        // field: it must not take the page's mirroring, which flipped it back.
         LayoutMirroring.enabled: false
-        horizontalAlignment: leftToRight ? TextInput.AlignLeft : TextInput.AlignRight
+        LayoutMirroring.childrenInherit: true
+        horizontalAlignment: !Config.is_fa || (field.leftToRight && field.length > 0) ? TextInput.AlignLeft : TextInput.AlignRight
         onReleased: cursorPosition = TextCaret.afterTap(cursorPosition, length)
     }
 
@@ -134,7 +137,6 @@ Screen {
                     id: firstName
                     objectName: "firstName"
                     width: form.width * 0.4
-                    leftToRight: false
                     placeholderText: Helpers.word("f_name")
                     text: vm.firstName
                 }
@@ -142,7 +144,6 @@ Screen {
                     id: lastName
                     objectName: "lastName"
                     width: form.width * 0.4
-                    leftToRight: false
                     placeholderText: Helpers.word("l_name")
                     text: vm.lastName
                 }
@@ -158,6 +159,7 @@ Screen {
                 id: email
                 objectName: "email"
                 placeholderText: Helpers.word("email")
+                leftToRight: true
                 inputMethodHints: Qt.ImhEmailCharactersOnly
                 text: vm.email
             }
@@ -165,6 +167,7 @@ Screen {
                 id: phone
                 objectName: "phone"
                 placeholderText: Helpers.word("hint_text_phone")
+                leftToRight: true
                 inputMethodHints: Qt.ImhDialableCharactersOnly
                 text: vm.phone
             }
@@ -172,12 +175,14 @@ Screen {
                 id: password
                 objectName: "password"
                 placeholderText: Helpers.word("password_text")
+                leftToRight: true
                 echoMode: TextInput.Password
             }
             ProfileField {
                 id: repeatPassword
                 objectName: "repeatPassword"
                 placeholderText: Helpers.word("r_pass")
+                leftToRight: true
                 echoMode: TextInput.Password
             }
 
