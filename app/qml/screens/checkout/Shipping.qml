@@ -2,6 +2,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
+import QtQuick.Layouts
 import Orvanta
 
 // Choosing how the order ships, below the buyer's address.
@@ -71,20 +72,31 @@ Screen {
                     }
                     Repeater {
                         model: vm.methods
-                        delegate: RadioDelegate {
+                        // A row of its own, as the gateways: the style's indicator sat over the name.
+                        delegate: ItemDelegate {
                             id: method
                             required property var modelData
+                            readonly property bool chosen: vm.chosenId === modelData.id
                             objectName: "method_" + modelData.id
                             width: methods.width
-                            checked: vm.chosenId === modelData.id
-                            Material.accent: Theme.main
+                            leftPadding: Theme.gap4
+                            rightPadding: Theme.gap4
                             Accessible.role: Accessible.RadioButton
                             Accessible.name: modelData.name
+                            Accessible.checkable: true
+                            Accessible.checked: chosen
                             onClicked: vm.chosenId = modelData.id
-                            contentItem: Row {
-                                leftPadding: method.indicator.width + Theme.gap8
+                            contentItem: RowLayout {
+                                spacing: Theme.gap8
+                                RadioButton {
+                                    checked: method.chosen
+                                    focusPolicy: Qt.NoFocus
+                                    Material.accent: Theme.main
+                                    Accessible.name: method.modelData.name
+                                    onClicked: vm.chosenId = method.modelData.id
+                                }
                                 PlainLabel {
-                                    width: (method.availableWidth - method.indicator.width - Theme.gap8) * 0.6
+                                    Layout.fillWidth: true
                                     text: method.modelData.name
                                     elide: Text.ElideRight
                                     font.pixelSize: Theme.textMedium
@@ -92,7 +104,6 @@ Screen {
                                     horizontalAlignment: Text.AlignLeft
                                 }
                                 Row {
-                                    width: (method.availableWidth - method.indicator.width - Theme.gap8) * 0.4
                                     layoutDirection: Config.is_fa ? Qt.LeftToRight : Qt.RightToLeft
                                     spacing: Theme.gap4
                                     Currency { anchors.verticalCenter: parent.verticalCenter }
@@ -103,7 +114,6 @@ Screen {
                                     }
                                 }
                             }
-                            indicator.x: method.mirrored ? method.width - method.indicator.width - method.rightPadding : method.leftPadding
                         }
                     }
                 }
