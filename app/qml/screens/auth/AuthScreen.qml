@@ -9,6 +9,10 @@ Screen {
 
     color: vm.signedIn ? Theme.page : Theme.white
 
+    // Passed on from the screen shown: the sign-in screen's support row.
+    readonly property var shown: body.item
+    readonly property real chatClearance: shown?.chatClearance ?? 0
+
     AuthScreenModel {
         id: vm
     }

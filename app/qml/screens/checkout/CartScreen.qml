@@ -7,6 +7,9 @@ import Orvanta
 Screen {
     id: root
 
+    // The continue bar stays clear of the home screen's chat button.
+    readonly property real chatClearance: footer.height
+
     color: vm.view === CartScreenModel.Items ? Theme.page : Theme.white
 
     CartScreenModel {
@@ -126,7 +129,8 @@ Screen {
         clip: true
         spacing: Theme.gap10
         topMargin: Theme.gap10
-        bottomMargin: Theme.gap10
+        // The last card scrolls clear of the chat button.
+        bottomMargin: Theme.gap10 + Theme.fabSize + Theme.gap16
         model: vm.lines
         onDragEnded: if (contentY < -topMargin - Theme.buttonHeight) vm.load()
         delegate: CartItemCard {

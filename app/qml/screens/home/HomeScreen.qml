@@ -8,6 +8,9 @@ Screen {
     id: root
 
     readonly property int tab: Math.max(0, Math.min(3, HomeController.tabIndex))
+    // The tab's screen: it may pin actions to its bottom edge (`chatClearance` high), which the
+    // chat button then floats above.
+    readonly property var tabScreen: body.item
 
     function handleBack(): bool {
         return vm.back()
@@ -88,7 +91,7 @@ Screen {
             width: Theme.fabSize
             height: Theme.fabSize
             anchors.bottom: bar.top
-            anchors.bottomMargin: Theme.gap16
+            anchors.bottomMargin: Theme.gap16 + (root.tabScreen?.chatClearance ?? 0)
             anchors.left: vm.chatAtEnd ? undefined : parent.left
             anchors.right: vm.chatAtEnd ? parent.right : undefined
             anchors.leftMargin: Theme.gap16

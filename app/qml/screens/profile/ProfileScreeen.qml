@@ -37,7 +37,8 @@ Screen {
             id: column
             width: page.width
             topPadding: Theme.gap12
-            bottomPadding: Theme.gap12
+            // The last rows scroll clear of the home screen's chat button.
+            bottomPadding: Theme.gap12 + Theme.fabSize + Theme.gap16
             spacing: Theme.gap12
 
             // Greeting, wallet and contact.
