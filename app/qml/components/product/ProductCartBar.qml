@@ -179,7 +179,11 @@ Rectangle {
                             horizontalAlignment: TextInput.AlignHCenter
                             font.pixelSize: Theme.textHeading
                             font.bold: true
+                            // The style's own top and bottom padding win over `padding` and left
+                            // the digit a sliver of the box.
                             padding: 0
+                            topPadding: 0
+                            bottomPadding: 0
                             background: null
                         }
                     }

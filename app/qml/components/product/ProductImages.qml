@@ -3,7 +3,7 @@ import QtQuick
 import Orvanta
 
 // The product's pictures: one picture, or a carousel with a row of dots when there are more.
-// Without any picture the space stays empty.
+// Without any picture the placeholder picture stands in.
 Item {
     id: root
 
@@ -17,7 +17,8 @@ Item {
         anchors.centerIn: parent
         width: parent.width - Theme.gap32
         height: parent.height - Theme.gap16
-        visible: root.count === 1
+        objectName: "productPicture"
+        visible: root.count <= 1
         source: root.count === 1 ? root.vm.slides[0] : ""
         fillMode: Image.PreserveAspectFit
         background: Theme.white
