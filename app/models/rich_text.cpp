@@ -276,9 +276,46 @@ QString sanitizeRichText(const QString &html)
 
 QString styledRichText(const QString &html, const QString &css, bool rightToLeft)
 {
+    // Mirrored before the sanitizer reads it, so it judges the text that is shown.
     return QStringLiteral("<html><head><style>") + css + QStringLiteral("</style></head><body>")
-        + (rightToLeft ? QStringLiteral("<div dir=\"rtl\">") : QStringLiteral("<div>")) + sanitizeRichText(html)
-        + QStringLiteral("</div></body></html>");
+        + (rightToLeft ? QStringLiteral("<div dir=\"rtl\">") : QStringLiteral("<div>"))
+        + sanitizeRichText(rightToLeft ? mirrorTableRows(html) : html) + QStringLiteral("</div></body></html>");
+}
+
+QString mirrorTableRows(const QString &html)
+{
+    static const QRegularExpression row(QStringLiteral("(<tr\\b[^>]*>)(.*?)(</tr\\s*>)"),
+                                        QRegularExpression::CaseInsensitiveOption
+                                            | QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression cell(QStringLiteral("<(t[hd])\\b[^>]*>.*?</\\1\\s*>"),
+                                         QRegularExpression::CaseInsensitiveOption
+                                             | QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression opening(QStringLiteral("<t[hd]\\b"), QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression nested(QStringLiteral("<table\\b"), QRegularExpression::CaseInsensitiveOption);
+    QString out;
+    qsizetype done = 0;
+    for (auto rows = row.globalMatch(html); rows.hasNext();) {
+        const QRegularExpressionMatch r = rows.next();
+        const QString inner = r.captured(2);
+        QStringList cells;
+        QString between; // what lies outside the cells must be blank to move them safely
+        qsizetype at = 0;
+        for (auto it = cell.globalMatch(inner); it.hasNext();) {
+            const QRegularExpressionMatch c = it.next();
+            between += inner.mid(at, c.capturedStart() - at);
+            cells << c.captured();
+            at = c.capturedEnd();
+        }
+        between += inner.mid(at);
+        const qsizetype opened = inner.count(opening);
+        if (cells.size() < 2 || opened != cells.size() || inner.contains(nested) || !between.trimmed().isEmpty()) {
+            continue;
+        }
+        std::reverse(cells.begin(), cells.end());
+        out += html.mid(done, r.capturedStart() - done) + r.captured(1) + cells.join(QString()) + r.captured(3);
+        done = r.capturedEnd();
+    }
+    return out + html.mid(done);
 }
 
 QString stretchTables(const QString &html, bool thirdCells)

@@ -144,6 +144,30 @@ private Q_SLOTS:
         QCOMPARE(stretchTables(html, false), QStringLiteral("<table width=\"100%\" border=1><tr><th>a</th><td>b</td></tr></TABLE>"));
     }
 
+    void tableRowsMirror_data()
+    {
+        QTest::addColumn<QString>("html");
+        QTest::addColumn<QString>("mirrored");
+        QTest::newRow("header and cells")
+            << "<table><tr><th>a</th><td>b</td><td x=\"1\">c</td></tr><TR><TD>d</TD><td>e</td></TR></table>"
+            << "<table><tr><td x=\"1\">c</td><td>b</td><th>a</th></tr><TR><td>e</td><TD>d</TD></TR></table>";
+        QTest::newRow("blanks between cells") << "<tr>\n <td>a</td>\n <td>b</td>\n</tr>" << "<tr><td>b</td><td>a</td></tr>";
+        QTest::newRow("one cell") << "<tr><td>a</td></tr>" << "<tr><td>a</td></tr>";
+        QTest::newRow("unclosed cells stay") << "<tr><td>a<td>b</td></tr>" << "<tr><td>a<td>b</td></tr>";
+        QTest::newRow("text between cells stays") << "<tr><td>a</td>x<td>b</td></tr>" << "<tr><td>a</td>x<td>b</td></tr>";
+        QTest::newRow("nested table stays")
+            << "<tr><td><table><tr><td>1</td></tr></table></td><td>b</td></tr>"
+            << "<tr><td><table><tr><td>1</td></tr></table></td><td>b</td></tr>";
+        QTest::newRow("no table") << "<p>a</p>" << "<p>a</p>";
+    }
+    void tableRowsMirror()
+    {
+        QFETCH(QString, html);
+        QTEST(mirrorTableRows(html), "mirrored");
+        // Only right-to-left text is mirrored.
+        QVERIFY(styledRichText(html, QString()).contains(sanitizeRichText(html)));
+    }
+
     void offerClock_data()
     {
         QTest::addColumn<qint64>("seconds");

@@ -20,8 +20,10 @@ QString PostScreenModel::contentCss()
 {
     // Qt justifies Persian by spacing out the letters of a word, which breaks their joins:
     // right-to-left paragraphs are set ragged.
-    const QString paragraph = Config::isFa() ? QStringLiteral("p { line-height: 240%; }")
-                                             : QStringLiteral("p { text-align: justify; line-height: 240%; }");
+    // A roomy line, without the paragraph gap growing to a blank line.
+    const QString paragraph = Config::isFa()
+        ? QStringLiteral("p { line-height: 170%; margin-top: 0px; margin-bottom: 8px; }")
+        : QStringLiteral("p { text-align: justify; line-height: 170%; margin-top: 0px; margin-bottom: 8px; }");
     return paragraph
         + QStringLiteral("table { background-color: #f2f3f5; }"
                          "th, td { border: 1px solid #c9ccd1; padding: 4px; }"
