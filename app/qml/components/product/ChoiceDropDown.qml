@@ -29,8 +29,9 @@ ComboBox {
     }
 
     contentItem: PlainLabel {
-        leftPadding: Theme.gap14
-        rightPadding: Theme.gap36
+        // Room for the caret at the end side.
+        leftPadding: root.mirrored ? Theme.gap36 : Theme.gap14
+        rightPadding: root.mirrored ? Theme.gap14 : Theme.gap36
         text: root.currentIndex >= 0 ? root.displayText : root.placeholder
         color: root.currentIndex >= 0 ? Theme.white : Theme.gray
         font: root.font
@@ -60,6 +61,9 @@ ComboBox {
         required property var modelData
         width: root.width
         highlighted: root.currentIndex === index
+        // The list opens in the window's overlay, outside the page's mirroring.
+        LayoutMirroring.enabled: root.mirrored
+        LayoutMirroring.childrenInherit: true
         contentItem: PlainLabel {
             text: option.modelData.label
             color: option.highlighted ? Theme.white : Theme.dark
