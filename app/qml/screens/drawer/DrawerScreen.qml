@@ -25,7 +25,8 @@ Rectangle {
         width: ListView.view ? ListView.view.width : implicitWidth
         height: Theme.buttonHeight
         Accessible.role: Accessible.MenuItem
-        Accessible.name: row.label
+        // A shop without the entry's word still names it.
+        Accessible.name: row.label || row.iconName
         contentItem: RowLayout {
             spacing: Theme.gap12
             Icon {
