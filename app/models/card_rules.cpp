@@ -43,6 +43,11 @@ bool CardRules::showPostDesc(const QVariant &desc)
     return variantText(desc).size() >= kPostDescMin;
 }
 
+bool CardRules::showReadingTime(const QVariant &minutes)
+{
+    return !isNone(variantText(minutes).trimmed());
+}
+
 QString CardRules::discountBadge(const QVariant &discount)
 {
     const QString text = variantText(discount);

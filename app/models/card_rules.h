@@ -34,6 +34,8 @@ public:
     // The address when it is a web address, else empty: for pictures shown without a card.
     Q_INVOKABLE [[nodiscard]] static QString webPicture(const QVariant &address);
     Q_INVOKABLE [[nodiscard]] static bool showPostDesc(const QVariant &desc);
+    // A post's reading time line only with a number of minutes in it.
+    Q_INVOKABLE [[nodiscard]] static bool showReadingTime(const QVariant &minutes);
 
     // "25%", or the empty text when there is no discount.
     Q_INVOKABLE [[nodiscard]] static QString discountBadge(const QVariant &discount);

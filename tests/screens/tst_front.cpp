@@ -220,6 +220,12 @@ private Q_SLOTS:
         QVERIFY(CardRules::hasImage(QStringLiteral("http://1234"), CardRules::kPostImageMin));
         QVERIFY(!CardRules::showPostDesc(QStringLiteral("short")));
         QVERIFY(CardRules::showPostDesc(QStringLiteral("longer")));
+        // "Reading time: minutes" without a number is left out.
+        QVERIFY(CardRules::showReadingTime(QStringLiteral("6")));
+        QVERIFY(CardRules::showReadingTime(6));
+        for (const QVariant &none : {QVariant(), QVariant(QString()), QVariant(QStringLiteral(" ")), QVariant(0)}) {
+            QVERIFY(!CardRules::showReadingTime(none));
+        }
     }
 
     // The image loader reads local files and the app's resources by itself, so a server address

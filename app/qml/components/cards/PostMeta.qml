@@ -10,10 +10,11 @@ Item {
     property int pixelSize: Theme.textTiny
 
     implicitHeight: Math.max(time.implicitHeight, comments.implicitHeight)
-    implicitWidth: time.implicitWidth + comments.implicitWidth + Theme.gap12
+    implicitWidth: (time.visible ? time.implicitWidth + Theme.gap12 : 0) + comments.implicitWidth
 
     Row {
         id: time
+        visible: CardRules.showReadingTime(root.post.time_study)
         anchors.left: parent.left
         anchors.verticalCenter: parent.verticalCenter
         spacing: Theme.gap4

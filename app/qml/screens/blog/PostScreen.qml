@@ -89,16 +89,21 @@ Screen {
                         spacing: Theme.gap4
 
                         Icon {
+                            visible: CardRules.showReadingTime(vm.timeStudy)
                             name: "timer"
                             size: Theme.textTitle
                             color: Theme.gray
                         }
                         PlainLabel {
+                            visible: CardRules.showReadingTime(vm.timeStudy)
                             text: Helpers.word("text_time_study") + " : " + vm.timeStudy + " " + Helpers.word("text_min")
                             color: Theme.gray
                             font.pixelSize: Theme.textSmall
                         }
-                        Item { implicitWidth: Theme.gap8 }
+                        Item {
+                            visible: CardRules.showReadingTime(vm.timeStudy)
+                            implicitWidth: Theme.gap8
+                        }
                         Icon {
                             name: "chat-circle-text"
                             size: Theme.textTitle
