@@ -100,7 +100,9 @@ Screen {
                 objectName: "blogChildren"
                 visible: vm.children.length > 0
                 width: parent.width
-                height: visible ? Theme.subCategoryCard + Theme.gap16 : 0
+                // A card: its square picture, a gap and one line of its name, in the padding.
+                readonly property real cardHeight: Theme.subCategoryCard + Theme.gap6 + Math.ceil(childLine.height)
+                height: visible ? cardHeight : 0
                 orientation: ListView.Horizontal
                 spacing: Theme.gap10
                 leftMargin: Theme.gap16
@@ -111,7 +113,7 @@ Screen {
                     id: child
                     required property var modelData
                     width: Theme.subCategoryCard
-                    height: Theme.subCategoryCard + Theme.gap16
+                    height: children.cardHeight
                     padding: Theme.gap6
                     Accessible.role: Accessible.Button
                     Accessible.name: modelData.name
@@ -134,6 +136,7 @@ Screen {
                         }
                         PlainLabel {
                             width: parent.width
+                            height: Math.ceil(childLine.height)
                             text: child.modelData.name
                             color: Theme.dark
                             font.pixelSize: Theme.textSmall
@@ -143,6 +146,12 @@ Screen {
                         }
                     }
                 }
+            }
+
+            FontMetrics {
+                id: childLine
+                font.family: Config.fontFamily
+                font.pixelSize: Theme.textSmall
             }
 
             Flow {
