@@ -2,6 +2,7 @@
 #include "catalog_fixture.h"
 #include "controllers/auth_controller.h"
 #include "controllers/myaccount_controller.h"
+#include "core/config.h"
 #include "core/navigator.h"
 #include "screens/profile/account_summary.h"
 #include "screens/profile/favorites_screen_model.h"
@@ -288,6 +289,10 @@ private Q_SLOTS:
         OrderScreenModel details;
         QCOMPARE(OrdersModel::paymentLabel(), QStringLiteral("روش پرداخت"));
         QCOMPARE(details.paymentLabel(), QStringLiteral("روش پرداخت"));
+        // An English shop without the word gets no Persian in its order cards.
+        Config::setIsFa(false);
+        QCOMPARE(OrdersModel::paymentLabel(), QStringLiteral("Payment method"));
+        QCOMPARE(details.paymentLabel(), QStringLiteral("Payment method"));
         putWord("payment_method", "Paid by");
         putWord("text_payment_method", "Payment");
         QCOMPARE(OrdersModel::paymentLabel(), QStringLiteral("Paid by"));

@@ -1,5 +1,6 @@
 #include "screens/profile/order_view.h"
 
+#include "core/config.h"
 #include "core/helpers.h"
 
 QVariantMap orderView(const Json &order)
@@ -36,5 +37,8 @@ QVariantList orderViews(const Json &orders)
 QString paymentLabel(const char *wordKey)
 {
     const QString w = word(QLatin1String(wordKey));
-    return w.isEmpty() ? QStringLiteral("روش پرداخت") : w;
+    if (!w.isEmpty()) {
+        return w;
+    }
+    return Config::isFa() ? QStringLiteral("روش پرداخت") : QStringLiteral("Payment method");
 }
