@@ -75,6 +75,34 @@ private Q_SLOTS:
         QCOMPARE(vm.minimumShown(), minimum >= 1);
     }
 
+    // Below the minimum the shop's own line is shown and nothing is sent; without a minimum
+    // an unusable amount stays quiet.
+    void chargeBelowMinimum_data()
+    {
+        QTest::addColumn<qint64>("minimum");
+        QTest::addColumn<QString>("amount");
+        QTest::addColumn<QStringList>("errors");
+        QTest::newRow("below the minimum") << qint64(50000) << "49999" << QStringList{"Smallest : 50,000 تومان"};
+        QTest::newRow("nothing typed, with a minimum") << qint64(50000) << "" << QStringList{"Smallest : 50,000 تومان"};
+        QTest::newRow("zero, no minimum") << qint64(0) << "0" << QStringList{};
+    }
+    void chargeBelowMinimum()
+    {
+        QFETCH(qint64, minimum);
+        QFETCH(QString, amount);
+        m_f.peer->route(QStringLiteral("/wallet/get"), RecordingPeer::Reply::json(Json{{"status", "ok"}, {"data", walletData(minimum)}}));
+        WalletScreenModel vm;
+        QSignalSpy loaded(&vm, &WalletScreenModel::dataChanged);
+        vm.start();
+        QTRY_COMPARE(loaded.size(), 1);
+        const int requests = int(m_f.peer->requests().size());
+        vm.setAmount(amount);
+        vm.charge();
+        QTEST(m_f.errors(), "errors");
+        QVERIFY(!vm.charging());
+        QCOMPARE(int(m_f.peer->requests().size()), requests);
+    }
+
     void loadedWallet()
     {
         m_f.peer->route(QStringLiteral("/wallet/get"), RecordingPeer::Reply::json(Json{{"status", "ok"}, {"data", walletData(50000)}}));

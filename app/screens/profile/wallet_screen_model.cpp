@@ -100,8 +100,14 @@ QCoro::Task<> WalletScreenModel::load()
 
 void WalletScreenModel::charge()
 {
-    if (!m_charging && m_checkPrice) {
+    if (m_charging) {
+        return;
+    }
+    if (m_checkPrice) {
         sendCharge(m_amount);
+    } else if (minimumShown()) {
+        // Refused here, not in silence: the shop's own minimum line says why.
+        errorSnack(minimumLine());
     }
 }
 

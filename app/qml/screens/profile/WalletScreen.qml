@@ -212,7 +212,8 @@ Screen {
                     width: parent.width
                     text: Helpers.word("validity")
                     busy: vm.charging
-                    enabled: vm.checkPrice
+                    // Below the shop's minimum a tap says so rather than doing nothing.
+                    enabled: vm.checkPrice || (vm.minimumShown && vm.amount.length > 0)
                     onClicked: vm.charge()
                 }
             }
