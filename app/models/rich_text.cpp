@@ -315,7 +315,11 @@ QString mirrorTableRows(const QString &html)
         out += html.mid(done, r.capturedStart() - done) + r.captured(1) + cells.join(QString()) + r.captured(3);
         done = r.capturedEnd();
     }
-    return out + html.mid(done);
+    out += html.mid(done);
+    // A table narrower than the text sits at its start side, the right.
+    static const QRegularExpression unaligned(QStringLiteral("<table\\b(?![^>]*\\balign\\s*=)"),
+                                              QRegularExpression::CaseInsensitiveOption);
+    return out.replace(unaligned, QStringLiteral("<table align=\"right\""));
 }
 
 QString stretchTables(const QString &html, bool thirdCells)

@@ -13,6 +13,7 @@
 
 // Each table row's cells in reverse order: Qt's rich text lays tables out left to right even
 // under dir="rtl". A row whose cells cannot all be told apart (unclosed, nested) stays as is.
+// Tables without an alignment of their own are set at the right.
 [[nodiscard]] QString mirrorTableRows(const QString &html);
 
 // Tables across the full width, and with `thirdCells` each header and data cell a third of

@@ -150,14 +150,16 @@ private Q_SLOTS:
         QTest::addColumn<QString>("mirrored");
         QTest::newRow("header and cells")
             << "<table><tr><th>a</th><td>b</td><td x=\"1\">c</td></tr><TR><TD>d</TD><td>e</td></TR></table>"
-            << "<table><tr><td x=\"1\">c</td><td>b</td><th>a</th></tr><TR><td>e</td><TD>d</TD></TR></table>";
+            << "<table align=\"right\"><tr><td x=\"1\">c</td><td>b</td><th>a</th></tr><TR><td>e</td><TD>d</TD></TR></table>";
+        QTest::newRow("a table's own alignment stays")
+            << "<TABLE align=left><tr><td>a</td><td>b</td></tr></TABLE>" << "<TABLE align=left><tr><td>b</td><td>a</td></tr></TABLE>";
         QTest::newRow("blanks between cells") << "<tr>\n <td>a</td>\n <td>b</td>\n</tr>" << "<tr><td>b</td><td>a</td></tr>";
         QTest::newRow("one cell") << "<tr><td>a</td></tr>" << "<tr><td>a</td></tr>";
         QTest::newRow("unclosed cells stay") << "<tr><td>a<td>b</td></tr>" << "<tr><td>a<td>b</td></tr>";
         QTest::newRow("text between cells stays") << "<tr><td>a</td>x<td>b</td></tr>" << "<tr><td>a</td>x<td>b</td></tr>";
         QTest::newRow("nested table stays")
             << "<tr><td><table><tr><td>1</td></tr></table></td><td>b</td></tr>"
-            << "<tr><td><table><tr><td>1</td></tr></table></td><td>b</td></tr>";
+            << "<tr><td><table align=\"right\"><tr><td>1</td></tr></table></td><td>b</td></tr>";
         QTest::newRow("no table") << "<p>a</p>" << "<p>a</p>";
     }
     void tableRowsMirror()

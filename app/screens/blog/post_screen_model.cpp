@@ -22,8 +22,8 @@ QString PostScreenModel::contentCss()
     // right-to-left paragraphs are set ragged.
     // A roomy line, without the paragraph gap growing to a blank line.
     const QString paragraph = Config::isFa()
-        ? QStringLiteral("p { line-height: 170%; margin-top: 0px; margin-bottom: 8px; }")
-        : QStringLiteral("p { text-align: justify; line-height: 170%; margin-top: 0px; margin-bottom: 8px; }");
+        ? QStringLiteral("p { line-height: 130%; margin-top: 0px; margin-bottom: 8px; }")
+        : QStringLiteral("p { text-align: justify; line-height: 130%; margin-top: 0px; margin-bottom: 8px; }");
     return paragraph
         + QStringLiteral("table { background-color: #f2f3f5; }"
                          "th, td { border: 1px solid #c9ccd1; padding: 4px; }"

@@ -22,8 +22,9 @@ void PageScreenModel::setPageId(int id)
 
 QString PageScreenModel::pageCss()
 {
-    // A roomy line for Persian, without the paragraph gap growing to a blank line.
-    return QStringLiteral("p { line-height: 170%; margin-top: 0px; margin-bottom: 8px; }"
+    // Proportional to the font's own line, which is already roomy for Persian; no paragraph gap
+    // growing to a blank line.
+    return QStringLiteral("p { line-height: 130%; margin-top: 0px; margin-bottom: 8px; }"
                           "table { background-color: #50eeeeee; }"
                           "th, td { padding: 6px; border: 1px solid #9e9e9e; }"
                           "th { background-color: #9e9e9e; }"
