@@ -53,6 +53,14 @@ Drawer {
         onTriggered: root.framed = true
     }
 
+    // The mouse's back button pressed over the menu itself: the window's own back handler lies
+    // beneath the menu and never hears it.
+    MouseArea {
+        anchors.fill: parent
+        acceptedButtons: Qt.BackButton
+        onClicked: root.close()
+    }
+
     Loader {
         id: menu
         objectName: "sideMenu"
