@@ -1,5 +1,6 @@
 #include "controllers/cart_controller.h"
 
+#include "controllers/auth_controller.h"
 #include "controllers/home_controller.h"
 #include "core/helpers.h"
 #include "core/locator.h"
@@ -24,6 +25,20 @@ int countOf(const Json &j)
     return 0;
 }
 } // namespace
+
+CartController::CartController(QObject *parent)
+    : QObject(parent)
+{
+    // A sign-in may bring a cart of its own (or the guest's, merged): the badge and the cart
+    // screen show the shop's count for the new person, never the last one's.
+    auto *auth = Locator::get<AuthController>();
+    connect(auth, &AuthController::isLoginChanged, this, [this, auth] {
+        clearUserState();
+        if (auth->isLogin()) {
+            ensureLoaded();
+        }
+    });
+}
 
 CartController *CartController::create(QQmlEngine *, QJSEngine *)
 {

@@ -23,7 +23,7 @@ class CartController : public QObject
 
 public:
     // No default constructor: QML would make its own instance rather than ask create().
-    explicit CartController(QObject *parent) : QObject(parent) {}
+    explicit CartController(QObject *parent);
     static CartController *create(QQmlEngine *, QJSEngine *);
 
     // The cart from the server; asks the connectivity test first and sends nothing when it

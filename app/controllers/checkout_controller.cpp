@@ -120,6 +120,7 @@ void CheckoutController::applyUserData(const Json &data)
     m_info = mapOr(json::at(data, "info"));
     setTotal(json::text(data, "total"));
     const QString partial = json::text(data, "partial");
+    m_partialApplied = !partial.isEmpty();
     if (!partial.isEmpty()) {
         setCanPartialPayment(true);
         setPartialMessage(partial);
@@ -136,6 +137,7 @@ void CheckoutController::applyShipping(const Json &data)
 
 void CheckoutController::clearUserState()
 {
+    m_partialApplied = false;
     m_fields = Json::array();
     m_states = Json::array();
     m_cities = Json::object();

@@ -79,6 +79,10 @@ public:
     void setCanPartialPayment(bool v);
     [[nodiscard]] QString partialMessage() const { return m_partialMessage; }
     void setPartialMessage(const QString &v);
+    // Whether the shop takes the wallet share from this checkout's total: it does once it
+    // offers the share in "/checkoutUserData", and follows the switch after that.
+    [[nodiscard]] bool partialApplied() const { return m_partialApplied; }
+    void setPartialApplied(bool on) { m_partialApplied = on; }
     [[nodiscard]] QString total() const { return m_total; }
     void setTotal(const QString &v);
 
@@ -113,5 +117,6 @@ private:
     QString m_shippingCost = QStringLiteral("0");
     bool m_canPartialPayment = false;
     QString m_partialMessage;
+    bool m_partialApplied = false;
     QString m_total = QStringLiteral("0");
 };

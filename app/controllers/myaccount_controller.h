@@ -45,6 +45,8 @@ public:
     // belonged to that user (account summary, cart, checkout details, badge) is dropped, so
     // the next screens are the signed-out ones.
     Q_INVOKABLE void logout();
+    // Everything of the summary goes: the person it belonged to is gone.
+    void clearSummary();
 
 Q_SIGNALS:
     void loadedChanged();
@@ -53,8 +55,6 @@ Q_SIGNALS:
     void summaryChanged();
 
 private:
-    void clearSummary();
-
     bool m_loaded = false;
     Json m_wallet = Json::object();
     Json m_contactus = Json::object();

@@ -33,4 +33,8 @@ public:
     // Whether the department with this value requires a product: the `require_product` of the
     // last department whose `value` matches; false when none does.
     [[nodiscard]] static bool isProductSelectionMandatory(const Json &departments, const QString &value);
+
+Q_SIGNALS:
+    // A ticket was opened: lists on screen load again to show it.
+    void ticketSent();
 };

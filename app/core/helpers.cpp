@@ -4,6 +4,8 @@
 #include "core/snack.h"
 #include "platform/platform.h"
 
+#include <QHostAddress>
+
 QString word(const QString &key)
 {
     return ShopData::instance().word(key);
@@ -34,7 +36,37 @@ void transportFailureSnack()
     }
 }
 
+bool isLoopbackHost(const QString &host)
+{
+    if (host.compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0) {
+        return true;
+    }
+    const QHostAddress address(host);
+    return !address.isNull() && address.isLoopback();
+}
+
+namespace {
+bool g_shopOnThisMachine = false;
+} // namespace
+
+void setShopOnThisMachine(bool local)
+{
+    g_shopOnThisMachine = local;
+}
+
+void siteErrorSnack()
+{
+    if (ShopData::instance().words().empty()) {
+        Snack::instance()->show(Snack::Error, QStringLiteral("خطا"), QStringLiteral("خطا در اتصال به وبسایت"));
+    } else {
+        errorSnack(word(QStringLiteral("site_error")));
+    }
+}
+
 QCoro::Task<bool> isInternetConnetcted()
 {
+    if (g_shopOnThisMachine) {
+        co_return true;
+    }
     co_return co_await Platform::reachability().isReachable();
 }

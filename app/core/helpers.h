@@ -18,9 +18,17 @@ void sucSnack(const QString &message);
 // A request that never got an answer: the shop's own no-internet word, or the built-in
 // snackbar while the words table is not loaded yet.
 void transportFailureSnack();
+// `site_error`; before the words table is loaded, a built-in text that says the same.
+void siteErrorSnack();
 
 // Whether the platform reports a network; sends nothing.
+// Whether a request is worth sending: the system's network state, except for a shop on this
+// machine (the demo shop), which needs no network.
 QCoro::Task<bool> isInternetConnetcted();
+// Set by the client the requests go through, from its server address.
+void setShopOnThisMachine(bool local);
+// "localhost" or a loopback address.
+[[nodiscard]] bool isLoopbackHost(const QString &host);
 
 // The same helpers for views.
 class Helpers : public QObject

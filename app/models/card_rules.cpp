@@ -1,6 +1,7 @@
 #include "models/card_rules.h"
 
 #include "core/numeric.h"
+#include "models/countdown_parts.h"
 #include "core/shop_data.h"
 #include "core/web_picture.h"
 #include "models/variant_text.h"
@@ -13,16 +14,6 @@ namespace {
 bool isNone(const QString &text)
 {
     return text.isEmpty() || text == QLatin1String("0");
-}
-
-qint64 wholeNumber(const Json &j)
-{
-    if (j.is_number()) {
-        return qint64(j.get<double>());
-    }
-    bool ok = false;
-    const qint64 n = json::text(j).trimmed().toLongLong(&ok);
-    return ok ? n : 0;
 }
 
 } // namespace
@@ -131,15 +122,7 @@ qint64 CardRules::countdownSeconds(const QVariant &date)
 
 qint64 CardRules::countdownSeconds(const Json &date)
 {
-    if (!date.is_array()) {
-        return -1;
-    }
-    static constexpr qint64 unit[] = {24 * 3600, 3600, 60, 1};
-    qint64 total = 0;
-    for (std::size_t i = 0; i < 4 && i < date.size(); ++i) {
-        total += wholeNumber(date[i]) * unit[i];
-    }
-    return std::max<qint64>(total, 0);
+    return offerSeconds(date).value_or(-1);
 }
 
 QStringList CardRules::countdownParts(qint64 seconds)

@@ -1,13 +1,13 @@
 #include "services/http_client.h"
 
 #include "core/config.h"
+#include "core/helpers.h"
 #include "core/log.h"
 
 #include <QCoroNetworkReply>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
-#include <QHostAddress>
 #include <QHttpMultiPart>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -24,21 +24,10 @@ namespace {
 
 HttpClient *g_installed = nullptr;
 
-constexpr std::array<QStringView, 7> kEndpointLimited{u"/splash",        u"/categories",  u"/sub_categories",
-                                                      u"/search",        u"/notifications", u"/wallet/get",
-                                                      u"/wallet/add"};
+constexpr std::array<QStringView, 2> kPatient{u"/checkout", u"/auth/saveProfile"};
 
 constexpr const char *kTimedOut = "orvantaTimedOut";
 constexpr const char *kTooLarge = "orvantaTooLarge";
-
-bool isLoopbackHost(const QString &host)
-{
-    if (host.compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0) {
-        return true;
-    }
-    const QHostAddress address(host);
-    return !address.isNull() && address.isLoopback();
-}
 
 // The user token travels in every body, so plain http is allowed only to this machine.
 std::optional<TransportError> refuse(const QUrl &url)
@@ -94,6 +83,8 @@ QString kindName(TransportError::Kind kind)
         return QStringLiteral("insecure base");
     case TransportError::LocalFile:
         return QStringLiteral("local file");
+    case TransportError::Refused:
+        return QStringLiteral("refused");
     case TransportError::Connection:
         return QStringLiteral("connection");
     case TransportError::Timeout:
@@ -113,8 +104,7 @@ HttpResponse refused(const QString &path, TransportError error)
 // Waits for `reply` and reads it. The reply owns its timer and any upload parts and is
 // released later, never here, because it can finish from inside one of their own signals
 // (an abort from the timer).
-QCoro::Task<HttpResponse> finish(QString path, QNetworkReply *reply, std::chrono::milliseconds limit, bool total,
-                                 std::chrono::milliseconds whole)
+QCoro::Task<HttpResponse> finish(QString path, QNetworkReply *reply, std::chrono::milliseconds limit)
 {
     QElapsedTimer clock;
     clock.start();
@@ -124,21 +114,6 @@ QCoro::Task<HttpResponse> finish(QString path, QNetworkReply *reply, std::chrono
         reply->setProperty(kTimedOut, true);
         reply->abort();
     });
-    if (!total) {
-        // The client limit counts silence, not the whole transfer; a trickle still meets the
-        // whole-time deadline below.
-        const auto restart = [timer, limit] { timer->start(limit); };
-        QObject::connect(reply, &QNetworkReply::uploadProgress, timer, restart);
-        QObject::connect(reply, &QNetworkReply::downloadProgress, timer, restart);
-        auto *deadline = new QTimer(reply);
-        deadline->setSingleShot(true);
-        QObject::connect(deadline, &QTimer::timeout, reply, [reply, timer, whole] {
-            reply->setProperty(kTimedOut, true);
-            timer->setProperty(kTimedOut, qint64(whole.count()));
-            reply->abort();
-        });
-        deadline->start(whole);
-    }
     QObject::connect(reply, &QNetworkReply::downloadProgress, reply, [reply](qint64 received, qint64) {
         if (received > HttpClient::kMaxAnswerBytes && !reply->property(kTooLarge).toBool()) {
             reply->setProperty(kTooLarge, true);
@@ -155,10 +130,10 @@ QCoro::Task<HttpResponse> finish(QString path, QNetworkReply *reply, std::chrono
     if (reply->property(kTooLarge).toBool()) {
         out.error = TransportError{TransportError::BadBody, {}, QStringLiteral("answer too large")};
     } else if (reply->property(kTimedOut).toBool()) {
-        const QVariant deadline = timer->property(kTimedOut);
-        out.error = TransportError{TransportError::Timeout,
-                                   deadline.isValid() ? std::chrono::milliseconds(deadline.toLongLong()) : limit,
-                                   QStringLiteral("no answer in time")};
+        out.error = TransportError{TransportError::Timeout, limit, QStringLiteral("no answer in time")};
+    } else if (reply->error() == QNetworkReply::ConnectionRefusedError
+               || reply->error() == QNetworkReply::HostNotFoundError) {
+        out.error = TransportError{TransportError::Refused, {}, reply->errorString()};
     } else if (isTransportFailure(reply->error()) || !status.isValid()) {
         out.error = TransportError{TransportError::Connection, {}, reply->errorString()};
     } else {
@@ -208,6 +183,7 @@ HttpClient *HttpClient::installed()
 void HttpClient::install()
 {
     g_installed = this;
+    setShopOnThisMachine(isLoopbackHost(QUrl(m_base).host()));
 }
 
 QString HttpClient::defaultBase()
@@ -224,7 +200,7 @@ QCoro::Task<HttpResponse> HttpClient::post(QString path, Form fields)
     QNetworkRequest request = requestFor(url);
     request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/x-www-form-urlencoded; charset=utf-8"));
     QNetworkReply *reply = m_manager->post(request, encodeForm(fields));
-    co_return co_await finish(path, reply, timeoutFor(path), hasEndpointTimeout(path), m_timeouts.whole);
+    co_return co_await finish(path, reply, timeoutFor(path));
 }
 
 QCoro::Task<HttpResponse> HttpClient::postMultipart(QString path, Form fields, FilePart file)
@@ -258,17 +234,17 @@ QCoro::Task<HttpResponse> HttpClient::postMultipart(QString path, Form fields, F
 
     QNetworkReply *reply = m_manager->post(requestFor(url), multi.get());
     multi.release()->setParent(reply);
-    co_return co_await finish(path, reply, timeoutFor(path), hasEndpointTimeout(path), m_timeouts.whole);
+    co_return co_await finish(path, reply, timeoutFor(path));
 }
 
-bool HttpClient::hasEndpointTimeout(QStringView path)
+bool HttpClient::isPatient(QStringView path)
 {
-    return std::find(kEndpointLimited.begin(), kEndpointLimited.end(), path) != kEndpointLimited.end();
+    return std::find(kPatient.begin(), kPatient.end(), path) != kPatient.end();
 }
 
 std::chrono::milliseconds HttpClient::timeoutFor(QStringView path) const
 {
-    return hasEndpointTimeout(path) ? m_timeouts.endpoint : m_timeouts.client;
+    return isPatient(path) ? m_timeouts.patient : m_timeouts.normal;
 }
 
 QByteArray HttpClient::encodeForm(const Form &fields)

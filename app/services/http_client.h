@@ -22,7 +22,8 @@ struct TransportError
         Offline,    // the connectivity test failed, nothing was sent
         Insecure,   // the server base is neither https nor loopback, nothing was sent
         LocalFile,  // the file of a multipart request could not be opened
-        Connection, // refused, reset, DNS, TLS…
+        Refused,    // nobody answered the connection (refused, unknown host): nothing was sent
+        Connection, // reset, dropped, TLS…: the request may have reached the shop
         Timeout,    // a time-out of ours gave up
         BadBody,    // a 200 answer whose body is not a JSON object
     };
@@ -54,15 +55,14 @@ struct FilePart
 class HttpClient
 {
 public:
+    // Whole time a request may take, however its bytes trickle in: no screen waits longer
+    // without a word. A refused or reset connection fails at once, not at the limit.
     struct Timeouts
     {
-        // Total time allowed to the endpoints that have a documented limit.
-        std::chrono::milliseconds endpoint{35'000};
-        // Time without any bytes moving after which any other request gives up; it only
-        // keeps a dead connection from waiting forever, so a slow upload still completes.
-        std::chrono::milliseconds client{120'000};
-        // Whole time for any request, however its bytes trickle in.
-        std::chrono::milliseconds whole{600'000};
+        std::chrono::milliseconds normal{35'000};
+        // The order and the profile picture upload may take longer on a slow link; their
+        // screens say that they are waiting.
+        std::chrono::milliseconds patient{90'000};
     };
     // Larger answers are cut off: no answer of the shop's comes near it.
     static constexpr qint64 kMaxAnswerBytes = 32 * 1024 * 1024;
@@ -85,8 +85,8 @@ public:
     void setTimeouts(Timeouts t) { m_timeouts = t; }
     [[nodiscard]] std::chrono::milliseconds timeoutFor(QStringView path) const;
 
-    // Only these paths have the endpoint limit; all others get the client limit.
-    [[nodiscard]] static bool hasEndpointTimeout(QStringView path);
+    // The paths that get the patient limit; all others get the normal one.
+    [[nodiscard]] static bool isPatient(QStringView path);
     [[nodiscard]] static QByteArray encodeForm(const Form &fields);
     // Config::basicApi().
     [[nodiscard]] static QString defaultBase();

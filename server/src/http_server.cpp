@@ -191,7 +191,7 @@ HttpServer::HttpServer(Shop &shop) : m_shop(shop)
     });
     m_server.Post(std::string(kNamespace) + "(/.*)", [this](const httplib::Request &req, httplib::Response &res) {
         const auto fault = m_faults.find(req.matches[1]);
-        if (fault == m_faults.end())
+        if (fault == m_faults.end() || !fault_due(fault->second))
             return handle_api(req, res);
         act_out(fault->second, req, res);
     });
@@ -403,6 +403,19 @@ void HttpServer::handle_api(const httplib::Request &req, httplib::Response &res)
         std::cerr << "error in " << path << ": " << e.what() << "\n";
         error_reply(res, {500, "server_error", msg(lang, "server_error")});
     }
+}
+
+bool HttpServer::fault_due(const Fault &fault)
+{
+    if (fault.times == 0)
+        return true;
+    std::lock_guard lock(m_faultsMutex);
+    auto [left, fresh] = m_faultsLeft.try_emplace(fault.path, fault.times);
+    (void)fresh;
+    if (left->second == 0)
+        return false;
+    --left->second;
+    return true;
 }
 
 void HttpServer::act_out(const Fault &fault, const httplib::Request &req, httplib::Response &res)

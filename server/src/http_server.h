@@ -7,6 +7,7 @@
 
 #include <atomic>
 #include <map>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,8 @@ private:
     void handle_api(const httplib::Request &req, httplib::Response &res);
     // Answers (or fails to answer) a request the way a --fault says.
     void act_out(const Fault &fault, const httplib::Request &req, httplib::Response &res);
+    // Whether this request to the fault's endpoint misbehaves: always, or while times are left.
+    bool fault_due(const Fault &fault);
     // Sleeps in small steps; false when the server began stopping meanwhile.
     bool pause(int ms) const;
     // Fixes the public base and the Host names answered once the address and port are known.
@@ -44,6 +47,8 @@ private:
     std::string m_base;                    // scheme, host and port in every address the shop sends
     std::vector<std::string> m_hosts;      // Host header values answered, lower case
     std::map<std::string, Fault> m_faults; // by endpoint path
+    std::map<std::string, int> m_faultsLeft; // of faults limited to a number of times
+    std::mutex m_faultsMutex;
     std::atomic<bool> m_stopping{false};
 };
 

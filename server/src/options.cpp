@@ -27,19 +27,20 @@ std::string usage()
 
 std::string fault_name(const Fault &f)
 {
+    const std::string times = f.times ? "*" + std::to_string(f.times) : "";
     switch (f.kind) {
     case FaultKind::Status500:
-        return "500";
+        return "500" + times;
     case FaultKind::Hang:
-        return "hang";
+        return "hang" + times;
     case FaultKind::Reset:
-        return "reset";
+        return "reset" + times;
     case FaultKind::Html:
-        return "html";
+        return "html" + times;
     case FaultKind::Truncated:
-        return "truncated";
+        return "truncated" + times;
     case FaultKind::Slow:
-        return "slow:" + std::to_string(f.delayMs);
+        return "slow:" + std::to_string(f.delayMs) + times;
     }
     return {};
 }
@@ -62,7 +63,13 @@ std::optional<Fault> parse_fault(const std::string &v)
         return std::nullopt;
     Fault f;
     f.path = v.substr(0, eq);
-    const std::string kind = v.substr(eq + 1);
+    std::string kind = v.substr(eq + 1);
+    // "KIND*N": a shop that fails N times and then recovers, as a retry meets it.
+    if (const auto star = kind.rfind('*'); star != std::string::npos) {
+        if (!parse_number(kind.substr(star + 1), 1, 1000000, f.times))
+            return std::nullopt;
+        kind.erase(star);
+    }
     const std::string ns = std::string(kApiNamespace) + "/";
     if (f.path.rfind(ns, 0) == 0)
         f.path.erase(0, ns.size() - 1);

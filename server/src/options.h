@@ -42,6 +42,7 @@ struct Fault {
     std::string path; // endpoint path after the API namespace, e.g. "/checkout"
     FaultKind kind = FaultKind::Status500;
     int delayMs = 0;
+    int times = 0; // only the first `times` requests misbehave ("PATH=KIND*N"); 0: every one
 };
 
 struct Options {

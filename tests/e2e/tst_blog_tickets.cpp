@@ -108,14 +108,14 @@ private Q_SLOTS:
         QVERIFY(QMetaObject::invokeMethod(form, "chooseDepartment", Q_ARG(int, 0)));
         QVERIFY(QMetaObject::invokeMethod(form, "choosePriority", Q_ARG(int, 0)));
         click(top<QQuickItem>("sendTicket"));
-        QTRY_COMPARE_WITH_TIMEOUT(Navigator::instance()->screens(),
-                                  (QStringList{"TicketsList", "NewTicketScreen", "TicketsList"}), 10000);
+        // The sent form leaves the stack; the list it came from loads again with the new ticket.
+        QTRY_COMPARE_WITH_TIMEOUT(Navigator::instance()->screens(), QStringList{"TicketsList"}, 10000);
 
         QObject *fresh = nullptr;
-        QTRY_VERIFY((fresh = top("ticketsModel")) && fresh != list);
-        QTRY_VERIFY_WITH_TIMEOUT(!fresh->property("loading").toBool(), 10000);
-        const QVariantMap newest = fresh->property("tickets").toList().value(0).toMap();
-        QCOMPARE(newest.value(QStringLiteral("subject")).toString(), QStringLiteral("Gift wrapping"));
+        QTRY_VERIFY((fresh = top("ticketsModel")) && fresh == list);
+        QTRY_COMPARE_WITH_TIMEOUT(
+            fresh->property("tickets").toList().value(0).toMap().value(QStringLiteral("subject")).toString(),
+            QStringLiteral("Gift wrapping"), 10000);
 
         QVERIFY(QMetaObject::invokeMethod(fresh, "openTicket", Q_ARG(int, 0)));
         QObject *chat = nullptr;

@@ -1,4 +1,5 @@
 #include "app_session.h"
+#include "checkout_path.h"
 #include "controllers/auth_controller.h"
 #include "controllers/cart_controller.h"
 #include "controllers/home_controller.h"
@@ -32,18 +33,6 @@ class TestCheckoutJourney : public QObject
 {
     Q_OBJECT
 
-    // Quick add is for simple products; a variable one needs its choices on its page.
-    static QVariantList simpleSuggestions(const QObject *cart)
-    {
-        QVariantList simple;
-        for (const QVariant &p : cart->property("suggestions").toMap().value(QStringLiteral("products")).toList()) {
-            if (!p.toMap().value(QStringLiteral("variable")).toBool()) {
-                simple << p;
-            }
-        }
-        return simple;
-    }
-
 private Q_SLOTS:
     void initTestCase()
     {
@@ -68,7 +57,7 @@ private Q_SLOTS:
     void payInTheApp()
     {
         QObject *cart = nullptr;
-        QTRY_VERIFY_WITH_TIMEOUT((cart = find("cartScreenModel")), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT((cart = topModel(m_window, "cartScreenModel")), 10000);
         QTRY_COMPARE_WITH_TIMEOUT(cart->property("view").toInt(), 3 /* Empty */, 10000);
         const QVariantList suggested = simpleSuggestions(cart);
         QVERIFY(suggested.size() >= 2);
@@ -98,43 +87,10 @@ private Q_SLOTS:
 
         QMetaObject::invokeMethod(cart, "continueCheckout");
         QCOMPARE(Navigator::instance()->screens().last(), QStringLiteral("CheckoutFormScreen"));
-
-        // The buyer's details: whatever the shop does not know yet.
-        QObject *form = nullptr;
-        QTRY_VERIFY_WITH_TIMEOUT((form = find("checkoutFormModel")), 10000);
-        QTRY_COMPARE_WITH_TIMEOUT(form->property("view").toInt(), 2 /* Form */, 10000);
-        const QVariantList fields = form->property("fields").toList();
-        for (const QVariant &f : fields) {
-            const QVariantMap entry = f.toMap();
-            const int index = entry.value(QStringLiteral("index")).toInt();
-            const QString key = entry.value(QStringLiteral("key")).toString();
-            if (key == QLatin1String("billing_state")) {
-                QMetaObject::invokeMethod(form, "select", Q_ARG(int, index),
-                                          Q_ARG(QVariantMap, form->property("stateOptions").toList().first().toMap()));
-            } else if (key == QLatin1String("billing_city")) {
-                QMetaObject::invokeMethod(form, "select", Q_ARG(int, index),
-                                          Q_ARG(QVariantMap, form->property("cityOptions").toList().first().toMap()));
-            } else if (key == QLatin1String("billing_postcode")) {
-                QMetaObject::invokeMethod(form, "setText", Q_ARG(int, index), Q_ARG(QString, QStringLiteral("1234567890")));
-            } else if (key == QLatin1String("billing_address_1")) {
-                QMetaObject::invokeMethod(form, "setText", Q_ARG(int, index), Q_ARG(QString, QStringLiteral("12 Spring Street")));
-            } else if (key == QLatin1String("billing_phone")) {
-                QMetaObject::invokeMethod(form, "setText", Q_ARG(int, index), Q_ARG(QString, QStringLiteral("09120000000")));
-            }
-        }
-        QMetaObject::invokeMethod(form, "save");
-        QTRY_COMPARE_WITH_TIMEOUT(Navigator::instance()->screens().last(), QStringLiteral("Shipping"), 10000);
-
-        QObject *shipping = nullptr;
-        QTRY_VERIFY((shipping = find("shippingModel")));
-        const QVariantList methods = shipping->property("methods").toList();
-        QVERIFY(!methods.isEmpty());
-        shipping->setProperty("chosenId", methods.last().toMap().value(QStringLiteral("id")));
-        QMetaObject::invokeMethod(shipping, "send");
-        QTRY_COMPARE_WITH_TIMEOUT(Navigator::instance()->screens().last(), QStringLiteral("CheckoutScreen"), 10000);
+        QVERIFY(formToCheckoutScreen(m_window));
 
         QObject *pay = nullptr;
-        QTRY_VERIFY((pay = find("checkoutScreenModel")));
+        QTRY_VERIFY((pay = topModel(m_window, "checkoutScreenModel")));
         const QString before = pay->property("totalText").toString();
         QMetaObject::invokeMethod(pay, "setCouponOn", Q_ARG(bool, true));
         QMetaObject::invokeMethod(pay, "applyCoupon", Q_ARG(QString, QStringLiteral("OFF10")));
@@ -173,7 +129,7 @@ private Q_SLOTS:
 
         // The order list, pulled to refresh, shows it paid.
         QObject *orders = nullptr;
-        QTRY_VERIFY((orders = find("ordersModel")));
+        QTRY_VERIFY((orders = topModel(m_window, "ordersModel")));
         QMetaObject::invokeMethod(orders, "refresh");
         QTRY_VERIFY_WITH_TIMEOUT(!orders->property("refreshing").toBool(), 10000);
         const QVariantMap newest = orders->property("orders").toList().value(0).toMap();
@@ -189,7 +145,7 @@ private Q_SLOTS:
         home->setTabIndex(2);
         Navigator::instance()->clearAndPushHome();
         QObject *cart = nullptr;
-        QTRY_VERIFY_WITH_TIMEOUT((cart = find("cartScreenModel")) && cart->property("view").toInt() == 3, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT((cart = topModel(m_window, "cartScreenModel")) && cart->property("view").toInt() == 3, 10000);
         QuickAddCartModel quick;
         const QVariantList suggested = simpleSuggestions(cart);
         QVERIFY(!suggested.isEmpty());
@@ -221,26 +177,6 @@ private Q_SLOTS:
     }
 
 private:
-    // A view model of the screen on top of the stack, by its object name.
-    QObject *find(const char *name) const
-    {
-        for (auto *item : m_window->findChildren<QQuickItem *>()) {
-            if (item->inherits("QQuickStackView")) {
-                auto *screen = item->property("currentItem").value<QQuickItem *>();
-                if (!screen) {
-                    return nullptr;
-                }
-                for (QObject *child : screen->findChildren<QObject *>()) {
-                    if (child->objectName() == QLatin1String(name)) {
-                        return child;
-                    }
-                }
-                return nullptr;
-            }
-        }
-        return nullptr;
-    }
-
     Fakes m_fakes{};
     AppSession m_app;
     QQuickWindow *m_window = nullptr;

@@ -67,11 +67,11 @@ private Q_SLOTS:
             ProfileScreenModel second;
             first.start();
             second.start();
-            QTRY_COMPARE(first.state(), ProfileScreenModel::Loaded);
-            QCOMPARE(second.state(), ProfileScreenModel::Loaded);
+            QTRY_COMPARE(first.state(), ScreenLoad::Loaded);
+            QCOMPARE(second.state(), ScreenLoad::Loaded);
         }
         ProfileScreenModel later;
-        QCOMPARE(later.state(), ProfileScreenModel::Loaded);
+        QCOMPARE(later.state(), ScreenLoad::Loaded);
         later.start();
         m_f.settle();
         QCOMPARE(m_f.peer->requestsTo(QStringLiteral("/myaccount")).size(), 1);
@@ -84,9 +84,9 @@ private Q_SLOTS:
         m_f.settle();
         QCOMPARE(m_f.peer->requestsTo(QStringLiteral("/myaccount")).size(), 1);
         Navigator::instance()->back();
-        QCOMPARE(later.state(), ProfileScreenModel::Loading);
+        QCOMPARE(later.state(), ScreenLoad::Loading);
         QTRY_COMPARE(m_f.peer->requestsTo(QStringLiteral("/myaccount")).size(), 2);
-        QTRY_COMPARE(later.state(), ProfileScreenModel::Loaded);
+        QTRY_COMPARE(later.state(), ScreenLoad::Loaded);
     }
 
     void signOutFromTheMenu()
@@ -94,7 +94,7 @@ private Q_SLOTS:
         m_f.answer(QStringLiteral("/myaccount"), summary());
         ProfileScreenModel vm;
         vm.start();
-        QTRY_COMPARE(vm.state(), ProfileScreenModel::Loaded);
+        QTRY_COMPARE(vm.state(), ScreenLoad::Loaded);
         Navigator::instance()->push(QStringLiteral("Orders"));
         vm.openMenu(ProfileScreenModel::SignOut);
         QVERIFY(!m_f.fakes.preferences->values.contains(QStringLiteral("user_code")));
@@ -104,6 +104,32 @@ private Q_SLOTS:
         m_f.settle();
         // Nobody is signed in: no fetch for an account that is gone.
         QCOMPARE(m_f.peer->requestsTo(QStringLiteral("/myaccount")).size(), 1);
+    }
+
+    // A summary on its way when the person signs out (or another signs in) belongs to no one on
+    // screen: it is dropped, and the next person starts from an unloaded summary.
+    void summaryOfThePreviousPersonIsDropped()
+    {
+        m_f.peer->route(QStringLiteral("/myaccount"), RecordingPeer::Reply::json(Json{{"status", true}, {"data", summary()}}).after(200));
+        auto *summaryOf = AccountSummary::instance();
+        summaryOf->ensureLoaded();
+        QVERIFY(m_f.peer->waitForRequests(1));
+        Locator::get<MyAccountController>()->logout();
+        QVERIFY(m_f.repliesEnded());
+        QVERIFY(!summaryOf->isLoaded());
+        QVERIFY(summaryOf->orders().empty());
+        QVERIFY(summaryOf->wallet().empty());
+
+        // Loaded for one person, then another signs in: nothing of the first is left.
+        m_f.answer(QStringLiteral("/myaccount"), summary());
+        Locator::get<AuthController>()->setIsLogin(true);
+        summaryOf->ensureLoaded();
+        QTRY_VERIFY(summaryOf->isLoaded());
+        QVERIFY(!summaryOf->orders().empty());
+        Locator::get<AuthController>()->setIsLogin(false);
+        Locator::get<AuthController>()->setIsLogin(true);
+        QVERIFY(!summaryOf->isLoaded());
+        QVERIFY(summaryOf->orders().empty());
     }
 
     void failedLoadOffersRetry_data()
@@ -118,14 +144,14 @@ private Q_SLOTS:
         m_f.fail(QStringLiteral("/myaccount"), status);
         ProfileScreenModel vm;
         vm.start();
-        QTRY_COMPARE(vm.state(), ProfileScreenModel::Failed);
+        QTRY_COMPARE(vm.state(), ScreenLoad::Failed);
         QCOMPARE(m_f.errors(), QStringList{status ? m_f.w("site_error") : m_f.w("error_internet")});
         QVERIFY(!Locator::get<MyAccountController>()->loaded());
 
         m_f.answer(QStringLiteral("/myaccount"), summary());
         vm.start();
-        QCOMPARE(vm.state(), ProfileScreenModel::Loading);
-        QTRY_COMPARE(vm.state(), ProfileScreenModel::Loaded);
+        QCOMPARE(vm.state(), ScreenLoad::Loading);
+        QTRY_COMPARE(vm.state(), ScreenLoad::Loaded);
     }
 
     void orderTiles_data()
@@ -147,7 +173,7 @@ private Q_SLOTS:
         m_f.answer(QStringLiteral("/myaccount"), summary(Json::object(), json::parse(orders).value()));
         ProfileScreenModel vm;
         vm.start();
-        QTRY_COMPARE(vm.state(), ProfileScreenModel::Loaded);
+        QTRY_COMPARE(vm.state(), ScreenLoad::Loaded);
         const QVariantList tiles = vm.orderTiles();
         QCOMPARE(tiles.size(), 4);
         for (int i = 0; i < 4; ++i) {
@@ -185,7 +211,7 @@ private Q_SLOTS:
         m_f.answer(QStringLiteral("/myaccount"), summary(json::parse(wallet).value()));
         ProfileScreenModel vm;
         vm.start();
-        QTRY_COMPARE(vm.state(), ProfileScreenModel::Loaded);
+        QTRY_COMPARE(vm.state(), ScreenLoad::Loaded);
         QCOMPARE(menuActions(vm).contains(QStringLiteral("Wallet")), row);
         QCOMPARE(vm.walletShown(), balance);
     }
@@ -198,7 +224,7 @@ private Q_SLOTS:
         m_f.answer(QStringLiteral("/myaccount"), summary());
         ProfileScreenModel vm;
         vm.start();
-        QTRY_COMPARE(vm.state(), ProfileScreenModel::Loaded);
+        QTRY_COMPARE(vm.state(), ScreenLoad::Loaded);
         QCOMPARE(menuActions(vm), (QStringList{"EditProfile", "Wallet", "Orders", "Notifications", "Favorites",
                                                "Tickets", "SignOut"}));
         QCOMPARE(vm.faqPage(), 31);
@@ -314,10 +340,10 @@ private Q_SLOTS:
         QTest::addColumn<int>("status");
         QTest::addColumn<int>("state");
         QTest::addColumn<int>("count");
-        QTest::newRow("two") << QByteArray(R"({"data": [{"id": 1}, {"id": 2}]})") << 200 << int(FavoritesScreenModel::Loaded) << 2;
-        QTest::newRow("empty") << QByteArray(R"({"data": []})") << 200 << int(FavoritesScreenModel::Loaded) << 0;
-        QTest::newRow("not a list") << QByteArray(R"({"data": {"id": 1}})") << 200 << int(FavoritesScreenModel::Loaded) << 0;
-        QTest::newRow("refused") << QByteArray("{}") << 401 << int(FavoritesScreenModel::Failed) << 0;
+        QTest::newRow("two") << QByteArray(R"({"data": [{"id": 1}, {"id": 2}]})") << 200 << int(ScreenLoad::Loaded) << 2;
+        QTest::newRow("empty") << QByteArray(R"({"data": []})") << 200 << int(ScreenLoad::Loaded) << 0;
+        QTest::newRow("not a list") << QByteArray(R"({"data": {"id": 1}})") << 200 << int(ScreenLoad::Loaded) << 0;
+        QTest::newRow("refused") << QByteArray("{}") << 401 << int(ScreenLoad::Failed) << 0;
     }
     void favorites()
     {
@@ -328,8 +354,8 @@ private Q_SLOTS:
         m_f.peer->route(QStringLiteral("/myaccount/favorites"), RecordingPeer::Reply::json(body, status));
         FavoritesScreenModel vm;
         vm.start();
-        QCOMPARE(vm.state(), FavoritesScreenModel::Loading);
-        QTRY_VERIFY(vm.state() != FavoritesScreenModel::Loading);
+        QCOMPARE(vm.state(), ScreenLoad::Loading);
+        QTRY_VERIFY(vm.state() != ScreenLoad::Loading);
         QTEST(int(vm.state()), "state");
         QTEST(vm.products()->count(), "count");
         QCOMPARE(m_f.errors().size(), status == 200 ? 0 : 1);
@@ -341,26 +367,26 @@ private Q_SLOTS:
         m_f.peer->enqueue(RecordingPeer::Reply::json(
             Json{{"status", "ok"}, {"data", {{"list", Json::array({{{"title", "<b>Hi</b>"}, {"content", "x"}}, 3})}}}}));
         ListNotificationsModel vm;
-        vm.load();
-        QTRY_COMPARE(vm.state(), ListNotificationsModel::Failed);
+        vm.start();
+        QTRY_COMPARE(vm.state(), ScreenLoad::Failed);
         QCOMPARE(m_f.errors(), QStringList{m_f.w("site_error")});
-        vm.load();
-        QTRY_COMPARE(vm.state(), ListNotificationsModel::Loaded);
+        vm.start();
+        QTRY_COMPARE(vm.state(), ScreenLoad::Loaded);
         QCOMPARE(vm.list().size(), 1);
         QCOMPARE(vm.list().first().toMap().value(QStringLiteral("title")).toString(), QStringLiteral("<b>Hi</b>"));
         // A failed pull keeps what is shown (the network layer may resend once on a reset).
         m_f.peer->route(QStringLiteral("/notifications"), RecordingPeer::Reply::reset());
-        vm.load();
+        vm.refresh();
         QVERIFY(vm.refreshing());
         QTRY_VERIFY(!vm.refreshing());
-        QCOMPARE(vm.state(), ListNotificationsModel::Loaded);
+        QCOMPARE(vm.state(), ScreenLoad::Loaded);
         QCOMPARE(vm.list().size(), 1);
         QCOMPARE(m_f.peer->last().fieldNames(), (QStringList{"keyApi", "token_device", "user_code"}));
 
         m_f.fakes.reachability->reachable = false;
-        vm.load();
+        vm.refresh();
         QTRY_VERIFY(!vm.refreshing());
-        QCOMPARE(m_f.errors().last(), m_f.w("internet_req"));
+        QCOMPARE(m_f.errors().last(), m_f.w("error_internet"));
         const auto sent = m_f.peer->requests().size();
         m_f.settle();
         QCOMPARE(m_f.peer->requests().size(), sent);
@@ -373,7 +399,7 @@ private Q_SLOTS:
         QPointer<ListNotificationsModel> notes = new ListNotificationsModel;
         QPointer<OrdersModel> orders = new OrdersModel;
         favorites->start();
-        notes->load();
+        notes->start();
         orders->refresh();
         QVERIFY(m_f.peer->waitForRequests(3));
         delete favorites;

@@ -139,7 +139,7 @@ private Q_SLOTS:
             QTest::addRow("%s no answer", path) << path << 0 << true << CatalogFixture::w("error_internet");
         }
         QTest::newRow("post without title") << "/post" << -1 << true << CatalogFixture::w("site_error");
-        QTest::newRow("comments no internet") << "/listComments" << 200 << false << CatalogFixture::w("site_error");
+        QTest::newRow("comments no internet") << "/listComments" << 200 << false << CatalogFixture::w("error_internet");
         QTest::newRow("comments refused") << "/listComments" << 500 << true << CatalogFixture::w("site_error");
     }
     void loadFailuresKeepTheLoadingView()
@@ -290,7 +290,7 @@ private Q_SLOTS:
         QTest::addColumn<int>("status"); // 0: the connection is reset
         QTest::addColumn<bool>("online");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("offline") << 200 << false << CatalogFixture::w("text_nonet");
+        QTest::newRow("offline") << 200 << false << CatalogFixture::w("error_internet");
         QTest::newRow("refused") << 500 << true << CatalogFixture::w("alert_error_connect");
         QTest::newRow("no answer") << 0 << true << CatalogFixture::w("error_internet");
     }

@@ -186,35 +186,47 @@ private Q_SLOTS:
         QTest::newRow("accepted: the list follows the answer") << 200 << "4";
         QTest::newRow("refused: the field goes back") << 500 << "2";
         QTest::newRow("no answer: the field goes back") << 0 << "2";
+        // Refused here with the word "+" gives at the limit; nothing is sent.
+        QTest::newRow("beyond the stock") << -1 << "2";
     }
     void typedQuantity()
     {
         QFETCH(int, status);
         putSetting("input_cart", true);
-        auto vm = openWith({item(5, 2)});
+        auto vm = openWith({item(5, 2, {{"stock", status < 0 ? Json(3) : Json()}})});
         QVERIFY(vm->lines()->data(vm->lines()->index(0), CartLines::TypedRole).toBool());
         if (status == 200) {
             m_f.answer(QStringLiteral("/cart/update"),
                        Json{{"total", "4"}, {"total_cart", 4}, {"cart", cartOf({item(5, 4)})}});
-        } else {
+        } else if (status >= 0) {
             m_f.fail(QStringLiteral("/cart/update"), status);
         }
         vm->editQuantity(0, QStringLiteral("۴"));
         vm->submitQuantity(0, QStringLiteral("۴"));
         QTRY_VERIFY(!vm->busy());
-        QCOMPARE(m_f.peer->last().field(QStringLiteral("quantity")), QStringLiteral("۴")); // sent as typed
         QTEST(vm->lines()->quantityText(0), "field");
+        if (status < 0) {
+            m_f.settle();
+            QVERIFY(m_f.peer->requestsTo(QStringLiteral("/cart/update")).isEmpty());
+            QCOMPARE(m_f.errors(), QStringList{m_f.w("alert_error_more")});
+            return;
+        }
+        QCOMPARE(m_f.peer->last().field(QStringLiteral("quantity")), QStringLiteral("۴")); // sent as typed
     }
 
     void oneItemPerOrderShowsItsQuantityAsText()
     {
         putSetting("input_cart", true);
-        auto vm = openWith({item(5, 1, {{"sold_indivisually", true}}), item(6, 1, {{"discount", 10}})});
+        auto vm = openWith({item(5, 1, {{"sold_indivisually", true}}), item(6, 1, {{"discount", 10}}),
+                            item(7, 1, {{"discount", "17"}}), item(8, 1, {{"discount", "0"}})});
         const auto *lines = vm->lines();
         QVERIFY(!lines->data(lines->index(0), CartLines::TypedRole).toBool());
         QVERIFY(lines->data(lines->index(1), CartLines::TypedRole).toBool());
         QVERIFY(!lines->data(lines->index(0), CartLines::OnSaleRole).toBool());
         QVERIFY(lines->data(lines->index(1), CartLines::OnSaleRole).toBool());
+        // A discount sent as text is the number it says.
+        QVERIFY(lines->data(lines->index(2), CartLines::OnSaleRole).toBool());
+        QVERIFY(!lines->data(lines->index(3), CartLines::OnSaleRole).toBool());
     }
 
     void itemCardTexts()

@@ -6,9 +6,12 @@
 #include "core/navigator.h"
 #include "screens/checkout/checkout_form_model.h"
 #include "screens/checkout/checkout_screen_model.h"
+#include "screens/checkout/order_placement.h"
 #include "screens/checkout/shipping_model.h"
 #include "screens/checkout/thank_you_model.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QSignalSpy>
 
 namespace {
@@ -266,11 +269,10 @@ private Q_SLOTS:
         QTest::newRow("payment not a boolean") << 200 << QByteArray(R"({"msg":"","data":{"payment":"yes"}})")
                                                << QStringList{QStringLiteral("CheckoutScreen")} << 0
                                                << CatalogFixture::w("alert_error_connect");
+        // Placed, but the address is refused: said, not silent ("*": any text).
         QTest::newRow("payment address not on the web")
             << 200 << QByteArray(R"({"msg":"","data":{"payment":true,"url":"file:\/\/\/etc\/passwd"}})")
-            << QStringList{QStringLiteral("Orders")} << 0 << "";
-        QTest::newRow("no answer") << 0 << QByteArray() << QStringList{QStringLiteral("CheckoutScreen")} << 0
-                                   << CatalogFixture::w("alert_error_connect");
+            << QStringList{QStringLiteral("Orders")} << 0 << "*";
     }
     void orderAnswers()
     {
@@ -301,7 +303,11 @@ private Q_SLOTS:
         QCOMPARE(cart->cart().empty(), placed);
         QCOMPARE(Locator::get<HomeController>()->totalCart(), placed ? 0 : 2);
         QCOMPARE(checkout()->coupon(), placed ? QString() : QStringLiteral("OFF10"));
-        QCOMPARE(m_f.errors(), error.isEmpty() ? QStringList() : QStringList{error});
+        if (error == QLatin1String("*")) {
+            QCOMPARE(m_f.errors().size(), 1);
+        } else {
+            QCOMPARE(m_f.errors(), error.isEmpty() ? QStringList() : QStringList{error});
+        }
         QCOMPARE(vm.canSend(), !placed);
         if (screens.contains(QStringLiteral("ThankYou"))) {
             QCOMPARE(Navigator::instance()->stack().last().args.value(QStringLiteral("order")).toMap().value(QStringLiteral("id")).toInt(), 77);
@@ -309,11 +315,143 @@ private Q_SLOTS:
         }
     }
 
+    // An answer lost after the order went out: the cart and the orders say how it ended,
+    // and nothing is sent twice.
+    void lostAnswerIsSettledByTheShop_data()
+    {
+        QTest::addColumn<QByteArray>("fault"); // what the order request ends in
+        QTest::addColumn<int>("cartItems");    // what the shop's cart holds afterwards; -1: no answer
+        QTest::addColumn<QStringList>("screens");
+        QTest::addColumn<int>("stage");
+        for (const char *fault : {"reset", "html", "cut off"}) {
+            QTest::addRow("%s, order in", fault) << QByteArray(fault) << 0 << QStringList{QStringLiteral("Orders")}
+                                                 << int(OrderPlacement::Idle);
+            QTest::addRow("%s, order not in", fault) << QByteArray(fault) << 2
+                                                     << QStringList{QStringLiteral("CheckoutScreen")}
+                                                     << int(OrderPlacement::Idle);
+        }
+        QTest::newRow("shop unreachable afterwards") << QByteArray("reset") << -1
+                                                     << QStringList{QStringLiteral("CheckoutScreen")}
+                                                     << int(OrderPlacement::Unsure);
+    }
+    void lostAnswerIsSettledByTheShop()
+    {
+        QFETCH(QByteArray, fault);
+        QFETCH(int, cartItems);
+        QFETCH(QStringList, screens);
+        auto *cart = Locator::get<CartController>();
+        cart->applyLoad(Json{{"total_cart", "100"}, {"item", 2}, {"cart", {{"5", {{"id", 5}, {"in_cart", 2}}}}}});
+        Navigator::instance()->push(QStringLiteral("CheckoutScreen"));
+        const auto order = fault == "reset"  ? RecordingPeer::Reply::reset()
+                           : fault == "html" ? RecordingPeer::Reply::text("<html><body>Saved</body></html>")
+                                             : RecordingPeer::Reply::text(R"({"msg":"placed","data":{"paym)");
+        m_f.peer->route(QStringLiteral("/checkout"), order);
+        if (cartItems < 0) {
+            m_f.fail(QStringLiteral("/get_cart"), 0);
+        } else {
+            m_f.answer(QStringLiteral("/get_cart"), Json{{"total_cart", cartItems ? "100" : "0"}, {"item", cartItems},
+                                                         {"cart", cartItems ? Json{{"5", {{"id", 5}, {"in_cart", 2}}}}
+                                                                            : Json::object()}});
+        }
+        m_f.answer(QStringLiteral("/myaccount/orders"), Json{{"orders", {{"all", Json::array({{{"id", 91}}})}}}});
+        auto *placement = Locator::get<OrderPlacement>();
+        CheckoutScreenModel vm;
+        vm.selectGateWay(QStringLiteral("cod"));
+        vm.send();
+        QTRY_VERIFY_WITH_TIMEOUT(placement->stage() == OrderPlacement::Idle || placement->stage() == OrderPlacement::Unsure,
+                                 10000);
+        QTEST(int(placement->stage()), "stage");
+        QCOMPARE(Navigator::instance()->screens(), screens);
+        const bool placed = screens.first() == QLatin1String("Orders");
+        // Locked while unsure; given back only when the shop says the order is not in.
+        QCOMPARE(vm.canSend(), !placed && placement->stage() == OrderPlacement::Idle);
+        QCOMPARE(cart->itemCount(), placed ? 0 : 2);
+        if (placed) {
+            QCOMPARE(json::text(json::at(Locator::get<MyAccountController>()->orders(), "all")[0], "id"),
+                     QStringLiteral("91"));
+            QCOMPARE(m_f.successes().size(), 1);
+        } else {
+            QCOMPARE(m_f.errors().size(), 1);
+        }
+        if (fault != "reset") { // a reset POST may be resent by the network layer itself
+            QCOMPARE(m_f.peer->requestsTo(QStringLiteral("/checkout")).size(), 1);
+        }
+        if (placement->stage() == OrderPlacement::Unsure) {
+            // The shop answers again: the order turns out placed.
+            m_f.answer(QStringLiteral("/get_cart"), Json{{"total_cart", "0"}, {"item", 0}, {"cart", Json::object()}});
+            placement->checkAgain();
+            QTRY_COMPARE(Navigator::instance()->screens(), QStringList{QStringLiteral("Orders")});
+            QCOMPARE(placement->stage(), OrderPlacement::Idle);
+        }
+    }
+
+    // A refused connection means nothing was sent: the button comes back at once.
+    void orderNotSentAtAll()
+    {
+        m_f.peer.reset(); // nobody listens: the connection is refused
+        Navigator::instance()->push(QStringLiteral("CheckoutScreen"));
+        CheckoutScreenModel vm;
+        vm.selectGateWay(QStringLiteral("cod"));
+        vm.send();
+        QTRY_VERIFY(!vm.isSending());
+        QVERIFY(vm.canSend());
+        QCOMPARE(m_f.errors(), QStringList{m_f.w("error_internet")});
+        QCOMPARE(Navigator::instance()->screens(), QStringList{QStringLiteral("CheckoutScreen")});
+    }
+
+    // One order at a time in the whole app, and its answer is carried out with its screen gone.
+    void oneOrderForTheWholeApp()
+    {
+        Locator::get<CartController>()->applyLoad(Json{{"total_cart", "100"}, {"item", 1}, {"cart", {{"5", {{"id", 5}}}}}});
+        Navigator::instance()->push(QStringLiteral("CheckoutScreen"));
+        m_f.peer->route(QStringLiteral("/checkout"),
+                        RecordingPeer::Reply::json(QByteArray(R"({"msg":"placed","data":{"payment":false,"order":{"id":8}}})"))
+                            .after(300));
+        auto first = std::make_unique<CheckoutScreenModel>();
+        first->selectGateWay(QStringLiteral("cod"));
+        first->send();
+        CheckoutScreenModel second;
+        second.selectGateWay(QStringLiteral("cod"));
+        QVERIFY(second.isSending());
+        QVERIFY(!second.canSend());
+        second.send();
+        first.reset(); // the screen is gone; the order is not
+        QTRY_COMPARE(Navigator::instance()->screens(), (QStringList{QStringLiteral("Orders"), QStringLiteral("ThankYou")}));
+        QCOMPARE(m_f.peer->requestsTo(QStringLiteral("/checkout")).size(), 1);
+        QCOMPARE(Locator::get<CartController>()->itemCount(), 0);
+    }
+
+    // The browser cannot open the payment page: the shopper is told, and can pay or copy later.
+    void paymentPageThatWillNotOpen()
+    {
+        m_f.fakes.urlLauncher->works = false;
+        Navigator::instance()->push(QStringLiteral("CheckoutScreen"));
+        m_f.peer->route(QStringLiteral("/checkout"),
+                        RecordingPeer::Reply::json(QByteArray(R"({"data":{"payment":true,"url":"http:\/\/127.0.0.1:1\/pay\/x"}})")));
+        CheckoutScreenModel vm;
+        vm.selectGateWay(QStringLiteral("bank"));
+        vm.send();
+        auto *placement = Locator::get<OrderPlacement>();
+        QTRY_COMPARE(placement->payUrl(), QUrl(QStringLiteral("http://127.0.0.1:1/pay/x")));
+        QCOMPARE(m_f.errors().size(), 1);
+        m_f.fakes.urlLauncher->works = true;
+        placement->pay();
+        QCOMPARE(m_f.fakes.urlLauncher->opened.size(), 1);
+        placement->copyPayLink();
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("http://127.0.0.1:1/pay/x"));
+    }
+
     void couponAnswers()
     {
         checkout()->applyPage(page());
         CheckoutScreenModel vm;
         QVERIFY(!vm.couponOn());
+        // An empty code never goes out.
+        vm.setCouponOn(true);
+        vm.applyCoupon(QStringLiteral(" "));
+        QVERIFY(!vm.isBusy());
+        m_f.settle();
+        QVERIFY(m_f.peer->requests().isEmpty());
         // Refused by the shop: the total at the top of the answer, and its reason.
         m_f.peer->route(QStringLiteral("/checkoutApplyCoupon"),
                         RecordingPeer::Reply::json(Json{{"status", false}, {"data", "Expired"}, {"total", "499,000"}}));
@@ -344,7 +482,7 @@ private Q_SLOTS:
         QTRY_VERIFY(!vm.isBusy());
         QVERIFY(vm.couponOn());
         QCOMPARE(checkout()->coupon(), QStringLiteral("OFF10"));
-        QCOMPARE(m_f.errors().last(), m_f.w("alert_error_connect"));
+        QCOMPARE(m_f.errors().last(), m_f.w("error_internet"));
 
         m_f.peer->route(QStringLiteral("/checkoutRemoveCoupon"),
                         RecordingPeer::Reply::json(Json{{"status", true}, {"data", {{"total", "500,000"}}}}));
@@ -385,15 +523,27 @@ private Q_SLOTS:
         QTRY_VERIFY(!vm.isBusy());
         QCOMPARE(vm.totalText(), QStringLiteral("250,000"));
         QCOMPARE(checkout()->partialMessage(), QStringLiteral("250,000 from the wallet"));
+
+        // The switch says what the shop charges: a next checkout without the share offered
+        // starts off, though the last share's text is kept.
+        checkout()->applyUserData(Json{{"total", "500,000"}, {"partial", ""}});
+        CheckoutScreenModel next;
+        QVERIFY(!next.partialOn());
+        QVERIFY(!checkout()->partialMessage().isEmpty());
     }
 
     void thankYouFallbacks()
     {
         QCOMPARE(ThankYouModel::thanks(), QStringLiteral("متشکریم. سفارش شما با موفقیت دریافت شد."));
         QCOMPARE(ThankYouModel::buttonText(), QStringLiteral("برو به سفارشات من"));
+        // After an order the list sits under the thanks; opened elsewhere, it is pushed.
+        Navigator::instance()->push(QStringLiteral("Orders"));
+        Navigator::instance()->push(QStringLiteral("ThankYou"));
         ThankYouModel::goToOrders();
-        QCOMPARE(Locator::get<HomeController>()->tabIndex(), 3);
-        QCOMPARE(Navigator::instance()->screens(), QStringList{QStringLiteral("HomeScreen")});
+        QTRY_COMPARE(Navigator::instance()->screens(), QStringList{QStringLiteral("Orders")});
+        Navigator::instance()->clearAndPush(QStringLiteral("ThankYou"));
+        ThankYouModel::goToOrders();
+        QCOMPARE(Navigator::instance()->screens(), (QStringList{QStringLiteral("ThankYou"), QStringLiteral("Orders")}));
     }
 
     void signOutClearsThePersonsData()

@@ -283,7 +283,7 @@ private Q_SLOTS:
         vm.setPageId(402);
         QVERIFY(vm.loading());
         QVERIFY(vm.title().isEmpty());
-        vm.getPageInfoReq();
+        vm.start();
         QTRY_VERIFY(!vm.loading());
         QCOMPARE(m_f.peer->last().field(QStringLiteral("id")), QStringLiteral("402"));
         QCOMPARE(vm.title(), QStringLiteral("Rules <b>"));
@@ -292,25 +292,33 @@ private Q_SLOTS:
         QVERIFY(!vm.refreshing());
     }
 
-    void pageFailureKeepsLoading_data() { CatalogFixture::addFailureRows("site_error"); }
-    void pageFailureKeepsLoading()
+    void pageFailureOffersARetry_data()
+    {
+        CatalogFixture::addFailureRows("site_error");
+        // An answer nested past any sane depth is no page: it is said, and the retry stays.
+        QTest::newRow("nested 2,000 deep") << -1 << true << CatalogFixture::w("site_error");
+    }
+    void pageFailureOffersARetry()
     {
         QFETCH(int, status);
         QFETCH(bool, online);
         QFETCH(QString, shown);
-        m_f.fail(QStringLiteral("/page_info"), status);
+        if (status < 0) {
+            m_f.peer->route(QStringLiteral("/page_info"),
+                            RecordingPeer::Reply::json("{\"status\":true,\"data\":" + QByteArray(2000, '[') + QByteArray(2000, ']') + "}"));
+        } else {
+            m_f.fail(QStringLiteral("/page_info"), status);
+        }
         m_f.fakes.reachability->reachable = online;
         PageScreenModel vm;
-        vm.getPageInfoReq();
-        QTRY_VERIFY(!vm.refreshing());
-        QVERIFY(vm.loading());
+        vm.start();
+        QTRY_COMPARE(vm.state(), ScreenLoad::Failed);
         QCOMPARE(m_f.errors(), QStringList{shown});
-        // Pull-to-refresh tries again.
         m_f.fakes.reachability->reachable = true;
         m_f.peer->route(QStringLiteral("/page_info"), RecordingPeer::Reply::json(QByteArrayLiteral(
                                                           R"({"status": true, "data": {"title": "T", "content": ""}})")));
-        vm.getPageInfoReq();
-        QTRY_VERIFY(!vm.loading());
+        vm.start();
+        QTRY_COMPARE(vm.state(), ScreenLoad::Loaded);
     }
 
     void pageClosedMidRequest()
@@ -318,7 +326,7 @@ private Q_SLOTS:
         m_f.peer->route(QStringLiteral("/page_info"),
                         RecordingPeer::Reply::json(QByteArrayLiteral(R"({"status": true, "data": {}})")).after(100));
         QPointer<PageScreenModel> vm = new PageScreenModel;
-        vm->getPageInfoReq();
+        vm->start();
         QVERIFY(m_f.peer->waitForRequests(1));
         delete vm;
         QVERIFY(m_f.repliesEnded());

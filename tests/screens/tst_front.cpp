@@ -345,6 +345,10 @@ private Q_SLOTS:
         QTest::newRow("short list") << "[1]" << qint64(86400);
         QTest::newRow("unreadable entry") << R"(["x",1,0,0])" << qint64(3600);
         QTest::newRow("negative") << "[0,-2,0,0]" << qint64(0);
+        // Cast unchecked, these once wrapped around to a negative or garbage count.
+        QTest::newRow("huge number") << "[1e300,0,0,0]" << qint64(2147483647);
+        QTest::newRow("huge text") << R"(["99999999999999999999",0,0,0])" << qint64(0);
+        QTest::newRow("fraction") << "[0,0,1.9,0]" << qint64(60);
         QTest::newRow("absent") << "null" << qint64(-1);
         QTest::newRow("not a list") << R"("soon")" << qint64(-1);
     }

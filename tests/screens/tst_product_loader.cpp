@@ -50,7 +50,8 @@ private Q_SLOTS:
         QTest::addColumn<int>("status");      // 0: the connection is reset
         QTest::addColumn<bool>("online");
         QTest::addColumn<QStringList>("shown");
-        QTest::newRow("no connection: nothing sent, nothing said") << 200 << false << QStringList();
+        // Said, not silent: a tap that does nothing leaves the shopper guessing.
+        QTest::newRow("no connection: nothing sent") << 200 << false << QStringList{CatalogFixture::w("error_internet")};
         QTest::newRow("refused") << 500 << true << QStringList{CatalogFixture::w("site_error")};
         QTest::newRow("no answer") << 0 << true << QStringList{CatalogFixture::w("error_internet")};
         QTest::newRow("data is not a map") << 200 << true << QStringList{CatalogFixture::w("site_error")};

@@ -270,7 +270,7 @@ private Q_SLOTS:
         QCOMPARE(vm.stepper()->part(), CartStepper::InCart);
         m_f.settle();
         QVERIFY(m_f.peer->requests().isEmpty());
-        QVERIFY(m_f.errors().isEmpty());
+        QCOMPARE(m_f.errors(), (QStringList{m_f.w("error_internet"), m_f.w("error_internet")}));
     }
 
     void favouriteFollowsTheServer_data()

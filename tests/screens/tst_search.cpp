@@ -74,7 +74,7 @@ private Q_SLOTS:
         QTRY_COMPARE(vm.results()->count(), 1);
         m_f.fakes.reachability->reachable = false;
         vm.submit(QStringLiteral("chair"));
-        QCOMPARE(m_f.errors(), QStringList{m_f.w("internet_req")});
+        QTRY_COMPARE(m_f.errors(), QStringList{m_f.w("error_internet")});
         QVERIFY(!vm.searching());
         QCOMPARE(vm.results()->count(), 1);
     }

@@ -223,8 +223,9 @@ private Q_SLOTS:
         // No words yet, so the error snackbar has no title.
         QTest::newRow("status 500") << true << 0 << QString() << kConnectError << true;
         QTest::newRow("transport failure") << true << 1 << builtInTitle << builtInBody << true;
-        QTest::newRow("not JSON") << true << 2 << builtInTitle << builtInBody << true;
-        QTest::newRow("empty body") << true << 3 << builtInTitle << builtInBody << true;
+        // An answer that is no JSON is the site's fault, not the network's.
+        QTest::newRow("not JSON") << true << 2 << builtInTitle << kConnectError << true;
+        QTest::newRow("empty body") << true << 3 << builtInTitle << kConnectError << true;
         QTest::newRow("answer without the start-up data") << true << 4 << QString() << kConnectError << true;
     }
     void failuresKeepTheSpinner()

@@ -110,10 +110,10 @@ private Q_SLOTS:
         QCOMPARE(ids(vm.tickets()).size(), 10);
 
         vm.reachedEnd();
-        QCOMPARE(vm.page(), 2);
         QVERIFY(vm.loadingMore());
         vm.reachedEnd(); // while page 2 is on its way
         QTRY_COMPARE(ids(vm.tickets()).size(), 20);
+        QCOMPARE(vm.page(), 2);
         QCOMPARE(ids(vm.tickets()).at(10), QStringLiteral("11"));
 
         vm.reachedEnd(); // page 3 fails: asked again next time
@@ -123,6 +123,14 @@ private Q_SLOTS:
         QTRY_COMPARE(ids(vm.tickets()).size(), 21);
         QCOMPARE(pagesAsked(*m_f.peer), (QStringList{"1", "2", "3", "3"}));
         QCOMPARE(vm.page(), 3);
+
+        // An empty page is the end: scrolling there again asks for nothing more.
+        m_f.peer->enqueue(tickets(1, 0));
+        vm.reachedEnd();
+        QTRY_VERIFY(!vm.loadingMore());
+        vm.reachedEnd();
+        m_f.settle();
+        QCOMPARE(pagesAsked(*m_f.peer), (QStringList{"1", "2", "3", "3", "4"}));
     }
 
     void refreshReloadsFromTheFirstPage()
@@ -145,18 +153,27 @@ private Q_SLOTS:
         QCOMPARE(pagesAsked(*m_f.peer), (QStringList{"1", "2", "1"}));
     }
 
-    void failedFirstLoadKeepsTheLoadingViewUntilARefresh()
+    // A failed first load offers the retry instead of loading for ever; an empty list is loaded.
+    void failedFirstLoadOffersARetry_data()
     {
-        m_f.fail(QStringLiteral("/tickets"), 500);
+        QTest::addColumn<int>("status"); // 0: connection reset
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("refused") << 500 << CatalogFixture::w("site_error");
+        QTest::newRow("no answer") << 0 << CatalogFixture::w("error_internet");
+    }
+    void failedFirstLoadOffersARetry()
+    {
+        QFETCH(int, status);
+        m_f.fail(QStringLiteral("/tickets"), status);
         TicketsListModel vm;
         vm.start();
-        QTRY_COMPARE(m_f.errors(), QStringList{CatalogFixture::w("site_error")});
-        QVERIFY(vm.loading());
-        QCOMPARE(vm.page(), 1);
+        QTRY_COMPARE(vm.state(), ScreenLoad::Failed);
+        QTEST(m_f.errors().value(0), "shown");
         m_f.peer->route(QStringLiteral("/tickets"), tickets(1, 0));
-        vm.refresh();
-        QTRY_VERIFY(!vm.loading());
+        vm.start();
+        QTRY_COMPARE(vm.state(), ScreenLoad::Loaded);
         QCOMPARE(vm.tickets().size(), 0);
+        QVERIFY(!vm.emptyText().isEmpty());
     }
 
     void openTicketAndNewTicket()
@@ -205,7 +222,9 @@ private Q_SLOTS:
         m_f.fakes.preferences->setValue(QStringLiteral("user_code"), QStringLiteral("u-9"));
         m_f.peer->route(QStringLiteral("/tickets/new"),
                         RecordingPeer::Reply::json(QByteArrayLiteral(R"({"status": "true"})")).after(30));
+        Navigator::instance()->push(QStringLiteral("TicketsList"));
         Navigator::instance()->push(QStringLiteral("NewTicketScreen"));
+        QSignalSpy sentSignal(Locator::get<TicketController>(), &TicketController::ticketSent);
         NewTicketModel vm;
         vm.start();
         QTRY_VERIFY(!vm.loading());
@@ -220,7 +239,9 @@ private Q_SLOTS:
         vm.send();
         QVERIFY(vm.isSending());
         vm.send(); // a second tap while sending
-        QTRY_COMPARE(Navigator::instance()->screens(), (QStringList{"NewTicketScreen", "TicketsList"}));
+        // The sent form leaves; the list under it loads again to show the new ticket.
+        QTRY_COMPARE(Navigator::instance()->screens(), QStringList{"TicketsList"});
+        QCOMPARE(sentSignal.size(), 1);
         const auto sent = m_f.peer->requestsTo(QStringLiteral("/tickets/new"));
         QCOMPARE(sent.size(), 1);
         QCOMPARE(sent[0].fieldNames(),
@@ -271,8 +292,12 @@ private Q_SLOTS:
         QCOMPARE(vm.subjectError(), QStringLiteral("w:subject w:is_required"));
         QCOMPARE(vm.messageError(), QStringLiteral("w:message w:is_required"));
         QCOMPARE(m_f.errors(), QStringList());
+        // Typing takes the "required" line away at once.
         vm.setSubject(QStringLiteral("Hi"));
+        QCOMPARE(vm.subjectError(), QString());
+        QCOMPARE(vm.messageError(), QStringLiteral("w:message w:is_required"));
         vm.setMessage(QStringLiteral("Body"));
+        QCOMPARE(vm.messageError(), QString());
         vm.chooseDepartment(1); // needs a product
         vm.choosePriority(0);
         vm.send();
@@ -309,15 +334,15 @@ private Q_SLOTS:
         QCOMPARE(sent.field(QStringLiteral("priority")), QString());
     }
 
-    void pageDataFailureKeepsTheLoadingViewUntilRetried()
+    void pageDataFailureOffersARetry()
     {
         m_f.fail(QStringLiteral("/tickets/new/page"), 500);
         NewTicketModel vm;
         vm.start();
         QTRY_COMPARE(m_f.errors(), QStringList{CatalogFixture::w("site_error")});
-        QVERIFY(vm.loading());
+        QCOMPARE(vm.state(), ScreenLoad::Failed);
         m_f.answer(QStringLiteral("/tickets/new/page"), kPageData);
-        vm.retry();
+        vm.start();
         QTRY_VERIFY(!vm.loading());
         QCOMPARE(vm.priorities().size(), 2);
     }

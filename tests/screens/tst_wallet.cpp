@@ -67,7 +67,7 @@ private Q_SLOTS:
         m_f.peer->route(QStringLiteral("/wallet/get"), RecordingPeer::Reply::json(Json{{"status", "ok"}, {"data", walletData(minimum)}}));
         WalletScreenModel vm;
         vm.start();
-        QTRY_COMPARE(vm.state(), WalletScreenModel::Loaded);
+        QTRY_COMPARE(vm.state(), ScreenLoad::Loaded);
         vm.setAmount(QStringLiteral("90000"));
         QVERIFY(vm.checkPrice());
         vm.setAmount(amount);
@@ -107,9 +107,9 @@ private Q_SLOTS:
     {
         m_f.peer->route(QStringLiteral("/wallet/get"), RecordingPeer::Reply::json(Json{{"status", "ok"}, {"data", walletData(50000)}}));
         WalletScreenModel vm;
-        QCOMPARE(vm.state(), WalletScreenModel::Loading);
+        QCOMPARE(vm.state(), ScreenLoad::Loading);
         vm.start();
-        QTRY_COMPARE(vm.state(), WalletScreenModel::Loaded);
+        QTRY_COMPARE(vm.state(), ScreenLoad::Loaded);
         QCOMPARE(m_f.peer->last().fieldNames(), (QStringList{"keyApi", "user_code", "token_device"}));
         QCOMPARE(m_f.peer->last().field(QStringLiteral("user_code")), QStringLiteral("tok"));
         QCOMPARE(vm.balance(), QStringLiteral("500,000"));
@@ -129,7 +129,7 @@ private Q_SLOTS:
         QTest::addColumn<int>("status"); // 0: the connection is reset
         QTest::addColumn<bool>("online");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("no internet") << 200 << false << CatalogFixture::w("internet_req");
+        QTest::newRow("no internet") << 200 << false << CatalogFixture::w("error_internet");
         QTest::newRow("refused") << 500 << true << QStringLiteral("خطا در اتصال به وبسایت");
         QTest::newRow("no answer") << 0 << true << CatalogFixture::w("error_internet");
     }
@@ -142,13 +142,13 @@ private Q_SLOTS:
         m_f.fail(QStringLiteral("/wallet/get"), status);
         WalletScreenModel vm;
         vm.start();
-        QTRY_COMPARE(vm.state(), WalletScreenModel::Failed);
+        QTRY_COMPARE(vm.state(), ScreenLoad::Failed);
         QCOMPARE(m_f.errors(), QStringList{shown});
         // Retry from the loading view.
         m_f.fakes.reachability->reachable = true;
         m_f.peer->route(QStringLiteral("/wallet/get"), RecordingPeer::Reply::json(Json{{"status", "ok"}, {"data", walletData(0)}}));
         vm.start();
-        QTRY_COMPARE(vm.state(), WalletScreenModel::Loaded);
+        QTRY_COMPARE(vm.state(), ScreenLoad::Loaded);
     }
 
     void chargeOutcomes_data()
@@ -177,7 +177,7 @@ private Q_SLOTS:
         QTest::newRow("no answer") << Json() << 0 << true << false << false << "" << QStringList()
                                    << QStringList{CatalogFixture::w("error_internet")};
         QTest::newRow("no internet") << pay << 200 << false << false << false << "" << QStringList()
-                                     << QStringList{CatalogFixture::w("internet_req")};
+                                     << QStringList{CatalogFixture::w("error_internet")};
     }
     void chargeOutcomes()
     {
@@ -194,7 +194,7 @@ private Q_SLOTS:
         Locator::get<MyAccountController>()->setLoaded(true);
         WalletScreenModel vm;
         vm.start();
-        QTRY_COMPARE(vm.state(), WalletScreenModel::Loaded);
+        QTRY_COMPARE(vm.state(), ScreenLoad::Loaded);
         QSignalSpy closed(&vm, &WalletScreenModel::chargeAccepted);
         m_f.fakes.reachability->reachable = online;
         vm.setAmount(QStringLiteral("۲۰۰۰۰"));
@@ -226,7 +226,7 @@ private Q_SLOTS:
         m_f.peer->route(QStringLiteral("/wallet/add"), RecordingPeer::Reply::json(QByteArrayLiteral("{}"), 500).after(100));
         QPointer<WalletScreenModel> vm = new WalletScreenModel;
         vm->start();
-        QTRY_COMPARE(vm->state(), WalletScreenModel::Loaded);
+        QTRY_COMPARE(vm->state(), ScreenLoad::Loaded);
         vm->setAmount(QStringLiteral("5"));
         vm->charge();
         QVERIFY(m_f.peer->waitForRequests(2));

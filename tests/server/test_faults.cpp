@@ -127,10 +127,23 @@ SHOP_TEST(faults_hanging_answers_spare_the_rest)
     CHECK_EQ(dropped.load(), 12);
 }
 
+// "KIND*N": the first N requests misbehave, then the shop recovers, as a retry finds it.
+SHOP_TEST(faults_that_pass)
+{
+    ShopUnderTest s(with_faults({"/categories=500*2"}));
+    CHECK(!categories_answer(s));
+    CHECK(!categories_answer(s));
+    CHECK(categories_answer(s));
+    CHECK(categories_answer(s));
+}
+
 SHOP_TEST(faults_command_line)
 {
-    const auto o = with_faults({"/checkout=html", "/wp-json/zentaro_app/splash=slow:3000", "/ticket/replies=truncated"});
-    REQUIRE(o.faults.size() == 3);
+    const auto o = with_faults({"/checkout=html", "/wp-json/zentaro_app/splash=slow:3000", "/ticket/replies=truncated",
+                                "/tickets=reset*3"});
+    REQUIRE(o.faults.size() == 4);
+    CHECK(o.faults[3].kind == shop::FaultKind::Reset && o.faults[3].times == 3);
+    CHECK(o.faults[0].times == 0);
     CHECK(o.faults[0].path == "/checkout" && o.faults[0].kind == shop::FaultKind::Html);
     CHECK(o.faults[1].path == "/splash" && o.faults[1].kind == shop::FaultKind::Slow && o.faults[1].delayMs == 3000);
     CHECK(o.faults[2].path == "/ticket/replies" && o.faults[2].kind == shop::FaultKind::Truncated);
@@ -140,6 +153,7 @@ SHOP_TEST(faults_command_line)
         {"--fault", "/checkout=slow:"},    {"--fault", "/checkout=slow:-5"},   {"--fault", "/checkout=slow:700000"},
         {"--fault", "=500"},               {"--fault", "/wp-json/zentaro_app/=500"},
         {"--fault", "/checkout=500", "--fault", "/wp-json/zentaro_app/checkout=hang"}, // one fault per endpoint
+        {"--fault", "/checkout=500*"},     {"--fault", "/checkout=500*0"},     {"--fault", "/checkout=*3"},
     };
     for (const auto &args : bad) {
         const auto parsed = shop::parse_options(args);

@@ -1,6 +1,8 @@
 // The request funnel itself: encoding, headers, time-outs, transport failures, answers
 // that are not what they claim, and callers that go away mid-request.
+#include "controllers/checkout_controller.h"
 #include "controllers/home_controller.h"
+#include "core/helpers.h"
 #include "core/locator.h"
 #include "fakes.h"
 #include "recording_peer.h"
@@ -10,6 +12,7 @@
 
 #include <QCoroTask>
 #include <QElapsedTimer>
+#include <QNetworkAccessManager>
 #include <QPointer>
 #include <QTcpServer>
 #include <QTemporaryDir>
@@ -73,9 +76,9 @@ private Q_SLOTS:
         }
     }
 
-    void endpointWithLimitGivesUp()
+    void normalLimitGivesUp()
     {
-        // Shrunk from 35 s; the client limit stays far away so only the endpoint limit can fire.
+        // Shrunk from 35 s; the patient limit stays far away so only the normal one can fire.
         (*m_client)->setTimeouts({150ms, 20s});
         m_peer->setDefault(RecordingPeer::Reply::json(QByteArrayLiteral(R"({"data":1})")).after(600));
         QElapsedTimer clock;
@@ -86,8 +89,8 @@ private Q_SLOTS:
         QCOMPARE(limited.error().limit, 150ms);
         QVERIFY2(clock.elapsed() < 600, "gave up only after the answer was due");
 
-        // The same slow answer reaches an endpoint without that limit.
-        const Result patient = QCoro::waitFor(homeService::getPageInfo(3));
+        // The same slow answer reaches the order, which may wait longer.
+        const Result patient = QCoro::waitFor(Locator::get<CheckoutController>()->setOrder(QStringLiteral("cod")));
         QVERIFY(patient);
         QVERIFY(patient->ok());
     }
@@ -95,19 +98,23 @@ private Q_SLOTS:
     void productionLimits()
     {
         QCOMPARE((*m_client)->timeoutFor(u"/splash"), 35s);
-        QCOMPARE((*m_client)->timeoutFor(u"/wallet/add"), 35s);
-        QCOMPARE((*m_client)->timeoutFor(u"/product"), 120s);
+        QCOMPARE((*m_client)->timeoutFor(u"/product"), 35s);
+        QCOMPARE((*m_client)->timeoutFor(u"/checkout"), 90s);
+        QCOMPARE((*m_client)->timeoutFor(u"/auth/saveProfile"), 90s);
     }
 
     void connectionFailures_data()
     {
         QTest::addColumn<int>("mode");
-        QTest::newRow("reset by the peer") << 0;
-        QTest::newRow("nobody listening") << 1;
+        QTest::addColumn<int>("kind");
+        // A reset may come after the shop took the request; a refusal means nothing was sent.
+        QTest::newRow("reset by the peer") << 0 << int(TransportError::Connection);
+        QTest::newRow("nobody listening") << 1 << int(TransportError::Refused);
     }
     void connectionFailures()
     {
         QFETCH(int, mode);
+        QFETCH(int, kind);
         if (mode == 0) {
             m_peer->setDefault(RecordingPeer::Reply::reset());
         } else {
@@ -117,9 +124,12 @@ private Q_SLOTS:
             closed.close();
             m_client = std::make_unique<TestClient>(QStringLiteral("http://127.0.0.1:%1/wp-json/zentaro_app").arg(port));
         }
+        QElapsedTimer clock;
+        clock.start();
         const Result r = QCoro::waitFor(homeService::getCategories());
         QVERIFY(!r);
-        QCOMPARE(r.error().kind, TransportError::Connection);
+        QCOMPARE(int(r.error().kind), kind);
+        QVERIFY2(clock.elapsed() < 5000, "a dead connection must fail at once, not at the time limit");
         // Reading through the error gives a harmless failure envelope, never a crash.
         QVERIFY(!r->ok());
         QVERIFY(r->data().is_null());
@@ -154,10 +164,29 @@ private Q_SLOTS:
         QVERIFY(r);
     }
 
-    // A trickle that keeps the silence limit away still ends at the whole-time deadline.
-    void wholeDeadline()
+    // The demo shop on this machine answers with no network up; a shop elsewhere does not.
+    void connectivityTestFollowsTheShopsAddress_data()
     {
-        (*m_client)->setTimeouts({35s, 20s, 200ms});
+        QTest::addColumn<QString>("base");
+        QTest::addColumn<bool>("sent");
+        QTest::newRow("loopback address") << QStringLiteral("http://127.0.0.1:9/wp-json/x") << true;
+        QTest::newRow("localhost") << QStringLiteral("http://localhost:9/wp-json/x") << true;
+        QTest::newRow("shop on the web") << QStringLiteral("https://shop.example/wp-json/x") << false;
+    }
+    void connectivityTestFollowsTheShopsAddress()
+    {
+        QFETCH(QString, base);
+        m_fakes.reachability->reachable = false;
+        HttpClient client(std::make_unique<QNetworkAccessManager>(), base);
+        client.install();
+        QTEST(QCoro::waitFor(isInternetConnetcted()), "sent");
+        m_client->install();
+    }
+
+    // No screen waits past its limit, whatever the endpoint: the page info once had none.
+    void everyEndpointHasALimit()
+    {
+        (*m_client)->setTimeouts({200ms, 20s});
         m_peer->setDefault(RecordingPeer::Reply::never());
         QElapsedTimer clock;
         clock.start();

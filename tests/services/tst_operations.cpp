@@ -40,7 +40,7 @@ struct Op
     QString fields;
     QString success; // envelope for kAnswer
     QString failure; // envelope for HTTP 500
-    bool limited;    // has the 35-second limit
+    bool patient;    // may wait 90 seconds instead of 35
     bool multipart = false;
 };
 
@@ -77,19 +77,19 @@ QList<std::pair<QString, Op>> operations()
     return {
         {s("splash"),
          {[=] { return splashService::getInitDataApp(caller, s("value"), {}, {}, {}); }, s("/splash"),
-          s("key=$KEY&token=caller-tok&token_device=value&android_version=&model=&app_ver="), B, fFixed, true}},
+          s("key=$KEY&token=caller-tok&token_device=value&android_version=&model=&app_ver="), B, fFixed, false}},
         {s("categories"),
          {[] { return homeService::getCategories(); }, s("/categories"), s("key=$KEY&token_device=$DEV&user_code=$USER"),
-          B, fSE, true}},
+          B, fSE, false}},
         {s("sub categories"),
          {[=] { return homeService::getSubCategories(s("7"), s("price_desc"), caller, 3); }, s("/sub_categories"),
-          s("key=$KEY&cat_id=7&sort=price_desc&user_code=caller-tok&token_device=$DEV&pageKey=3"), B, fSE, true}},
+          s("key=$KEY&cat_id=7&sort=price_desc&user_code=caller-tok&token_device=$DEV&pageKey=3"), B, fSE, false}},
         {s("page info"),
          {[] { return homeService::getPageInfo(12); }, s("/page_info"), s("user_code=$USER&id=12&key=$KEY&token_device=$DEV"),
           B, fSE, false}},
         {s("search"),
          {[=] { return BasicServiceApi::search(s("کفش ورزشی")); }, s("/search"),
-          s("keyApi=$KEY&val=کفش ورزشی&token_device=$DEV&user_token=$USER"), O, fSE, true}},
+          s("keyApi=$KEY&val=کفش ورزشی&token_device=$DEV&user_token=$USER"), O, fSE, false}},
         {s("blog"),
          {[] { return BasicServiceApi::getPostCatsInfo(); }, s("/blog"), s("token_device=$DEV&keyApi=$KEY&user_token=$USER"),
           O, fSE, false}},
@@ -149,7 +149,7 @@ QList<std::pair<QString, Op>> operations()
          {[] { return ctl<CheckoutController>()->removePartialPayment(); }, s("/wallet/remove"), keyUser, B, fSE, false}},
         {s("checkout"),
          {[=] { return ctl<CheckoutController>()->setOrder(s("zarinpal")); }, s("/checkout"), userDev + s("&gateway=zarinpal"),
-          W, fAEC, false}},
+          W, fAEC, true}},
         {s("tickets"),
          {[] { return ctl<TicketController>()->getTickets(3); }, s("/tickets"), s("keyApi=$KEY&user_token=$USER&page=3"), B,
           fSE, false}},
@@ -200,7 +200,7 @@ QList<std::pair<QString, Op>> operations()
           s("/auth/saveProfile"),
           s("token_device=$DEV&l_name=احمدی&f_name=سارا&email=s@x.ir&phone=09120000000&password=pw&d_name=سارا "
             "ا&r_pass=pw2&user_code=caller-tok&key=$KEY"),
-          B, fEI, false}},
+          B, fEI, true}},
         {s("save profile with picture"),
          {[=] {
               return authServiceApi::saveProfile(s("احمدی"), s("سارا"), s("s@x.ir"), s("pw"), s("pw2"), U, s("سارا ا"), caller,
@@ -209,7 +209,7 @@ QList<std::pair<QString, Op>> operations()
           s("/auth/saveProfile"),
           s("key=$KEY&l_name=احمدی&f_name=سارا&email=s@x.ir&phone=09120000000&password=pw&d_name=سارا "
             "ا&r_pass=pw2&user_code=caller-tok&token_device=$DEV"),
-          B, fEI, false, true}},
+          B, fEI, true, true}},
         {s("my account"),
          {[] { return ctl<MyAccountController>()->getInitDataMyaccount(); }, s("/myaccount"), keyUser, B, fSE, false}},
         {s("orders"),
@@ -218,13 +218,13 @@ QList<std::pair<QString, Op>> operations()
          {[] { return ctl<MyAccountController>()->getFavorites(); }, s("/myaccount/favorites"), keyUser, B, fSE, false}},
         {s("notifications"),
          {[] { return MyaccountService::Notifications(); }, s("/notifications"), s("keyApi=$KEY&token_device=$DEV&user_code=$USER"),
-          O, fSE, true}},
+          O, fSE, false}},
         {s("wallet get"),
          {[=] { return walletService::getInitData(caller); }, s("/wallet/get"), s("keyApi=$KEY&user_code=caller-tok&token_device=$DEV"),
-          O, fFixed, true}},
+          O, fFixed, false}},
         {s("wallet add"),
          {[=] { return walletService::addWallet(caller, s("50,000")); }, s("/wallet/add"),
-          s("keyApi=$KEY&user_code=caller-tok&credit_velora_wallet=50,000&token_device=$DEV"), O, fFixed, true}},
+          s("keyApi=$KEY&user_code=caller-tok&credit_velora_wallet=50,000&token_device=$DEV"), O, fFixed, false}},
     };
 }
 
@@ -376,7 +376,7 @@ private Q_SLOTS:
         const Result r = QCoro::waitFor(op.call());
         QVERIFY(!r);
         QCOMPARE(r.error().kind, TransportError::Timeout);
-        QCOMPARE(r.error().limit, op.limited ? 20ms : 60ms);
+        QCOMPARE(r.error().limit, op.patient ? 60ms : 20ms);
     }
 
     void transportFailureIsNoEnvelope_data() { operationRows(); }

@@ -44,8 +44,10 @@ bool FakeUrlLauncher::canOpen(const QUrl &url) const
 
 bool FakeUrlLauncher::open(const QUrl &url, Mode mode)
 {
-    opened.append({url, mode});
-    return true;
+    if (works) {
+        opened.append({url, mode});
+    }
+    return works;
 }
 
 QCoro::Task<QString> FakeFilePicker::pick(QStringList extensions)

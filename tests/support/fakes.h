@@ -35,6 +35,7 @@ public:
     bool canOpen(const QUrl &url) const override;
     bool open(const QUrl &url, Mode mode) override;
     QVector<QPair<QUrl, Mode>> opened;
+    bool works = true; // false: a desktop with no browser
 };
 
 class FakeShareSheet : public ShareSheet

@@ -1,5 +1,7 @@
 #include "recording_peer.h"
 
+#include "core/helpers.h"
+
 #include "core/app_entry.h"
 #include "services/http_client.h"
 
@@ -461,6 +463,8 @@ void RecordingPeer::answer(QTcpSocket *socket, const Reply &reply)
 TestClient::TestClient(const QString &base)
     : m_client(orvanta::makeClient(base))
 {
+    // The peer stands in for a shop anywhere: tests of the offline paths keep their meaning.
+    setShopOnThisMachine(false);
     QObject::connect(&m_client->manager(), &QNetworkAccessManager::finished, &m_client->manager(),
                      [this](QNetworkReply *reply) {
                          if (!reply->url().path().endsWith(RecordingPeer::markerPath())) {
@@ -479,6 +483,7 @@ TestClient::~TestClient() = default;
 void TestClient::install()
 {
     m_client->install();
+    setShopOnThisMachine(false);
 }
 
 bool TestClient::waitForFinished(int count, int timeoutMs)

@@ -3,6 +3,7 @@
 #include "core/helpers.h"
 #include "platform/platform.h"
 #include "screens/auth/sign_in.h"
+#include "screens/common/ask.h"
 #include "services/auth_service.h"
 #include "screens/common/show_failure.h"
 
@@ -104,21 +105,12 @@ void CodeEntry::resend(const QString &username)
 
 QCoro::Task<> CodeEntry::resendCode(QString username)
 {
-    QPointer self(this);
-    const bool online = co_await isInternetConnetcted();
-    if (!self) {
+    const auto call = [username] { return authServiceApi::resendCode(username); };
+    const auto answer = co_await ask(this, call);
+    if (!answer) {
         co_return;
     }
-    if (!online) {
-        errorSnack(signin::w("error_internet"));
-        setResending(false);
-        Q_EMIT resendFailed();
-        co_return;
-    }
-    const Result r = co_await authServiceApi::resendCode(username);
-    if (!self) {
-        co_return;
-    }
+    const Result &r = *answer;
     if (showFailure(r)) {
         setResending(false);
         Q_EMIT resendFailed();

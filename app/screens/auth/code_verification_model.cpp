@@ -4,6 +4,7 @@
 #include "core/helpers.h"
 #include "core/locator.h"
 #include "screens/auth/sign_in.h"
+#include "screens/common/ask.h"
 #include "services/auth_service.h"
 #include "screens/common/show_failure.h"
 
@@ -71,21 +72,12 @@ void CodeVerificationModel::verify(const QString &displayName, const QString &re
 
 QCoro::Task<> CodeVerificationModel::loginUser(QString displayName, QString referral)
 {
-    QPointer self(this);
-    const bool online = co_await isInternetConnetcted();
-    if (!self) {
+    const auto call = [this, displayName, referral] { return authServiceApi::loginUser(m_entry.code(), username(), displayName, referral); };
+    const auto answer = co_await ask(this, call);
+    if (!answer) {
         co_return;
     }
-    if (!online) {
-        setBusy(false);
-        setCaption("code_verifcation_btn");
-        transportFailureSnack();
-        co_return;
-    }
-    const Result r = co_await authServiceApi::loginUser(m_entry.code(), username(), displayName, referral);
-    if (!self) {
-        co_return;
-    }
+    const Result &r = *answer;
     if (!showFailure(r) && signin::complete(r, false)) {
         co_return;
     }

@@ -8,6 +8,7 @@
 #include "platform/platform_services.h"
 #include "screens/auth/sign_in.h"
 #include "models/link_target.h"
+#include "screens/common/ask.h"
 #include "services/auth_service.h"
 #include "screens/common/show_failure.h"
 
@@ -123,20 +124,12 @@ void LoginScreenModel::submit(const QString &identifier)
 
 QCoro::Task<> LoginScreenModel::checkUser(QString identifier)
 {
-    QPointer self(this);
-    const bool online = co_await isInternetConnetcted();
-    if (!self) {
+    const auto call = [identifier] { return authServiceApi::checkUSer(identifier); };
+    const auto answer = co_await ask(this, call);
+    if (!answer) {
         co_return;
     }
-    if (!online) {
-        setSending(false);
-        transportFailureSnack();
-        co_return;
-    }
-    const Result r = co_await authServiceApi::checkUSer(identifier);
-    if (!self) {
-        co_return;
-    }
+    const Result &r = *answer;
     setSending(false);
     if (showFailure(r)) {
         co_return;

@@ -5,6 +5,7 @@
 #include "core/locator.h"
 #include "core/navigator.h"
 #include "screens/auth/sign_in.h"
+#include "screens/common/ask.h"
 #include "services/auth_service.h"
 #include "screens/common/show_failure.h"
 
@@ -44,20 +45,12 @@ void PasswordRecoveryModel::failed()
 
 QCoro::Task<> PasswordRecoveryModel::recoveryCode(QString identifier)
 {
-    QPointer self(this);
-    const bool online = co_await isInternetConnetcted();
-    if (!self) {
+    const auto call = [identifier] { return authServiceApi::recoveryCode(identifier); };
+    const auto answer = co_await ask(this, call);
+    if (!answer) {
         co_return;
     }
-    if (!online) {
-        failed();
-        transportFailureSnack();
-        co_return;
-    }
-    const Result r = co_await authServiceApi::recoveryCode(identifier);
-    if (!self) {
-        co_return;
-    }
+    const Result &r = *answer;
     if (showFailure(r)) {
         failed();
         co_return;

@@ -4,6 +4,7 @@
 #include "core/helpers.h"
 #include "core/locator.h"
 #include "screens/auth/sign_in.h"
+#include "screens/common/ask.h"
 #include "services/auth_service.h"
 #include "screens/common/show_failure.h"
 
@@ -40,21 +41,12 @@ void PasswordScreenModel::submit(const QString &password)
 
 QCoro::Task<> PasswordScreenModel::checkPass(QString password)
 {
-    QPointer self(this);
-    const bool online = co_await isInternetConnetcted();
-    if (!self) {
+    const auto call = [this, password] { return authServiceApi::checkPass(username(), password); };
+    const auto answer = co_await ask(this, call);
+    if (!answer) {
         co_return;
     }
-    if (!online) {
-        setBusy(false);
-        setCaption("code_verifcation_btn");
-        transportFailureSnack();
-        co_return;
-    }
-    const Result r = co_await authServiceApi::checkPass(username(), password);
-    if (!self) {
-        co_return;
-    }
+    const Result &r = *answer;
     if (!showFailure(r) && signin::complete(r, true)) {
         co_return;
     }

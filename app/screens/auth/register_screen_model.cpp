@@ -4,6 +4,7 @@
 #include "core/helpers.h"
 #include "core/locator.h"
 #include "screens/auth/sign_in.h"
+#include "screens/common/ask.h"
 #include "services/auth_service.h"
 #include "screens/common/show_failure.h"
 
@@ -34,21 +35,12 @@ void RegisterScreenModel::submit(const QString &displayName, const QString &pass
 
 QCoro::Task<> RegisterScreenModel::registerUser(QString displayName, QString password, QString referral)
 {
-    QPointer self(this);
-    const bool online = co_await isInternetConnetcted();
-    if (!self) {
+    const auto call = [this, displayName, password, referral] { return authServiceApi::registerUser(username(), displayName, password, referral); };
+    const auto answer = co_await ask(this, call);
+    if (!answer) {
         co_return;
     }
-    if (!online) {
-        setBusy(false);
-        setButtonText(signin::w("code_verifcation_btn"));
-        transportFailureSnack();
-        co_return;
-    }
-    const Result r = co_await authServiceApi::registerUser(username(), displayName, password, referral);
-    if (!self) {
-        co_return;
-    }
+    const Result &r = *answer;
     if (!showFailure(r) && signin::complete(r, true)) {
         co_return;
     }

@@ -2,6 +2,7 @@
 
 #include "core/helpers.h"
 #include "screens/auth/sign_in.h"
+#include "screens/common/ask.h"
 #include "services/auth_service.h"
 #include "screens/common/show_failure.h"
 
@@ -48,20 +49,12 @@ void SetPasswordModel::failed()
 
 QCoro::Task<> SetPasswordModel::resetPass(QString password)
 {
-    QPointer self(this);
-    const bool online = co_await isInternetConnetcted();
-    if (!self) {
+    const auto call = [this, password] { return authServiceApi::resetPass(username(), m_entry.code(), password); };
+    const auto answer = co_await ask(this, call);
+    if (!answer) {
         co_return;
     }
-    if (!online) {
-        failed();
-        transportFailureSnack();
-        co_return;
-    }
-    const Result r = co_await authServiceApi::resetPass(username(), m_entry.code(), password);
-    if (!self) {
-        co_return;
-    }
+    const Result &r = *answer;
     if (!showFailure(r) && signin::complete(r, false)) {
         co_return;
     }

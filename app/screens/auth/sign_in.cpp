@@ -5,6 +5,7 @@
 #include "core/helpers.h"
 #include "core/locator.h"
 #include "core/navigator.h"
+#include "models/countdown_parts.h"
 
 #include <algorithm>
 
@@ -43,12 +44,8 @@ constexpr qint64 kMax = 99 * 3600 + 59 * 60 + 59;
 
 int countdownSeconds(const Json &data)
 {
-    const auto part = [&data](const char *key) -> qint64 {
-        bool ok = false;
-        const qint64 n = json::text(data, key).trimmed().toLongLong(&ok);
-        return ok ? std::clamp<qint64>(n, 0, kMax) : 0;
-    };
-    return int(std::min(kMax, part("h") * 3600 + part("i") * 60 + part("s")));
+    return int(::countdownSeconds(
+        {{json::at(data, "h"), 3600}, {json::at(data, "i"), 60}, {json::at(data, "s"), 1}}, kMax));
 }
 
 } // namespace signin

@@ -6,6 +6,7 @@
 #include "core/locator.h"
 #include "core/navigator.h"
 #include "models/server_lists.h"
+#include "screens/common/ask.h"
 #include "services/basic_service.h"
 #include "screens/common/show_failure.h"
 
@@ -42,20 +43,12 @@ void BlogScreenModel::openCategory(const QVariant &id)
 
 QCoro::Task<bool> BlogScreenModel::fetch()
 {
-    QPointer self(this);
-    const bool online = co_await isInternetConnetcted();
-    if (!self) {
+    const auto call = [] { return BasicServiceApi::getPostCatsInfo(); };
+    const auto r = co_await ask(this, call);
+    if (!r || showFailure(*r)) {
         co_return false;
     }
-    if (!online) {
-        errorSnack(word(QStringLiteral("error_internet")));
-        co_return false;
-    }
-    const Result r = co_await BasicServiceApi::getPostCatsInfo();
-    if (!self || showFailure(r)) {
-        co_return false;
-    }
-    m_categories = listAt(r->data(), "list_cat");
+    m_categories = listAt((*r)->data(), "list_cat");
     Q_EMIT categoriesChanged();
     co_return true;
 }

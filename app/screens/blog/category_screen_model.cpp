@@ -4,6 +4,7 @@
 #include "core/helpers.h"
 #include "core/navigator.h"
 #include "models/server_lists.h"
+#include "screens/common/ask.h"
 #include "services/basic_service.h"
 #include "screens/common/show_failure.h"
 
@@ -56,20 +57,13 @@ void CategoryScreenModel::openChild(const QVariant &id)
 
 QCoro::Task<bool> CategoryScreenModel::fetch()
 {
-    QPointer self(this);
-    const bool online = co_await isInternetConnetcted();
-    if (!self) {
+    const auto call = [this] { return BasicServiceApi::getPostInCat(m_catId); };
+    const auto r = co_await ask(this, call);
+    if (!r || showFailure(*r)) {
         co_return false;
     }
-    if (!online) {
-        errorSnack(word(QStringLiteral("error_internet")));
-        co_return false;
-    }
-    const Result r = co_await BasicServiceApi::getPostInCat(m_catId);
-    if (!self || showFailure(r)) {
-        co_return false;
-    }
-    m_data = r->data().is_object() ? r->data() : Json::object();
+    const Json &data = (*r)->data();
+    m_data = data.is_object() ? data : Json::object();
     m_posts = json::toVariant(listAt(m_data, "list_posts")).toList();
     Q_EMIT dataChanged();
     co_return true;

@@ -6,6 +6,7 @@
 #include "core/locator.h"
 #include "core/navigator.h"
 #include "models/server_lists.h"
+#include "screens/common/ask.h"
 #include "services/basic_service.h"
 #include "services/procut_service.h"
 #include "screens/common/show_failure.h"
@@ -107,44 +108,30 @@ void ListCommentPostModel::setFieldError(const QString &text)
 
 QCoro::Task<bool> ListCommentPostModel::fetch()
 {
-    QPointer self(this);
-    const bool online = co_await isInternetConnetcted();
-    if (!self) {
+    const auto call = [this] { return BasicServiceApi::PostListComment(m_postId); };
+    const auto r = co_await ask(this, call);
+    if (!r || showFailure(*r)) {
         co_return false;
     }
-    if (!online) {
-        errorSnack(word(QStringLiteral("site_error")));
-        co_return false;
-    }
-    const Result r = co_await BasicServiceApi::PostListComment(m_postId);
-    if (!self || showFailure(r)) {
-        co_return false;
-    }
-    m_data = r->data().is_object() ? r->data() : Json::object();
+    const Json &data = (*r)->data();
+    m_data = data.is_object() ? data : Json::object();
     Q_EMIT listChanged();
     co_return true;
 }
 
 QCoro::Task<> ListCommentPostModel::saveComment()
 {
-    QPointer self(this);
-    const bool online = co_await isInternetConnetcted();
-    if (!self) {
+    // Post comments share the review endpoint: the post id in the product-id field, no rating.
+    const auto call = [this] {
+        return procutServiceApi::saveComment(api::userCode(), m_postId, QStringLiteral("false"), m_comment);
+    };
+    const auto r = co_await ask(this, call);
+    if (!r) {
         co_return;
     }
-    if (!online) {
-        errorSnack(word(QStringLiteral("text_nonet")));
-    } else {
-        // Post comments share the review endpoint: the post id in the product-id field, no rating.
-        const Result r = co_await procutServiceApi::saveComment(api::userCode(), m_postId, QStringLiteral("false"),
-                                                                m_comment);
-        if (!self) {
-            co_return;
-        }
-        if (!showFailure(r)) {
-            sucSnack(r->message());
-            setComment({});
-        }
+    if (!showFailure(*r)) {
+        sucSnack((*r)->message());
+        setComment({});
     }
     setSending(false);
     Q_EMIT finished();

@@ -6,6 +6,7 @@
 #include "models/rich_text.h"
 #include "models/server_lists.h"
 #include "platform/platform_services.h"
+#include "screens/common/ask.h"
 #include "services/basic_service.h"
 #include "screens/common/show_failure.h"
 
@@ -78,19 +79,12 @@ void PostScreenModel::openPost(const QVariant &id)
 
 QCoro::Task<bool> PostScreenModel::fetch()
 {
-    QPointer self(this);
-    const bool online = co_await isInternetConnetcted();
-    if (!self) {
+    const auto call = [this] { return BasicServiceApi::getPostInfo(m_postId); };
+    const auto answer = co_await ask(this, call);
+    if (!answer || showFailure(*answer)) {
         co_return false;
     }
-    if (!online) {
-        errorSnack(word(QStringLiteral("error_internet")));
-        co_return false;
-    }
-    const Result r = co_await BasicServiceApi::getPostInfo(m_postId);
-    if (!self || showFailure(r)) {
-        co_return false;
-    }
+    const Result &r = *answer;
     auto post = Post::fromJson(json::at(r->data(), "post"));
     if (!post) {
         // A post without its title or link cannot be shown.

@@ -3,6 +3,8 @@
 #include "core/helpers.h"
 #include "core/navigator.h"
 #include "models/server_lists.h"
+#include "screens/common/ask.h"
+#include "screens/common/show_failure.h"
 #include "services/home_service.h"
 
 #include <QPointer>
@@ -119,35 +121,17 @@ QCoro::Task<> SubCategoryModel::fetch(int page, quint64 generation)
 {
     m_fetching = true;
     QPointer self(this);
-    const Result r = co_await homeService::getSubCategories(m_catId, m_sort, api::userCode(), page);
-    if (!self || generation != m_generation) {
+    const auto call = [this, page] { return homeService::getSubCategories(m_catId, m_sort, api::userCode(), page); };
+    const auto r = co_await ask(this, call);
+    if (!r || !self || generation != m_generation) {
         co_return;
     }
-    if (!r) {
-        transportFailureSnack();
+    if (showFailure(*r) || !(*r)->data().is_object()) {
         fail(page);
-        co_return;
-    }
-    const bool online = co_await isInternetConnetcted();
-    if (!self || generation != m_generation) {
         co_return;
     }
     m_fetching = false;
-    if (!online) {
-        errorSnack(word(QStringLiteral("error_internet")));
-        fail(page);
-        co_return;
-    }
-    if (!r->ok()) {
-        errorSnack(r->failureText());
-        fail(page);
-        co_return;
-    }
-    if (!r->data().is_object()) {
-        fail(page);
-        co_return;
-    }
-    apply(r->data(), page);
+    apply((*r)->data(), page);
 }
 
 void SubCategoryModel::apply(const Json &data, int page)

@@ -44,6 +44,12 @@ CartLines::Plus CartLines::plus(int row) const
     return !limit || inCart(row) < *limit ? PlusIncrease : PlusRefuse;
 }
 
+bool CartLines::beyondStock(int row, int quantity) const
+{
+    const auto limit = CartStepper::stockLimit(json::at(item(row), "stock"));
+    return limit && quantity > *limit;
+}
+
 int CartLines::rowOf(const QString &id) const
 {
     for (int row = 0; row < count(); ++row) {
@@ -81,8 +87,11 @@ QVariant CartLines::data(const QModelIndex &index, int role) const
         return lines;
     }
     case OnSaleRole: {
+        // Shops send the discount as a number or as its text ("17").
         const Json &d = json::at(it, "discount");
-        return d.is_number() && d.get<double>() > 0;
+        bool ok = d.is_number();
+        const double value = ok ? d.get<double>() : json::text(d).trimmed().toDouble(&ok);
+        return ok && value > 0;
     }
     case SellPriceRole:
         return json::text(it, "sell_price");

@@ -48,6 +48,8 @@ public:
     [[nodiscard]] const Json &item(int row) const;
     [[nodiscard]] QString itemId(int row) const { return json::text(item(row), "id"); }
     [[nodiscard]] int inCart(int row) const;
+    // More than the shop holds of the item in `row`: refused here, as "+" is at the limit.
+    [[nodiscard]] bool beyondStock(int row, int quantity) const;
     [[nodiscard]] Plus plus(int row) const;
     // The row of an item id; -1 when the list does not hold it.
     [[nodiscard]] int rowOf(const QString &id) const;

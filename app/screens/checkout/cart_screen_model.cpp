@@ -5,7 +5,9 @@
 #include "core/helpers.h"
 #include "core/locator.h"
 #include "core/navigator.h"
+#include "models/cart_stepper.h"
 #include "screens/checkout/checkout_links.h"
+#include "screens/common/ask.h"
 #include "services/cart_services.h"
 #include "screens/common/show_failure.h"
 
@@ -16,6 +18,17 @@ CartScreenModel::CartScreenModel(QObject *parent)
 {
     m_inputCart = json::at(Locator::get<HomeController>()->settings(), "input_cart") == Json(true);
     connect(Navigator::instance(), &Navigator::popped, this, &CartScreenModel::onPopped);
+    // The cart changed elsewhere (a quick add from the suggestions, an order placed): the
+    // screen shows it at once. Changes of its own are drawn by their own answers.
+    auto *cart = Locator::get<CartController>();
+    connect(cart, &CartController::cartChanged, this, [this, cart] {
+        if (m_busy || (m_view != Empty && m_view != Items)) {
+            return;
+        }
+        m_lines.reset(cart->cart(), m_inputCart);
+        setCartTotal(cart->total());
+        showLines();
+    });
 }
 
 bool CartScreenModel::cartTotalNumeric() const
@@ -142,6 +155,11 @@ void CartScreenModel::submitQuantity(int row, const QString &text)
         m_lines.setQuantityText(row, QString::number(m_lines.inCart(row)));
         return;
     }
+    if (const auto typed = CartStepper::parseQuantity(text); typed && m_lines.beyondStock(row, *typed)) {
+        errorSnack(word(QStringLiteral("alert_error_more")));
+        m_lines.setQuantityText(row, QString::number(m_lines.inCart(row)));
+        return;
+    }
     m_lines.setQuantityText(row, text);
     send(row, text, Change::Typed);
 }
@@ -158,20 +176,12 @@ QCoro::Task<> CartScreenModel::send(int row, QString quantity, Change change)
         }
     };
 
-    const bool online = co_await isInternetConnetcted();
-    if (!self) {
+    const auto call = [id, quantity] { return CartSrvices::update(api::userCode(), id, quantity); };
+    const auto answer = co_await ask(this, call);
+    if (!answer) {
         co_return;
     }
-    if (!online) {
-        errorSnack(word(QStringLiteral("internet_req")));
-        restore();
-        setBusy(false);
-        co_return;
-    }
-    const Result r = co_await CartSrvices::update(api::userCode(), id, quantity);
-    if (!self) {
-        co_return;
-    }
+    const Result &r = *answer;
     if (showFailure(r)) {
         restore();
         setBusy(false);

@@ -1,12 +1,10 @@
 #include "screens/checkout/checkout_screen_model.h"
 
-#include "controllers/cart_controller.h"
 #include "controllers/checkout_controller.h"
-#include "controllers/myaccount_controller.h"
 #include "core/helpers.h"
 #include "core/locator.h"
-#include "core/navigator.h"
-#include "screens/checkout/checkout_links.h"
+#include "screens/checkout/order_placement.h"
+#include "screens/common/show_failure.h"
 
 #include <QPointer>
 
@@ -28,8 +26,19 @@ CheckoutScreenModel::CheckoutScreenModel(QObject *parent)
     , m_totalText(checkout()->total())
     , m_couponOn(!checkout()->coupon().isEmpty())
     , m_couponText(checkout()->coupon())
-    , m_partialOn(!checkout()->partialMessage().isEmpty())
+    , m_partialOn(checkout()->partialApplied())
 {
+    // The order is the app's, not this screen's: another checkout screen may have sent one.
+    auto *order = Locator::get<OrderPlacement>();
+    connect(order, &OrderPlacement::stageChanged, this, [this] {
+        Q_EMIT isSendingChanged();
+        Q_EMIT canSendChanged();
+    });
+    // Nothing more goes out from a checkout whose order is in.
+    connect(order, &OrderPlacement::orderPlaced, this, [this] {
+        m_placed = true;
+        Q_EMIT canSendChanged();
+    });
     const QString wallet = checkout()->wallet();
     for (const Json &g : checkout()->gateways()) {
         const QString key = json::text(g, "key");
@@ -47,15 +56,6 @@ void CheckoutScreenModel::setBusy(bool v)
     if (m_isBusy != v) {
         m_isBusy = v;
         Q_EMIT isBusyChanged();
-        Q_EMIT canSendChanged();
-    }
-}
-
-void CheckoutScreenModel::setSending(bool v)
-{
-    if (m_isSending != v) {
-        m_isSending = v;
-        Q_EMIT isSendingChanged();
         Q_EMIT canSendChanged();
     }
 }
@@ -104,15 +104,17 @@ void CheckoutScreenModel::selectGateWay(const QString &key)
 void CheckoutScreenModel::applyCoupon(const QString &code)
 {
     // One total-changing request at a time, and none once the order is on its way.
-    if (m_isBusy || m_isSending) {
+    // An empty code would only ask the shop to refuse it.
+    const QString trimmed = code.trimmed();
+    if (m_isBusy || isSending() || trimmed.isEmpty()) {
         return;
     }
-    sendCoupon(Coupon::Apply, code);
+    sendCoupon(Coupon::Apply, trimmed);
 }
 
 void CheckoutScreenModel::setCouponOn(bool on)
 {
-    if (m_isBusy || m_isSending || on == m_couponOn) {
+    if (m_isBusy || isSending() || on == m_couponOn) {
         // The view's switch follows couponOn back.
         Q_EMIT couponOnChanged();
         return;
@@ -128,7 +130,7 @@ void CheckoutScreenModel::setCouponOn(bool on)
 
 void CheckoutScreenModel::setPartialOn(bool on)
 {
-    if (m_isBusy || m_isSending || on == m_partialOn) {
+    if (m_isBusy || isSending() || on == m_partialOn) {
         Q_EMIT partialOnChanged();
         return;
     }
@@ -159,7 +161,7 @@ QCoro::Task<> CheckoutScreenModel::sendCoupon(Coupon what, QString code)
             setCouponText(code);
             setCouponOnFlag(true);
         }
-        connectFailure();
+        showFailure(r);
         co_return;
     }
     if (r->ok()) {
@@ -198,9 +200,14 @@ QCoro::Task<> CheckoutScreenModel::sendPartial(bool on)
     if (!r || !r->ok()) {
         // The share is as it was on the shop: so is the switch.
         setPartialOnFlag(!on);
-        connectFailure();
+        if (r) {
+            connectFailure();
+        } else {
+            showFailure(r);
+        }
         co_return;
     }
+    checkout()->setPartialApplied(on);
     const QString total = json::text(r->data(), "total");
     checkout()->setTotal(total);
     setTotalText(total);
@@ -211,55 +218,13 @@ QCoro::Task<> CheckoutScreenModel::sendPartial(bool on)
 
 void CheckoutScreenModel::send()
 {
-    // One press, one order.
-    if (!canSend()) {
-        return;
+    // One press, one order, and one order at a time in the whole app.
+    if (canSend()) {
+        Locator::get<OrderPlacement>()->place(m_gatewayKey);
     }
-    sendOrder();
 }
 
-QCoro::Task<> CheckoutScreenModel::sendOrder()
+bool CheckoutScreenModel::isSending() const
 {
-    QPointer self(this);
-    setSending(true);
-    const Result r = co_await checkout()->setOrder(m_gatewayKey);
-    if (!self) {
-        co_return;
-    }
-    if (!r) {
-        setSending(false);
-        connectFailure();
-        co_return;
-    }
-    // Only a map saying whether a payment follows is an order; anything else keeps the cart.
-    const Json &data = r->data();
-    if (r->ok() && json::at(data, "payment").is_boolean()) {
-        placed(data);
-        co_return;
-    }
-    setSending(false);
-    const QString message = r->failureText();
-    errorSnack(message.isEmpty() ? word(QStringLiteral("alert_error_connect")) : message);
-}
-
-void CheckoutScreenModel::placed(const Json &data)
-{
-    checkout()->setCouponCode({});
-    m_placed = true;
-    Locator::get<CartController>()->orderPlaced();
-    auto *account = Locator::get<MyAccountController>();
-    if (const Json &orders = json::at(data, "orders"); orders.is_object()) {
-        account->setOrders(orders);
-    }
-    if (const Json &wallet = json::at(data, "wallet"); wallet.is_object()) {
-        account->setWallet(wallet);
-    }
-    setSending(false);
-    auto *nav = Navigator::instance();
-    nav->replace(QStringLiteral("Orders"));
-    if (json::at(data, "payment") == Json(true)) {
-        openPaymentAddress(QUrl(json::text(data, "url")));
-    } else {
-        nav->push(QStringLiteral("ThankYou"), {{QStringLiteral("order"), json::toVariant(json::at(data, "order"))}});
-    }
+    return Locator::get<OrderPlacement>()->busy();
 }

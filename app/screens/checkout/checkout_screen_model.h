@@ -27,11 +27,11 @@ public:
     explicit CheckoutScreenModel(QObject *parent = nullptr);
 
     [[nodiscard]] QString gatewayKey() const { return m_gatewayKey; }
-    [[nodiscard]] bool isSending() const { return m_isSending; }
+    [[nodiscard]] bool isSending() const;
     [[nodiscard]] bool isBusy() const { return m_isBusy; }
     // The order goes out only at a total that is on screen: not while a coupon or wallet
     // request may still change it.
-    [[nodiscard]] bool canSend() const { return !m_gatewayKey.isEmpty() && !m_isSending && !m_isBusy && !m_placed; }
+    [[nodiscard]] bool canSend() const { return !m_gatewayKey.isEmpty() && !isSending() && !m_isBusy && !m_placed; }
     [[nodiscard]] QString totalText() const { return m_totalText; }
     [[nodiscard]] bool couponOn() const { return m_couponOn; }
     [[nodiscard]] QString couponText() const { return m_couponText; }
@@ -59,18 +59,14 @@ private:
     enum class Coupon { Apply, Remove };
     QCoro::Task<> sendCoupon(Coupon what, QString code);
     QCoro::Task<> sendPartial(bool on);
-    QCoro::Task<> sendOrder();
-    void placed(const Json &data);
     void setBusy(bool v);
-    void setSending(bool v);
     void setTotalText(const QString &v);
     void setCouponOnFlag(bool v);
     void setPartialOnFlag(bool v);
 
     QString m_gatewayKey;
-    bool m_isSending = false;
     bool m_isBusy = false;
-    bool m_placed = false; // this screen's order is in: nothing more goes out from it
+    bool m_placed = false;
     QString m_totalText;
     bool m_couponOn = false;
     QString m_couponText;

@@ -7,6 +7,7 @@
 #include "core/locator.h"
 #include "core/navigator.h"
 #include "models/cart_stepper.h"
+#include "screens/common/ask.h"
 #include "services/cart_services.h"
 #include "screens/common/show_failure.h"
 
@@ -81,22 +82,15 @@ QCoro::Task<> QuickAddCartModel::send()
         setBusy(false);
         co_return;
     }
-    const bool online = co_await isInternetConnetcted();
-    if (!self) {
-        co_return;
-    }
-    if (!online) {
-        setBusy(false);
-        co_return;
-    }
-    const Result r = co_await CartSrvices::update(api::userCode(), id, count + 1);
-    if (!self) {
+    const auto call = [id, count] { return CartSrvices::update(api::userCode(), id, count + 1); };
+    const auto r = co_await ask(this, call);
+    if (!r) {
         co_return;
     }
     setBusy(false);
-    if (showFailure(r)) {
+    if (showFailure(*r)) {
         co_return;
     }
-    cart->applyUpdate(r->data());
+    cart->applyUpdate((*r)->data());
     sucSnack(word(QStringLiteral("add_product")));
 }

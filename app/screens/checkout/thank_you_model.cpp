@@ -1,7 +1,6 @@
 #include "screens/checkout/thank_you_model.h"
 
 #include "controllers/checkout_controller.h"
-#include "controllers/home_controller.h"
 #include "core/locator.h"
 #include "core/navigator.h"
 
@@ -19,6 +18,12 @@ QString ThankYouModel::buttonText()
 
 void ThankYouModel::goToOrders()
 {
-    Locator::get<HomeController>()->setTabIndex(3);
-    Navigator::instance()->push(QStringLiteral("HomeScreen"));
+    // The order list sits right under this screen after an order.
+    auto *nav = Navigator::instance();
+    const QStringList screens = nav->screens();
+    if (screens.size() >= 2 && screens.at(screens.size() - 2) == QLatin1String("Orders")) {
+        nav->back();
+    } else {
+        nav->push(QStringLiteral("Orders"));
+    }
 }

@@ -17,6 +17,6 @@ public:
 
     [[nodiscard]] static QString thanks();
     [[nodiscard]] static QString buttonText();
-    // The account tab of a fresh home screen.
+    // The order list.
     Q_INVOKABLE static void goToOrders();
 };

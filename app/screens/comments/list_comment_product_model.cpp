@@ -6,6 +6,7 @@
 #include "core/locator.h"
 #include "core/navigator.h"
 #include "models/server_lists.h"
+#include "screens/common/ask.h"
 #include "screens/common/show_failure.h"
 #include "services/procut_service.h"
 
@@ -115,42 +116,26 @@ void ListCommentProductModel::submit()
 
 QCoro::Task<bool> ListCommentProductModel::fetch()
 {
-    QPointer self(this);
-    const bool online = co_await isInternetConnetcted();
-    if (!self) {
+    const auto call = [this] { return procutServiceApi::listComment(m_productId); };
+    const auto r = co_await ask(this, call);
+    if (!r || showFailure(*r)) {
         co_return false;
     }
-    if (!online) {
-        errorSnack(word(QStringLiteral("error_internet")));
-        co_return false;
-    }
-    const Result r = co_await procutServiceApi::listComment(m_productId);
-    if (!self || showFailure(r)) {
-        co_return false;
-    }
-    m_list = r->data().is_object() ? r->data() : Json::object();
+    const Json &data = (*r)->data();
+    m_list = data.is_object() ? data : Json::object();
     Q_EMIT listChanged();
     co_return true;
 }
 
 QCoro::Task<> ListCommentProductModel::send()
 {
-    QPointer self(this);
-    const bool online = co_await isInternetConnetcted();
-    if (!self) {
+    const auto call = [this] { return procutServiceApi::saveComment(api::userCode(), m_productId, QString::number(m_rate),
+                                                            m_comment); };
+    const auto answer = co_await ask(this, call);
+    if (!answer) {
         co_return;
     }
-    if (!online) {
-        errorSnack(word(QStringLiteral("error_internet")));
-        m_isSendComment = false;
-        Q_EMIT formChanged();
-        co_return;
-    }
-    const Result r = co_await procutServiceApi::saveComment(api::userCode(), m_productId, QString::number(m_rate),
-                                                            m_comment);
-    if (!self) {
-        co_return;
-    }
+    const Result &r = *answer;
     m_isSendComment = false;
     if (showFailure(r)) {
         Q_EMIT formChanged();

@@ -32,6 +32,7 @@ QCoro::Task<> ScreenLoad::run()
     if (m_failed) {
         m_failed = false;
         Q_EMIT failedChanged();
+        Q_EMIT stateChanged();
     }
     const bool landed = co_await fetch();
     if (!self) {
@@ -42,8 +43,10 @@ QCoro::Task<> ScreenLoad::run()
     if (landed && m_loading) {
         m_loading = false;
         Q_EMIT loadingChanged();
+        Q_EMIT stateChanged();
     } else if (!landed && m_loading) {
         m_failed = true;
         Q_EMIT failedChanged();
+        Q_EMIT stateChanged();
     }
 }

@@ -12,12 +12,17 @@ bool showFailure(const Result &r)
                                   : QStringLiteral("The shop's address is not secure: the app connects to it over https only."));
         return true;
     }
+    if (!r && r.error().kind == TransportError::BadBody) {
+        siteErrorSnack();
+        return true;
+    }
     if (!r) {
         transportFailureSnack();
         return true;
     }
     if (!r->ok()) {
-        errorSnack(r->failureText());
+        const QString text = r->failureText();
+        errorSnack(text.isEmpty() ? word(QStringLiteral("site_error")) : text);
         return true;
     }
     return false;

@@ -2,6 +2,7 @@
 
 #include "services/envelope.h"
 
-// Shows the snackbar a failed operation calls for (no answer, or a refusal with its text) and
-// says whether it failed.
+// The one way a failed request is said: no answer (offline, refused, reset, timed out) →
+// `error_internet`; an answer that is not a JSON object, cut off or too deep → `site_error`;
+// a refusal → the envelope's own text. True when `r` is a failure.
 bool showFailure(const Result &r);

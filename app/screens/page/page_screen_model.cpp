@@ -1,14 +1,12 @@
 #include "screens/page/page_screen_model.h"
 
-#include "core/helpers.h"
 #include "models/rich_text.h"
+#include "screens/common/ask.h"
 #include "services/home_service.h"
 #include "screens/common/show_failure.h"
 
-#include <QPointer>
-
 PageScreenModel::PageScreenModel(QObject *parent)
-    : QObject(parent)
+    : ScreenLoad(parent)
 {
 }
 
@@ -31,47 +29,18 @@ QString PageScreenModel::pageCss()
                           "td { text-align: center; }");
 }
 
-void PageScreenModel::setRefreshing(bool v)
+QCoro::Task<bool> PageScreenModel::fetch()
 {
-    if (m_refreshing != v) {
-        m_refreshing = v;
-        Q_EMIT refreshingChanged();
+    const int id = m_pageId;
+    const auto call = [id] { return homeService::getPageInfo(id); };
+    const auto r = co_await ask(this, call);
+    if (!r || showFailure(*r)) {
+        co_return false;
     }
-}
-
-void PageScreenModel::getPageInfoReq()
-{
-    if (m_refreshing) {
-        return;
-    }
-    setRefreshing(true);
-    load();
-}
-
-QCoro::Task<> PageScreenModel::load()
-{
-    QPointer self(this);
-    const bool online = co_await isInternetConnetcted();
-    if (!self) {
-        co_return;
-    }
-    if (!online) {
-        setRefreshing(false);
-        transportFailureSnack();
-        co_return;
-    }
-    const Result r = co_await homeService::getPageInfo(m_pageId);
-    if (!self) {
-        co_return;
-    }
-    setRefreshing(false);
-    if (showFailure(r)) {
-        co_return;
-    }
-    const Json &data = r->data();
-    m_loading = false;
+    const Json &data = (*r)->data();
     m_title = json::text(data, "title");
     // These pages are set right to left whatever the shop's direction.
     m_content = styledRichText(stretchTables(json::text(data, "content"), true), pageCss(), true);
     Q_EMIT loaded();
+    co_return true;
 }

@@ -1,6 +1,7 @@
 #include "screens/products/product_model.h"
 
 #include "core/helpers.h"
+#include "screens/common/ask.h"
 #include "screens/common/show_failure.h"
 #include "services/procut_service.h"
 
@@ -26,20 +27,16 @@ QString ProductModel::page() const
 
 QCoro::Task<bool> ProductModel::fetch()
 {
-    QPointer self(this);
-    const bool online = co_await isInternetConnetcted();
-    if (!self || !online) {
+    const auto call = [this] { return procutServiceApi::getInfo(IdText(m_productId), api::userCode()); };
+    const auto r = co_await ask(this, call);
+    if (!r || showFailure(*r)) {
         co_return false;
     }
-    const Result r = co_await procutServiceApi::getInfo(IdText(m_productId), api::userCode());
-    if (!self || showFailure(r)) {
-        co_return false;
-    }
-    if (!r->data().is_object()) {
-        // Nothing a page could show; the spinner stays as for a refused load.
+    if (!(*r)->data().is_object()) {
+        // Nothing a page could show: the retry stays, as for a refused load.
         errorSnack(word(QStringLiteral("site_error")));
         co_return false;
     }
-    m_data = r->data();
+    m_data = (*r)->data();
     co_return true;
 }

@@ -1,5 +1,7 @@
 #include "screens/products/product_page_model.h"
 
+#include "models/countdown_parts.h"
+
 #include "controllers/auth_controller.h"
 #include "controllers/cart_controller.h"
 #include "controllers/home_controller.h"
@@ -10,6 +12,7 @@
 #include "models/product_features.h"
 #include "models/rich_text.h"
 #include "models/server_lists.h"
+#include "screens/common/ask.h"
 #include "screens/common/show_failure.h"
 #include "screens/products/product_model.h"
 #include "services/cart_services.h"
@@ -25,21 +28,6 @@ QVariantMap row(const Json &j)
     return {{QStringLiteral("label"), json::text(j, "label")}, {QStringLiteral("value"), json::text(j, "value")}};
 }
 
-// An offer's remaining time: days, hours, minutes, seconds, each a number or its text.
-std::optional<int> offerSecondsOf(const Json &date)
-{
-    if (!date.is_array()) {
-        return std::nullopt;
-    }
-    static constexpr qint64 unit[] = {86400, 3600, 60, 1};
-    // Each part is capped first, so that no product or sum can overflow.
-    constexpr qint64 cap = std::numeric_limits<int>::max();
-    qint64 total = 0;
-    for (size_t i = 0; i < 4 && i < date.size(); ++i) {
-        total += std::clamp<qint64>(json::text(date[i]).trimmed().toLongLong(), -cap, cap) * unit[i];
-    }
-    return int(std::clamp<qint64>(total, 0, std::numeric_limits<int>::max()));
-}
 } // namespace
 
 ProductPageModel::ProductPageModel(QObject *parent)
@@ -115,7 +103,11 @@ void ProductPageModel::prepare(Json product)
                                               {QStringLiteral("cat_id"), QStringLiteral("0")}};
 
     m_content = styledRichText(stretchTables(json::text(p, "content"), thirdCells()), descriptionCss(), Config::isFa());
-    m_offerSeconds = offerSecondsOf(json::at(p, "date"));
+    if (const auto seconds = ::offerSeconds(json::at(p, "date"))) {
+        m_offerSeconds = int(*seconds);
+    } else {
+        m_offerSeconds.reset();
+    }
     m_offerEnded = false;
     m_currentSlide = 0;
     Q_EMIT productChanged();
@@ -236,19 +228,12 @@ void ProductPageModel::applyCartAnswer(const Json &data)
 
 QCoro::Task<> ProductPageModel::sendFirst()
 {
-    QPointer self(this);
-    const bool online = co_await isInternetConnetcted();
-    if (!self) {
+    const auto call = [this] { return CartSrvices::update(api::userCode(), cartItemId(), 1, cartAttributes()); };
+    const auto answer = co_await ask(this, call);
+    if (!answer) {
         co_return;
     }
-    if (!online) {
-        m_stepper->firstFailed();
-        co_return;
-    }
-    const Result r = co_await CartSrvices::update(api::userCode(), cartItemId(), 1, cartAttributes());
-    if (!self) {
-        co_return;
-    }
+    const Result &r = *answer;
     if (showFailure(r)) {
         m_stepper->firstFailed();
         co_return;
@@ -260,20 +245,13 @@ QCoro::Task<> ProductPageModel::sendFirst()
 
 QCoro::Task<> ProductPageModel::sendUpdate(int number)
 {
-    QPointer self(this);
-    const bool online = co_await isInternetConnetcted();
-    if (!self) {
-        co_return;
-    }
-    if (!online) {
-        m_stepper->requestEnded(false);
-        co_return;
-    }
     m_stepper->requestSent();
-    const Result r = co_await CartSrvices::update(api::userCode(), cartItemId(), number, cartAttributes());
-    if (!self) {
+    const auto call = [this, number] { return CartSrvices::update(api::userCode(), cartItemId(), number, cartAttributes()); };
+    const auto answer = co_await ask(this, call);
+    if (!answer) {
         co_return;
     }
+    const Result &r = *answer;
     const bool accepted = !showFailure(r);
     if (accepted) {
         applyCartAnswer(r->data());
@@ -297,11 +275,7 @@ QCoro::Task<> ProductPageModel::sendFavorite()
     } else {
         // A failed switch leaves the heart as it was before the tap.
         m_isFavorite = !flipped;
-        if (r) {
-            errorSnack(r->failureText());
-        } else {
-            transportFailureSnack();
-        }
+        showFailure(r);
     }
     Q_EMIT isFavoriteChanged();
 }

@@ -1,5 +1,6 @@
 #include "screens/profile/account_summary.h"
 
+#include "controllers/auth_controller.h"
 #include "controllers/myaccount_controller.h"
 #include "core/locator.h"
 
@@ -18,6 +19,7 @@ AccountSummary::AccountSummary(QObject *parent)
     : QObject(parent)
 {
     auto *account = store();
+    connect(Locator::get<AuthController>(), &AuthController::isLoginChanged, this, &AccountSummary::personChanged);
     connect(account, &MyAccountController::summaryChanged, this, &AccountSummary::summaryChanged);
     connect(account, &MyAccountController::ordersChanged, this, &AccountSummary::ordersChanged);
     connect(account, &MyAccountController::walletChanged, this, &AccountSummary::walletChanged);
@@ -40,12 +42,21 @@ void AccountSummary::ensureLoaded()
     }
 }
 
+void AccountSummary::personChanged()
+{
+    m_latest.drop();
+    m_loading = false;
+    store()->setLoaded(false);
+    store()->clearSummary();
+}
+
 QCoro::Task<> AccountSummary::load()
 {
     QPointer self(this);
     m_loading = true;
+    const quint64 ticket = m_latest.next();
     Result r = co_await store()->getInitDataMyaccount();
-    if (!self) {
+    if (!self || !m_latest.isCurrent(ticket)) {
         co_return;
     }
     m_loading = false;

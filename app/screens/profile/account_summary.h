@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/json.h"
+#include "screens/common/ask.h"
 #include "services/envelope.h"
 
 #include <QCoroTask>
@@ -48,7 +49,10 @@ Q_SIGNALS:
 
 private:
     QCoro::Task<> load();
+    // Sign-in or sign-out: what is shown or on its way belongs to someone else.
+    void personChanged();
 
     bool m_loading = false;
     Result m_lastFailure;
+    Latest m_latest;
 };

@@ -5,6 +5,7 @@
 #include "core/helpers.h"
 #include "core/locator.h"
 #include "platform/platform.h"
+#include "screens/common/ask.h"
 #include "screens/profile/avatar_check.h"
 #include "services/auth_service.h"
 #include "screens/common/show_failure.h"
@@ -98,15 +99,6 @@ QCoro::Task<> EditProfileModel::send(QString firstName, QString lastName, QStrin
 {
     QPointer self(this);
     setSending(true);
-    const bool online = co_await isInternetConnetcted();
-    if (!self) {
-        co_return;
-    }
-    if (!online) {
-        setSending(false);
-        errorSnack(word(QStringLiteral("error_internet")));
-        co_return;
-    }
     // The picture may have changed or gone since it was picked.
     QString picture;
     if (isFile()) {
@@ -118,11 +110,13 @@ QCoro::Task<> EditProfileModel::send(QString firstName, QString lastName, QStrin
         }
         picture = check.path;
     }
-    const Result r = co_await authServiceApi::saveProfile(lastName, firstName, email, password, repeatedPassword, phone,
-                                                          displayName, api::userCode(), picture);
-    if (!self) {
+    const auto call = [=, this] { return authServiceApi::saveProfile(lastName, firstName, email, password, repeatedPassword, phone,
+                                                          displayName, api::userCode(), picture); };
+    const auto answer = co_await ask(this, call);
+    if (!answer) {
         co_return;
     }
+    const Result &r = *answer;
     setSending(false);
     if (showFailure(r)) {
         co_return;
@@ -133,6 +127,19 @@ QCoro::Task<> EditProfileModel::send(QString firstName, QString lastName, QStrin
         Locator::get<AuthController>()->setUser(user);
     }
     sucSnack(json::text(r->data(), "message"));
+}
+
+QString EditProfileModel::sendingText() const
+{
+    if (!m_sending) {
+        return {};
+    }
+    // A picture on a slow link may take up to the upload's 90 seconds.
+    if (isFile()) {
+        return Config::isFa() ? QStringLiteral("در حال ارسال تصویر… ممکن است تا یک دقیقه و نیم طول بکشد.")
+                              : QStringLiteral("Sending your picture… this may take up to a minute and a half.");
+    }
+    return Config::isFa() ? QStringLiteral("در حال ذخیره…") : QStringLiteral("Saving…");
 }
 
 void EditProfileModel::setSending(bool v)

@@ -22,6 +22,8 @@ class EditProfileModel : public QObject
     Q_PROPERTY(QString fileAddress READ fileAddress NOTIFY pictureChanged)
     Q_PROPERTY(QUrl pictureUrl READ pictureUrl NOTIFY pictureChanged)
     Q_PROPERTY(bool sending READ sending NOTIFY sendingChanged)
+    // What the shopper waits for while the profile (and its picture) is on its way.
+    Q_PROPERTY(QString sendingText READ sendingText NOTIFY sendingChanged)
     Q_PROPERTY(QString pickName READ pickName CONSTANT)
 
 public:
@@ -38,6 +40,7 @@ public:
     [[nodiscard]] QString fileAddress() const { return m_fileAddress; }
     [[nodiscard]] QUrl pictureUrl() const { return isFile() ? QUrl::fromLocalFile(m_fileAddress) : QUrl(); }
     [[nodiscard]] bool sending() const { return m_sending; }
+    [[nodiscard]] QString sendingText() const;
     // The picture button's accessible name.
     [[nodiscard]] static QString pickName();
 

@@ -2,45 +2,25 @@
 
 #include "controllers/myaccount_controller.h"
 #include "core/locator.h"
+#include "screens/common/ask.h"
 #include "screens/common/show_failure.h"
 
-#include <QPointer>
-
 FavoritesScreenModel::FavoritesScreenModel(QObject *parent)
-    : QObject(parent)
+    : ScreenLoad(parent)
     , m_products(this)
 {
 }
 
-void FavoritesScreenModel::start()
+QCoro::Task<bool> FavoritesScreenModel::fetch()
 {
-    if (!m_busy) {
-        load();
+    // Sent without a connectivity test: an offline phone learns it from the failure.
+    const auto call = [] { return Locator::get<MyAccountController>()->getFavorites(); };
+    const auto r = co_await ask(this, call, nullptr,
+                                NetworkTest::None);
+    if (!r || showFailure(*r)) {
+        co_return false;
     }
-}
-
-QCoro::Task<> FavoritesScreenModel::load()
-{
-    QPointer self(this);
-    m_busy = true;
-    setState(Loading);
-    const Result r = co_await Locator::get<MyAccountController>()->getFavorites();
-    if (!self) {
-        co_return;
-    }
-    m_busy = false;
-    if (showFailure(r)) {
-        setState(Failed);
-        co_return;
-    }
-    m_products.replace(r->data().is_array() ? r->data() : Json::array());
-    setState(Loaded);
-}
-
-void FavoritesScreenModel::setState(State s)
-{
-    if (m_state != s) {
-        m_state = s;
-        Q_EMIT stateChanged();
-    }
+    const Json &data = (*r)->data();
+    m_products.replace(data.is_array() ? data : Json::array());
+    co_return true;
 }

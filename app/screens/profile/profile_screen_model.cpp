@@ -47,19 +47,19 @@ ProfileScreenModel::ProfileScreenModel(QObject *parent)
 {
     auto *summary = AccountSummary::instance();
     connect(summary, &AccountSummary::summaryChanged, this, [this] {
-        setState(Loaded);
+        setState(ScreenLoad::Loaded);
         Q_EMIT summaryChanged();
     });
     connect(summary, &AccountSummary::walletChanged, this, &ProfileScreenModel::walletChanged);
     connect(summary, &AccountSummary::ordersChanged, this, &ProfileScreenModel::ordersChanged);
     connect(summary, &AccountSummary::loadFailed, this, [this] {
-        setState(Failed);
+        setState(ScreenLoad::Failed);
         showFailure(AccountSummary::instance()->lastFailure());
     });
     connect(Navigator::instance(), &Navigator::popped, this, &ProfileScreenModel::onReturned);
     connect(Locator::get<AuthController>(), &AuthController::userChanged, this, &ProfileScreenModel::userChanged);
     if (summary->isLoaded()) {
-        m_state = Loaded;
+        m_state = ScreenLoad::Loaded;
     }
 }
 
@@ -67,10 +67,10 @@ void ProfileScreenModel::start()
 {
     auto *summary = AccountSummary::instance();
     if (summary->isLoaded()) {
-        setState(Loaded);
+        setState(ScreenLoad::Loaded);
         return;
     }
-    setState(Loading);
+    setState(ScreenLoad::Loading);
     summary->ensureLoaded();
 }
 
@@ -84,7 +84,7 @@ void ProfileScreenModel::onReturned()
     }
 }
 
-void ProfileScreenModel::setState(State s)
+void ProfileScreenModel::setState(ScreenLoad::State s)
 {
     if (m_state != s) {
         m_state = s;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "screens/common/screen_load.h"
+
 #include <QObject>
 #include <QVariantList>
 #include <QVariantMap>
@@ -11,7 +13,9 @@ class ProfileScreenModel : public QObject
 {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(State state READ state NOTIFY stateChanged)
+    // Follows the account summary's load: Failed once the first load got nothing (the view
+    // offers a retry).
+    Q_PROPERTY(ScreenLoad::State state READ state NOTIFY stateChanged)
     Q_PROPERTY(QString displayName READ displayName NOTIFY userChanged)
     Q_PROPERTY(QString username READ username NOTIFY userChanged)
     Q_PROPERTY(int faqPage READ faqPage CONSTANT)
@@ -28,15 +32,12 @@ class ProfileScreenModel : public QObject
     Q_PROPERTY(QVariantList menu READ menu NOTIFY walletChanged)
 
 public:
-    // Failed: the first load got no summary; the view keeps its loading look and offers a retry.
-    enum State { Loading, Failed, Loaded };
-    Q_ENUM(State)
     enum MenuAction { EditProfile, Wallet, Orders, Notifications, Favorites, Tickets, SignOut };
     Q_ENUM(MenuAction)
 
     explicit ProfileScreenModel(QObject *parent = nullptr);
 
-    [[nodiscard]] State state() const { return m_state; }
+    [[nodiscard]] ScreenLoad::State state() const { return m_state; }
     [[nodiscard]] QString displayName() const;
     [[nodiscard]] QString username() const;
     // The shop's FAQ page id from start-up; 0 when it has none.
@@ -70,8 +71,8 @@ Q_SIGNALS:
     void ordersChanged();
 
 private:
-    void setState(State s);
+    void setState(ScreenLoad::State s);
     void onReturned();
 
-    State m_state = Loading;
+    ScreenLoad::State m_state = ScreenLoad::Loading;
 };

@@ -6,15 +6,15 @@
 #include "core/locator.h"
 #include "core/navigator.h"
 #include "platform/platform.h"
+#include "screens/common/ask.h"
 #include "screens/profile/wallet_amount.h"
 #include "services/wallet_service.h"
 #include "screens/common/show_failure.h"
 
-#include <QPointer>
 #include <QUrl>
 
 WalletScreenModel::WalletScreenModel(QObject *parent)
-    : QObject(parent)
+    : ScreenLoad(parent)
 {
 }
 
@@ -52,38 +52,14 @@ void WalletScreenModel::setAmount(const QString &text)
     setCheckPrice(amountAccepted(text, m_maxPrice));
 }
 
-void WalletScreenModel::start()
+QCoro::Task<bool> WalletScreenModel::fetch()
 {
-    if (!m_busyLoading) {
-        load();
+    const auto call = [] { return walletService::getInitData(api::userCode()); };
+    const auto r = co_await ask(this, call);
+    if (!r || showFailure(*r)) {
+        co_return false;
     }
-}
-
-QCoro::Task<> WalletScreenModel::load()
-{
-    QPointer self(this);
-    m_busyLoading = true;
-    setState(Loading);
-    const bool online = co_await isInternetConnetcted();
-    if (!self) {
-        co_return;
-    }
-    if (!online) {
-        m_busyLoading = false;
-        errorSnack(word(QStringLiteral("internet_req")));
-        setState(Failed);
-        co_return;
-    }
-    const Result r = co_await walletService::getInitData(api::userCode());
-    if (!self) {
-        co_return;
-    }
-    m_busyLoading = false;
-    if (showFailure(r)) {
-        setState(Failed);
-        co_return;
-    }
-    const Json &d = r->data();
+    const Json &d = (*r)->data();
     const Json &words = json::at(d, "words");
     m_words = words.is_object() ? words : Json::object();
     m_total = json::text(d, "wallet");
@@ -95,7 +71,7 @@ QCoro::Task<> WalletScreenModel::load()
     m_max = json::text(d, "max");
     Q_EMIT dataChanged();
     setCheckPrice(amountAccepted(m_amount, m_maxPrice));
-    setState(Loaded);
+    co_return true;
 }
 
 void WalletScreenModel::charge()
@@ -113,21 +89,13 @@ void WalletScreenModel::charge()
 
 QCoro::Task<> WalletScreenModel::sendCharge(QString amount)
 {
-    QPointer self(this);
     setCharging(true);
-    const bool online = co_await isInternetConnetcted();
-    if (!self) {
+    const auto call = [amount] { return walletService::addWallet(api::userCode(), amount); };
+    const auto answer = co_await ask(this, call);
+    if (!answer) {
         co_return;
     }
-    if (!online) {
-        setCharging(false);
-        errorSnack(word(QStringLiteral("internet_req")));
-        co_return;
-    }
-    const Result r = co_await walletService::addWallet(api::userCode(), amount);
-    if (!self) {
-        co_return;
-    }
+    const Result &r = *answer;
     // The button comes back whatever the outcome, so a refused charge can be corrected.
     setCharging(false);
     if (showFailure(r)) {
@@ -147,14 +115,6 @@ QCoro::Task<> WalletScreenModel::sendCharge(QString amount)
         Platform::urlLauncher().open(url, UrlLauncher::Mode::Browser);
     } else {
         errorSnack(word(QStringLiteral("site_error")));
-    }
-}
-
-void WalletScreenModel::setState(State s)
-{
-    if (m_state != s) {
-        m_state = s;
-        Q_EMIT stateChanged();
     }
 }
 

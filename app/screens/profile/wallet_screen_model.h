@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/json.h"
+#include "screens/common/screen_load.h"
 
 #include <QCoroTask>
 #include <QObject>
@@ -8,11 +9,10 @@
 #include <QtQml/qqmlregistration.h>
 
 // The wallet: balance, transactions and the charge sheet.
-class WalletScreenModel : public QObject
+class WalletScreenModel : public ScreenLoad
 {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(State state READ state NOTIFY stateChanged)
     Q_PROPERTY(QString balance READ balance NOTIFY dataChanged)
     Q_PROPERTY(QString currency READ currency CONSTANT)
     Q_PROPERTY(QString balanceLabel READ balanceLabel NOTIFY dataChanged)
@@ -27,13 +27,8 @@ class WalletScreenModel : public QObject
     Q_PROPERTY(bool charging READ charging NOTIFY chargingChanged)
 
 public:
-    // Failed: the wallet did not load; the view keeps its loading look and offers a retry.
-    enum State { Loading, Failed, Loaded };
-    Q_ENUM(State)
-
     explicit WalletScreenModel(QObject *parent = nullptr);
 
-    [[nodiscard]] State state() const { return m_state; }
     [[nodiscard]] QString balance() const { return m_total; }
     // "تومان" when the shop's `currency` word is "true", else that word.
     [[nodiscard]] static QString currency();
@@ -50,11 +45,9 @@ public:
     [[nodiscard]] bool checkPrice() const { return m_checkPrice; }
     [[nodiscard]] bool charging() const { return m_charging; }
 
-    Q_INVOKABLE void start();
     Q_INVOKABLE void charge();
 
 Q_SIGNALS:
-    void stateChanged();
     void dataChanged();
     void amountChanged();
     void checkPriceChanged();
@@ -63,14 +56,12 @@ Q_SIGNALS:
     void chargeAccepted();
 
 private:
-    QCoro::Task<> load();
+    QCoro::Task<bool> fetch() override;
     QCoro::Task<> sendCharge(QString amount);
     [[nodiscard]] QString own(const char *key) const { return json::text(m_words, key); }
-    void setState(State s);
     void setCheckPrice(bool v);
     void setCharging(bool v);
 
-    State m_state = Loading;
     Json m_words = Json::object();
     QString m_total = QStringLiteral("0");
     qint64 m_maxPrice = 0;

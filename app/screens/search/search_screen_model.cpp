@@ -1,6 +1,7 @@
 #include "screens/search/search_screen_model.h"
 
 #include "core/helpers.h"
+#include "screens/common/ask.h"
 #include "screens/common/show_failure.h"
 #include "services/basic_service.h"
 
@@ -35,26 +36,17 @@ void SearchScreenModel::submit(const QString &text)
 QCoro::Task<> SearchScreenModel::search(QString text, quint64 ticket)
 {
     QPointer self(this);
-    const bool online = co_await isInternetConnetcted();
-    if (!self || ticket != m_ticket) {
-        co_return;
-    }
-    if (!online) {
-        errorSnack(word(QStringLiteral("internet_req")));
-        m_searching = false;
-        Q_EMIT stateChanged();
-        co_return;
-    }
+    // What was found before stays until the new answer replaces it.
     m_searching = true;
-    m_results.clear();
     Q_EMIT stateChanged();
-    const Result r = co_await BasicServiceApi::search(text);
-    if (!self || ticket != m_ticket) {
+    const auto call = [text] { return BasicServiceApi::search(text); };
+    const auto r = co_await ask(this, call);
+    if (!r || !self || ticket != m_ticket) {
         co_return;
     }
     m_searching = false;
-    if (!showFailure(r)) {
-        m_results.replace(r->data());
+    if (!showFailure(*r)) {
+        m_results.replace((*r)->data());
     }
     Q_EMIT stateChanged();
 }

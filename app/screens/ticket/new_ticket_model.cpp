@@ -5,12 +5,13 @@
 #include "core/locator.h"
 #include "core/navigator.h"
 #include "models/server_lists.h"
+#include "screens/common/ask.h"
 #include "screens/common/show_failure.h"
 
 #include <QPointer>
 
 NewTicketModel::NewTicketModel(QObject *parent)
-    : QObject(parent)
+    : ScreenLoad(parent)
 {
 }
 
@@ -47,6 +48,11 @@ void NewTicketModel::setSubject(const QString &text)
         m_subject = text;
         Q_EMIT subjectChanged();
     }
+    // The "required" line goes once something is typed, not at the next send.
+    if (!text.isEmpty() && !m_subjectError.isEmpty()) {
+        m_subjectError.clear();
+        Q_EMIT subjectErrorChanged();
+    }
 }
 
 void NewTicketModel::setMessage(const QString &text)
@@ -55,17 +61,9 @@ void NewTicketModel::setMessage(const QString &text)
         m_message = text;
         Q_EMIT messageChanged();
     }
-}
-
-void NewTicketModel::start()
-{
-    getPageData();
-}
-
-void NewTicketModel::retry()
-{
-    if (m_loading && !m_fetching) {
-        getPageData();
+    if (!text.isEmpty() && !m_messageError.isEmpty()) {
+        m_messageError.clear();
+        Q_EMIT messageErrorChanged();
     }
 }
 
@@ -135,19 +133,14 @@ void NewTicketModel::setSending(bool on)
     }
 }
 
-QCoro::Task<> NewTicketModel::getPageData()
+QCoro::Task<bool> NewTicketModel::fetch()
 {
-    QPointer self(this);
-    m_fetching = true;
-    const Result r = co_await Locator::get<TicketController>()->getNewTicketPageData();
-    if (!self) {
-        co_return;
+    const auto call = [] { return Locator::get<TicketController>()->getNewTicketPageData(); };
+    const auto r = co_await ask(this, call);
+    if (!r || showFailure(*r)) {
+        co_return false;
     }
-    m_fetching = false;
-    if (showFailure(r)) {
-        co_return;
-    }
-    const Json &data = r->data();
+    const Json &data = (*r)->data();
     const bool wasShown = productShown();
     m_products = listAt(data, "products");
     m_priorities = listAt(data, "priorities");
@@ -158,8 +151,7 @@ QCoro::Task<> NewTicketModel::getPageData()
     if (productShown() != wasShown) {
         Q_EMIT productShownChanged();
     }
-    m_loading = false;
-    Q_EMIT loadingChanged();
+    co_return true;
 }
 
 QCoro::Task<> NewTicketModel::sendTicket()
@@ -167,16 +159,23 @@ QCoro::Task<> NewTicketModel::sendTicket()
     QPointer self(this);
     const QString product = productShown() ? m_product : QString();
     const QString priority = m_showPriority ? m_priority : QString();
-    const Result r = co_await Locator::get<TicketController>()->sendTicket(m_department, product, priority, m_message,
-                                                                           m_subject);
+    auto *tickets = Locator::get<TicketController>();
+    const Result r = co_await tickets->sendTicket(m_department, product, priority, m_message, m_subject);
     if (!self) {
         co_return;
     }
     if (!r) {
-        transportFailureSnack();
+        showFailure(r);
     } else if (r->ok()) {
-        // The sending flag stays: this form is done and lies under the fresh list.
-        Navigator::instance()->push(QStringLiteral("TicketsList"));
+        // The form is done: it leaves the stack, and the list it came from shows the new ticket.
+        Q_EMIT tickets->ticketSent();
+        auto *nav = Navigator::instance();
+        const QStringList screens = nav->screens();
+        if (screens.size() >= 2 && screens.at(screens.size() - 2) == QLatin1String("TicketsList")) {
+            nav->back();
+        } else {
+            nav->replace(QStringLiteral("TicketsList"));
+        }
         co_return;
     } else {
         const Json &data = r->data();

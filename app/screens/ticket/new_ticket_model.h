@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/json.h"
+#include "screens/common/screen_load.h"
 
 #include <QCoroTask>
 #include <QObject>
@@ -9,11 +10,10 @@
 
 // Opening a support ticket: the shop's departments, products and priorities, a subject and a
 // message.
-class NewTicketModel : public QObject
+class NewTicketModel : public ScreenLoad
 {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(bool loading READ loading NOTIFY loadingChanged)
     Q_PROPERTY(bool isSending READ isSending NOTIFY isSendingChanged)
     // {label, value} maps, for the drop-downs.
     Q_PROPERTY(QVariantList departments READ departments NOTIFY choicesChanged)
@@ -36,7 +36,6 @@ public:
     [[nodiscard]] static bool choicesComplete(const Json &departments, const QString &department, const QString &product,
                                               const QString &priority, bool priorityShown);
 
-    [[nodiscard]] bool loading() const { return m_loading; }
     [[nodiscard]] bool isSending() const { return m_isSending; }
     [[nodiscard]] QVariantList departments() const { return options(m_departments); }
     [[nodiscard]] QVariantList products() const { return options(m_products); }
@@ -55,15 +54,12 @@ public:
     [[nodiscard]] QString subjectError() const { return m_subjectError; }
     [[nodiscard]] QString messageError() const { return m_messageError; }
 
-    Q_INVOKABLE void start();
-    Q_INVOKABLE void retry();
     Q_INVOKABLE void chooseDepartment(int index);
     Q_INVOKABLE void chooseProduct(int index);
     Q_INVOKABLE void choosePriority(int index);
     Q_INVOKABLE void send();
 
 Q_SIGNALS:
-    void loadingChanged();
     void isSendingChanged();
     void choicesChanged();
     void productShownChanged();
@@ -78,12 +74,10 @@ Q_SIGNALS:
 private:
     [[nodiscard]] static QVariantList options(const Json &list);
     [[nodiscard]] static QString requiredText(const char *key);
-    QCoro::Task<> getPageData();
+    QCoro::Task<bool> fetch() override;
     QCoro::Task<> sendTicket();
     void setSending(bool on);
 
-    bool m_loading = true;
-    bool m_fetching = false;
     bool m_isSending = false;
     Json m_departments = Json::array();
     Json m_products = Json::array();

@@ -1,38 +1,36 @@
 #include "screens/ticket/tickets_list_model.h"
 
 #include "controllers/ticket_controller.h"
+#include "core/config.h"
 #include "core/locator.h"
 #include "core/navigator.h"
 #include "screens/common/show_failure.h"
 
-#include <QPointer>
-
 TicketsListModel::TicketsListModel(QObject *parent)
-    : QObject(parent)
+    : ScreenLoad(parent)
 {
+    connect(Locator::get<TicketController>(), &TicketController::ticketSent, this, [this] {
+        if (state() == Loaded) {
+            refresh();
+        } else {
+            start();
+        }
+    });
 }
 
-void TicketsListModel::start()
+QString TicketsListModel::emptyText()
 {
-    fetch(m_page, false);
+    return Config::isFa() ? QStringLiteral("هنوز تیکتی ندارید. با دکمه + تیکت تازه بفرستید.")
+                          : QStringLiteral("You have no tickets yet. Send one with the + button.");
 }
 
 void TicketsListModel::reachedEnd()
 {
     // One page at a time: a second request would append its page out of order.
-    if (m_inFlight || m_loading) {
+    if (m_inFlight || state() != Loaded || refreshing() || m_exhausted) {
         return;
     }
-    setPage(m_page + 1);
-    fetch(m_page, false);
-}
-
-void TicketsListModel::refresh()
-{
-    ++m_generation;
-    setRefreshing(true);
-    setPage(1);
-    fetch(1, true);
+    fetchMore();
 }
 
 void TicketsListModel::openTicket(int index) const
@@ -63,42 +61,43 @@ void TicketsListModel::setInFlight(bool on)
     }
 }
 
-void TicketsListModel::setRefreshing(bool on)
+QCoro::Task<bool> TicketsListModel::fetch()
 {
-    if (m_refreshing != on) {
-        m_refreshing = on;
-        Q_EMIT refreshingChanged();
-        Q_EMIT loadingMoreChanged();
+    setInFlight(false);
+    const auto call = [] { return Locator::get<TicketController>()->getTickets(1); };
+    const auto r = co_await ask(this, call, &m_latest);
+    if (!r) {
+        co_return false;
     }
+    if (showFailure(*r)) {
+        co_return false;
+    }
+    setPage(1);
+    m_tickets = json::toVariant((*r)->data()).toList();
+    m_exhausted = m_tickets.isEmpty();
+    Q_EMIT ticketsChanged();
+    co_return true;
 }
 
-QCoro::Task<> TicketsListModel::fetch(int page, bool replace)
+QCoro::Task<> TicketsListModel::fetchMore()
 {
-    QPointer self(this);
-    const quint64 generation = m_generation;
     setInFlight(true);
-    const Result r = co_await Locator::get<TicketController>()->getTickets(page);
-    if (!self || generation != m_generation) {
+    const int next = m_page + 1;
+    const auto call = [next] { return Locator::get<TicketController>()->getTickets(next); };
+    const auto r = co_await ask(this, call, &m_latest);
+    if (!r) {
         co_return;
     }
     setInFlight(false);
-    setRefreshing(false);
-    if (showFailure(r)) {
-        // Asked again at the next scroll to the end.
-        if (page > 1 && !replace) {
-            setPage(page - 1);
-        }
-        co_return;
+    if (showFailure(*r)) {
+        co_return; // asked again at the next scroll to the end
     }
-    const QVariantList received = json::toVariant(r->data()).toList();
-    if (replace) {
-        m_tickets = received;
-    } else {
+    setPage(next);
+    const QVariantList received = json::toVariant((*r)->data()).toList();
+    // The shop tells no page count: an empty page is the end.
+    m_exhausted = received.isEmpty();
+    if (!received.isEmpty()) {
         m_tickets += received;
-    }
-    Q_EMIT ticketsChanged();
-    if (m_loading) {
-        m_loading = false;
-        Q_EMIT loadingChanged();
+        Q_EMIT ticketsChanged();
     }
 }

@@ -1,8 +1,8 @@
 import QtQuick
 import Orvanta
 
-// The loading view; once a first load has failed, a button under it tries again. A screen
-// with a spinner of its own hands it in as `indicator`.
+// The loading view; once a first load has failed, it stops and a button in its place tries
+// again. A screen with a spinner of its own hands it in as `indicator`.
 Item {
     id: root
 
@@ -20,6 +20,8 @@ Item {
         id: spinner
         anchors.centerIn: parent
         sourceComponent: root.indicator
+        // Nothing is on its way any more: a moving indicator would say otherwise.
+        visible: !root.failed
     }
 
     RetryButton {

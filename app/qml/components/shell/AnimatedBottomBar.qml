@@ -77,7 +77,7 @@ Rectangle {
 
                     Rectangle {
                         objectName: "badge"
-                        visible: root.badgeVisible && item.index === root.badgeIndex
+                        visible: root.badgeVisible && root.badgeCount > 0 && item.index === root.badgeIndex
                         anchors.horizontalCenter: parent.right
                         anchors.verticalCenter: parent.top
                         width: Math.max(Theme.badgeSize, count.implicitWidth + Theme.gap8)

@@ -7,6 +7,11 @@ Screen {
 
     color: Theme.page
 
+    // Leaving while the order is on its way would hide how it ends.
+    function handleBack(): bool {
+        return OrderPlacement.busy
+    }
+
     CheckoutScreenModel {
         id: vm
         objectName: "checkoutScreenModel"
@@ -16,7 +21,10 @@ Screen {
         id: bar
         width: parent.width
         title: Helpers.word("text_checkout")
-        onBackClicked: Navigator.back()
+        onBackClicked: {
+            if (!OrderPlacement.busy)
+                Navigator.back()
+        }
     }
 
     Flickable {
@@ -60,16 +68,49 @@ Screen {
         id: sendBar
         anchors.bottom: parent.bottom
         width: parent.width
-        height: Theme.buttonHeight + 2 * Theme.gap12
+        height: sendColumn.implicitHeight + 2 * Theme.gap12
         color: Theme.white
-        BusyButton {
-            objectName: "sendButton"
-            anchors.fill: parent
-            anchors.margins: Theme.gap12
-            text: Helpers.word("text_checkout")
-            busy: vm.isSending
-            enabled: vm.canSend
-            onClicked: vm.send()
+
+        Column {
+            id: sendColumn
+            x: Theme.gap12
+            y: Theme.gap12
+            width: parent.width - 2 * Theme.gap12
+            spacing: Theme.gap8
+
+            // What the shopper waits for: a slow order, or an answer lost on the way.
+            Text {
+                objectName: "orderStageText"
+                width: parent.width
+                visible: text !== ""
+                text: OrderPlacement.stageText
+                textFormat: Text.PlainText
+                wrapMode: Text.Wrap
+                horizontalAlignment: Text.AlignHCenter
+                color: Theme.mutedText
+                font.pixelSize: Theme.textSmall
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
+            }
+            FilledButton {
+                objectName: "checkOrderAgain"
+                width: parent.width
+                visible: OrderPlacement.stage === OrderPlacement.Unsure
+                text: Config.is_fa ? "بررسی دوباره" : "Check again"
+                fill: Theme.buttonBg
+                Accessible.role: Accessible.Button
+                Accessible.name: text
+                onClicked: OrderPlacement.checkAgain()
+            }
+            BusyButton {
+                objectName: "sendButton"
+                width: parent.width
+                height: Theme.buttonHeight
+                text: Helpers.word("text_checkout")
+                busy: vm.isSending
+                enabled: vm.canSend
+                onClicked: vm.send()
+            }
         }
     }
 

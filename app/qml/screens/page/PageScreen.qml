@@ -15,7 +15,7 @@ Screen {
         pageId: Number(root.args.id ?? 0)
     }
 
-    Component.onCompleted: vm.getPageInfoReq()
+    Component.onCompleted: vm.start()
 
     TitleBar {
         id: bar
@@ -28,11 +28,13 @@ Screen {
         onBackClicked: Navigator.back()
     }
 
-    BusyIndicator {
-        anchors.centerIn: parent
+    LoadingRetry {
+        anchors.top: bar.bottom
+        anchors.bottom: parent.bottom
+        width: parent.width
         visible: vm.loading
-        running: visible
-        Material.accent: Theme.main
+        failed: vm.failed
+        onRetry: vm.start()
     }
 
     Flickable {
@@ -49,7 +51,10 @@ Screen {
         // Pulling past the top reloads the page, also while its first load failed.
         onDragEnded: {
             if (contentY < -Theme.gap32 * 2) {
-                vm.getPageInfoReq()
+                if (vm.loading)
+                    vm.start()
+                else
+                    vm.refresh()
             }
         }
 

@@ -203,6 +203,17 @@ Screen {
                 onClicked: vm.save(firstName.text, lastName.text, displayName.text, email.text, phone.text,
                                    password.text, repeatPassword.text)
             }
+
+            PlainLabel {
+                objectName: "sendingText"
+                width: parent.width
+                visible: text !== ""
+                text: vm.sendingText
+                wrapMode: Text.WordWrap
+                horizontalAlignment: Text.AlignHCenter
+                color: Theme.mutedText
+                font.pixelSize: Theme.textSmall
+            }
         }
     }
 

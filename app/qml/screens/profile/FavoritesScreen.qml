@@ -31,8 +31,8 @@ Screen {
         anchors.top: bar.bottom
         anchors.bottom: parent.bottom
         width: parent.width
-        visible: vm.state !== FavoritesScreenModel.Loaded
-        failed: vm.state === FavoritesScreenModel.Failed
+        visible: vm.state !== ScreenLoad.Loaded
+        failed: vm.state === ScreenLoad.Failed
         onRetry: vm.start()
     }
 
@@ -42,7 +42,7 @@ Screen {
         anchors.top: bar.bottom
         anchors.bottom: parent.bottom
         width: parent.width
-        visible: vm.state === FavoritesScreenModel.Loaded && count > 0
+        visible: vm.state === ScreenLoad.Loaded && count > 0
         clip: true
         model: vm.products
         delegate: Product1 {
@@ -53,7 +53,7 @@ Screen {
     PlainLabel {
         objectName: "noFavorites"
         anchors.centerIn: list
-        visible: vm.state === FavoritesScreenModel.Loaded && list.count === 0
+        visible: vm.state === ScreenLoad.Loaded && list.count === 0
         text: Helpers.word("no_favorites")
         color: Theme.main
         font.pixelSize: Theme.textLarge

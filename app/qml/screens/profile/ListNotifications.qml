@@ -3,8 +3,8 @@ import QtQuick
 import QtQuick.Layouts
 import Orvanta
 
-// The messages the shop has sent; pull to reload. While the first load runs only the loading
-// view shows, without a bar.
+// The messages the shop has sent; pull to reload. The bar and its back arrow stay whatever
+// the load does.
 Screen {
     id: root
 
@@ -15,13 +15,15 @@ Screen {
         objectName: "notificationsModel"
     }
 
-    Component.onCompleted: vm.load()
+    Component.onCompleted: vm.start()
 
     LoadingRetry {
-        anchors.fill: parent
-        visible: vm.state !== ListNotificationsModel.Loaded
-        failed: vm.state === ListNotificationsModel.Failed
-        onRetry: vm.load()
+        anchors.top: bar.bottom
+        anchors.bottom: parent.bottom
+        width: parent.width
+        visible: vm.state !== ScreenLoad.Loaded
+        failed: vm.state === ScreenLoad.Failed
+        onRetry: vm.start()
     }
 
     TitleBar {
@@ -32,7 +34,6 @@ Screen {
         anchors.top: parent.top
         width: parent.width
         z: 1
-        visible: vm.state === ListNotificationsModel.Loaded
         title: Helpers.word("notifications")
         onBackClicked: Navigator.back()
     }
@@ -43,14 +44,14 @@ Screen {
         anchors.top: bar.bottom
         anchors.bottom: parent.bottom
         width: parent.width
-        visible: vm.state === ListNotificationsModel.Loaded
+        visible: vm.state === ScreenLoad.Loaded
         clip: true
         spacing: Theme.gap8
         flickableDirection: Flickable.VerticalFlick
         boundsBehavior: Flickable.DragOverBounds
         topMargin: vm.refreshing ? spinner.height : Theme.gap8
         model: vm.list
-        onDragEnded: if (verticalOvershoot < -72) vm.load()
+        onDragEnded: if (verticalOvershoot < -72) vm.refresh()
 
         delegate: Rectangle {
             id: entry

@@ -33,7 +33,7 @@ Screen {
         id: list
         objectName: "ordersList"
         anchors.top: bar.bottom
-        anchors.bottom: parent.bottom
+        anchors.bottom: payBar.top
         width: parent.width
         clip: true
         spacing: Theme.gap12
@@ -71,6 +71,12 @@ Screen {
         text: Helpers.word("no_orders")
         font.pixelSize: Theme.textLarge
         color: Theme.main
+    }
+
+    PendingPayment {
+        id: payBar
+        anchors.bottom: parent.bottom
+        width: parent.width
     }
 
     ScreenDrawer {

@@ -20,8 +20,8 @@ Screen {
 
     LoadingRetry {
         anchors.fill: parent
-        visible: vm.state !== ProfileScreenModel.Loaded
-        failed: vm.state === ProfileScreenModel.Failed
+        visible: vm.state !== ScreenLoad.Loaded
+        failed: vm.state === ScreenLoad.Failed
         onRetry: vm.start()
     }
 
@@ -29,7 +29,7 @@ Screen {
         id: page
         objectName: "profilePage"
         anchors.fill: parent
-        visible: vm.state === ProfileScreenModel.Loaded
+        visible: vm.state === ScreenLoad.Loaded
         clip: true
         contentHeight: column.implicitHeight
 

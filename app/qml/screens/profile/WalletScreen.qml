@@ -41,8 +41,8 @@ Screen {
         anchors.top: bar.bottom
         anchors.bottom: parent.bottom
         width: parent.width
-        visible: vm.state !== WalletScreenModel.Loaded
-        failed: vm.state === WalletScreenModel.Failed
+        visible: vm.state !== ScreenLoad.Loaded
+        failed: vm.state === ScreenLoad.Failed
         onRetry: vm.start()
     }
 
@@ -52,7 +52,7 @@ Screen {
         anchors.top: bar.bottom
         anchors.bottom: parent.bottom
         width: parent.width
-        visible: vm.state === WalletScreenModel.Loaded
+        visible: vm.state === ScreenLoad.Loaded
         clip: true
         contentHeight: column.implicitHeight
 

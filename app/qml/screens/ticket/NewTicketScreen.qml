@@ -25,12 +25,14 @@ Screen {
             boundsBehavior: Flickable.DragOverBounds
 
             // While the choices could not be loaded, pulling down asks again.
-            onDragEnded: if (verticalOvershoot < -72) vm.retry()
+            onDragEnded: if (verticalOvershoot < -72 && vm.loading) vm.start()
 
-            LoadingView {
-                anchors.centerIn: parent
-                size: Theme.gap20
+            LoadingRetry {
+                width: form.width
+                height: form.height
                 visible: vm.loading
+                failed: vm.failed
+                onRetry: vm.start()
             }
 
             Column {

@@ -33,7 +33,9 @@ Screen {
             // Pulling down past the top reloads from the first page; reaching the very end asks for
             // the next one.
             onDragEnded: if (verticalOvershoot < -72) vm.refresh()
-            onAtYEndChanged: if (atYEnd && !vm.loading && contentHeight > height) vm.reachedEnd()
+            onAtYEndChanged: if (atYEnd && contentHeight > height) vm.reachedEnd()
+            // A page that does not fill the view cannot be scrolled to its end: ask at once.
+            onContentHeightChanged: if (vm.state === ScreenLoad.Loaded && contentHeight <= height) vm.reachedEnd()
 
             delegate: TicketListItem {
                 required property var modelData
@@ -55,10 +57,23 @@ Screen {
             visible: vm.loadingMore
         }
 
-        LoadingView {
+        LoadingRetry {
+            anchors.fill: parent
+            visible: vm.state !== ScreenLoad.Loaded
+            failed: vm.state === ScreenLoad.Failed
+            onRetry: vm.start()
+        }
+
+        PlainLabel {
+            objectName: "ticketsEmpty"
             anchors.centerIn: parent
-            size: Theme.gap20
-            visible: vm.loading
+            width: parent.width - 2 * Theme.gap32
+            visible: vm.state === ScreenLoad.Loaded && vm.tickets.length === 0
+            text: vm.emptyText
+            wrapMode: Text.WordWrap
+            horizontalAlignment: Text.AlignHCenter
+            font.pixelSize: Theme.textLarge
+            color: Theme.mutedText
         }
     }
 

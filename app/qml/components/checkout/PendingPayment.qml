@@ -1,0 +1,39 @@
+import QtQuick
+import Orvanta
+
+// The last order that still awaits payment, while the app has its payment address: the
+// browser may not have opened, or the shopper may have closed the page.
+Rectangle {
+    id: root
+
+    visible: OrderPlacement.payUrl !== ""
+    height: visible ? row.implicitHeight + 2 * Theme.gap12 : 0
+    color: Theme.white
+
+    Row {
+        id: row
+        x: Theme.gap12
+        y: Theme.gap12
+        width: parent.width - 2 * Theme.gap12
+        spacing: Theme.gap12
+
+        FilledButton {
+            objectName: "payOrder"
+            width: (parent.width - parent.spacing) / 2
+            text: Config.is_fa ? "پرداخت" : "Pay"
+            fill: Theme.buttonBg
+            Accessible.role: Accessible.Button
+            Accessible.name: text
+            onClicked: OrderPlacement.pay()
+        }
+        FilledButton {
+            objectName: "copyPayLink"
+            width: (parent.width - parent.spacing) / 2
+            text: Config.is_fa ? "کپی پیوند پرداخت" : "Copy link"
+            fill: Theme.gray
+            Accessible.role: Accessible.Button
+            Accessible.name: text
+            onClicked: OrderPlacement.copyPayLink()
+        }
+    }
+}

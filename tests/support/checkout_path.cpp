@@ -1,0 +1,133 @@
+#include "checkout_path.h"
+
+#include "controllers/cart_controller.h"
+#include "controllers/home_controller.h"
+#include "core/locator.h"
+#include "core/navigator.h"
+#include "screens/checkout/quick_add_cart_model.h"
+
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+
+namespace {
+
+constexpr int kWait = 10000;
+
+// Waits for the view model `name` on the top screen.
+QObject *awaitModel(QQuickWindow *window, const char *name)
+{
+    QObject *found = nullptr;
+    static_cast<void>(QTest::qWaitFor([&] { return (found = topModel(window, name)) != nullptr; }, kWait));
+    return found;
+}
+
+bool topIs(const char *screen)
+{
+    return QTest::qWaitFor([screen] { return Navigator::instance()->screens().value(Navigator::instance()->depth() - 1)
+                                              == QLatin1String(screen); },
+                           kWait);
+}
+
+} // namespace
+
+QVariantList simpleSuggestions(const QObject *cart)
+{
+    QVariantList simple;
+    for (const QVariant &p : cart->property("suggestions").toMap().value(QStringLiteral("products")).toList()) {
+        if (!p.toMap().value(QStringLiteral("variable")).toBool()) {
+            simple << p;
+        }
+    }
+    return simple;
+}
+
+QObject *topModel(QQuickWindow *window, const char *name)
+{
+    for (auto *item : window->findChildren<QQuickItem *>()) {
+        if (!item->inherits("QQuickStackView")) {
+            continue;
+        }
+        auto *screen = item->property("currentItem").value<QQuickItem *>();
+        if (!screen) {
+            return nullptr;
+        }
+        for (QObject *child : screen->findChildren<QObject *>()) {
+            if (child->objectName() == QLatin1String(name)) {
+                return child;
+            }
+        }
+        return nullptr;
+    }
+    return nullptr;
+}
+
+bool reachCheckoutScreen(QQuickWindow *window, int count)
+{
+    Locator::get<HomeController>()->setTabIndex(2);
+    Navigator::instance()->clearAndPushHome();
+    QObject *cart = awaitModel(window, "cartScreenModel");
+    if (!cart || !QTest::qWaitFor([cart] { return cart->property("view").toInt() == 3 /* Empty */; }, kWait)) {
+        return false;
+    }
+    const QVariantList suggested = simpleSuggestions(cart);
+    if (suggested.size() < count) {
+        return false;
+    }
+    for (int i = 0; i < count; ++i) {
+        QuickAddCartModel quick;
+        quick.setProduct(suggested[i].toMap());
+        quick.add();
+        if (!QTest::qWaitFor([&quick] { return !quick.busy(); }, kWait)) {
+            return false;
+        }
+    }
+    QMetaObject::invokeMethod(cart, "load");
+    if (!QTest::qWaitFor([cart] { return cart->property("view").toInt() == 2 /* Items */; }, kWait)) {
+        return false;
+    }
+    QMetaObject::invokeMethod(cart, "continueCheckout");
+    return formToCheckoutScreen(window);
+}
+
+bool formToCheckoutScreen(QQuickWindow *window)
+{
+    QObject *form = topIs("CheckoutFormScreen") ? awaitModel(window, "checkoutFormModel") : nullptr;
+    if (!form || !QTest::qWaitFor([form] { return form->property("view").toInt() == 2 /* Form */; }, kWait)) {
+        return false;
+    }
+    // The buyer's details: whatever the shop does not know yet.
+    for (const QVariant &f : form->property("fields").toList()) {
+        const QVariantMap entry = f.toMap();
+        const int index = entry.value(QStringLiteral("index")).toInt();
+        const QString key = entry.value(QStringLiteral("key")).toString();
+        if (key == QLatin1String("billing_state")) {
+            QMetaObject::invokeMethod(form, "select", Q_ARG(int, index),
+                                      Q_ARG(QVariantMap, form->property("stateOptions").toList().first().toMap()));
+        } else if (key == QLatin1String("billing_city")) {
+            QMetaObject::invokeMethod(form, "select", Q_ARG(int, index),
+                                      Q_ARG(QVariantMap, form->property("cityOptions").toList().first().toMap()));
+        } else if (key == QLatin1String("billing_postcode")) {
+            QMetaObject::invokeMethod(form, "setText", Q_ARG(int, index), Q_ARG(QString, QStringLiteral("1234567890")));
+        } else if (key == QLatin1String("billing_address_1")) {
+            QMetaObject::invokeMethod(form, "setText", Q_ARG(int, index), Q_ARG(QString, QStringLiteral("12 Spring Street")));
+        } else if (key == QLatin1String("billing_phone")) {
+            QMetaObject::invokeMethod(form, "setText", Q_ARG(int, index), Q_ARG(QString, QStringLiteral("09120000000")));
+        }
+    }
+    QMetaObject::invokeMethod(form, "save");
+    if (!topIs("Shipping")) {
+        return false;
+    }
+    QObject *shipping = awaitModel(window, "shippingModel");
+    if (!shipping) {
+        return false;
+    }
+    const QVariantList methods = shipping->property("methods").toList();
+    if (methods.isEmpty()) {
+        return false;
+    }
+    shipping->setProperty("chosenId", methods.last().toMap().value(QStringLiteral("id")));
+    QMetaObject::invokeMethod(shipping, "send");
+    return topIs("CheckoutScreen") && awaitModel(window, "checkoutScreenModel");
+}

@@ -1,0 +1,230 @@
+#include "journey.h"
+
+#include <QElapsedTimer>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+
+#include <algorithm>
+
+namespace {
+
+// Smaller than this, a control is squeezed out of any finger's reach.
+constexpr qreal kMinSide = 16;
+
+QString accessibleName(const QQuickItem *item)
+{
+    for (const QObject *child : item->children()) {
+        if (child->inherits("QQuickAccessibleAttached")) {
+            const QString name = child->property("name").toString();
+            if (!name.isEmpty()) {
+                return name;
+            }
+        }
+    }
+    // Controls are named by their text when the view gives them no name.
+    if (item->inherits("QQuickAbstractButton")) {
+        return item->property("text").toString();
+    }
+    return {};
+}
+
+bool shown(const QQuickItem *item)
+{
+    for (const QQuickItem *i = item; i; i = i->parentItem()) {
+        if (!i->isVisible() || i->opacity() <= 0.01) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// Children in the order they are drawn, topmost last.
+QList<QQuickItem *> paintOrder(const QQuickItem *item)
+{
+    QList<QQuickItem *> children = item->childItems();
+    std::stable_sort(children.begin(), children.end(), [](QQuickItem *a, QQuickItem *b) { return a->z() < b->z(); });
+    return children;
+}
+
+bool takesPointer(const QQuickItem *item)
+{
+    return item->acceptedMouseButtons() != Qt::NoButton || item->acceptTouchEvents()
+        || item->inherits("QQuickTextInput") || item->inherits("QQuickTextEdit");
+}
+
+// The topmost item that would take a press at `scenePos`, in drawing order.
+QQuickItem *hitAt(QQuickItem *item, QPointF scenePos)
+{
+    if (!item->isVisible() || !item->isEnabled() || item->opacity() <= 0.01) {
+        return nullptr;
+    }
+    const QPointF local = item->mapFromScene(scenePos);
+    if (item->clip() && !item->contains(local)) {
+        return nullptr;
+    }
+    const QList<QQuickItem *> children = paintOrder(item);
+    for (auto it = children.crbegin(); it != children.crend(); ++it) {
+        if (QQuickItem *hit = hitAt(*it, scenePos)) {
+            return hit;
+        }
+    }
+    return takesPointer(item) && item->contains(local) ? item : nullptr;
+}
+
+void collect(QQuickItem *item, const QString &name, QList<QQuickItem *> &out)
+{
+    if (!item->isVisible()) {
+        return;
+    }
+    if (accessibleName(item) == name && item->isEnabled()) {
+        out << item;
+    }
+    for (QQuickItem *child : paintOrder(item)) {
+        collect(child, name, out);
+    }
+}
+
+bool related(const QQuickItem *a, const QQuickItem *b)
+{
+    for (const QQuickItem *i = a; i; i = i->parentItem()) {
+        if (i == b) {
+            return true;
+        }
+    }
+    for (const QQuickItem *i = b; i; i = i->parentItem()) {
+        if (i == a) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// Scrolls the nearest list or page holding `item` until the item is inside it, as a shopper's
+// swipe would; nothing to do when it already shows.
+void reveal(QQuickItem *item)
+{
+    for (QQuickItem *p = item->parentItem(); p; p = p->parentItem()) {
+        if (!p->inherits("QQuickFlickable")) {
+            continue;
+        }
+        const QRectF box = item->mapRectToItem(p, QRectF(0, 0, item->width(), item->height()));
+        if (box.top() >= 0 && box.bottom() <= p->height()) {
+            return;
+        }
+        const qreal contentY = p->property("contentY").toReal();
+        const qreal shift = box.top() < 0 ? box.top() : std::min(box.top(), box.bottom() - p->height());
+        p->setProperty("contentY", contentY + shift);
+        QTest::qWait(50);
+        return;
+    }
+}
+
+} // namespace
+
+Journey::Journey(QQuickWindow *window)
+    : m_window(window)
+{
+}
+
+QQuickItem *Journey::find(const QString &name, int timeoutMs)
+{
+    QElapsedTimer clock;
+    clock.start();
+    do {
+        QList<QQuickItem *> found;
+        collect(m_window->contentItem(), name, found);
+        // Of several with one name (a screen under the one on top), the one a finger reaches.
+        for (QQuickItem *item : std::as_const(found)) {
+            if (shown(item) && obstacle(item).isEmpty()) {
+                return item;
+            }
+        }
+        // One that shows but cannot be hit yet: scrolled away, or still moving in. After a
+        // moment it is handed back for the caller to reveal or to report.
+        for (QQuickItem *item : std::as_const(found)) {
+            if (shown(item) && clock.elapsed() >= std::min(timeoutMs, 1500)) {
+                return item;
+            }
+        }
+        QTest::qWait(50);
+    } while (clock.elapsed() < timeoutMs);
+    return nullptr;
+}
+
+QString Journey::obstacle(QQuickItem *item) const
+{
+    if (!shown(item)) {
+        return QStringLiteral("is not shown");
+    }
+    if (item->width() < kMinSide || item->height() < kMinSide) {
+        return QStringLiteral("is squeezed to %1 x %2").arg(item->width()).arg(item->height());
+    }
+    const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+    if (centre.x() < 0 || centre.y() < 0 || centre.x() >= m_window->width() || centre.y() >= m_window->height()) {
+        return QStringLiteral("is off screen at (%1, %2)").arg(centre.x()).arg(centre.y());
+    }
+    QQuickItem *top = hitAt(m_window->contentItem(), centre);
+    if (!top) {
+        return QStringLiteral("takes no press at its centre");
+    }
+    if (!related(top, item)) {
+        const QString over = accessibleName(top);
+        return QStringLiteral("is covered by %1%2")
+            .arg(QString::fromLatin1(top->metaObject()->className()),
+                 over.isEmpty() ? QString() : QStringLiteral(" \"%1\"").arg(over));
+    }
+    return {};
+}
+
+bool Journey::reachable(const QString &name)
+{
+    QList<QQuickItem *> found;
+    collect(m_window->contentItem(), name, found);
+    return std::any_of(found.cbegin(), found.cend(), [this](QQuickItem *i) { return obstacle(i).isEmpty(); });
+}
+
+bool Journey::tap(const QString &name, int timeoutMs)
+{
+    QQuickItem *item = find(name, timeoutMs);
+    if (!item) {
+        m_failures << QStringLiteral("\"%1\" is nowhere on screen").arg(name);
+        return false;
+    }
+    reveal(item);
+    if (const QString why = obstacle(item); !why.isEmpty()) {
+        m_failures << QStringLiteral("\"%1\" %2").arg(name, why);
+        return false;
+    }
+    const QPoint centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
+    QTest::mouseClick(m_window, Qt::LeftButton, Qt::NoModifier, centre);
+    QTest::qWait(30);
+    return true;
+}
+
+bool Journey::type(const QString &name, const QString &text, int timeoutMs)
+{
+    if (!tap(name, timeoutMs)) {
+        return false;
+    }
+    QQuickItem *focus = m_window->activeFocusItem();
+    if (!focus) {
+        m_failures << QStringLiteral("\"%1\" took no keyboard focus").arg(name);
+        return false;
+    }
+    // One key per character with its text: QTest::keyClicks knows Latin-1 only, and Persian is
+    // what a shopper here types.
+    for (const QChar c : text) {
+        const QChar upper = c.toUpper();
+        const Qt::Key code = upper.unicode() < 0x80 && upper.isLetterOrNumber() ? Qt::Key(upper.unicode()) : Qt::Key_unknown;
+        QTest::sendKeyEvent(QTest::Click, m_window, code, QString(c), Qt::NoModifier);
+    }
+    QTest::qWait(30);
+    return true;
+}
+
+void Journey::key(int qtKey)
+{
+    QTest::keyClick(m_window, Qt::Key(qtKey));
+    QTest::qWait(30);
+}
