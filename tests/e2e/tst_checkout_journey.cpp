@@ -71,7 +71,8 @@ private Q_SLOTS:
         }
         QTRY_COMPARE(Locator::get<CartController>()->itemCount(), 2);
         QMetaObject::invokeMethod(cart, "load");
-        QTRY_COMPARE_WITH_TIMEOUT(cart->property("view").toInt(), 2 /* Items */, 10000);
+        // The quick adds showed the items already: wait for the reload itself.
+        QTRY_VERIFY_WITH_TIMEOUT(cart->property("view").toInt() == 2 /* Items */ && !cart->property("busy").toBool(), 10000);
         auto *lines = cart->property("lines").value<CartLines *>();
         QCOMPARE(lines->count(), 2);
 
@@ -153,7 +154,7 @@ private Q_SLOTS:
         quick.add();
         QTRY_VERIFY_WITH_TIMEOUT(!quick.busy(), 10000);
         QMetaObject::invokeMethod(cart, "load");
-        QTRY_COMPARE_WITH_TIMEOUT(cart->property("view").toInt(), 2, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(cart->property("view").toInt() == 2 && !cart->property("busy").toBool(), 10000);
 
         m_fakes.urlLauncher->opened.clear();
         QMetaObject::invokeMethod(cart, "continueCheckout");

@@ -9,6 +9,7 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
+#include <QtDebug>
 
 namespace {
 
@@ -68,10 +69,12 @@ bool reachCheckoutScreen(QQuickWindow *window, int count)
     Navigator::instance()->clearAndPushHome();
     QObject *cart = awaitModel(window, "cartScreenModel");
     if (!cart || !QTest::qWaitFor([cart] { return cart->property("view").toInt() == 3 /* Empty */; }, kWait)) {
+        qWarning() << "checkout path: no empty cart" << (cart ? cart->property("view").toInt() : -1);
         return false;
     }
     const QVariantList suggested = simpleSuggestions(cart);
     if (suggested.size() < count) {
+        qWarning() << "checkout path: too few suggestions" << suggested.size();
         return false;
     }
     for (int i = 0; i < count; ++i) {
@@ -83,7 +86,9 @@ bool reachCheckoutScreen(QQuickWindow *window, int count)
         }
     }
     QMetaObject::invokeMethod(cart, "load");
-    if (!QTest::qWaitFor([cart] { return cart->property("view").toInt() == 2 /* Items */; }, kWait)) {
+    if (!QTest::qWaitFor([cart] { return cart->property("view").toInt() == 2 /* Items */ && !cart->property("busy").toBool(); },
+                         kWait)) {
+        qWarning() << "checkout path: the cart shows no items";
         return false;
     }
     QMetaObject::invokeMethod(cart, "continueCheckout");
@@ -94,6 +99,7 @@ bool formToCheckoutScreen(QQuickWindow *window)
 {
     QObject *form = topIs("CheckoutFormScreen") ? awaitModel(window, "checkoutFormModel") : nullptr;
     if (!form || !QTest::qWaitFor([form] { return form->property("view").toInt() == 2 /* Form */; }, kWait)) {
+        qWarning() << "checkout path: no checkout form" << Navigator::instance()->screens();
         return false;
     }
     // The buyer's details: whatever the shop does not know yet.
@@ -117,6 +123,7 @@ bool formToCheckoutScreen(QQuickWindow *window)
     }
     QMetaObject::invokeMethod(form, "save");
     if (!topIs("Shipping")) {
+        qWarning() << "checkout path: no shipping screen" << Navigator::instance()->screens();
         return false;
     }
     QObject *shipping = awaitModel(window, "shippingModel");

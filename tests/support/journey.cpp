@@ -1,6 +1,9 @@
 #include "journey.h"
 
 #include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
@@ -49,7 +52,8 @@ QList<QQuickItem *> paintOrder(const QQuickItem *item)
 
 bool takesPointer(const QQuickItem *item)
 {
-    return item->acceptedMouseButtons() != Qt::NoButton || item->acceptTouchEvents()
+    // A left press is what a finger or a mouse gives; an area for the back button lets it by.
+    return (item->acceptedMouseButtons() & Qt::LeftButton) || item->acceptTouchEvents()
         || item->inherits("QQuickTextInput") || item->inherits("QQuickTextEdit");
 }
 
@@ -68,6 +72,11 @@ QQuickItem *hitAt(QQuickItem *item, QPointF scenePos)
         if (QQuickItem *hit = hitAt(*it, scenePos)) {
             return hit;
         }
+    }
+    // The popup layer takes presses only through what it shows (an open menu, a dialog and the
+    // dimming behind it); itself it only watches for the swipe that opens a menu.
+    if (item->inherits("QQuickOverlay")) {
+        return nullptr;
     }
     return takesPointer(item) && item->contains(local) ? item : nullptr;
 }
@@ -118,6 +127,14 @@ void reveal(QQuickItem *item)
         QTest::qWait(50);
         return;
     }
+}
+
+// A real X display with xdotool: taps and keys go through the X server as a person's do.
+bool onRealDisplay()
+{
+    static const bool real = QGuiApplication::platformName() == QLatin1String("xcb")
+        && !QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty();
+    return real;
 }
 
 } // namespace
@@ -197,8 +214,17 @@ bool Journey::tap(const QString &name, int timeoutMs)
         return false;
     }
     const QPoint centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
-    QTest::mouseClick(m_window, Qt::LeftButton, Qt::NoModifier, centre);
-    QTest::qWait(30);
+    if (onRealDisplay()) {
+        // The X server's own pointer: what reaches the app is what a mouse gives.
+        const QPoint at = m_window->mapToGlobal(centre);
+        QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QStringLiteral("--sync"),
+                                                      QString::number(at.x()), QString::number(at.y()),
+                                                      QStringLiteral("click"), QStringLiteral("1")});
+        QTest::qWait(150);
+    } else {
+        QTest::mouseClick(m_window, Qt::LeftButton, Qt::NoModifier, centre);
+        QTest::qWait(30);
+    }
     return true;
 }
 
@@ -211,6 +237,11 @@ bool Journey::type(const QString &name, const QString &text, int timeoutMs)
     if (!focus) {
         m_failures << QStringLiteral("\"%1\" took no keyboard focus").arg(name);
         return false;
+    }
+    if (onRealDisplay()) {
+        QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("40"), text});
+        QTest::qWait(150);
+        return true;
     }
     // One key per character with its text: QTest::keyClicks knows Latin-1 only, and Persian is
     // what a shopper here types.
@@ -225,6 +256,11 @@ bool Journey::type(const QString &name, const QString &text, int timeoutMs)
 
 void Journey::key(int qtKey)
 {
+    if (onRealDisplay() && qtKey == Qt::Key_Escape) {
+        QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("Escape")});
+        QTest::qWait(150);
+        return;
+    }
     QTest::keyClick(m_window, Qt::Key(qtKey));
     QTest::qWait(30);
 }
