@@ -104,5 +104,6 @@ bool AuthController::signIn(const Json &data)
     const Json &user = json::at(data, "user");
     setUser(user.is_object() && !user.empty() ? user : Json::object());
     setIsLogin(true);
+    Q_EMIT signedIn();
     return true;
 }

@@ -72,6 +72,8 @@ public:
 
 Q_SIGNALS:
     void isLoginChanged();
+    // A person signed in by hand (not the start-up answer's remembered session).
+    void signedIn();
     void reqAuthAppChanged();
     void disRegisterChanged();
     void passwordButtonTextChanged();

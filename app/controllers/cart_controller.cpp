@@ -30,13 +30,11 @@ CartController::CartController(QObject *parent)
     : QObject(parent)
 {
     // A sign-in may bring a cart of its own (or the guest's, merged): the badge and the cart
-    // screen show the shop's count for the new person, never the last one's.
-    auto *auth = Locator::get<AuthController>();
-    connect(auth, &AuthController::isLoginChanged, this, [this, auth] {
+    // screen show the shop's count for the new person, never the last one's. The start-up
+    // answer's session is not a sign-in: its `total_cart` is already the badge.
+    connect(Locator::get<AuthController>(), &AuthController::signedIn, this, [this] {
         clearUserState();
-        if (auth->isLogin()) {
-            ensureLoaded();
-        }
+        ensureLoaded();
     });
 }
 

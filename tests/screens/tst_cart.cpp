@@ -6,6 +6,7 @@
 #include "screens/checkout/cart_screen_model.h"
 #include "screens/checkout/checkout_links.h"
 #include "screens/checkout/quick_add_cart_model.h"
+#include "screens/splash/startup_data.h"
 
 #include <QPointer>
 
@@ -387,6 +388,29 @@ private Q_SLOTS:
         QCOMPARE(Navigator::instance()->screens(), QStringList{QStringLiteral("AuthScreen")});
         m_f.settle();
         QVERIFY(m_f.peer->requests().isEmpty());
+    }
+
+    // A sign-in by hand loads the new person's cart; the start-up answer's remembered session
+    // brings its own count and costs no request.
+    void signInLoadsTheCartStartUpDoesNot()
+    {
+        auto *auth = Locator::get<AuthController>();
+        auth->setIsLogin(false);
+        m_f.settle();
+        m_f.peer->clear();
+        QVERIFY(distributeStartupData(Json{{"auth", Json::object()}, {"total_cart", 4}, {"user", {{"name", "Sara"}}}},
+                                      *Locator::get<HomeController>(), *auth));
+        QVERIFY(auth->isLogin());
+        m_f.settle();
+        QVERIFY(m_f.peer->requestsTo(QStringLiteral("/get_cart")).isEmpty());
+        QCOMPARE(Locator::get<HomeController>()->totalCart(), 4);
+
+        m_f.answer(QStringLiteral("/get_cart"), Json{{"total_cart", "300,000"}, {"item", 2}, {"cart", cartOf({item(5, 2)})}});
+        QVERIFY(auth->signIn(Json{{"user_code", "u-7"}, {"user", {{"name", "Reza"}}}}));
+        QVERIFY(m_f.peer->waitForRequests(1));
+        QCOMPARE(m_f.peer->requestsTo(QStringLiteral("/get_cart")).size(), 1);
+        QTRY_COMPARE(Locator::get<HomeController>()->totalCart(), 2);
+        QVERIFY(cart()->cartKnown());
     }
 
     void signOutClearsTheCart()
