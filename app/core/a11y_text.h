@@ -21,6 +21,9 @@ class A11yText : public QObject
     Q_PROPERTY(QString oneLess READ oneLess NOTIFY languageChanged)
     Q_PROPERTY(QString removeFromCart READ removeFromCart NOTIFY languageChanged)
     Q_PROPERTY(QString quantity READ quantity NOTIFY languageChanged)
+    Q_PROPERTY(QString password READ password NOTIFY languageChanged)
+    Q_PROPERTY(QString showPassword READ showPassword NOTIFY languageChanged)
+    Q_PROPERTY(QString hidePassword READ hidePassword NOTIFY languageChanged)
 
 public:
     explicit A11yText(QObject *parent = nullptr);
@@ -34,12 +37,25 @@ public:
     [[nodiscard]] static QString oneLess();
     [[nodiscard]] static QString removeFromCart();
     [[nodiscard]] static QString quantity();
+    [[nodiscard]] static QString password();
+    [[nodiscard]] static QString showPassword();
+    [[nodiscard]] static QString hidePassword();
 
     // Numbered items: the n-th picture, slide or banner, a rating of n stars.
     Q_INVOKABLE QString picture(int n) const;
     Q_INVOKABLE QString slide(int n) const;
     Q_INVOKABLE QString banner(int n) const;
     Q_INVOKABLE QString stars(int n) const;
+
+    // A cart line's controls, each saying which product it changes; the shop's word for the
+    // action where it has one.
+    Q_INVOKABLE QString oneMoreOf(const QString &product) const;
+    Q_INVOKABLE QString oneLessOf(const QString &product) const;
+    Q_INVOKABLE QString removeFromCartOf(const QString &product) const;
+    Q_INVOKABLE QString quantityOf(const QString &product) const;
+
+    // What a rich-text item says, without its markup: the name a screen reader reads.
+    Q_INVOKABLE static QString plainText(const QString &html);
 
 Q_SIGNALS:
     void languageChanged();

@@ -33,52 +33,58 @@ ApplicationWindow {
         return { item: component, properties: { args: args } }
     }
 
-    StackView {
-        id: stack
+    // The screens leave the accessibility tree while a side menu, dialog or sheet is open.
+    A11yCurtain {
         anchors.fill: parent
-        focus: true
+        Accessible.role: Accessible.Pane
 
-        // Fade by default; the platform's own slide for routes pushed that way.
-        property bool platformPush: false
+        StackView {
+            id: stack
+            anchors.fill: parent
+            focus: true
 
-        pushEnter: platformPush ? slideIn : fadeIn
-        pushExit: platformPush ? slideOut : stayOut
-        popEnter: stayIn
-        popExit: platformPush ? slideBack : fadeOut
-        replaceEnter: fadeIn
-        replaceExit: fadeOut
+            // Fade by default; the platform's own slide for routes pushed that way.
+            property bool platformPush: false
 
-        Transition {
-            id: fadeIn
-            NumberAnimation { property: "opacity"; from: 0; to: 1; duration: 250 }
-        }
-        Transition {
-            id: fadeOut
-            NumberAnimation { property: "opacity"; from: 1; to: 0; duration: 250 }
-        }
-        Transition {
-            id: stayIn
-            NumberAnimation { property: "opacity"; to: 1; duration: 0 }
-        }
-        Transition {
-            id: stayOut
-            PauseAnimation { duration: 250 }
-        }
-        Transition {
-            id: slideIn
-            XAnimator { from: (Config.is_fa ? -1 : 1) * stack.width; to: 0; duration: 300; easing.type: Easing.OutCubic }
-        }
-        Transition {
-            id: slideOut
-            XAnimator { from: 0; to: (Config.is_fa ? 1 : -1) * stack.width / 3; duration: 300; easing.type: Easing.OutCubic }
-        }
-        Transition {
-            id: slideBack
-            XAnimator { from: 0; to: (Config.is_fa ? -1 : 1) * stack.width; duration: 300; easing.type: Easing.InCubic }
-        }
+            pushEnter: platformPush ? slideIn : fadeIn
+            pushExit: platformPush ? slideOut : stayOut
+            popEnter: stayIn
+            popExit: platformPush ? slideBack : fadeOut
+            replaceEnter: fadeIn
+            replaceExit: fadeOut
 
-        Keys.onEscapePressed: root.handleBack()
-        Keys.onBackPressed: root.handleBack()
+            Transition {
+                id: fadeIn
+                NumberAnimation { property: "opacity"; from: 0; to: 1; duration: 250 }
+            }
+            Transition {
+                id: fadeOut
+                NumberAnimation { property: "opacity"; from: 1; to: 0; duration: 250 }
+            }
+            Transition {
+                id: stayIn
+                NumberAnimation { property: "opacity"; to: 1; duration: 0 }
+            }
+            Transition {
+                id: stayOut
+                PauseAnimation { duration: 250 }
+            }
+            Transition {
+                id: slideIn
+                XAnimator { from: (Config.is_fa ? -1 : 1) * stack.width; to: 0; duration: 300; easing.type: Easing.OutCubic }
+            }
+            Transition {
+                id: slideOut
+                XAnimator { from: 0; to: (Config.is_fa ? 1 : -1) * stack.width / 3; duration: 300; easing.type: Easing.OutCubic }
+            }
+            Transition {
+                id: slideBack
+                XAnimator { from: 0; to: (Config.is_fa ? -1 : 1) * stack.width; duration: 300; easing.type: Easing.InCubic }
+            }
+
+            Keys.onEscapePressed: root.handleBack()
+            Keys.onBackPressed: root.handleBack()
+        }
     }
 
     MouseArea {

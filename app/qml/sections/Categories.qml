@@ -67,6 +67,7 @@ Rectangle {
                         width: cat.width - Theme.gap8
                         horizontalAlignment: Text.AlignHCenter
                         text: cat.modelData.name ?? ""
+                        Accessible.ignored: true
                         color: Theme.dark
                         font.pixelSize: Theme.textBody
                         elide: Text.ElideRight

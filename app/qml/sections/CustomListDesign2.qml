@@ -73,6 +73,7 @@ Column {
                     Layout.fillWidth: true
                     Layout.preferredHeight: lines.lineSpacing * 2
                     text: cell.modelData.title ?? ""
+                    Accessible.ignored: true
                     color: Theme.dark
                     font.pixelSize: Theme.textBody
                     wrapMode: Text.Wrap

@@ -67,6 +67,7 @@ Item {
                 width: picture.width + Theme.gap8
                 horizontalAlignment: Text.AlignHCenter
                 text: entry.modelData.title ?? ""
+                Accessible.ignored: true
                 color: Theme.dark
                 font.pixelSize: Theme.textSmall
                 elide: Text.ElideRight

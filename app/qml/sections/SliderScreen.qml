@@ -72,7 +72,7 @@ Item {
 
                 MouseArea {
                     Accessible.role: Accessible.Button
-                    Accessible.name: A11yText.picture(dot.index + 1)
+                    Accessible.name: A11yText.slide(dot.index + 1)
                     anchors.fill: parent
                     anchors.margins: -Theme.gap6
                     onClicked: carousel.animateTo(dot.index)

@@ -25,7 +25,10 @@ Column {
         id: field
         width: parent.width
         placeholderText: root.label
-        Accessible.name: root.label
+        Accessible.name: root.label || (root.password ? A11yText.password : "")
+        // Qt Quick never gives out a password field's name; screen readers read the
+        // description after the role instead.
+        Accessible.description: root.password ? Accessible.name : ""
         font.pixelSize: Theme.textLarge
         color: Theme.dark
         selectByMouse: true
@@ -59,8 +62,8 @@ Column {
             height: Theme.touchTarget
             focusPolicy: Qt.NoFocus
             Accessible.role: Accessible.Button
-            Accessible.name: AuthController.showPassword ? Helpers.word("hide_password") || root.label
-                                                         : Helpers.word("show_password") || root.label
+            Accessible.name: AuthController.showPassword ? Helpers.word("hide_password") || A11yText.hidePassword
+                                                         : Helpers.word("show_password") || A11yText.showPassword
             onClicked: AuthController.setShowPassword(!AuthController.showPassword)
             contentItem: Icon {
                 name: AuthController.showPassword ? "eye-slash" : "eye"

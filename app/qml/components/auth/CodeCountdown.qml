@@ -10,6 +10,9 @@ Row {
     property int seconds: 0
     readonly property var parts: CardRules.countdownParts(Math.max(0, seconds))
 
+    // Read as one time, not digit by digit.
+    Accessible.role: Accessible.StaticText
+    Accessible.name: root.parts.join(":")
     spacing: Theme.gap2
     LayoutMirroring.enabled: false
     LayoutMirroring.childrenInherit: true
@@ -34,6 +37,7 @@ Row {
             PlainLabel {
                 visible: unit.index < 2
                 text: ":"
+                Accessible.ignored: true
                 color: Theme.dark
                 font.pixelSize: Theme.textDisplay
                 font.bold: true

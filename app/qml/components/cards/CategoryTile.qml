@@ -62,6 +62,7 @@ Rectangle {
         PlainLabel {
             width: parent.width
             text: root.tile.name ?? ""
+            Accessible.ignored: true
             color: Theme.dark
             font.pixelSize: Theme.textBody
             font.bold: true

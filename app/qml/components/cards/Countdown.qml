@@ -20,6 +20,9 @@ Row {
     signal finished()
 
     visible: startSeconds >= 0
+    // Read as one time, not as six digits.
+    Accessible.role: Accessible.StaticText
+    Accessible.name: root.parts ? root.parts.join(":") : ""
     spacing: Theme.gap3
     // Right to left in every language, as the shop's offers always are.
     layoutDirection: Qt.RightToLeft
@@ -116,6 +119,7 @@ Row {
             PlainLabel {
                 visible: unit.index < 2
                 text: ":"
+                Accessible.ignored: true
                 color: root.digitColor
                 font.bold: true
                 anchors.verticalCenter: parent.verticalCenter

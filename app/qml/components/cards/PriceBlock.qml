@@ -57,6 +57,7 @@ Item {
             PlainLabel {
                 objectName: "sellPrice"
                 text: root.price
+                Accessible.ignored: true
                 color: Theme.dark
                 font.pixelSize: Theme.textMedium
                 font.bold: true

@@ -50,6 +50,7 @@ Rectangle {
         PlainLabel {
             Layout.fillWidth: true
             text: root.product.title ?? ""
+            Accessible.ignored: true
             color: Theme.dark
             font.pixelSize: Theme.textMedium
             wrapMode: Text.Wrap

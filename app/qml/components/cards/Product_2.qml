@@ -49,6 +49,7 @@ Rectangle {
             Layout.fillWidth: true
             Layout.preferredHeight: lines.lineSpacing * 2
             text: root.product.title ?? ""
+            Accessible.ignored: true
             color: Theme.dark
             font.pixelSize: Theme.textBody
             wrapMode: Text.Wrap

@@ -27,6 +27,7 @@ FilledButton {
             width: parent.width
             visible: !root.busy
             text: root.text
+            Accessible.ignored: true
             textFormat: Text.PlainText
             font: root.font
             color: Theme.white

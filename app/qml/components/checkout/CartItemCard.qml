@@ -65,6 +65,7 @@ Rectangle {
                     PlainLabel {
                         width: parent.width
                         text: root.title
+                        Accessible.ignored: true
                         wrapMode: Text.WordWrap
                         maximumLineCount: 2
                         elide: Text.ElideRight
@@ -150,7 +151,7 @@ Rectangle {
                         enabled: root.plus !== CartLines.PlusAbsent && !root.busy
                         opacity: root.plus === CartLines.PlusAbsent ? 0 : 1
                         Accessible.role: Accessible.Button
-                        Accessible.name: Helpers.word("increase_quantity") || "+"
+                        Accessible.name: A11yText.oneMoreOf(root.title)
                         onClicked: root.increase()
                         contentItem: Icon {
                             name: "plus"
@@ -165,6 +166,8 @@ Rectangle {
                             anchors.centerIn: parent
                             visible: !root.typed
                             text: root.inCart
+                            Accessible.role: Accessible.StaticText
+                            Accessible.name: A11yText.quantityOf(root.title) + " " + root.inCart
                             font.pixelSize: Theme.textLarge
                             font.bold: true
                             color: Theme.dark
@@ -186,7 +189,7 @@ Rectangle {
                             inputMethodHints: Qt.ImhDigitsOnly
                             EnterKey.type: Qt.EnterKeyDone
                             background: null
-                            Accessible.name: Helpers.word("cart")
+                            Accessible.name: A11yText.quantityOf(root.title)
                             onTextEdited: root.quantityEdited(text)
                             onAccepted: root.quantitySubmitted(text)
                         }
@@ -197,7 +200,7 @@ Rectangle {
                         height: stepper.height
                         enabled: !root.busy
                         Accessible.role: Accessible.Button
-                        Accessible.name: Helpers.word("decrease_quantity") || "−"
+                        Accessible.name: A11yText.oneLessOf(root.title)
                         onClicked: root.decrease()
                         contentItem: Icon {
                             name: "minus"
@@ -216,7 +219,7 @@ Rectangle {
                 height: Theme.touchTarget
                 enabled: !root.busy
                 Accessible.role: Accessible.Button
-                Accessible.name: Helpers.word("delete_from_cart") || Helpers.word("cart")
+                Accessible.name: A11yText.removeFromCartOf(root.title)
                 onClicked: root.remove()
                 contentItem: Icon {
                     name: "trash"

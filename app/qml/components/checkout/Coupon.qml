@@ -29,6 +29,7 @@ Rectangle {
                 anchors.right: toggle.left
                 anchors.verticalCenter: parent.verticalCenter
                 text: (CheckoutController.words.have_coupon ?? "")
+                Accessible.ignored: true
                 elide: Text.ElideRight
                 font.pixelSize: Theme.textMedium
                 color: Theme.dark
@@ -93,6 +94,7 @@ Rectangle {
                 background: null
                 contentItem: PlainLabel {
                     text: (CheckoutController.words.apply_coupon ?? "")
+                    Accessible.ignored: true
                     font.pixelSize: Theme.textMedium
                     font.bold: true
                     color: apply.enabled ? Theme.sec : Theme.mutedText

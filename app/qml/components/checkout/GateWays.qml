@@ -47,6 +47,9 @@ Rectangle {
                 Accessible.name: modelData.title
                 Accessible.checkable: true
                 Accessible.checked: chosen
+                // The radio inside is what a screen reader reads: Qt Quick keeps a delegate's
+                // own role (list item) and drops its checked state.
+                Accessible.ignored: true
                 onClicked: root.vm.selectGateWay(modelData.key)
                 contentItem: RowLayout {
                     spacing: Theme.gap8
@@ -71,6 +74,7 @@ Rectangle {
                         PlainLabel {
                             Layout.fillWidth: true
                             text: gate.modelData.title
+                            Accessible.ignored: true
                             elide: Text.ElideRight
                             font.pixelSize: Theme.textMedium
                             color: Theme.dark

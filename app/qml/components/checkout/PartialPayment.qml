@@ -28,6 +28,7 @@ Rectangle {
                 anchors.right: toggle.left
                 anchors.verticalCenter: parent.verticalCenter
                 text: (CheckoutController.words.pay_with_wallet ?? "پرداخت با کیف پول")
+                Accessible.ignored: true
                 elide: Text.ElideRight
                 font.pixelSize: Theme.textMedium
                 color: Theme.dark

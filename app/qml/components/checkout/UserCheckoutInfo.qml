@@ -74,6 +74,7 @@ Rectangle {
                 spacing: Theme.gap4
                 PlainLabel {
                     text: (CheckoutController.words.edit_info ?? "")
+                    Accessible.ignored: true
                     font.pixelSize: Theme.textBody
                     color: Theme.sec
                 }

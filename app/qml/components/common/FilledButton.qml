@@ -40,6 +40,7 @@ Button {
                 anchors.verticalCenter: parent.verticalCenter
                 width: Math.min(implicitWidth, root.availableWidth - root.glyphRoom)
                 text: root.text
+                Accessible.ignored: true
                 font: root.font
                 color: Theme.white
                 elide: Text.ElideRight

@@ -42,6 +42,7 @@ Item {
         id: measure
         visible: false
         text: "0"
+        Accessible.ignored: true
         font.pixelSize: root.pixelSize
         font.bold: true
     }
@@ -56,6 +57,7 @@ Item {
             height: root.height
             horizontalAlignment: Text.AlignHCenter
             text: root.shown
+            Accessible.ignored: true
             color: root.color
             font.pixelSize: root.pixelSize
             font.bold: true
@@ -65,6 +67,7 @@ Item {
             height: root.height
             horizontalAlignment: Text.AlignHCenter
             text: root.previous
+            Accessible.ignored: true
             color: root.color
             font.pixelSize: root.pixelSize
             font.bold: true

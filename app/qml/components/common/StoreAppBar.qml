@@ -77,6 +77,7 @@ Rectangle {
             anchors.rightMargin: Theme.gap10
             anchors.verticalCenter: parent.verticalCenter
             text: HomeController.word("search_in")
+            Accessible.ignored: true
             color: Theme.gray
             font.pixelSize: Theme.textMedium
             elide: Text.ElideRight

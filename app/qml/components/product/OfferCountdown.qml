@@ -17,6 +17,9 @@ Item {
 
     implicitWidth: units.implicitWidth
     implicitHeight: units.implicitHeight
+    // Read as one time, not digit by digit.
+    Accessible.role: Accessible.StaticText
+    Accessible.name: root.seconds < 0 ? "" : root.parts.join(":")
 
     // Ends on a whole second of the clock, so it turns with every other countdown on screen
     // and nothing is drawn between turns.
@@ -120,6 +123,7 @@ Item {
                     visible: unit.index < 3
                     anchors.verticalCenter: parent.verticalCenter
                     text: ":"
+                    Accessible.ignored: true
                     color: root.digitColor
                     font.bold: true
                 }

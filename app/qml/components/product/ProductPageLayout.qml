@@ -145,6 +145,7 @@ Item {
                         }
                         PlainLabel {
                             text: link.modelData.name
+                            Accessible.ignored: true
                             color: Theme.sec
                             font.pixelSize: Theme.textBody
                             MouseArea {
@@ -201,6 +202,7 @@ Item {
                     PlainLabel {
                         anchors.verticalCenter: parent.verticalCenter
                         text: root.vm.reviewsCount + " " + Helpers.word("user_reviews")
+                        Accessible.ignored: true
                         color: Theme.sec
                         font.pixelSize: Theme.textBody
                     }

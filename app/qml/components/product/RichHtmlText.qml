@@ -10,6 +10,8 @@ Label {
     // Read by the gallery's checks: this text may carry markup because it was sanitized.
     readonly property bool sanitized: true
     textFormat: Text.RichText
+    // Qt would read the markup out.
+    Accessible.name: A11yText.plainText(text)
     wrapMode: Text.Wrap
     color: Theme.dark
     font.pixelSize: Theme.textMedium

@@ -45,6 +45,9 @@ Rectangle {
                 MouseArea {
                     Accessible.role: Accessible.PageTab
                     Accessible.name: item.modelData.label
+                    Accessible.selected: item.current
+                    // The badge's count, read after the tab's name.
+                    Accessible.description: badge.visible ? count.text : ""
                     anchors.fill: parent
                     onClicked: root.selected(item.index)
                 }
@@ -76,6 +79,7 @@ Rectangle {
                     }
 
                     Rectangle {
+                        id: badge
                         objectName: "badge"
                         visible: root.badgeVisible && root.badgeCount > 0 && item.index === root.badgeIndex
                         anchors.horizontalCenter: parent.right
@@ -89,6 +93,7 @@ Rectangle {
                             id: count
                             anchors.centerIn: parent
                             text: root.badgeCount
+                            Accessible.ignored: true
                             color: Theme.white
                             font.pixelSize: Theme.textTiny
                             font.bold: true
@@ -104,6 +109,7 @@ Rectangle {
                     horizontalAlignment: Text.AlignHCenter
                     elide: Text.ElideRight
                     text: item.modelData.label
+                    Accessible.ignored: true
                     font.pixelSize: Theme.textSmall
                     font.bold: item.current
                     color: item.current ? Theme.black : Theme.mutedText

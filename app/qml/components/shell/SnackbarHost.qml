@@ -33,6 +33,9 @@ Item {
         property bool shown: false
 
         objectName: "snackCard"
+        // An alert: screen readers announce it as it shows, one text for title and body.
+        Accessible.role: Accessible.AlertMessage
+        Accessible.name: root.title.length > 0 && root.body.length > 0 ? root.title + ". " + root.body : root.title + root.body
         x: Theme.gap12
         width: root.width - Theme.gap24
         height: content.implicitHeight + Theme.gap28
@@ -70,6 +73,7 @@ Item {
                     width: parent.width
                     visible: text.length > 0
                     text: root.title
+                    Accessible.ignored: true
                     color: Theme.white
                     font.pixelSize: Theme.textLarge
                     font.bold: true
@@ -81,6 +85,7 @@ Item {
                     width: parent.width
                     visible: text.length > 0
                     text: root.body
+                    Accessible.ignored: true
                     color: Theme.white
                     font.pixelSize: Theme.textBody
                     wrapMode: Text.Wrap

@@ -51,6 +51,7 @@ Popup {
             text: root.body
             readonly property bool sanitized: true
             textFormat: Text.RichText
+            Accessible.name: A11yText.plainText(text)
             color: Theme.dark
             font.pixelSize: Theme.textMedium
             lineHeight: 1.5

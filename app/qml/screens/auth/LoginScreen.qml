@@ -101,6 +101,7 @@ Item {
                     PlainLabel {
                         anchors.verticalCenter: parent.verticalCenter
                         text: Helpers.word("forget_pass_text")
+                        Accessible.ignored: true
                         color: Theme.main
                         font.pixelSize: Theme.textMedium
                     }
@@ -137,6 +138,7 @@ Item {
                     PlainLabel {
                         width: parent.width
                         text: Helpers.word("viwe_low_text")
+                        Accessible.ignored: true
                         color: Theme.main
                         font.pixelSize: Theme.textSmall
                         font.bold: true
@@ -178,12 +180,14 @@ Item {
                 }
                 PlainLabel {
                     text: Helpers.word("support")
+                    Accessible.ignored: true
                     color: Theme.dark
                     font.pixelSize: Theme.textMedium
                 }
                 PlainLabel {
                     Layout.fillWidth: true
                     text: vm.supportContact
+                    Accessible.ignored: true
                     color: Theme.gray
                     font.pixelSize: Theme.textMedium
                     horizontalAlignment: Text.AlignRight

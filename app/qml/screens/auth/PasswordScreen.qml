@@ -66,6 +66,7 @@ Screen {
                 text: vm.subtitle
                 readonly property bool sanitized: true
                 textFormat: Text.RichText
+                Accessible.name: A11yText.plainText(text)
                 color: Theme.gray
                 font.pixelSize: Theme.textMedium
                 horizontalAlignment: Text.AlignLeft

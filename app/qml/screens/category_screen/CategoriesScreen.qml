@@ -79,6 +79,7 @@ Screen {
                     anchors.verticalCenter: parent.verticalCenter
                     visible: block.modelData.viewAll
                     text: Helpers.word("view_all")
+                    Accessible.ignored: true
                     color: Theme.sec
                     font.pixelSize: Theme.textBody
                     font.bold: true

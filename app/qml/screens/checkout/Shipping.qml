@@ -85,6 +85,8 @@ Screen {
                             Accessible.name: modelData.name
                             Accessible.checkable: true
                             Accessible.checked: chosen
+                            // The radio inside is what a screen reader reads, as on the gateways.
+                            Accessible.ignored: true
                             onClicked: vm.chosenId = modelData.id
                             contentItem: RowLayout {
                                 spacing: Theme.gap8
@@ -98,6 +100,7 @@ Screen {
                                 PlainLabel {
                                     Layout.fillWidth: true
                                     text: method.modelData.name
+                                    Accessible.ignored: true
                                     elide: Text.ElideRight
                                     font.pixelSize: Theme.textMedium
                                     color: Theme.dark

@@ -40,6 +40,7 @@ Rectangle {
             PlainLabel {
                 Layout.fillWidth: true
                 text: row.label
+                Accessible.ignored: true
                 color: Theme.dark
                 font.pixelSize: Theme.textMedium
                 maximumLineCount: 1
@@ -98,6 +99,7 @@ Rectangle {
                 PlainLabel {
                     width: parent.width
                     text: vm.displayName
+                    Accessible.ignored: true
                     color: vm.headerText
                     font.pixelSize: Theme.textLarge
                     font.bold: true
@@ -107,6 +109,7 @@ Rectangle {
                 PlainLabel {
                     width: parent.width
                     text: vm.username
+                    Accessible.ignored: true
                     color: vm.headerText
                     font.pixelSize: Theme.textBody
                     horizontalAlignment: Text.AlignHCenter
@@ -131,6 +134,7 @@ Rectangle {
                 onClicked: vm.openHeader()
                 contentItem: PlainLabel {
                     text: vm.signInText
+                    Accessible.ignored: true
                     color: Theme.white
                     font.pixelSize: Theme.textLarge
                     font.bold: true

@@ -178,6 +178,7 @@ Screen {
                                 PlainLabel {
                                     anchors.verticalCenter: parent.verticalCenter
                                     text: Helpers.word("contactus")
+                                    Accessible.ignored: true
                                     color: Theme.dark
                                     font.pixelSize: Theme.textMedium
                                 }
@@ -351,7 +352,7 @@ Screen {
                                     radius: Theme.gap4
                                     color: index === slider.currentIndex ? Theme.dark : Theme.border
                                     Accessible.role: Accessible.Button
-                                    Accessible.name: String(dot.index + 1)
+                                    Accessible.name: A11yText.slide(dot.index + 1)
 
                                     MouseArea {
                                         anchors.fill: parent
@@ -396,6 +397,7 @@ Screen {
                                 anchors.right: chevron.left
                                 anchors.verticalCenter: parent.verticalCenter
                                 text: row.modelData.label
+                                Accessible.ignored: true
                                 elide: Text.ElideRight
                                 color: Theme.dark
                                 font.pixelSize: Theme.textMedium
