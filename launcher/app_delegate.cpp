@@ -2,10 +2,12 @@
 
 #include "core/app_entry.h"
 #include "core/log.h"
+#include "screens/home/incoming_links.h"
 #include "services/http_client.h"
 
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
+#include <QWindow>
 
 AppDelegate::AppDelegate() = default;
 AppDelegate::~AppDelegate() = default;
@@ -25,11 +27,40 @@ void AppDelegate::registerPlugins()
     qCDebug(lcStartup).noquote() << "platform services:" << registered().join(QLatin1String(", "));
 }
 
-bool AppDelegate::baseDidFinishLaunching(QGuiApplication &, const QVariantMap &)
+bool AppDelegate::baseDidFinishLaunching(QGuiApplication &, const QVariantMap &options)
 {
-    m_client = orvanta::makeClient();
+    m_client = m_shopBase.isEmpty() ? orvanta::makeClient() : orvanta::makeClient(m_shopBase);
     m_engine = std::make_unique<QQmlApplicationEngine>();
-    return orvanta::start(*m_engine);
+    if (!orvanta::start(*m_engine)) {
+        return false;
+    }
+    const QUrl link = launchLink(options);
+    if (!link.isEmpty()) {
+        IncomingLinks::instance()->open(link);
+    }
+    return true;
+}
+
+void AppDelegate::openLink(const QUrl &link)
+{
+    if (m_engine) {
+        for (QObject *root : m_engine->rootObjects()) {
+            if (auto *window = qobject_cast<QWindow *>(root)) {
+                window->show();
+                window->raise();
+                window->requestActivate();
+            }
+        }
+    }
+    if (!link.isEmpty()) {
+        IncomingLinks::instance()->open(link);
+    }
+}
+
+QUrl launchLink(const QVariantMap &options)
+{
+    const QVariant link = options.value(QStringLiteral("url"), options.value(QStringLiteral("deep-link")));
+    return link.typeId() == QMetaType::QUrl ? link.toUrl() : QUrl(link.toString(), QUrl::StrictMode);
 }
 
 QVariantMap launchOptionsFrom(const QStringList &arguments)
@@ -37,6 +68,11 @@ QVariantMap launchOptionsFrom(const QStringList &arguments)
     QVariantMap options;
     for (const QString &arg : arguments.mid(1)) {
         if (!arg.startsWith(QLatin1String("--"))) {
+            // "orvanta URL", as a browser or the desktop starts it for a link.
+            const QUrl url(arg, QUrl::StrictMode);
+            if (!options.contains(QStringLiteral("url")) && url.isValid() && !url.scheme().isEmpty()) {
+                options.insert(QStringLiteral("url"), url);
+            }
             continue;
         }
         const qsizetype eq = arg.indexOf(QLatin1Char('='));

@@ -3,6 +3,7 @@
 #include "plugin_registry.h"
 
 #include <QQmlApplicationEngine>
+#include <QUrl>
 #include <QVariantMap>
 #include <memory>
 
@@ -21,15 +22,26 @@ public:
 
     [[nodiscard]] const QVariantMap &launchOptions() const { return m_launchOptions; }
 
+    // A later launch's link: the window comes to the front and the link opens.
+    void openLink(const QUrl &link);
+
+    // The shop to talk to instead of the built-in one; for test programs only, before launch.
+    void setShopBase(const QString &base) { m_shopBase = base; }
+
 private:
     void registerPlugins();
     bool baseDidFinishLaunching(QGuiApplication &application, const QVariantMap &options);
 
     QVariantMap m_launchOptions;
+    QString m_shopBase;
     // Outlives the engine: screens closing with it may still have requests to end.
     std::unique_ptr<HttpClient> m_client;
     std::unique_ptr<QQmlApplicationEngine> m_engine;
 };
 
-// Command-line arguments as launch options: "--key=value" and "--flag" become entries.
+// Command-line arguments as launch options: "--key=value" and "--flag" become entries, and the
+// first address ("orvanta URL") the entry "url".
 [[nodiscard]] QVariantMap launchOptionsFrom(const QStringList &arguments);
+
+// The link a launch asks to open: "url", or "deep-link"; empty when there is none.
+[[nodiscard]] QUrl launchLink(const QVariantMap &options);

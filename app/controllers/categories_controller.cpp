@@ -5,6 +5,7 @@
 #include "core/qml_singleton.h"
 #include "models/server_lists.h"
 #include "services/home_service.h"
+#include "services/startup_store.h"
 
 #include <QPointer>
 #include <QVariantMap>
@@ -64,30 +65,60 @@ QVariantList CategoriesController::blocks() const
     return out;
 }
 
+void CategoriesController::setOffline(bool v)
+{
+    if (m_offline != v) {
+        m_offline = v;
+        Q_EMIT offlineChanged();
+    }
+}
+
+void CategoriesController::setFetching(bool v)
+{
+    if (m_fetching != v) {
+        m_fetching = v;
+        Q_EMIT fetchingChanged();
+    }
+}
+
 QCoro::Task<std::optional<Result>> CategoriesController::load()
 {
-    if (!m_loading || m_fetching) {
+    if (m_fresh || m_fetching) {
         co_return std::nullopt;
     }
-    m_fetching = true;
+    if (!m_storedRead) {
+        m_storedRead = true;
+        if (std::optional<Json> stored = StartupStore::load(StartupStore::Categories); stored && stored->is_array()) {
+            setCategories(std::move(*stored));
+            setLoading(false);
+        }
+    }
+    setFetching(true);
     QPointer self(this);
     const bool online = co_await isInternetConnetcted();
     if (!self) {
         co_return std::nullopt;
     }
-    if (!online) {
-        m_fetching = false;
-        co_return Result(TransportError{TransportError::Offline, {}, {}});
+    Result r = TransportError{TransportError::Offline, {}, {}};
+    if (online) {
+        r = co_await homeService::getCategories();
+        if (!self) {
+            co_return std::nullopt;
+        }
     }
-    Result r = co_await homeService::getCategories();
-    if (!self) {
-        co_return std::nullopt;
-    }
-    m_fetching = false;
+    setFetching(false);
     // Not a tree: treated like a failed load, tried again on the next visit.
     if (r && r->ok() && r->data().is_array()) {
-        setCategories(r->data());
+        m_fresh = true;
+        // The same tree again leaves the tab as it is, scrolled where it was.
+        if (r->data() != m_categories) {
+            setCategories(r->data());
+        }
+        StartupStore::save(StartupStore::Categories, m_categories);
         setLoading(false);
+        setOffline(false);
+    } else if (!m_loading) {
+        setOffline(true);
     }
-    co_return r;
+    co_return std::optional<Result>(std::move(r));
 }

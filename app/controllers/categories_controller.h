@@ -13,7 +13,9 @@ class QQmlEngine;
 class QJSEngine;
 
 // The category tree of the categories tab, loaded once per run: until one load succeeds,
-// every visit to the tab tries again; afterwards the stored tree is shown.
+// every visit to the tab tries again; afterwards the loaded tree is shown. The last good tree
+// is also kept on disk: it shows at once on the next run while the shop's own is asked for,
+// and stays, with `offline` set, when the shop cannot be reached.
 class CategoriesController : public QObject
 {
     Q_OBJECT
@@ -21,6 +23,7 @@ class CategoriesController : public QObject
     QML_SINGLETON
     Q_PROPERTY(bool loading READ loading WRITE setLoading NOTIFY loadingChanged)
     Q_PROPERTY(QVariantList blocks READ blocks NOTIFY categoriesChanged)
+    Q_PROPERTY(bool offline READ offline NOTIFY offlineChanged)
 
 public:
     // No default constructor: QML would make its own instance rather than ask create().
@@ -29,6 +32,9 @@ public:
 
     [[nodiscard]] bool loading() const { return m_loading; }
     void setLoading(bool v);
+
+    [[nodiscard]] bool offline() const { return m_offline; }
+    [[nodiscard]] bool fetching() const { return m_fetching; }
 
     [[nodiscard]] const Json &categories() const { return m_categories; }
     void setCategories(Json list);
@@ -44,9 +50,17 @@ public:
 Q_SIGNALS:
     void loadingChanged();
     void categoriesChanged();
+    void offlineChanged();
+    void fetchingChanged();
 
 private:
+    void setOffline(bool v);
+    void setFetching(bool v);
+
     Json m_categories = Json::array();
     bool m_loading = true;
     bool m_fetching = false;
+    bool m_fresh = false;
+    bool m_storedRead = false;
+    bool m_offline = false;
 };

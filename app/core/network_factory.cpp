@@ -8,6 +8,8 @@
 #include <QStandardPaths>
 
 namespace {
+bool g_picturesFromCache = false;
+
 class WebOnlyAccessManager : public QNetworkAccessManager
 {
 public:
@@ -58,6 +60,11 @@ protected:
     QNetworkReply *createRequest(Operation op, const QNetworkRequest &request, QIODevice *data) override
     {
         if (op == GetOperation && isWeb(request.url())) {
+            if (g_picturesFromCache) {
+                QNetworkRequest cached(request);
+                cached.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::PreferCache);
+                return m_fetches.ask(cached);
+            }
             return m_fetches.ask(request);
         }
         return WebOnlyAccessManager::createRequest(op, request, data);
@@ -76,6 +83,16 @@ QNetworkAccessManager *NetworkFactory::create(QObject *parent)
     cache->setMaximumCacheSize(100 * 1024 * 1024);
     manager->setCache(cache);
     return manager;
+}
+
+void NetworkFactory::setPicturesFromCache(bool on)
+{
+    g_picturesFromCache = on;
+}
+
+bool NetworkFactory::picturesFromCache()
+{
+    return g_picturesFromCache;
 }
 
 std::unique_ptr<QNetworkAccessManager> NetworkFactory::requestManager()

@@ -17,4 +17,9 @@ public:
     // For the request client: no cache, and no redirect followed at all, because a redirected
     // POST would silently become another request (a 3xx is read as a failure).
     [[nodiscard]] static std::unique_ptr<QNetworkAccessManager> requestManager();
+
+    // While the app shows the shop as last seen, pictures come from the disk cache whenever it
+    // has them, however old, and go to the network only when it does not.
+    static void setPicturesFromCache(bool on);
+    [[nodiscard]] static bool picturesFromCache();
 };

@@ -24,12 +24,16 @@
 // time measured without delay plus one round trip per request that has to wait for another
 // (pictures all at once on connections already open); the app may beat it where its requests
 // overlap its own start-up work. Then a second start on the first one's disk cache, which should
-// download no picture again. Figures only, never a verdict.
+// download no picture again, and shows the shop from the answer the first one kept before its
+// request is answered; and a start with the network down, from that answer alone. Figures
+// only, never a verdict.
 namespace {
 
 struct Run
 {
     double homeMs = 0;
+    double sectionsMs = 0;
+    int sections = 0;
     double picturesMs = 0;
     double productsMs = 0;
     int pictures = 0;
@@ -54,6 +58,9 @@ std::optional<Run> run(const QStringList &args, const QProcessEnvironment &env, 
             const QList<QByteArray> words = child.readLine().trimmed().split(' ');
             if (words[0] == "HOME") {
                 r.homeMs = ms;
+            } else if (words[0] == "SECTIONS") {
+                r.sectionsMs = ms;
+                r.sections = words.value(1).toInt();
             } else if (words[0] == "PICTURES") {
                 r.picturesMs = ms;
                 r.pictures = words.value(1).toInt();
@@ -116,7 +123,7 @@ constexpr int kCategoryTrips = 1; // the category's first page on the open conne
 
 struct Zero
 {
-    double home = 0, pictures = 0, products = 0;
+    double home = 0, sections = 0, pictures = 0, products = 0;
 };
 
 } // namespace
@@ -137,7 +144,8 @@ int main(int argc, char *argv[])
     if (!proxy.listen()) {
         return 1;
     }
-    const QString api = QStringLiteral("--api=http://127.0.0.1:%1/wp-json/zentaro_app").arg(proxy.port());
+    const quint16 proxyPort = proxy.port();
+    const QString api = QStringLiteral("--api=http://127.0.0.1:%1/wp-json/zentaro_app").arg(proxyPort);
     // The shop's own two-second splash would stand in every figure alike; without it the
     // figures are what the network costs.
     DemoShop shop(QStringLiteral(ORVANTA_SHOP_BIN), QStringLiteral("fa"),
@@ -194,19 +202,31 @@ int main(int argc, char *argv[])
             return 1;
         }
 
+        // The network down: the proxy's port refuses every connection, and the app has only
+        // what the last run kept (its stored answer and its picture cache).
+        proxy.stopListening();
+        const auto offline = run({api, QStringLiteral("--until=sections")}, withHome(*home), proxy);
+        if (!proxy.listenAgain(proxyPort)) {
+            std::fprintf(stderr, "the proxy could not listen again\n");
+            return 1;
+        }
+
         const double homeMs = medianOf(runs, [](const Run &r) { return r.homeMs; });
+        const double sectionsMs = medianOf(runs, [](const Run &r) { return r.sectionsMs; });
         const double picturesMs = medianOf(runs, [](const Run &r) { return r.picturesMs; });
         const double productsMs = medianOf(runs, [](const Run &r) { return r.productsMs; });
         if (!zero) {
             if (rtt != 0) {
                 std::printf("(no 0 ms run first: ideals are counted from this round trip's own figures)\n");
             }
-            zero = Zero{homeMs - kHomeTrips * rtt, picturesMs - kPictureTrips * rtt, productsMs - kCategoryTrips * rtt};
+            zero = Zero{homeMs - kHomeTrips * rtt, sectionsMs - kHomeTrips * rtt, picturesMs - kPictureTrips * rtt,
+                        productsMs - kCategoryTrips * rtt};
         }
         const Run &last = runs.back();
         std::printf("\nround trip %d ms (each chunk held %d ms each way, each new connection %d ms more)\n", rtt, rtt / 2, rtt);
         std::printf("  %-40s %12s %12s %7s\n", "cold start", "measured", "ideal", "ratio");
         timeRow("process start to home screen's first frame", homeMs, zero->home + kHomeTrips * rtt);
+        timeRow("process start to home with its sections", sectionsMs, zero->sections + kHomeTrips * rtt);
         timeRow("process start to first screenful's pictures", picturesMs, zero->pictures + kPictureTrips * rtt);
         timeRow("category tap to its products drawn", productsMs, zero->products + kCategoryTrips * rtt);
         std::printf("  %-40s %13s %13s   (last run; home / category)\n", "", "measured", "ideal");
@@ -230,8 +250,11 @@ int main(int argc, char *argv[])
         }
         std::printf("  %-40s %5d\n", "pictures on the first screenful", last.pictures);
 
-        std::printf("  %-40s %12s %12s\n", "warm start (the last run's disk cache)", "measured", "goal");
+        // The stored answer is spread before any request: its content should come as fast as
+        // a cold start's on a link without delay.
+        std::printf("  %-40s %12s %12s\n", "warm start (the last run's stored answer and cache)", "measured", "goal");
         std::printf("  %-40s %9.1f ms\n", "process start to home screen's first frame", warm->homeMs);
+        timeRow("process start to home with its sections", warm->sectionsMs, zero->sections);
         std::printf("  %-40s %9.1f ms\n", "process start to first screenful's pictures", warm->picturesMs);
         // Again: pictures the last cold run had downloaded into the cache. Rows built ahead of
         // the view may bring pictures that run never got to; those are new, not again.
@@ -251,6 +274,14 @@ int main(int argc, char *argv[])
         std::printf("  %-40s %5d / %-5d\n", "pictures confirmed unchanged (304)", warm->home.picturesNotModified,
                     warm->category.picturesNotModified);
         std::printf("  %-40s %5d / %-5d\n", "connections opened", warm->home.connections, warm->category.connections);
+        std::printf("  %-40s %12s %12s\n", "offline start (stored answer, network down)", "measured", "goal");
+        if (offline) {
+            std::printf("  %-40s %9.1f ms\n", "process start to home screen's first frame", offline->homeMs);
+            timeRow("process start to home with its sections", offline->sectionsMs, zero->sections);
+            std::printf("  %-40s %5d\n", "sections built", offline->sections);
+        } else {
+            std::printf("  %-40s %12s\n", "process start to home with its sections", "never");
+        }
         std::fflush(stdout);
     }
     return 0;

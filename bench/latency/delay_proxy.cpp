@@ -222,6 +222,11 @@ bool DelayProxy::listen()
     return m_server.listen(QHostAddress::LocalHost, 0);
 }
 
+bool DelayProxy::listenAgain(quint16 port)
+{
+    return m_server.listen(QHostAddress::LocalHost, port);
+}
+
 void DelayProxy::accept()
 {
     while (QTcpSocket *client = m_server.nextPendingConnection()) {

@@ -42,6 +42,10 @@ public:
     // For connections opened from now on.
     void setRoundTrip(int ms) { m_roundTripMs = ms; }
     void setTarget(quint16 port) { m_target = port; }
+    // The network down: connections to the proxy's port are refused until it listens again
+    // on the same port.
+    void stopListening() { m_server.close(); }
+    [[nodiscard]] bool listenAgain(quint16 port);
 
     struct Pipe;
 

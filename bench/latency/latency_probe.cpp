@@ -15,10 +15,11 @@
 #include <cstdio>
 #include <functional>
 
-// latency_probe --api=<url> [--category=<id>] [--settle-ms=<ms>]
+// latency_probe --api=<url> [--category=<id>] [--settle-ms=<ms>] [--until=sections]
 //
 // The app as the launcher starts it. It reports on standard output, as each happens:
 //   HOME                the first frame holding the home screen
+//   SECTIONS <n>        the first frame in which the front page's n sections are all built
 //   PICTURES <n>        the first frame in which every picture of the first screenful is drawn
 //   TAP                 after settling, a category is opened as its tile's tap opens it
 //   PRODUCTS <ms>       the first frame drawing that category's products, <ms> after the tap
@@ -92,6 +93,20 @@ int screenfulPictures(QQuickItem *home, QQuickWindow *window)
     return pending ? -1 : shown;
 }
 
+// Section loaders of the front page: -1 while one is still being built, else how many there are.
+int builtSections(QQuickItem *home)
+{
+    int built = 0;
+    bool pending = false;
+    walk(home, [&](QQuickItem *item) {
+        if (item->inherits("QQuickLoader") && item->objectName().startsWith(QLatin1String("section_"))) {
+            pending = pending || item->property("status").toInt() != Ready;
+            ++built;
+        }
+    });
+    return pending ? -1 : built;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -104,6 +119,7 @@ int main(int argc, char *argv[])
     QString api;
     QString category = QStringLiteral("10");
     int settleMs = 2000;
+    bool untilSections = false;
     for (const QString &arg : QGuiApplication::arguments()) {
         if (arg.startsWith(QLatin1String("--api="))) {
             api = arg.mid(6);
@@ -111,6 +127,8 @@ int main(int argc, char *argv[])
             category = arg.mid(11);
         } else if (arg.startsWith(QLatin1String("--settle-ms="))) {
             settleMs = arg.mid(12).toInt();
+        } else if (arg == QLatin1String("--until=sections")) {
+            untilSections = true;
         }
     }
     PluginRegistry registry;
@@ -145,10 +163,25 @@ int main(int argc, char *argv[])
         sinceTap.start();
         Links::openCategory(category);
     };
+    bool sectionsSaid = false;
     QObject::connect(window, &QQuickWindow::frameSwapped, &app, [&] {
         if (stage == HomeShown) {
             stage = HomeDrawn;
             say("HOME");
+        }
+        if (stage >= HomeDrawn && !sectionsSaid) {
+            QQuickItem *home = named(window->contentItem(), QStringLiteral("homeContent"));
+            const int sections = home ? builtSections(home) : -1;
+            if (sections > 0) {
+                sectionsSaid = true;
+                std::printf("SECTIONS %d\n", sections);
+                std::fflush(stdout);
+                if (untilSections) {
+                    say("DONE");
+                    QCoreApplication::exit(0);
+                    return;
+                }
+            }
         }
         if (stage == HomeDrawn) {
             QQuickItem *home = named(window->contentItem(), QStringLiteral("homeContent"));

@@ -8,6 +8,7 @@
 #include "core/app_entry.h"
 #include "core/locator.h"
 #include "fakes.h"
+#include "screens/splash/shop_start.h"
 
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -45,6 +46,7 @@ private Q_SLOTS:
         row("CategoriesController", [] { return Locator::get<CategoriesController>(); });
         row("MyAccountController", [] { return Locator::get<MyAccountController>(); });
         row("TicketController", [] { return Locator::get<TicketController>(); });
+        row("ShopStart", [] { return Locator::get<ShopStart>(); });
     }
 
     void qmlSeesTheLocatorInstance()

@@ -8,8 +8,10 @@
 #include "core/navigator.h"
 #include "fixtures.h"
 #include "recording_peer.h"
+#include "screens/splash/shop_start.h"
 #include "screens/splash/startup_data.h"
 #include "services/http_client.h"
+#include "services/startup_store.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -484,4 +486,24 @@ static GalleryScenes storefrontScenes{
      .prepare = [] { useStartup(); },
      .act = [](QQuickWindow &w) { showSheet(w, kPostSheet, {{QStringLiteral("posts"), posts()}}); },
      .settleMs = 900},
+    // Offline: the shop as last seen, from the answer stored by the last start, with the notice;
+    // then the shop answering again, which takes the notice away.
+    {.name = QStringLiteral("home-offline"),
+     .screen = QStringLiteral("SplashScreen"),
+     .prepare =
+         [] {
+             Locator::get<ShopStart>()->restart();
+             Json data = storefront().startup;
+             data["app"]["splash_time"] = 0;
+             StartupStore::save(StartupStore::Startup, StartupStore::shareable(std::move(data)));
+             storefront().peer->route(QStringLiteral("/splash"), RecordingPeer::Reply::reset());
+         },
+     .settleMs = 1500},
+    {.name = QStringLiteral("home-online-again"),
+     .prepare =
+         [] {
+             answerSplash([](Json &d) { d["app"]["splash_time"] = 0; });
+             Locator::get<ShopStart>()->retry();
+         },
+     .settleMs = 1500},
 };

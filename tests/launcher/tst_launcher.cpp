@@ -72,6 +72,13 @@ private Q_SLOTS:
         QCOMPARE(options.size(), 2);
         QCOMPARE(options.value(QStringLiteral("deep-link")).toString(), QStringLiteral("orvanta://product/15"));
         QCOMPARE(options.value(QStringLiteral("verbose")).toBool(), true);
+        QCOMPARE(launchLink(options), QUrl(QStringLiteral("orvanta://product/15")));
+
+        // "orvanta URL", as the desktop entry starts it: the first address is the link.
+        const auto opened = launchOptionsFrom({QStringLiteral("orvanta"), QStringLiteral("orvanta://post/7"),
+                                               QStringLiteral("orvanta://page/2")});
+        QCOMPARE(launchLink(opened), QUrl(QStringLiteral("orvanta://post/7")));
+        QVERIFY(launchLink(launchOptionsFrom({QStringLiteral("orvanta"), QStringLiteral("stray")})).isEmpty());
     }
 
     void pluginsRegisterInTheirOrder()

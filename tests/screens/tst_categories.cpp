@@ -2,6 +2,7 @@
 #include "controllers/categories_controller.h"
 #include "core/navigator.h"
 #include "screens/category_screen/categories_screen_model.h"
+#include "services/startup_store.h"
 
 #include <QPointer>
 
@@ -13,6 +14,12 @@ const char *kTree = R"json([
     {"id": 4, "name": "Garden", "image": "", "quantity": 0, "children": []},
     {"id": 5, "name": "Odd", "quantity": 1, "children": "none"},
     "not a category"])json";
+
+// The tree as the last run kept it.
+Json keptTree()
+{
+    return Json::array({Json{{"id", 9}, {"name", "Old"}, {"quantity", 1}, {"children", Json::array()}}});
+}
 }
 
 class TestCategories : public QObject
@@ -127,6 +134,49 @@ private Q_SLOTS:
         next.start();
         QCOMPARE(next.blocks().size(), 3);
         QCOMPARE(m_f.peer->requests().size(), 1);
+    }
+
+    // The tree kept by the last run shows before the shop answers; the shop's own then takes
+    // its place, on screen and on disk.
+    void treeKeptFromTheLastRunThenTheShopsOwn()
+    {
+        QVERIFY(StartupStore::save(StartupStore::Categories, keptTree()));
+        m_f.peer->route(QStringLiteral("/categories"), RecordingPeer::Reply::json(Json{{"data", *json::parse(kTree)}}).after(300));
+        CategoriesScreenModel vm;
+        vm.start();
+        QVERIFY(!vm.loading());
+        QCOMPARE(vm.blocks().size(), 1);
+        QCOMPARE(vm.blocks()[0].toMap()[QStringLiteral("name")].toString(), QStringLiteral("Old"));
+        QVERIFY(vm.busy());
+        QTRY_COMPARE(vm.blocks().size(), 3);
+        QVERIFY(!vm.offline() && !vm.busy());
+        QVERIFY(StartupStore::load(StartupStore::Categories) == *json::parse(kTree));
+    }
+
+    void keptTreeStaysWhenTheShopCannotBeReached_data()
+    {
+        CatalogFixture::addFailureRows("site_error");
+    }
+    void keptTreeStaysWhenTheShopCannotBeReached()
+    {
+        QFETCH(int, status);
+        QFETCH(bool, online);
+        QVERIFY(StartupStore::save(StartupStore::Categories, keptTree()));
+        m_f.fakes.reachability->reachable = online;
+        m_f.fail(QStringLiteral("/categories"), status);
+        CategoriesScreenModel vm;
+        vm.start();
+        QTRY_VERIFY(vm.offline());
+        QVERIFY(!vm.loading() && !vm.failed());
+        QCOMPARE(vm.blocks().size(), 1);
+        // The notice says it: no error over the tree.
+        QVERIFY(m_f.errors().isEmpty());
+
+        m_f.fakes.reachability->reachable = true;
+        m_f.answer(QStringLiteral("/categories"), *json::parse(kTree));
+        vm.retry();
+        QTRY_VERIFY(!vm.offline());
+        QCOMPARE(vm.blocks().size(), 3);
     }
 
 private:

@@ -7,7 +7,12 @@
 #include "core/locator.h"
 #include "core/navigator.h"
 #include "core/snack.h"
+#include "core/network_factory.h"
 #include "platform/url_policy.h"
+#include "services/startup_store.h"
+
+#include <QDir>
+#include <QTemporaryDir>
 
 std::optional<QString> FakePreferences::value(const QString &key) const
 {
@@ -68,6 +73,12 @@ static T *put()
 Fakes Fakes::install()
 {
     installCrashTrace();
+    // Answers kept on disk go to a folder of this test process, empty for every test: tests
+    // running side by side never read each other's, nor the app's real ones.
+    static QTemporaryDir stored;
+    QDir(stored.path()).removeRecursively();
+    StartupStore::setFolder(stored.path());
+    NetworkFactory::setPicturesFromCache(false);
     return {put<FakePreferences>(), put<FakeReachability>(), put<FakeUrlLauncher>(),
             put<FakeShareSheet>(),  put<FakeFilePicker>(),   put<FakePackageInfo>(),
             put<FakeSmsAutofill>(), put<FakeSystemChrome>(), put<FakeWebView>()};

@@ -47,6 +47,8 @@ QtObject {
     readonly property color pictureShade: "#B3000000"  // dark end of the shade under text on a picture
     readonly property color shimmerEdge: "#00FFFFFF"   // transparent end of the loading shimmer
     readonly property color hintBubble: "#323232"      // the back-to-leave snackbar
+    readonly property color offlineBar: "#3C4043"      // the notice over the shop as last seen
+    readonly property color offlineAction: "#FFD54F"   // its button, readable on the bar
     readonly property color offerBox: "#FDECEF"        // countdown boxes on offer cards
     readonly property color errorText: "#D32F2F"       // a form field's error
     readonly property color inStock: "#2E9E5B"
@@ -130,6 +132,7 @@ QtObject {
     readonly property int fieldMinWidth: 120 // a text field beside a button never shrinks below this
     readonly property int touchTarget: 44
     readonly property int rowHeight: 52           // tappable rows and panel headers
+    readonly property int noticeHeight: 44        // the offline notice: one line and its button
     readonly property int appBarHeight: 64
     readonly property int titleBarHeight: 56
     readonly property int tabBarHeight: 62

@@ -13,6 +13,18 @@ CategoriesScreenModel::CategoriesScreenModel(QObject *parent)
     auto *controller = Locator::get<CategoriesController>();
     connect(controller, &CategoriesController::loadingChanged, this, &CategoriesScreenModel::loadingChanged);
     connect(controller, &CategoriesController::categoriesChanged, this, &CategoriesScreenModel::blocksChanged);
+    connect(controller, &CategoriesController::offlineChanged, this, &CategoriesScreenModel::offlineChanged);
+    connect(controller, &CategoriesController::fetchingChanged, this, &CategoriesScreenModel::busyChanged);
+}
+
+bool CategoriesScreenModel::offline() const
+{
+    return Locator::get<CategoriesController>()->offline();
+}
+
+bool CategoriesScreenModel::busy() const
+{
+    return Locator::get<CategoriesController>()->fetching();
 }
 
 bool CategoriesScreenModel::loading() const
@@ -49,6 +61,12 @@ QCoro::Task<> CategoriesScreenModel::load()
     QPointer self(this);
     const std::optional<Result> answer = co_await Locator::get<CategoriesController>()->load();
     if (self && answer) {
+        if (!loading()) {
+            // A tree shows: a failure leaves the one kept from the last run, and the offline
+            // notice says so.
+            setFailed(false);
+            co_return;
+        }
         showFailure(*answer);
         // An answer of the wrong shape shows no message of its own, but leaves no tree either.
         setFailed(loading());

@@ -14,6 +14,9 @@ class CategoriesScreenModel : public QObject
     Q_PROPERTY(QVariantList blocks READ blocks NOTIFY blocksChanged)
     // The last load brought no tree: the skeleton stays and a button tries again.
     Q_PROPERTY(bool failed READ failed NOTIFY failedChanged)
+    // The tree kept from the last run shows, and the shop could not be reached for its own.
+    Q_PROPERTY(bool offline READ offline NOTIFY offlineChanged)
+    Q_PROPERTY(bool busy READ busy NOTIFY busyChanged)
 
 public:
     explicit CategoriesScreenModel(QObject *parent = nullptr);
@@ -21,6 +24,8 @@ public:
     [[nodiscard]] bool loading() const;
     [[nodiscard]] QVariantList blocks() const;
     [[nodiscard]] bool failed() const { return m_failed; }
+    [[nodiscard]] bool offline() const;
+    [[nodiscard]] bool busy() const;
 
     // Each time the tab is shown.
     Q_INVOKABLE void start();
@@ -31,6 +36,8 @@ Q_SIGNALS:
     void loadingChanged();
     void blocksChanged();
     void failedChanged();
+    void offlineChanged();
+    void busyChanged();
 
 private:
     QCoro::Task<> load();

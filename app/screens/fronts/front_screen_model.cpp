@@ -3,6 +3,7 @@
 #include "controllers/home_controller.h"
 #include "core/locator.h"
 #include "screens/fronts/front_sections.h"
+#include "screens/splash/shop_start.h"
 
 namespace {
 
@@ -32,39 +33,79 @@ QVariant mapOrEmpty(const Json &j)
 
 FrontScreenModel::FrontScreenModel(QObject *parent)
     : QObject(parent)
+    , m_rows(this)
+{
+    build();
+    connect(Locator::get<ShopStart>(), &ShopStart::spread, this, &FrontScreenModel::build);
+}
+
+QVariantList FrontScreenModel::sections() const
+{
+    QVariantList out;
+    for (const FrontSectionRows::Row &row : m_rows.rows()) {
+        out.append(QVariantMap{{QStringLiteral("kind"), row.kind},
+                               {QStringLiteral("key"), row.key},
+                               {QStringLiteral("data"), row.data}});
+    }
+    return out;
+}
+
+void FrontScreenModel::build()
 {
     const auto *home = Locator::get<HomeController>();
     bool ok = false;
-    const double height = home->heightSlider().toDouble(&ok);
-    m_sliderHeight = ok && height > 0 ? height : 0;
+    const double parsed = home->heightSlider().toDouble(&ok);
+    const double height = ok && parsed > 0 ? parsed : 0;
+    if (m_sliderHeight != height) {
+        m_sliderHeight = height;
+        Q_EMIT sliderHeightChanged();
+    }
 
+    QVector<FrontSectionRows::Row> rows;
     for (const FrontSection &s : frontSections(home->sort(), home->restData())) {
         const Json &own = json::at(home->restData(), s.key.toStdString());
+        Json source;
         QVariant data;
         switch (s.kind) {
         case FrontSection::Slider:
+            // The slider is built at its height: a new height is a new slider.
+            source = Json::array({home->slides(), home->heightSlider().toStdString()});
             data = json::toVariant(home->slides());
             break;
         case FrontSection::ScrollMenu:
+            source = home->scrollsMenu();
             data = json::toVariant(home->scrollsMenu());
             break;
         case FrontSection::Cats:
+            source = home->cats();
             data = json::toVariant(home->cats());
             break;
         case FrontSection::AmazingOffers:
         case FrontSection::CustomList1:
         case FrontSection::CustomList2:
+            source = own;
             data = mapOrEmpty(own);
             break;
         case FrontSection::Banner:
+            source = own;
             data = banners(own);
             break;
         case FrontSection::LastPosts:
+            source = home->lastPosts();
             data = json::toVariant(home->lastPosts());
             break;
         }
-        m_sections.append(QVariantMap{{QStringLiteral("kind"), sectionKindName(s.kind)},
-                                      {QStringLiteral("key"), s.key},
-                                      {QStringLiteral("data"), data}});
+        rows.append({sectionKindName(s.kind), s.key, data, std::move(source)});
+    }
+
+    // What the cards of every section read: a change there rebuilds them all. The app's version
+    // and update texts are not among them.
+    Json shared = Json::array({home->words(), home->colors(), home->settings(), json::at(home->app(), "add_cart_quick"),
+                               home->isSvg(), home->showAddToCart()});
+    if (shared == m_shared) {
+        m_rows.update(std::move(rows));
+    } else {
+        m_shared = std::move(shared);
+        m_rows.reset(std::move(rows));
     }
 }

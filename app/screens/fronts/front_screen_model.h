@@ -1,27 +1,39 @@
 #pragma once
 
+#include "core/json.h"
+#include "screens/fronts/front_section_rows.h"
+
 #include <QObject>
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
 // The front page: the sections the server lists in `sort`, each with the data it draws.
-// It sends no request; everything comes from the start-up data.
+// It sends no request; everything comes from the start-up data. When a newer start-up answer
+// is spread (the shop's own after the stored one), only the sections that changed are rebuilt.
 class FrontScreenModel : public QObject
 {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QVariantList sections READ sections CONSTANT)
-    Q_PROPERTY(double sliderHeight READ sliderHeight CONSTANT)
+    Q_PROPERTY(FrontSectionRows *rows READ rows CONSTANT)
+    Q_PROPERTY(double sliderHeight READ sliderHeight NOTIFY sliderHeightChanged)
 
 public:
     explicit FrontScreenModel(QObject *parent = nullptr);
 
     // Each entry: {kind, key, data}; kind is one of the names of sectionKindName().
-    [[nodiscard]] const QVariantList &sections() const { return m_sections; }
+    [[nodiscard]] QVariantList sections() const;
+    [[nodiscard]] FrontSectionRows *rows() { return &m_rows; }
     // `heightSlider` as a number; 0 when the server sent none (the view then picks one).
     [[nodiscard]] double sliderHeight() const { return m_sliderHeight; }
 
+Q_SIGNALS:
+    void sliderHeightChanged();
+
 private:
-    QVariantList m_sections;
+    void build();
+
+    FrontSectionRows m_rows;
     double m_sliderHeight = 0;
+    // What every section reads besides its own data.
+    Json m_shared;
 };

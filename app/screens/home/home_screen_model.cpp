@@ -10,7 +10,9 @@
 #include "platform/platform.h"
 #include "platform/platform_services.h"
 #include "screens/goftino/goftino_model.h"
+#include "screens/home/incoming_links.h"
 #include "screens/home/version_check.h"
+#include "screens/splash/shop_start.h"
 
 #include <QGuiApplication>
 #include <QInputMethod>
@@ -27,15 +29,31 @@ const QString kSignIn = QStringLiteral("AuthScreen");
 HomeScreenModel::HomeScreenModel(QObject *parent)
     : QObject(parent)
 {
-    // The tabs are decided once: signing in or out pushes a fresh home screen.
+    decideTabs();
+    connect(Locator::get<ShopStart>(), &ShopStart::spread, this, &HomeScreenModel::followShop);
+    m_backWindow.setSingleShot(true);
+    m_backWindow.setInterval(kBackWindowMs);
+    connect(&m_backWindow, &QTimer::timeout, this, &HomeScreenModel::backHintChanged);
+}
+
+void HomeScreenModel::decideTabs()
+{
+    // Signing in or out pushes a fresh home screen; only the shop's own answer, arriving after
+    // the stored one, changes the tabs of this one.
     const auto *auth = Locator::get<AuthController>();
     m_shopOpen = !auth->reqAuthApp() || auth->isLogin();
     m_tabs = {m_shopOpen ? QStringLiteral("FrontScreen") : kSignIn,
               m_shopOpen ? QStringLiteral("CategoriesScreen") : kSignIn,
               auth->isLogin() ? QStringLiteral("CartScreen") : kSignIn, kSignIn};
-    m_backWindow.setSingleShot(true);
-    m_backWindow.setInterval(kBackWindowMs);
-    connect(&m_backWindow, &QTimer::timeout, this, &HomeScreenModel::backHintChanged);
+}
+
+void HomeScreenModel::followShop()
+{
+    decideTabs();
+    Q_EMIT shopChanged();
+    if (m_started && !m_versionChecked && Locator::get<ShopStart>()->source() == ShopStart::Fresh) {
+        checkVersion();
+    }
 }
 
 QString HomeScreenModel::updateTitle() const
@@ -88,6 +106,20 @@ void HomeScreenModel::start()
 {
     Platform::systemChrome().setSystemBarsVisible(true);
     Platform::systemChrome().setStatusBarColor(Config::mainColor());
+    m_started = true;
+    // Whether an update is required is the shop's word of today, never the stored one: the
+    // shop as last seen shows until its own answer says.
+    if (Locator::get<ShopStart>()->source() == ShopStart::Stored) {
+        setAppCheck(false, false);
+    } else {
+        checkVersion();
+    }
+    IncomingLinks::instance()->homeIsUp();
+}
+
+void HomeScreenModel::checkVersion()
+{
+    m_versionChecked = true;
     const bool newer = isNewerVersion(PlatformServices::packageVersion(), json::at(home()->app(), "app_ver"));
     setAppCheck(newer, newer);
 }

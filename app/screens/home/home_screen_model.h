@@ -5,25 +5,26 @@
 #include <QTimer>
 #include <QtQml/qqmlregistration.h>
 
-// The main screen after the splash: four tabs fixed when it is created, the version check
-// that may hold the shopper on an update dialog, the live-chat button and the back button.
+// The main screen after the splash: four tabs fixed when it is created (and again when the
+// shop's own answer replaces the stored one), the version check that may hold the shopper on
+// an update dialog, the live-chat button and the back button.
 class HomeScreenModel : public QObject
 {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(bool appCheck READ appCheck NOTIFY appCheckChanged)
     Q_PROPERTY(bool updateDialog READ updateDialog NOTIFY appCheckChanged)
-    Q_PROPERTY(QString updateTitle READ updateTitle CONSTANT)
-    Q_PROPERTY(QString updateBody READ updateBody CONSTANT)
-    Q_PROPERTY(QString updateLinkTitle READ updateLinkTitle CONSTANT)
-    Q_PROPERTY(QString secondButtonText READ secondButtonText CONSTANT)
-    Q_PROPERTY(QStringList tabs READ tabs CONSTANT)
-    Q_PROPERTY(QStringList tabLabels READ tabLabels CONSTANT)
-    Q_PROPERTY(bool shopOpen READ shopOpen CONSTANT)
-    Q_PROPERTY(bool showChat READ showChat CONSTANT)
-    Q_PROPERTY(bool chatAtEnd READ chatAtEnd CONSTANT)
+    Q_PROPERTY(QString updateTitle READ updateTitle NOTIFY shopChanged)
+    Q_PROPERTY(QString updateBody READ updateBody NOTIFY shopChanged)
+    Q_PROPERTY(QString updateLinkTitle READ updateLinkTitle NOTIFY shopChanged)
+    Q_PROPERTY(QString secondButtonText READ secondButtonText NOTIFY shopChanged)
+    Q_PROPERTY(QStringList tabs READ tabs NOTIFY shopChanged)
+    Q_PROPERTY(QStringList tabLabels READ tabLabels NOTIFY shopChanged)
+    Q_PROPERTY(bool shopOpen READ shopOpen NOTIFY shopChanged)
+    Q_PROPERTY(bool showChat READ showChat NOTIFY shopChanged)
+    Q_PROPERTY(bool chatAtEnd READ chatAtEnd NOTIFY shopChanged)
     Q_PROPERTY(bool backHint READ backHint NOTIFY backHintChanged)
-    Q_PROPERTY(QString backHintText READ backHintText CONSTANT)
+    Q_PROPERTY(QString backHintText READ backHintText NOTIFY shopChanged)
 
 public:
     explicit HomeScreenModel(QObject *parent = nullptr);
@@ -60,13 +61,19 @@ public:
 Q_SIGNALS:
     void appCheckChanged();
     void backHintChanged();
+    void shopChanged();
 
 private:
     void setAppCheck(bool check, bool dialog);
+    void decideTabs();
+    void followShop();
+    void checkVersion();
 
     QStringList m_tabs;
     bool m_shopOpen = false;
     bool m_appCheck = true;
     bool m_updateDialog = false;
     QTimer m_backWindow;
+    bool m_started = false;
+    bool m_versionChecked = false;
 };

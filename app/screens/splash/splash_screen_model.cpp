@@ -7,9 +7,7 @@
 #include "core/navigator.h"
 #include "platform/platform.h"
 #include "screens/common/show_failure.h"
-#include "screens/splash/startup_data.h"
-#include "services/api_request.h"
-#include "services/splash_service.h"
+#include "screens/splash/shop_start.h"
 
 #include <QPointer>
 #include <QTimer>
@@ -48,38 +46,40 @@ void SplashScreenModel::fail()
 QCoro::Task<> SplashScreenModel::run()
 {
     QPointer self(this);
+    auto *shop = Locator::get<ShopStart>();
     m_running = true;
     if (m_failed) {
         m_failed = false;
         Q_EMIT failedChanged();
     }
     setLoading(true);
-    const bool online = co_await isInternetConnetcted();
-    if (!self) {
+    if (shop->spreadStored()) {
+        // The shop as last seen: its splash, then the home screen, while the request runs on
+        // for the whole app and its answer replaces this one wherever it shows.
+        m_running = false;
+        showSplash();
+        shop->fetch();
         co_return;
     }
-    if (!online) {
-        errorSnackInternet();
-        fail();
+    const ShopStart::Outcome outcome = co_await shop->fetch(this);
+    if (!self || !outcome.result) {
         co_return;
     }
-    const QString device = QString::fromLatin1(kDeviceToken);
-    Platform::preferences().setValue(QStringLiteral("token_device"), device);
-    Result result = co_await splashService::getInitDataApp(api::userCode(), device, {}, {}, {});
-    if (!self) {
-        co_return;
-    }
-    if (showFailure(result)) {
-        fail();
-        co_return;
-    }
-    auto *home = Locator::get<HomeController>();
-    if (!distributeStartupData(result.envelope().takeData(), *home, *Locator::get<AuthController>())) {
-        errorSnack(kConnectError);
+    if (!outcome.spread) {
+        if (!showFailure(*outcome.result)) {
+            // A good status without the start-up data in it.
+            errorSnack(kConnectError);
+        }
         fail();
         co_return;
     }
     m_running = false;
+    showSplash();
+}
+
+void SplashScreenModel::showSplash()
+{
+    const auto *home = Locator::get<HomeController>();
     const Json &app = home->app();
     m_splash2 = json::truthy(json::at(app, "splash_2"));
     const Json &seconds = json::at(app, "splash_time");

@@ -21,7 +21,6 @@ class SplashScreenModel : public QObject
     Q_PROPERTY(bool failed READ failed NOTIFY failedChanged)
 
 public:
-    static constexpr auto kDeviceToken = "value";
     // The shop's splash seconds beyond this would keep the shopper out of the app.
     static constexpr int kLongestSplashSeconds = 30;
 
@@ -47,6 +46,7 @@ Q_SIGNALS:
 
 private:
     void setLoading(bool loading);
+    void showSplash();
     void scheduleHome();
     void fail();
 

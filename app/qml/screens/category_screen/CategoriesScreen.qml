@@ -22,6 +22,19 @@ Screen {
         z: 1
     }
 
+    // The tree as last seen, while the shop cannot be reached.
+    OfflineNotice {
+        id: notice
+        objectName: "offlineNotice"
+        anchors.top: bar.bottom
+        anchors.left: parent.left
+        anchors.right: parent.right
+        height: visible ? implicitHeight : 0
+        visible: vm.offline && !vm.loading
+        busy: vm.busy
+        onRetry: vm.retry()
+    }
+
     CatalogSkeleton {
         kind: "categories"
         anchors.top: bar.bottom
@@ -39,7 +52,7 @@ Screen {
     ListView {
         id: blocks
         objectName: "categoryBlocks"
-        anchors.top: bar.bottom
+        anchors.top: notice.bottom
         anchors.bottom: parent.bottom
         width: parent.width
         visible: !vm.loading

@@ -34,12 +34,25 @@ Screen {
         z: 1
     }
 
+    // The shop as last seen, while it cannot be reached.
+    OfflineNotice {
+        id: notice
+        objectName: "offlineNotice"
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.top: appBar.bottom
+        height: visible ? implicitHeight : 0
+        visible: ShopStart.offline
+        busy: ShopStart.busy
+        onRetry: ShopStart.retry()
+    }
+
     Flickable {
         id: page
         objectName: "frontPage"
         anchors.left: parent.left
         anchors.right: parent.right
-        anchors.top: appBar.bottom
+        anchors.top: notice.bottom
         anchors.bottom: parent.bottom
         contentWidth: width
         contentHeight: column.implicitHeight + Theme.gap16
@@ -55,21 +68,23 @@ Screen {
             spacing: Theme.gap14
 
             Repeater {
-                model: vm.sections
+                model: vm.rows
                 delegate: Loader {
-                    required property var modelData
+                    id: section
+                    required property string kind
+                    required property var sectionData
                     required property int index
                     width: column.width
                     // The first screenful comes with the first frame; sections further down are
                     // built in the background so the home screen shows without waiting for them.
                     asynchronous: index >= 2
-                    objectName: "section_" + modelData.kind
+                    objectName: "section_" + kind
                     // Empty sections take no room, so the column's spacing must not either.
                     visible: (item as Item)?.implicitHeight > 0
                     Component.onCompleted: {
-                        const view = root.views[modelData.kind]
+                        const view = root.views[section.kind]
                         if (view) {
-                            setSource(view.file, view.properties(modelData.data))
+                            setSource(view.file, view.properties(section.sectionData))
                         }
                     }
                 }

@@ -1,0 +1,43 @@
+#include "launch.h"
+
+#include "app_delegate.h"
+#include "single_instance.h"
+
+#include "core/log.h"
+#include "services/http_client.h"
+
+#include <QGuiApplication>
+#include <QQuickStyle>
+
+int runLauncher(int argc, char *argv[], const QString &shopBase)
+{
+    QGuiApplication::setApplicationName(QStringLiteral("Orvanta"));
+    QGuiApplication::setOrganizationName(QStringLiteral("Orvanta"));
+    QGuiApplication application(argc, argv);
+    QQuickStyle::setStyle(QStringLiteral("Material"));
+
+    const QVariantMap options = launchOptionsFrom(QGuiApplication::arguments());
+    SingleInstance instance(SingleInstance::socketPath(shopBase.isEmpty() ? HttpClient::defaultBase() : shopBase));
+    switch (instance.handOver(launchLink(options))) {
+    case SingleInstance::HandedOver:
+        qCInfo(lcStartup) << "handed over to the running app";
+        return 0;
+    case SingleInstance::NoAnswer:
+        qCWarning(lcStartup) << "another Orvanta runs but did not answer; not starting a second one";
+        return 1;
+    case SingleInstance::NoneRunning:
+        break;
+    }
+
+    AppDelegate delegate;
+    delegate.setShopBase(shopBase);
+    // Listening before the engine starts: a launch during start-up finds this one already.
+    if (!instance.listen([&delegate](const QUrl &link) { delegate.openLink(link); })) {
+        qCWarning(lcStartup) << "later launches cannot reach this one";
+    }
+    if (!delegate.didFinishLaunchingWithOptions(application, options.isEmpty() ? nullptr : &options)) {
+        return 1;
+    }
+    QGuiApplication::exec();
+    return 0;
+}

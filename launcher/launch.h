@@ -1,0 +1,8 @@
+#pragma once
+
+#include <QString>
+
+// The whole program: one running app per user and shop (a later launch hands its link over and
+// ends), then the plug-ins and the engine. `shopBase` empty: the built-in shop; test programs
+// name their own demo shop.
+int runLauncher(int argc, char *argv[], const QString &shopBase = {});
