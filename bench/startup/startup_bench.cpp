@@ -8,6 +8,7 @@
 #include <QElapsedTimer>
 #include <QCoreApplication>
 #include <QProcess>
+#include <QFile>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -107,6 +108,9 @@ int main(int argc, char *argv[])
     const QStringList appArgs{QStringLiteral("--api=") + peer.apiBase()};
     // Interleaved, so that a slow moment of the machine falls on both.
     for (int i = 0; i < repetitions; ++i) {
+        // Every run a first start: the answer the last run kept would let the app skip the
+        // request (bench_latency measures that start on its own).
+        QFile::remove(home.filePath(QStringLiteral("data/Orvanta/Orvanta/startup.json")));
         const auto minimal = run(QStringLiteral(MINIMAL_BIN), {}, env);
         const auto probe = run(QStringLiteral(PROBE_BIN), appArgs, env);
         if (!minimal || !probe) {
