@@ -8,6 +8,7 @@
 #include "core/app_entry.h"
 #include "core/locator.h"
 #include "fakes.h"
+#include "screens/checkout/order_placement.h"
 #include "screens/splash/shop_start.h"
 
 #include <QQmlComponent>
@@ -47,6 +48,7 @@ private Q_SLOTS:
         row("MyAccountController", [] { return Locator::get<MyAccountController>(); });
         row("TicketController", [] { return Locator::get<TicketController>(); });
         row("ShopStart", [] { return Locator::get<ShopStart>(); });
+        row("OrderPlacement", [] { return Locator::get<OrderPlacement>(); });
     }
 
     void qmlSeesTheLocatorInstance()

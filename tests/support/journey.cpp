@@ -1,5 +1,6 @@
 #include "journey.h"
 
+#include <QDebug>
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QProcess>
@@ -19,6 +20,10 @@ QString accessibleName(const QQuickItem *item)
 {
     for (const QObject *child : item->children()) {
         if (child->inherits("QQuickAccessibleAttached")) {
+            // Left out of what a screen reader hears (a label beside its own control).
+            if (child->property("ignored").toBool()) {
+                return {};
+            }
             const QString name = child->property("name").toString();
             if (!name.isEmpty()) {
                 return name;
@@ -148,25 +153,43 @@ QQuickItem *Journey::find(const QString &name, int timeoutMs)
 {
     QElapsedTimer clock;
     clock.start();
+    struct Waited {
+        QElapsedTimer &clock;
+        const QString &name;
+        ~Waited()
+        {
+            if (qEnvironmentVariableIsSet("JOURNEY_DEBUG")) {
+                qInfo() << "waited" << clock.elapsed() << "ms for" << name;
+            }
+        }
+    } waited{clock, name};
+    QQuickItem *blocked = nullptr;
     do {
         QList<QQuickItem *> found;
         collect(m_window->contentItem(), name, found);
-        // Of several with one name (a screen under the one on top), the one a finger reaches.
+        blocked = nullptr;
+        // Of several with one name (a title above its own button, a screen under the one on
+        // top), the one a finger reaches; one scrolled away is swiped into view first.
         for (QQuickItem *item : std::as_const(found)) {
-            if (shown(item) && obstacle(item).isEmpty()) {
+            if (!shown(item)) {
+                continue;
+            }
+            if (obstacle(item).isEmpty()) {
                 return item;
             }
-        }
-        // One that shows but cannot be hit yet: scrolled away, or still moving in. After a
-        // moment it is handed back for the caller to reveal or to report.
-        for (QQuickItem *item : std::as_const(found)) {
-            if (shown(item) && clock.elapsed() >= std::min(timeoutMs, 1500)) {
+            reveal(item);
+            if (obstacle(item).isEmpty()) {
                 return item;
             }
+            if (!blocked || (takesPointer(item) && !takesPointer(blocked))) {
+                blocked = item;
+            }
         }
+        // Still loading or moving in: a person waits too, up to the limit.
         QTest::qWait(50);
     } while (clock.elapsed() < timeoutMs);
-    return nullptr;
+    // Handed back so the caller reports why it cannot be pressed.
+    return blocked;
 }
 
 QString Journey::obstacle(QQuickItem *item) const
@@ -177,6 +200,12 @@ QString Journey::obstacle(QQuickItem *item) const
     if (item->width() < kMinSide || item->height() < kMinSide) {
         return QStringLiteral("is squeezed to %1 x %2").arg(item->width()).arg(item->height());
     }
+    // A screen still sliding or fading in takes no press (the stack holds them back).
+    for (const QQuickItem *p = item->parentItem(); p; p = p->parentItem()) {
+        if (p->inherits("QQuickStackView") && p->property("busy").toBool()) {
+            return QStringLiteral("is on a screen still moving in");
+        }
+    }
     const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
     if (centre.x() < 0 || centre.y() < 0 || centre.x() >= m_window->width() || centre.y() >= m_window->height()) {
         return QStringLiteral("is off screen at (%1, %2)").arg(centre.x()).arg(centre.y());
@@ -184,6 +213,11 @@ QString Journey::obstacle(QQuickItem *item) const
     QQuickItem *top = hitAt(m_window->contentItem(), centre);
     if (!top) {
         return QStringLiteral("takes no press at its centre");
+    }
+    // A press that only reaches the list beneath scrolls it and does nothing else: a label
+    // beside its switch, say.
+    if (top != item && top->inherits("QQuickFlickable") && related(top, item)) {
+        return QStringLiteral("takes no press (only the list beneath it scrolls)");
     }
     if (!related(top, item)) {
         const QString over = accessibleName(top);
@@ -214,17 +248,10 @@ bool Journey::tap(const QString &name, int timeoutMs)
         return false;
     }
     const QPoint centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
-    if (onRealDisplay()) {
-        // The X server's own pointer: what reaches the app is what a mouse gives.
-        const QPoint at = m_window->mapToGlobal(centre);
-        QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QStringLiteral("--sync"),
-                                                      QString::number(at.x()), QString::number(at.y()),
-                                                      QStringLiteral("click"), QStringLiteral("1")});
-        QTest::qWait(150);
-    } else {
-        QTest::mouseClick(m_window, Qt::LeftButton, Qt::NoModifier, centre);
-        QTest::qWait(30);
+    if (qEnvironmentVariableIsSet("JOURNEY_DEBUG")) {
+        qInfo() << "tap" << name << item << "top:" << hitAt(m_window->contentItem(), centre);
     }
+    tapAt(centre);
     return true;
 }
 
@@ -252,6 +279,22 @@ bool Journey::type(const QString &name, const QString &text, int timeoutMs)
     }
     QTest::qWait(30);
     return true;
+}
+
+void Journey::tapAt(QPointF scenePos)
+{
+    const QPoint at = scenePos.toPoint();
+    if (onRealDisplay()) {
+        // The X server's own pointer: what reaches the app is what a mouse gives.
+        const QPoint global = m_window->mapToGlobal(at);
+        QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QStringLiteral("--sync"),
+                                                      QString::number(global.x()), QString::number(global.y()),
+                                                      QStringLiteral("click"), QStringLiteral("1")});
+        QTest::qWait(150);
+    } else {
+        QTest::mouseClick(m_window, Qt::LeftButton, Qt::NoModifier, at);
+        QTest::qWait(30);
+    }
 }
 
 void Journey::key(int qtKey)

@@ -37,7 +37,8 @@ public:
     };
     Q_ENUM(Stage)
 
-    explicit OrderPlacement(QObject *parent = nullptr);
+    // No default constructor: QML would make an instance of its own rather than ask create().
+    explicit OrderPlacement(QObject *parent);
     static OrderPlacement *create(QQmlEngine *, QJSEngine *);
 
     [[nodiscard]] Stage stage() const { return m_stage; }

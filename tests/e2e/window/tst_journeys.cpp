@@ -11,6 +11,7 @@
 #include "fakes.h"
 #include "journey.h"
 #include "screens/checkout/order_placement.h"
+#include "screens/home/side_menu.h"
 
 #include <QCoroTask>
 #include <QQuickItem>
@@ -52,6 +53,16 @@ class TestJourneys : public QObject
     {
         const Result r = QCoro::waitFor(Locator::get<MyAccountController>()->getOrders());
         return r && r->ok() ? int(json::at(json::at(r->data(), "orders"), "all").size()) : -1;
+    }
+
+    // What the app said so far, for a failure's message.
+    static QString snacks()
+    {
+        QStringList said;
+        for (const auto &s : Snack::instance()->history()) {
+            said << s.body;
+        }
+        return said.join(QStringLiteral(" | "));
     }
 
     // A gateway that needs no browser: the order ends on the thank-you screen.
@@ -141,8 +152,11 @@ private Q_SLOTS:
         QVERIFY2(hand.tap(word(QStringLiteral("text_checkout"))), qPrintable(hand.report()));
         QTRY_VERIFY(Locator::get<OrderPlacement>()->busy());
         hand.key(Qt::Key_Escape);
+        QVERIFY2(Navigator::instance()->screens().last() == QLatin1String("CheckoutScreen"),
+                 qPrintable(QStringLiteral("after Escape: ") + Navigator::instance()->screens().join(u' ')));
         QVERIFY2(hand.tap(A11yText::back()), qPrintable(hand.report()));
-        QCOMPARE(Navigator::instance()->screens().last(), QStringLiteral("CheckoutScreen"));
+        QVERIFY2(Navigator::instance()->screens().last() == QLatin1String("CheckoutScreen"),
+                 qPrintable(Navigator::instance()->screens().join(u' ') + u' ' + snacks()));
         // What the shopper waits for is said on screen.
         QVERIFY(!Locator::get<OrderPlacement>()->stageText().isEmpty());
         QTRY_COMPARE_WITH_TIMEOUT(Navigator::instance()->screens().mid(Navigator::instance()->depth() - 2),
@@ -165,6 +179,41 @@ private Q_SLOTS:
                                  10000);
         QVERIFY(!list->property("tickets").toList().isEmpty());
         QVERIFY(!hand.reachable(retry));
+    }
+    // The side menu: an entry leads on and the menu is gone; Escape and a tap beside it close it.
+    void sideMenuNeverStaysOpen_data() { couponAndWalletByHand_data(); }
+    void sideMenuNeverStaysOpen()
+    {
+        QFETCH(QString, lang);
+        QVERIFY(openSignedIn(lang));
+        Journey hand(m_app.window());
+        auto *menu = SideMenu::instance();
+        const QString about = lang == QLatin1String("fa") ? QStringLiteral("درباره اوروانتا") : QStringLiteral("About Orvanta");
+
+        QVERIFY2(hand.tap(A11yText::menu()), qPrintable(hand.report()));
+        QTRY_VERIFY(menu->shown());
+        QVERIFY2(hand.tap(about), qPrintable(hand.report()));
+        QTRY_COMPARE(Navigator::instance()->screens().last(), QStringLiteral("PageScreen"));
+        QTRY_VERIFY(!menu->shown());
+        QVERIFY2(hand.tap(A11yText::close()), qPrintable(hand.report()));
+        QTRY_COMPARE(Navigator::instance()->depth(), 1);
+
+        QVERIFY2(hand.tap(A11yText::menu()), qPrintable(hand.report()));
+        QTRY_VERIFY(menu->shown());
+        QTest::qWait(400); // fully out, as a person would see it
+        hand.key(Qt::Key_Escape);
+        QTRY_VERIFY(!menu->shown());
+        QCOMPARE(Navigator::instance()->depth(), 1); // Escape closed the menu, nothing more
+
+        QVERIFY2(hand.tap(A11yText::menu()), qPrintable(hand.report()));
+        QTRY_VERIFY(menu->shown());
+        QTest::qWait(400);
+        // The menu slides in from the reading side; the other edge is the page behind it.
+        const qreal beside = lang == QLatin1String("fa") ? 12 : m_app.window()->width() - 12;
+        hand.tapAt(QPointF(beside, m_app.window()->height() / 2.0));
+        QTRY_VERIFY(!menu->shown());
+        QCOMPARE(Navigator::instance()->depth(), 1);
+        QVERIFY2(hand.failures().isEmpty(), qPrintable(hand.report()));
     }
 };
 

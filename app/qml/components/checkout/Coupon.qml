@@ -40,6 +40,8 @@ Rectangle {
                 objectName: "couponSwitch"
                 anchors.right: parent.right
                 checked: root.vm.couponOn
+                // The shop is still working out the total: a flip now would be thrown away.
+                enabled: !root.vm.isBusy && !root.vm.isSending
                 Material.accent: Theme.success
                 Accessible.role: Accessible.CheckBox
                 Accessible.name: (CheckoutController.words.have_coupon ?? "")

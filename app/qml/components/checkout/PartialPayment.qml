@@ -39,6 +39,8 @@ Rectangle {
                 objectName: "walletSwitch"
                 anchors.right: parent.right
                 checked: root.vm.partialOn
+                // The shop is still working out the total: a flip now would be thrown away.
+                enabled: !root.vm.isBusy && !root.vm.isSending
                 Material.accent: Theme.success
                 Accessible.role: Accessible.CheckBox
                 Accessible.name: (CheckoutController.words.pay_with_wallet ?? "پرداخت با کیف پول")
