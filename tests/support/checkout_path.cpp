@@ -63,32 +63,41 @@ QObject *topModel(QQuickWindow *window, const char *name)
     return nullptr;
 }
 
-bool reachCheckoutScreen(QQuickWindow *window, int count)
+QObject *fillCart(QQuickWindow *window, int count)
 {
     Locator::get<HomeController>()->setTabIndex(2);
     Navigator::instance()->clearAndPushHome();
     QObject *cart = awaitModel(window, "cartScreenModel");
     if (!cart || !QTest::qWaitFor([cart] { return cart->property("view").toInt() == 3 /* Empty */; }, kWait)) {
         qWarning() << "checkout path: no empty cart" << (cart ? cart->property("view").toInt() : -1);
-        return false;
+        return nullptr;
     }
     const QVariantList suggested = simpleSuggestions(cart);
     if (suggested.size() < count) {
         qWarning() << "checkout path: too few suggestions" << suggested.size();
-        return false;
+        return nullptr;
     }
     for (int i = 0; i < count; ++i) {
         QuickAddCartModel quick;
         quick.setProduct(suggested[i].toMap());
         quick.add();
         if (!QTest::qWaitFor([&quick] { return !quick.busy(); }, kWait)) {
-            return false;
+            return nullptr;
         }
     }
     QMetaObject::invokeMethod(cart, "load");
     if (!QTest::qWaitFor([cart] { return cart->property("view").toInt() == 2 /* Items */ && !cart->property("busy").toBool(); },
                          kWait)) {
         qWarning() << "checkout path: the cart shows no items";
+        return nullptr;
+    }
+    return cart;
+}
+
+bool reachCheckoutScreen(QQuickWindow *window, int count)
+{
+    QObject *cart = fillCart(window, count);
+    if (!cart) {
         return false;
     }
     QMetaObject::invokeMethod(cart, "continueCheckout");

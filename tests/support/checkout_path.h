@@ -12,6 +12,9 @@ class QQuickWindow;
 // screen has none.
 [[nodiscard]] QObject *topModel(QQuickWindow *window, const char *name);
 
+// A signed-in app on the cart tab with `count` of the empty cart's simple suggestions added by
+// quick add; the cart screen's view model once it shows them, null when it could not.
+[[nodiscard]] QObject *fillCart(QQuickWindow *window, int count = 2);
 // From a signed-in app to the checkout screen: `count` of the empty cart's simple suggestions
 // in the cart, the buyer's details filled in and the last shipping method chosen, all through
 // the view models. True once the checkout screen is on top.

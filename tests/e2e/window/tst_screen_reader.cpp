@@ -9,7 +9,6 @@
 #include "item_tree.h"
 #include "models/link_target.h"
 #include "models/product_list_model.h"
-#include "screens/checkout/quick_add_cart_model.h"
 #include "screens/home/side_menu.h"
 
 #include <QCoreApplication>
@@ -372,21 +371,8 @@ private Q_SLOTS:
         check(QStringLiteral("account"));
 
         // Through the cart to the checkout, read at each step.
-        home->setTabIndex(2);
-        nav->clearAndPushHome();
-        QObject *cart = nullptr;
-        QVERIFY(QTest::qWaitFor([&] { return (cart = topModel(window(), "cartScreenModel")) && cart->property("view").toInt() == 3; },
-                                20000));
-        const QVariantList suggested = simpleSuggestions(cart);
-        QVERIFY(suggested.size() >= 2);
-        for (int i = 0; i < 2; ++i) {
-            QuickAddCartModel quick;
-            quick.setProduct(suggested[i].toMap());
-            quick.add();
-            QVERIFY(QTest::qWaitFor([&quick] { return !quick.busy(); }, 20000));
-        }
-        QMetaObject::invokeMethod(cart, "load");
-        QVERIFY(QTest::qWaitFor([cart] { return cart->property("view").toInt() == 2 && !cart->property("busy").toBool(); }, 20000));
+        QObject *cart = fillCart(window());
+        QVERIFY(cart);
         QTest::qWait(500);
         check(QStringLiteral("cart"));
         QMetaObject::invokeMethod(cart, "continueCheckout");
