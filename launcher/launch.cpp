@@ -3,17 +3,19 @@
 #include "app_delegate.h"
 #include "single_instance.h"
 
+#include "core/brand_identity.h"
 #include "core/log.h"
 #include "services/http_client.h"
 
 #include <QGuiApplication>
+#include <QIcon>
 #include <QQuickStyle>
 
 int runLauncher(int argc, char *argv[], const QString &shopBase)
 {
-    QGuiApplication::setApplicationName(QStringLiteral("Orvanta"));
-    QGuiApplication::setOrganizationName(QStringLiteral("Orvanta"));
+    useBrandIdentity();
     QGuiApplication application(argc, argv);
+    QGuiApplication::setWindowIcon(QIcon(brandIconPath()));
     QQuickStyle::setStyle(QStringLiteral("Material"));
 
     const QVariantMap options = launchOptionsFrom(QGuiApplication::arguments());
@@ -23,7 +25,7 @@ int runLauncher(int argc, char *argv[], const QString &shopBase)
         qCInfo(lcStartup) << "handed over to the running app";
         return 0;
     case SingleInstance::NoAnswer:
-        qCWarning(lcStartup) << "another Orvanta runs but did not answer; not starting a second one";
+        qCWarning(lcStartup) << "another instance runs but did not answer; not starting a second one";
         return 1;
     case SingleInstance::NoneRunning:
         break;

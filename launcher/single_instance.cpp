@@ -1,5 +1,6 @@
 #include "single_instance.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QLocalSocket>
@@ -7,8 +8,10 @@
 
 QString SingleInstance::socketPath(const QString &shop)
 {
-    // The runtime folder is the user's own (0700); the shop's hash keeps two brands apart.
-    const QByteArray id = QCryptographicHash::hash(shop.toUtf8(), QCryptographicHash::Sha256).toHex().left(16);
+    // The runtime folder is the user's own (0700); brand and shop in the hash keep two brands
+    // apart, even on one shop.
+    const QByteArray key = QCoreApplication::applicationName().toUtf8() + '\n' + shop.toUtf8();
+    const QByteArray id = QCryptographicHash::hash(key, QCryptographicHash::Sha256).toHex().left(16);
     QString dir = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
     if (dir.isEmpty()) {
         dir = QDir::tempPath();

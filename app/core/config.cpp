@@ -23,10 +23,10 @@ Derived &derived()
 // Persian right-to-left until the shop says otherwise.
 bool g_isFa = true;
 
-QColor startupColor(const char *key)
+QColor startupColor(const char *key, QColor fallback = QColor(Qt::black))
 {
     const Json &colors = ShopData::instance().colors();
-    return colorOr(json::text(colors, key), QColor(Qt::black));
+    return colorOr(json::text(colors, key), fallback);
 }
 
 template<class T, class F>
@@ -50,16 +50,13 @@ Config *Config::create(QQmlEngine *, QJSEngine *)
     return qmlSingleton(instance());
 }
 
-QString Config::serverBase() { return QStringLiteral(ORVANTA_SERVER_BASE); }
-QString Config::apiKey() { return QStringLiteral(ORVANTA_API_KEY); }
-QString Config::checkoutSecret() { return QStringLiteral(ORVANTA_CHECKOUT_SECRET); }
-QString Config::chatUrl() { return QStringLiteral(ORVANTA_CHAT_URL); }
+// The brand's own values are in the generated brand_values.cpp.
 QString Config::basicApi() { return serverBase() + QStringLiteral("/wp-json/zentaro_app"); }
-QString Config::appVersion() { return QStringLiteral(ORVANTA_VERSION); }
+QString Config::appName() { return g_isFa ? appNameFa() : appNameEn(); }
 
 QColor Config::mainColor()
 {
-    return once(derived().main, [] { return startupColor("main_color"); });
+    return once(derived().main, [] { return startupColor("main_color", fallbackMainColor()); });
 }
 
 QColor Config::secColor()

@@ -8,7 +8,7 @@
 class QQmlEngine;
 class QJSEngine;
 
-// Build-time settings and the look derived from the shop's start-up data. Derived values are
+// Build-time settings (from the brand file) and the look derived from the shop's start-up data. Derived values are
 // computed on first read and kept for the whole run, whatever changes later.
 class Config : public QObject
 {
@@ -26,6 +26,8 @@ class Config : public QObject
     Q_PROPERTY(bool is_fa READ isFa WRITE setIsFa NOTIFY isFaChanged)
     Q_PROPERTY(Qt::LayoutDirection direction READ direction NOTIFY isFaChanged)
     Q_PROPERTY(int textAlign READ textAlign NOTIFY isFaChanged)
+    Q_PROPERTY(QString appName READ appName NOTIFY isFaChanged)
+    Q_PROPERTY(QColor fallbackMainColor READ fallbackMainColor CONSTANT)
 
 public:
     static Config *instance();
@@ -37,6 +39,16 @@ public:
     [[nodiscard]] static QString chatUrl();
     [[nodiscard]] static QString basicApi();
     [[nodiscard]] static QString appVersion();
+    // Reverse DNS; names the app's folders, keychain entries and desktop entry.
+    [[nodiscard]] static QString appId();
+    [[nodiscard]] static QString appNameFa();
+    [[nodiscard]] static QString appNameEn();
+    // The shop's name in the current language.
+    [[nodiscard]] static QString appName();
+    // Deep links arrive as <scheme>://product/15.
+    [[nodiscard]] static QString urlScheme();
+    // The main colour until the start-up answer brings the shop's own.
+    [[nodiscard]] static QColor fallbackMainColor();
 
     [[nodiscard]] static QColor mainColor();
     [[nodiscard]] static QColor secColor();

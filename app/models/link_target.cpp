@@ -67,7 +67,7 @@ LinkAction target(const QString &type, const QVariant &value)
 
 LinkAction deepLink(const QUrl &url)
 {
-    if (url.scheme() != QLatin1String("orvanta")) {
+    if (url.scheme() != Config::urlScheme()) {
         return {};
     }
     const QString kind = url.host();

@@ -27,8 +27,8 @@ namespace links {
 
 // A link target of a slide, banner or menu entry: `type` and `value`.
 [[nodiscard]] LinkAction target(const QString &type, const QVariant &value);
-// orvanta://product/15, orvanta://product_cat/7, orvanta://page/12, orvanta://post/42,
-// orvanta://search.
+// In the brand's scheme (orvanta for the demo): orvanta://product/15, orvanta://product_cat/7,
+// orvanta://page/12, orvanta://post/42, orvanta://search.
 [[nodiscard]] LinkAction deepLink(const QUrl &url);
 
 [[nodiscard]] LinkAction product(const QVariant &id);

@@ -11,7 +11,7 @@ ApplicationWindow {
     width: Theme.windowWidth
     height: Theme.windowHeight
     visible: true
-    title: "Orvanta"
+    title: Config.appName
     font.family: Config.fontFamily
     Material.theme: Material.System
 

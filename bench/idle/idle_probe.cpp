@@ -2,6 +2,7 @@
 
 #include "controllers/home_controller.h"
 #include "core/app_entry.h"
+#include "core/brand_identity.h"
 #include "core/locator.h"
 #include "core/navigator.h"
 #include "plugin_registry.h"
@@ -19,8 +20,7 @@
 // leaves it alone and measures.
 int main(int argc, char *argv[])
 {
-    QGuiApplication::setApplicationName(QStringLiteral("Orvanta"));
-    QGuiApplication::setOrganizationName(QStringLiteral("Orvanta"));
+    useBrandIdentity();
     QGuiApplication app(argc, argv);
     QQuickStyle::setStyle(QStringLiteral("Material"));
 

@@ -1,4 +1,5 @@
 #include "core/app_entry.h"
+#include "core/brand_identity.h"
 #include "core/navigator.h"
 #include "models/link_target.h"
 #include "plugin_registry.h"
@@ -111,8 +112,7 @@ int builtSections(QQuickItem *home)
 
 int main(int argc, char *argv[])
 {
-    QGuiApplication::setApplicationName(QStringLiteral("Orvanta"));
-    QGuiApplication::setOrganizationName(QStringLiteral("Orvanta"));
+    useBrandIdentity();
     QGuiApplication app(argc, argv);
     QQuickStyle::setStyle(QStringLiteral("Material"));
 

@@ -1,3 +1,4 @@
+#include "core/config.h"
 #include "demo_shop.h"
 #include "fakes.h"
 #include "recording_peer.h"
@@ -110,7 +111,7 @@ int main(int argc, char *argv[])
     for (int i = 0; i < repetitions; ++i) {
         // Every run a first start: the answer the last run kept would let the app skip the
         // request (bench_latency measures that start on its own).
-        QFile::remove(home.filePath(QStringLiteral("data/Orvanta/Orvanta/startup.json")));
+        QFile::remove(home.filePath(QStringLiteral("data/%1/startup.json").arg(Config::appId())));
         const auto minimal = run(QStringLiteral(MINIMAL_BIN), {}, env);
         const auto probe = run(QStringLiteral(PROBE_BIN), appArgs, env);
         if (!minimal || !probe) {

@@ -1,6 +1,7 @@
 #include "probe_report.h"
 
 #include "core/app_entry.h"
+#include "core/brand_identity.h"
 #include "core/navigator.h"
 #include "platform/platform.h"
 #include "plugin_registry.h"
@@ -15,8 +16,7 @@
 // the first frame that holds the home screen.
 int main(int argc, char *argv[])
 {
-    QGuiApplication::setApplicationName(QStringLiteral("Orvanta"));
-    QGuiApplication::setOrganizationName(QStringLiteral("Orvanta"));
+    useBrandIdentity();
     QGuiApplication app(argc, argv);
     QQuickStyle::setStyle(QStringLiteral("Material"));
 

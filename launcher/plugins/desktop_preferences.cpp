@@ -2,6 +2,7 @@
 
 #include "bounded_wait.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QJsonDocument>
@@ -10,7 +11,6 @@
 #include <qt6keychain/keychain.h>
 
 namespace {
-const QString kService = QStringLiteral("Orvanta");
 const QString kUserCode = QStringLiteral("user_code");
 
 constexpr int kKeychainWaitMs = 3000;
@@ -27,9 +27,14 @@ bool runJob(Job &job)
 }
 } // namespace
 
+QString KeychainSecretStore::service()
+{
+    return QCoreApplication::applicationName();
+}
+
 std::unique_ptr<SecretStore> KeychainSecretStore::probe()
 {
-    QKeychain::ReadPasswordJob job(kService);
+    QKeychain::ReadPasswordJob job(service());
     job.setKey(QStringLiteral("probe"));
     // A missing entry still proves a working keychain; one that does not answer in time does not.
     if (runJob(job) || job.error() == QKeychain::EntryNotFound) {
@@ -40,7 +45,7 @@ std::unique_ptr<SecretStore> KeychainSecretStore::probe()
 
 std::optional<QString> KeychainSecretStore::read(const QString &key)
 {
-    QKeychain::ReadPasswordJob job(kService);
+    QKeychain::ReadPasswordJob job(service());
     job.setKey(key);
     if (!runJob(job)) {
         return std::nullopt;
@@ -50,7 +55,7 @@ std::optional<QString> KeychainSecretStore::read(const QString &key)
 
 bool KeychainSecretStore::write(const QString &key, const QString &value)
 {
-    QKeychain::WritePasswordJob job(kService);
+    QKeychain::WritePasswordJob job(service());
     job.setKey(key);
     job.setTextData(value);
     return runJob(job);
@@ -58,7 +63,7 @@ bool KeychainSecretStore::write(const QString &key, const QString &value)
 
 void KeychainSecretStore::remove(const QString &key)
 {
-    QKeychain::DeletePasswordJob job(kService);
+    QKeychain::DeletePasswordJob job(service());
     job.setKey(key);
     runJob(job);
 }

@@ -21,6 +21,8 @@ class KeychainSecretStore : public SecretStore
 public:
     // Null when no keychain service answers.
     static std::unique_ptr<SecretStore> probe();
+    // One service per brand: the application name, which is the brand's id.
+    [[nodiscard]] static QString service();
 
     std::optional<QString> read(const QString &key) override;
     bool write(const QString &key, const QString &value) override;

@@ -1,13 +1,18 @@
 #include "app_delegate.h"
 #include "plugins/bounded_wait.h"
 #include "plugins/desktop_preferences.h"
+#include "single_instance.h"
+#include "core/brand_identity.h"
 #include "core/helpers.h"
 #include "platform/platform.h"
 #include "recording_peer.h"
 
 #include <QCoroTask>
+#include <QDir>
 #include <QFileInfo>
+#include <QStandardPaths>
 #include <QNetworkInformation>
+#include <QScopeGuard>
 #include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -187,6 +192,48 @@ private Q_SLOTS:
         const QNetworkInformation *info = QNetworkInformation::instance();
         QCOMPARE(up, !info || info->reachability() != QNetworkInformation::Reachability::Disconnected);
         Platform::uninstallAll();
+    }
+
+    // Two brands on one machine: every place the app keeps something is the brand's own, so a
+    // token one stored is never read by the other, even when both talk to the same shop.
+    void twoBrandsKeepTheirDataApart()
+    {
+        const QString appName = QCoreApplication::applicationName();
+        const QString organization = QCoreApplication::organizationName();
+        QStandardPaths::setTestModeEnabled(true);
+        const auto restore = qScopeGuard([&] {
+            QStandardPaths::setTestModeEnabled(false);
+            QCoreApplication::setApplicationName(appName);
+            QCoreApplication::setOrganizationName(organization);
+        });
+        struct Places
+        {
+            QString data, cache, socket, keychain;
+        };
+        const QString shop = QStringLiteral("https://shop.example");
+        const auto placesOf = [&](const QString &id) {
+            useBrandIdentity(id);
+            return Places{QStandardPaths::writableLocation(QStandardPaths::AppDataLocation),
+                          QStandardPaths::writableLocation(QStandardPaths::CacheLocation), SingleInstance::socketPath(shop),
+                          KeychainSecretStore::service()};
+        };
+
+        const Places first = placesOf(QStringLiteral("org.example.first"));
+        const auto removeFirst = qScopeGuard([&] { QDir(first.data).removeRecursively(); });
+        DesktopPreferences::open(first.data, nullptr)->setValue(QStringLiteral("user_code"), QStringLiteral("first-token"));
+        const Places second = placesOf(QStringLiteral("org.example.second"));
+        const auto removeSecond = qScopeGuard([&] { QDir(second.data).removeRecursively(); });
+
+        QVERIFY2(first.data != second.data, qPrintable(first.data));
+        QVERIFY2(first.cache != second.cache, qPrintable(first.cache));
+        QVERIFY2(first.socket != second.socket, qPrintable(first.socket));
+        QVERIFY2(first.keychain != second.keychain, qPrintable(first.keychain));
+        QVERIFY(!DesktopPreferences::open(second.data, nullptr)->value(QStringLiteral("user_code")).has_value());
+        QCOMPARE(DesktopPreferences::open(first.data, nullptr)->value(QStringLiteral("user_code")).value_or(QString()),
+                 QStringLiteral("first-token"));
+
+        // The build's own brand: its folder is named after its id alone.
+        QCOMPARE(QFileInfo(placesOf(Config::appId()).data).fileName(), Config::appId());
     }
 };
 

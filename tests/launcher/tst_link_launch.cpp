@@ -1,7 +1,9 @@
+#include "core/config.h"
 #include "demo_shop.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -98,8 +100,13 @@ private Q_SLOTS:
     {
         QFile file(QStringLiteral(DESKTOP_ENTRY));
         QVERIFY(file.open(QIODevice::ReadOnly));
+        // Named, titled and linked after the brand the build was made for.
+        QCOMPARE(QFileInfo(file).fileName(), Config::appId() + QStringLiteral(".desktop"));
         const QList<QByteArray> lines = file.readAll().split('\n');
-        QVERIFY(lines.contains("MimeType=x-scheme-handler/orvanta;"));
+        QVERIFY(lines.contains("MimeType=x-scheme-handler/" + Config::urlScheme().toUtf8() + ';'));
+        QVERIFY(lines.contains("Name=" + Config::appNameEn().toUtf8()));
+        QVERIFY(lines.contains("Name[fa]=" + Config::appNameFa().toUtf8()));
+        QVERIFY(lines.contains("Icon=" + Config::appId().toUtf8()));
         // The link reaches the program as its argument.
         QVERIFY(lines.contains("Exec=orvanta %u"));
         const QString validator = QStandardPaths::findExecutable(QStringLiteral("desktop-file-validate"));

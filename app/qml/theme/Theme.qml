@@ -9,8 +9,8 @@ QtObject {
 
     // The shop's colours, from start-up. Config keeps the first colour it reads for the whole
     // run and this singleton is made with the shell, before the splash has the start-up data,
-    // so each waits until the data hold its entry.
-    readonly property color main: "main_color" in HomeController.colors ? Config.mainColor : theme.black
+    // so each waits until the data hold its entry; the brand's colour stands in for the main one.
+    readonly property color main: "main_color" in HomeController.colors ? Config.mainColor : Config.fallbackMainColor
     readonly property color sec: "sec_color" in HomeController.colors ? Config.secColor : theme.black
     readonly property color buttonBg: "btn_color" in HomeController.colors ? Config.bg_btn : theme.black
     readonly property color dark: Config.dark_color

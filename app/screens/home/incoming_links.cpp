@@ -35,7 +35,7 @@ void IncomingLinks::follow(const QUrl &url)
 {
     const LinkAction action = links::deepLink(url);
     if (action.kind != LinkAction::Push) {
-        const char *why = url.scheme() != QLatin1String("orvanta") ? "not an app link"
+        const char *why = url.scheme() != Config::urlScheme() ? "not an app link"
                           : url.host().isEmpty()                     ? "no kind of page"
                                                                      : "a kind or id the app does not open";
         qCInfo(lcStartup).noquote() << "link left on the home screen:" << why;
