@@ -1,5 +1,6 @@
 #include "models/link_target.h"
 
+#include "core/config.h"
 #include "models/variant_text.h"
 #include "platform/platform_services.h"
 

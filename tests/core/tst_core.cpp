@@ -15,7 +15,10 @@
 #include "screens/common/show_failure.h"
 
 #include <QCoroTask>
+#include <QFile>
 #include <QImage>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QTest>
 
 class TestCore : public QObject
@@ -143,6 +146,37 @@ private Q_SLOTS:
         QCOMPARE(Config::basicApi(), Config::serverBase() + QStringLiteral("/wp-json/zentaro_app"));
         QCOMPARE(Config::apiKey().size(), 32);
         QCOMPARE(Config::checkoutSecret().size(), 16);
+    }
+
+    // What the build compiled in is the brand file it was configured with, Persian text intact.
+    void configHoldsTheBrandFile()
+    {
+        QFile file(QStringLiteral(ORVANTA_BRAND_FILE));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QJsonObject brand = QJsonDocument::fromJson(file.readAll()).object();
+        QCOMPARE(Config::appId(), brand[u"id"].toString());
+        QCOMPARE(Config::appNameFa(), brand[u"name"][u"fa"].toString());
+        QCOMPARE(Config::appNameEn(), brand[u"name"][u"en"].toString());
+        QCOMPARE(Config::urlScheme(), brand[u"url_scheme"].toString());
+        QCOMPARE(Config::serverBase(), brand[u"server_base"].toString());
+        QVERIFY(Config::apiKey() == brand[u"api_key"].toString());
+        QVERIFY(Config::checkoutSecret() == brand[u"checkout_secret"].toString());
+        QCOMPARE(Config::chatUrl(), brand[u"chat_url"].toString());
+        QCOMPARE(Config::appVersion(), brand[u"version"].toString());
+        QCOMPARE(Config::fallbackMainColor(), QColor::fromString(brand[u"main_color"].toString()));
+
+        const bool fa = Config::isFa();
+        Config::setIsFa(false);
+        QCOMPARE(Config::appName(), Config::appNameEn());
+        Config::setIsFa(true);
+        QCOMPARE(Config::appName(), Config::appNameFa());
+        Config::setIsFa(fa);
+
+        // Before the shop's colours arrive, the brand's main colour stands in.
+        Locator::get<HomeController>()->setColors(Json::object());
+        Config::resetDerived();
+        QCOMPARE(Config::mainColor(), Config::fallbackMainColor());
+        Config::resetDerived();
     }
 
     void controllersAreLazyAndShared()

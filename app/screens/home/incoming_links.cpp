@@ -1,5 +1,6 @@
 #include "screens/home/incoming_links.h"
 
+#include "core/config.h"
 #include "core/locator.h"
 #include "core/log.h"
 #include "models/link_target.h"
