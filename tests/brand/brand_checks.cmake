@@ -97,7 +97,8 @@ check("\"api_key\" must be.*\"checkout_secret\" must be.*\"version\" is missing"
 file(WRITE "${WORK}/broken.json" "{ \"id\": ")
 execute_process(COMMAND ${CMAKE_COMMAND} -DORVANTA_BRAND=${WORK}/broken.json -P ${SOURCE}/cmake/check_brand.cmake
   RESULT_VARIABLE rc ERROR_VARIABLE out)
-if(rc EQUAL 0 OR NOT out MATCHES "is not a JSON object")
+# CMake wraps long message lines.
+if(rc EQUAL 0 OR NOT out MATCHES "is not a[ \t\n]+JSON[ \t\n]+object")
   message(SEND_ERROR "a file that is not JSON: ${out}")
   math(EXPR failures "${failures} + 1")
 endif()
