@@ -8,8 +8,8 @@
 class QQmlEngine;
 class QJSEngine;
 
-// Build-time settings (from the brand file) and the look derived from the shop's start-up data. Derived values are
-// computed on first read and kept for the whole run, whatever changes later.
+// Build-time settings (from the brand file) and the look derived from the shop's start-up data.
+// Derived values are computed on first read and kept for the whole run, whatever changes later.
 class Config : public QObject
 {
     Q_OBJECT
