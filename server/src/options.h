@@ -1,5 +1,6 @@
 #pragma once
 
+#include "shop_defaults.h"
 #include "text.h"
 
 #include <ctime>
