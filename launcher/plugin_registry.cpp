@@ -3,6 +3,7 @@
 #include "plugins/desktop_file_picker.h"
 #include "plugins/desktop_package_info.h"
 #include "plugins/desktop_preferences.h"
+#include "plugins/earlier_data.h"
 #include "plugins/desktop_share_sheet.h"
 #include "plugins/desktop_sms_autofill.h"
 #include "plugins/desktop_system_chrome.h"
@@ -31,7 +32,14 @@ std::vector<PluginEntry> desktopPlugins()
         {QStringLiteral("shared_preferences"),
          [](auto) {
              const QString dir = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-             Platform::install(DesktopPreferences::open(dir, KeychainSecretStore::probe()));
+             const EarlierPlaces earlier = earlierPlaces();
+             takeOverEarlierFolder(earlier.dataDir, dir);
+             auto secrets = KeychainSecretStore::probe();
+             if (secrets && earlier.keychainService != KeychainSecretStore::service()) {
+                 KeychainSecretStore earlierSecrets(earlier.keychainService);
+                 takeOverEarlierSecret(earlierSecrets, *secrets, QStringLiteral("user_code"));
+             }
+             Platform::install(DesktopPreferences::open(dir, std::move(secrets)));
          }},
         {QStringLiteral("sms_autofill"), [](auto) { Platform::install(std::make_unique<DesktopSmsAutofill>()); }},
         {QStringLiteral("url_launcher"), [](auto) { Platform::install(std::make_unique<DesktopUrlLauncher>()); }},

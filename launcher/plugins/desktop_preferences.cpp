@@ -32,6 +32,11 @@ QString KeychainSecretStore::service()
     return QCoreApplication::applicationName();
 }
 
+KeychainSecretStore::KeychainSecretStore(QString name)
+    : m_service(std::move(name))
+{
+}
+
 std::unique_ptr<SecretStore> KeychainSecretStore::probe()
 {
     QKeychain::ReadPasswordJob job(service());
@@ -45,7 +50,7 @@ std::unique_ptr<SecretStore> KeychainSecretStore::probe()
 
 std::optional<QString> KeychainSecretStore::read(const QString &key)
 {
-    QKeychain::ReadPasswordJob job(service());
+    QKeychain::ReadPasswordJob job(m_service);
     job.setKey(key);
     if (!runJob(job)) {
         return std::nullopt;
@@ -55,7 +60,7 @@ std::optional<QString> KeychainSecretStore::read(const QString &key)
 
 bool KeychainSecretStore::write(const QString &key, const QString &value)
 {
-    QKeychain::WritePasswordJob job(service());
+    QKeychain::WritePasswordJob job(m_service);
     job.setKey(key);
     job.setTextData(value);
     return runJob(job);
@@ -63,7 +68,7 @@ bool KeychainSecretStore::write(const QString &key, const QString &value)
 
 void KeychainSecretStore::remove(const QString &key)
 {
-    QKeychain::DeletePasswordJob job(service());
+    QKeychain::DeletePasswordJob job(m_service);
     job.setKey(key);
     runJob(job);
 }

@@ -24,9 +24,14 @@ public:
     // One service per brand: the application name, which is the brand's id.
     [[nodiscard]] static QString service();
 
+    explicit KeychainSecretStore(QString name = service());
+
     std::optional<QString> read(const QString &key) override;
     bool write(const QString &key, const QString &value) override;
     void remove(const QString &key) override;
+
+private:
+    QString m_service;
 };
 
 // Preferences in a JSON file only its owner may read (0600 inside 0700); `user_code` lives in

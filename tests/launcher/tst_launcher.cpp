@@ -1,6 +1,7 @@
 #include "app_delegate.h"
 #include "plugins/bounded_wait.h"
 #include "plugins/desktop_preferences.h"
+#include "plugins/earlier_data.h"
 #include "single_instance.h"
 #include "core/brand_identity.h"
 #include "core/helpers.h"
@@ -192,6 +193,55 @@ private Q_SLOTS:
         const QNetworkInformation *info = QNetworkInformation::instance();
         QCOMPARE(up, !info || info->reachability() != QNetworkInformation::Reachability::Disconnected);
         Platform::uninstallAll();
+    }
+
+    // An update from a build before the brand file keeps the shopper signed in: the folder and
+    // the keychain entry move to the brand's own once, and never over what the brand has.
+    void earlierBuildsDataIsTakenOver()
+    {
+        QTemporaryDir root;
+        const QString earlier = root.filePath(QStringLiteral("Orvanta/Orvanta"));
+        const QString own = root.filePath(QStringLiteral("app.example.shop"));
+        QVERIFY(QDir().mkpath(earlier));
+        QFile prefs(earlier + QStringLiteral("/preferences.json"));
+        QVERIFY(prefs.open(QIODevice::WriteOnly));
+        prefs.write(R"({"user_code":"earlier-token"})");
+        prefs.close();
+
+        QVERIFY(takeOverEarlierFolder(earlier, own));
+        QCOMPARE(DesktopPreferences::open(own, nullptr)->value(QStringLiteral("user_code")).value_or(QString()),
+                 QStringLiteral("earlier-token"));
+        QVERIFY(!QFileInfo::exists(root.filePath(QStringLiteral("Orvanta"))));
+
+        // Once the brand has a folder, a stray earlier one is left alone.
+        QVERIFY(QDir().mkpath(earlier));
+        QVERIFY(!takeOverEarlierFolder(earlier, own));
+        QVERIFY(QFileInfo::exists(earlier));
+        QVERIFY(!takeOverEarlierFolder(root.filePath(QStringLiteral("missing")), root.filePath(QStringLiteral("fresh"))));
+        QVERIFY(!QFileInfo::exists(root.filePath(QStringLiteral("fresh"))));
+
+        const QString key = QStringLiteral("user_code");
+        struct Case
+        {
+            const char *name;
+            QHash<QString, QString> earlier, own;
+            bool ownFails;
+            QString expectOwn;
+            bool earlierKept;
+        };
+        const QHash<QString, QString> old{{key, QStringLiteral("old")}};
+        const QHash<QString, QString> mine{{key, QStringLiteral("mine")}};
+        for (Case c : {Case{"moves", old, {}, false, QStringLiteral("old"), false},
+                       Case{"brand has its own", old, mine, false, QStringLiteral("mine"), true},
+                       Case{"brand keychain refuses", old, {}, true, QString(), true},
+                       Case{"nothing earlier", {}, {}, false, QString(), false}}) {
+            bool failing = c.ownFails;
+            MemorySecrets earlierStore(&c.earlier);
+            MemorySecrets ownStore(&c.own, &failing);
+            takeOverEarlierSecret(earlierStore, ownStore, key);
+            QCOMPARE(c.own.value(key), c.expectOwn);
+            QVERIFY2(c.earlier.contains(key) == c.earlierKept, c.name);
+        }
     }
 
     // Two brands on one machine: every place the app keeps something is the brand's own, so a
