@@ -66,8 +66,10 @@ Rectangle {
             color: Theme.dark
             font.pixelSize: Theme.textBody
             font.bold: true
+            // Two lines: English names run longer than Persian ones in the same tile.
+            wrapMode: Text.Wrap
             elide: Text.ElideRight
-            maximumLineCount: 1
+            maximumLineCount: 2
             horizontalAlignment: Text.AlignHCenter
         }
         PlainLabel {
