@@ -34,7 +34,12 @@ button.secondary{background:#B91C1C}
 table{width:100%;border-collapse:collapse}td,th{padding:6px;border-bottom:1px solid #E5E7EB;text-align:start}
 .total{font-weight:bold;color:#15803D}.error{background:#FEE2E2;color:#991B1B;padding:10px;border-radius:8px}
 .ok{background:#DCFCE7;color:#166534;padding:10px;border-radius:8px}.muted{color:#6B7280;font-size:13px}
-.msg{padding:8px 12px;border-radius:12px;margin:6px 0;max-width:80%}.me{background:#fff;margin-inline-start:auto}.shop{background:#CCE7E3}
+fieldset{border:0;margin:10px 0 0;padding:0}legend{font-size:14px;margin-bottom:4px;padding:0}
+.choice{display:flex;align-items:center;gap:10px;margin:6px 0 0;padding:10px;border:1px solid #CBD5D1;border-radius:8px;font-size:16px}
+.choice input{width:auto;margin:0;flex:none}.choice:has(input:checked){border-color:#0F766E;background:#F0FDFA}
+td.price{text-align:end;white-space:nowrap}
+.msg{padding:8px 12px;border-radius:12px;margin:6px 0;width:fit-content;max-width:80%;overflow-wrap:anywhere}
+.me{background:#E2E8F0;margin-inline-start:auto}.shop{background:#CCE7E3}
 </style></head><body><header>)";
     html += fa ? "اوروانتا" : "Orvanta";
     html += "</header><main>";
@@ -61,10 +66,30 @@ std::string t(const Shop &shop, const char *fa, const char *en) { return shop.la
 
 // ---------------- web checkout ----------------
 
-std::string checkout_form(Shop &shop, Ctx &ctx, const User &u, const std::string &token, const std::string &error)
+std::string price_or_free(const Shop &shop, std::int64_t amount)
+{
+    return amount == 0 ? t(shop, "رایگان", "Free") : format_price(amount);
+}
+
+// One choice of a list shown whole, so no name is cut short the way a narrow select cuts it.
+std::string choice(const char *name, const std::string &value, const std::string &text, const std::string &note, bool checked)
+{
+    return std::string("<label class=\"choice\"><input type=\"radio\" name=\"") + name + "\" value=\"" + html_escape(value) + "\""
+        + (checked ? " checked" : "") + " required><span>" + html_escape(text) + (note.empty() ? "" : " <span class=\"muted\">" + note + "</span>")
+        + "</span></label>";
+}
+
+// The page's form. `sent`, when the shop refused what was sent, keeps what the shopper typed and
+// chose; otherwise the form starts from what the shop remembers.
+std::string checkout_form(Shop &shop, Ctx &ctx, const User &u, const std::string &token, const std::string &error,
+                          const std::map<std::string, std::string> *sent = nullptr)
 {
     const std::string owner = "u:" + std::to_string(u.id);
     const auto lines = cart_lines(ctx, owner);
+    std::int64_t goods = 0; // what shipping and coupons apply to; none for a wallet top-up
+    for (const auto &l : lines)
+        if (l.product.kind != "topup")
+            goods += l.unitPrice * l.quantity;
     std::string b;
     if (!error.empty())
         b += "<p class=\"error\">" + html_escape(error) + "</p>";
@@ -75,18 +100,23 @@ std::string checkout_form(Shop &shop, Ctx &ctx, const User &u, const std::string
         for (const auto &lab : l.labels)
             if (lab.contains("value") && lab["value"].is_string())
                 extra += " · " + lab["value"].get<std::string>();
-        b += "<tr><td>" + html_escape(title + extra) + " × " + std::to_string(l.quantity) + "</td><td>"
+        b += "<tr><td>" + html_escape(title + extra) + " × " + std::to_string(l.quantity) + "</td><td class=\"price\">"
             + format_price(l.unitPrice * l.quantity) + "</td></tr>";
     }
     const Totals tot = checkout_totals(ctx, owner, u);
-    b += "<tr><td>" + t(shop, "هزینه ارسال", "Shipping") + "</td><td>" + format_price(tot.shipping) + "</td></tr>";
+    if (goods > 0)
+        b += "<tr><td>" + t(shop, "هزینه ارسال", "Shipping") + "</td><td class=\"price\">" + price_or_free(shop, tot.shipping) + "</td></tr>";
     if (tot.discount)
-        b += "<tr><td>" + t(shop, "تخفیف", "Discount") + " (" + html_escape(tot.coupon) + ")</td><td>-" + format_price(tot.discount) + "</td></tr>";
-    b += "<tr><td class=\"total\">" + t(shop, "مبلغ قابل پرداخت", "To pay") + "</td><td class=\"total\">" + format_price(tot.total) + " "
+        b += "<tr><td>" + t(shop, "تخفیف", "Discount") + " (" + html_escape(tot.coupon) + ")</td><td class=\"price\">-" + format_price(tot.discount) + "</td></tr>";
+    if (tot.wallet)
+        b += "<tr><td>" + t(shop, "از کیف پول", "From the wallet") + "</td><td class=\"price\">-" + format_price(tot.wallet) + "</td></tr>";
+    b += "<tr><td class=\"total\">" + t(shop, "مبلغ قابل پرداخت", "To pay") + "</td><td class=\"total price\">" + format_price(tot.total) + " "
         + ctx.word("currency") + "</td></tr></table></div>";
 
     Json billing = u.billing;
     const auto v = [&](const char *k) {
+        if (sent)
+            return html_escape(get(*sent, k));
         const auto it = billing.find(k);
         return it != billing.end() && it->is_string() ? html_escape(it->get<std::string>()) : std::string();
     };
@@ -99,36 +129,46 @@ std::string checkout_form(Shop &shop, Ctx &ctx, const User &u, const std::string
         {"billing_phone", {"شماره موبایل", "Mobile number"}},
     };
     for (const auto &[key, label] : fields)
-        b += std::string("<label>") + t(shop, label.first, label.second) + "</label><input name=\"" + key + "\" value=\"" + v(key) + "\" required>";
-    b += "<label>" + t(shop, "استان و شهر", "Province and city") + "</label><select name=\"place\">";
+        b += std::string("<label for=\"") + key + "\">" + t(shop, label.first, label.second) + "</label><input id=\"" + key + "\" name=\"" + key
+            + "\" value=\"" + v(key) + "\" required>";
+    b += "<label for=\"place\">" + t(shop, "استان و شهر", "Province and city") + "</label><select id=\"place\" name=\"place\">";
     {
+        const std::string chosen = sent ? get(*sent, "place") : v("billing_state") + "/" + v("billing_city");
         auto st = ctx.db.query("SELECT c.province, c.value, p.label || ' - ' || c.label FROM cities c JOIN provinces p ON p.value = c.province "
                                "ORDER BY p.position, c.position");
         while (st.step()) {
             const std::string value = st.text(0) + "/" + st.text(1);
-            const bool sel = v("billing_state") == st.text(0) && v("billing_city") == st.text(1);
-            b += "<option value=\"" + html_escape(value) + "\"" + (sel ? " selected" : "") + ">" + html_escape(st.text(2)) + "</option>";
+            b += "<option value=\"" + html_escape(value) + "\"" + (value == chosen ? " selected" : "") + ">" + html_escape(st.text(2)) + "</option>";
         }
     }
-    b += "</select><label>" + t(shop, "شیوه ارسال", "Shipping") + "</label><select name=\"shipping\">";
-    {
-        std::int64_t goods = 0;
-        for (const auto &l : lines)
-            if (l.product.kind != "topup")
-                goods += l.unitPrice * l.quantity;
+    b += "</select>";
+    if (goods > 0) {
+        b += "<fieldset><legend>" + t(shop, "شیوه ارسال", "Shipping") + "</legend>";
         auto st = ctx.db.query("SELECT id, name, cost FROM shipping_methods WHERE min_total <= ? ORDER BY position", goods);
-        while (st.step())
-            b += "<option value=\"" + html_escape(st.text(0)) + "\"" + (st.text(1) == tot.shippingName ? " selected" : "") + ">"
-                + html_escape(st.text(1)) + " (" + format_price(st.i64(2)) + ")</option>";
+        while (st.step()) {
+            const bool checked = sent ? get(*sent, "shipping") == st.text(0) : st.text(1) == tot.shippingName;
+            b += choice("shipping", st.text(0), st.text(1), price_or_free(shop, st.i64(2)), checked);
+        }
+        b += "</fieldset>";
+        b += "<label for=\"coupon\">" + t(shop, "کد تخفیف", "Coupon") + "</label><input id=\"coupon\" name=\"coupon\" value=\""
+            + html_escape(sent ? get(*sent, "coupon") : tot.coupon) + "\">";
     }
-    b += "</select><label>" + t(shop, "کد تخفیف", "Coupon") + "</label><input name=\"coupon\" value=\"" + html_escape(tot.coupon) + "\">";
-    b += "<label><input type=\"checkbox\" name=\"use_wallet\" value=\"1\" style=\"width:auto\"" + std::string(tot.wallet ? " checked" : "")
-        + "> " + t(shop, "پرداخت بخشی از مبلغ با کیف پول", "Pay part from my wallet") + " (" + format_price(u.wallet) + ")</label>";
-    b += "<label>" + t(shop, "شیوه پرداخت", "Payment") + "</label><select name=\"gateway\">";
-    for (const auto &g : gateways(ctx, u))
-        b += "<option value=\"" + html_escape(g["key"].get<std::string>()) + "\"" + (g["key"] == "demo_bank" ? " selected" : "") + ">"
-            + html_escape(g["title"].get<std::string>()) + "</option>";
-    b += "</select><button type=\"submit\">" + t(shop, "ثبت سفارش", "Place the order") + "</button></form>";
+    // A top-up is paid with real money: no wallet share, no cash on delivery.
+    if (!tot.hasTopup && u.wallet > 0) {
+        const bool on = sent ? get(*sent, "use_wallet") == "1" : tot.wallet > 0;
+        b += "<label class=\"choice\"><input type=\"checkbox\" name=\"use_wallet\" value=\"1\"" + std::string(on ? " checked" : "") + "><span>"
+            + t(shop, "پرداخت بخشی از مبلغ با کیف پول", "Pay part from my wallet") + " <span class=\"muted\">(" + format_price(u.wallet)
+            + ")</span></span></label>";
+    }
+    b += "<fieldset><legend>" + t(shop, "شیوه پرداخت", "Payment") + "</legend>";
+    const std::string gateway = sent ? get(*sent, "gateway") : "demo_bank";
+    for (const auto &g : gateways(ctx, u)) {
+        const std::string key = g["key"].get<std::string>();
+        if (tot.hasTopup && key != "demo_bank")
+            continue;
+        b += choice("gateway", key, g["title"].get<std::string>(), {}, key == gateway || tot.hasTopup);
+    }
+    b += "</fieldset><button type=\"submit\">" + t(shop, "ثبت سفارش", "Place the order") + "</button></form>";
     return b;
 }
 
@@ -164,8 +204,7 @@ WebReply web_checkout(Shop &shop, const WebRequest &req)
         return page(shop, 200, t(shop, "تکمیل خرید", "Checkout"), checkout_form(shop, ctx, *u, token, {}));
 
     const auto fail = [&](const std::string &why) {
-        WebReply r = page(shop, 422, t(shop, "تکمیل خرید", "Checkout"), checkout_form(shop, ctx, *u, token, why));
-        return r;
+        return page(shop, 422, t(shop, "تکمیل خرید", "Checkout"), checkout_form(shop, ctx, *u, token, why, &req.form));
     };
     Json billing = Json::object();
     for (const char *k : {"billing_first_name", "billing_last_name", "billing_address_1", "billing_postcode", "billing_phone"}) {
@@ -298,7 +337,9 @@ WebReply web_chat(Shop &shop, const WebRequest &req, const std::string &account)
     auto st = lease->query("SELECT from_shop, text FROM chat_messages WHERE account = ? AND visitor = ? ORDER BY id", account, visitor);
     while (st.step())
         b += std::string("<div class=\"msg ") + (st.i64(0) ? "shop" : "me") + "\">" + html_escape(st.text(1)) + "</div>";
-    b += "<form method=\"post\"><textarea name=\"text\" rows=\"2\" required></textarea><button type=\"submit\">"
+    const std::string write = t(shop, "پیام خود را بنویسید", "Write your message");
+    b += "<form method=\"post\"><textarea name=\"text\" rows=\"2\" required aria-label=\"" + write + "\" placeholder=\"" + write
+        + "\"></textarea><button type=\"submit\">"
         + t(shop, "ارسال", "Send") + "</button></form></div>";
     WebReply r = page(shop, 200, t(shop, "گفتگو", "Chat"), b);
     r.setCookie = reply.setCookie;

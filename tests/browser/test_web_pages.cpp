@@ -83,12 +83,13 @@ SHOP_TEST(web_checkout_to_the_bank)
         // Without it, to the bank.
         fill_details(b, l);
         b.type("input[name=coupon]", "");
-        b.choose("select[name=gateway]", "demo_bank");
+        b.click("input[name=shipping][value=courier]");
+        b.click("input[name=gateway][value=demo_bank]");
         b.click("form button[type=submit]");
         b.wait_until("the bank page", "return location.pathname.startsWith('/pay/') && !!document.querySelector('button[value=pay]')");
         REQUIRE(orders() == before + 1);
         const std::string id = std::to_string(s.scalar("SELECT MAX(id) FROM orders"));
-        CHECK_EQ(s.scalar("SELECT status = 'pending' FROM orders WHERE id = " + id), 1);
+        CHECK_EQ(s.scalar("SELECT status = 'pending' AND shipping_cost = 70000 FROM orders WHERE id = " + id), 1);
         CHECK_EQ(s.scalar("SELECT json_extract(billing, '$.billing_first_name') = '" + std::string(l.rtl ? "مهتاب" : "Mahtab")
                           + "' FROM orders WHERE id = " + id),
                  1);
@@ -158,9 +159,11 @@ SHOP_TEST(web_wallet_top_up)
         b.find("form button[type=submit]");
         const std::string cart = b.text("table");
         CHECK_MSG(cart.find("250,000") != std::string::npos, cart);
-        // A top-up is paid at the bank only: no wallet, no cash on delivery.
-        const Json gateways = b.script("return [...document.querySelectorAll('select[name=gateway] option')].map(o => o.value)");
-        CHECK_MSG(gateways == Json::array({"demo_bank"}), gateways.dump());
+        // A top-up is paid at the bank only, and has nothing to ship, discount or take from the wallet.
+        const Json offered = b.script("return [...document.querySelectorAll('form [name]')].map(e => e.name + (e.type === 'radio' ? '=' + e.value : ''))");
+        CHECK_MSG(offered == Json::array({"tok", "billing_first_name", "billing_last_name", "billing_address_1", "billing_postcode", "billing_phone",
+                                          "place", "gateway=demo_bank"}),
+                  offered.dump());
         check_looks(b, "top-up", l);
 
         fill_details(b, l);

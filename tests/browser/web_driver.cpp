@@ -4,6 +4,8 @@
 
 #include <array>
 #include <cerrno>
+#include <cstdlib>
+#include <iostream>
 #include <csignal>
 #include <ctime>
 #include <filesystem>
@@ -193,6 +195,18 @@ void Browser::stop()
 
 Json Browser::call(const std::string &method, const std::string &path, const Json &body)
 {
+    static const bool debug = std::getenv("WEBDRIVER_DEBUG") != nullptr;
+    const auto start = std::chrono::steady_clock::now();
+    struct Log {
+        const std::string &method, &path;
+        std::chrono::steady_clock::time_point start;
+        ~Log()
+        {
+            if (debug)
+                std::cerr << "webdriver: " << method << " " << path << " "
+                          << std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start).count() << " ms\n";
+        }
+    } log{method, path, start};
     httplib::Result r = method == "GET"      ? m_http->Get(path)
                         : method == "DELETE" ? m_http->Delete(path)
                                              : m_http->Post(path, (body.is_null() ? Json::object() : body).dump(), "application/json");
