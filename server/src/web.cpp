@@ -23,7 +23,7 @@ std::string layout(const Shop &shop, const Page &p)
     html += R"(><head><meta charset="utf-8"><meta name="viewport" content="width=device-width, initial-scale=1"><title>)";
     html += html_escape(p.title);
     html += R"(</title><style>
-body{margin:0;font-family:Vazirmatn,Tahoma,"DejaVu Sans",sans-serif;background:#F1F5F4;color:#1F2933}
+body{margin:0;font-family:Vazirmatn,Tahoma,"DejaVu Sans",sans-serif;background:#F1F5F4;color:#1F2933;accent-color:#0F766E}
 header{background:#0F766E;color:#fff;padding:14px 18px;font-size:18px;font-weight:bold}
 main{max-width:640px;margin:0 auto;padding:16px}
 .card{background:#fff;border-radius:12px;padding:16px;margin-bottom:14px;box-shadow:0 1px 3px rgba(0,0,0,.08)}
@@ -293,7 +293,8 @@ WebReply web_pay(Shop &shop, const WebRequest &req, const std::string &token)
                         + t(shop, " در حال پردازش است.", " is being prepared.") + "</p><p class=\"muted\">"
                         + t(shop, "می‌توانید به اپلیکیشن برگردید.", "You can go back to the app now.") + "</p>"
                                 : "<p class=\"error\">" + t(shop, "پرداخت لغو شد و سفارش", "Payment cancelled; order") + " #" + number
-                        + t(shop, " لغو شد.", " is cancelled.") + "</p>");
+                        + t(shop, " لغو شد.", " is cancelled.") + "</p><p class=\"muted\">"
+                        + t(shop, "می‌توانید به اپلیکیشن برگردید.", "You can go back to the app now.") + "</p>");
 }
 
 WebReply web_chat(Shop &shop, const WebRequest &req, const std::string &account)
