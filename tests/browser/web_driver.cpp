@@ -4,15 +4,14 @@
 
 #include <array>
 #include <cerrno>
-#include <cstdlib>
-#include <iostream>
 #include <csignal>
+#include <cstdlib>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <stdexcept>
 #include <thread>
-#include <vector>
 
 #include <arpa/inet.h>
 #include <fcntl.h>
@@ -285,16 +284,9 @@ std::string Browser::text(const std::string &css)
 
 void Browser::resize(int width, int height)
 {
-    // The window's frame, if the browser draws one, is added so the page gets `width` itself.
-    int outer = width;
-    for (int tries = 0; tries < 3; ++tries) {
-        call("POST", "/session/" + m_session + "/window/rect", {{"width", outer}, {"height", height}});
-        const int inner = script("return window.innerWidth").get<int>();
-        if (inner == width)
-            return;
-        outer += width - inner;
-    }
-    throw std::runtime_error("webdriver: the page cannot be made " + std::to_string(width) + " px wide");
+    // A headless window has no frame at the sides; the page follows a moment after the window.
+    call("POST", "/session/" + m_session + "/window/rect", {{"width", width}, {"height", height}});
+    wait_until("the page to be " + std::to_string(width) + " px wide", "return window.innerWidth === arguments[0]", Json::array({width}));
 }
 
 void Browser::screenshot(const std::string &file)
@@ -310,8 +302,7 @@ void Browser::screenshot(const std::string &file)
     wait_until("the window to reach the page's height", "return window.innerHeight >= arguments[0]", Json::array({page}));
     const std::string png = base64_decode(call("GET", "/session/" + m_session + "/screenshot").get<std::string>());
     call("POST", "/session/" + m_session + "/window/rect", {{"width", rect["width"]}, {"height", rect["height"]}});
-    if (script("return window.innerWidth").get<int>() != width)
-        throw std::runtime_error("webdriver: the page's width changed while it was pictured");
+    wait_until("the page's width back after the picture", "return window.innerWidth === arguments[0]", Json::array({width}));
     std::filesystem::create_directories(std::filesystem::path(file).parent_path());
     std::ofstream out(file, std::ios::binary);
     out << png;

@@ -23,6 +23,8 @@ using namespace std::chrono_literals;
 // Phone and desktop widths the pages are looked at in.
 constexpr int kPhoneWidth = 390;
 constexpr int kDesktopWidth = 1280;
+// How long a page may take to show what is awaited; generous, as the machine may be shared.
+constexpr std::chrono::milliseconds kWait = 20s;
 
 class Browser {
 public:
@@ -39,9 +41,9 @@ public:
     Json script(const std::string &body, const Json &args = Json::array());
     // Waits until the script returns true.
     void wait_until(const std::string &what, const std::string &body, const Json &args = Json::array(),
-                    std::chrono::milliseconds timeout = 10s);
+                    std::chrono::milliseconds timeout = kWait);
     // Waits for a shown element matching the CSS selector and returns its WebDriver id.
-    std::string find(const std::string &css, std::chrono::milliseconds timeout = 10s);
+    std::string find(const std::string &css, std::chrono::milliseconds timeout = kWait);
     void click(const std::string &css);
     // Clears a field and types into it, as keys.
     void type(const std::string &css, const std::string &text);
