@@ -4,7 +4,8 @@
 #
 # Sets ORVANTA_BRAND_ID, ORVANTA_BRAND_NAME_FA, ORVANTA_BRAND_NAME_EN, ORVANTA_BRAND_SCHEME,
 # ORVANTA_BRAND_ICON (absolute), ORVANTA_SERVER_BASE, ORVANTA_API_KEY, ORVANTA_CHECKOUT_SECRET,
-# ORVANTA_CHAT_URL, ORVANTA_BRAND_VERSION and ORVANTA_BRAND_MAIN_COLOR in the caller's scope.
+# ORVANTA_CHAT_URL, ORVANTA_BRAND_VERSION, ORVANTA_BRAND_MAIN_COLOR and ORVANTA_BRAND_MAINTAINER
+# in the caller's scope.
 
 # Credentials only travel encrypted, except to a server on this machine.
 set(_orvanta_web_address "^(https://[^/?#@ ]+|http://(127\\.[0-9]+\\.[0-9]+\\.[0-9]+|localhost|\\[::1\\])(:[0-9]+)?)")
@@ -124,6 +125,18 @@ function(orvanta_load_brand file)
   set(_rx "^#[0-9A-Fa-f][0-9A-Fa-f][0-9A-Fa-f][0-9A-Fa-f][0-9A-Fa-f][0-9A-Fa-f]$")
   _brand_rule(main_color "a colour as #RRGGBB")
 
+  # Optional: who answers for the packages (their Maintainer field).
+  string(JSON _type ERROR_VARIABLE _err TYPE "${json}" maintainer)
+  if(_err)
+    string(REGEX REPLACE "^https?://([^/:]+).*" "\\1" host "${server_base}")
+    string(REPLACE "," "" maintainer "${name_en} <webmaster@${host}>")
+  else()
+    _brand_text(maintainer)
+    set(maintainer "${_value}")
+    set(_rx "^[^<>\",\\\\\n\r\t]+ <[^<>@ ,\n\r\t]+@[A-Za-z0-9-]+(\\.[A-Za-z0-9-]+)+>$")
+    _brand_rule(maintainer "a name and e-mail address: Name <name@example.com>")
+  endif()
+
   if(problems)
     list(JOIN problems "\n  " lines)
     message(FATAL_ERROR "Brand file ${file} is not usable:\n  ${lines}")
@@ -140,4 +153,5 @@ function(orvanta_load_brand file)
   set(ORVANTA_CHAT_URL "${chat_url}" PARENT_SCOPE)
   set(ORVANTA_BRAND_VERSION "${version}" PARENT_SCOPE)
   set(ORVANTA_BRAND_MAIN_COLOR "${main_color}" PARENT_SCOPE)
+  set(ORVANTA_BRAND_MAINTAINER "${maintainer}" PARENT_SCOPE)
 endfunction()

@@ -1,6 +1,8 @@
 #include "app_delegate.h"
 
 #include "core/app_entry.h"
+#include "core/config.h"
+#include "core/helpers.h"
 #include "core/log.h"
 #include "screens/home/incoming_links.h"
 #include "services/http_client.h"
@@ -83,4 +85,17 @@ QVariantMap launchOptionsFrom(const QStringList &arguments)
         }
     }
     return options;
+}
+
+QString shopApiOf(const QString &site)
+{
+    const QUrl url(site, QUrl::StrictMode);
+    const bool bare = url.path().isEmpty() || url.path() == QLatin1String("/");
+    if (!url.isValid() || (url.scheme() != QLatin1String("http") && url.scheme() != QLatin1String("https"))
+        || !isLoopbackHost(url.host()) || !bare || url.hasQuery() || url.hasFragment() || !url.userInfo().isEmpty()) {
+        return {};
+    }
+    // The API lies at the same path below any shop's site as below the brand's own.
+    const QString apiPath = Config::basicApi().mid(Config::serverBase().size());
+    return url.adjusted(QUrl::RemovePath).toString() + apiPath;
 }

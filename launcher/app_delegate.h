@@ -45,3 +45,8 @@ private:
 
 // The link a launch asks to open: "url", or "deep-link"; empty when there is none.
 [[nodiscard]] QUrl launchLink(const QVariantMap &options);
+
+// The API base of "--shop=<site>": a shop on this machine only (scheme, loopback host and port),
+// so a command line can point the app at a demo shop but never send its key or a shopper's
+// token elsewhere. Empty when the site is not such an address.
+[[nodiscard]] QString shopApiOf(const QString &site);

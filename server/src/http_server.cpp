@@ -2,6 +2,7 @@
 
 #include "crypto.h"
 #include "images.h"
+#include "screenshots.h"
 #include "web.h"
 #include "words.h"
 
@@ -266,6 +267,12 @@ HttpServer::HttpServer(Shop &shop) : m_shop(shop)
     m_server.Post(R"(/c/([a-z0-9-]{1,40}))", chat);
     m_server.Get("/", web([this](const httplib::Request &, const WebRequest &w) { return web_home(m_shop, w); }));
     m_server.Get("/app", web([this](const httplib::Request &, const WebRequest &w) { return web_app(m_shop, w); }));
+    m_server.Get(R"(/app/screenshot-(fa|en)\.png)", [](const httplib::Request &req, httplib::Response &res) {
+        const std::string_view png = app_screenshot(req.matches[1].str());
+        res.set_header("Cache-Control", "public, max-age=86400");
+        res.set_header("X-Content-Type-Options", "nosniff");
+        res.set_content(png.data(), png.size(), "image/png");
+    });
 
     m_server.set_error_handler([this](const httplib::Request &req, httplib::Response &res) {
         if (!res.body.empty())

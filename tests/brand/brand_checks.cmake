@@ -90,6 +90,9 @@ check("\"url_scheme\" must be the shop's own scheme" url_scheme "\"https\"")
 check("\"url_scheme\" must be a URL scheme" url_scheme "\"My Shop\"")
 check("\"version\" must be a version of three numbers" version "\"1.4\"")
 check("\"main_color\" must be a colour as #RRGGBB" main_color "\"teal\"")
+check(OK maintainer REMOVE)
+check("\"maintainer\" must be a name and e-mail address" maintainer "\"shop@example.com\"")
+check("\"maintainer\" must be a name and e-mail address" maintainer "\"Tea, Ltd <shop@example.com>\"")
 # Every bad field at once, not only the first.
 check("\"api_key\" must be.*\"checkout_secret\" must be.*\"version\" is missing"
   api_key "\"nothex\"" checkout_secret "\"short\"" version REMOVE)
@@ -98,7 +101,7 @@ file(WRITE "${WORK}/broken.json" "{ \"id\": ")
 execute_process(COMMAND ${CMAKE_COMMAND} -DORVANTA_BRAND=${WORK}/broken.json -P ${SOURCE}/cmake/check_brand.cmake
   RESULT_VARIABLE rc ERROR_VARIABLE out)
 # CMake wraps long message lines.
-if(rc EQUAL 0 OR NOT out MATCHES "is not a[ \t\n]+JSON[ \t\n]+object")
+if(rc EQUAL 0 OR NOT out MATCHES "is[ \t\n]+not[ \t\n]+a[ \t\n]+JSON[ \t\n]+object")
   message(SEND_ERROR "a file that is not JSON: ${out}")
   math(EXPR failures "${failures} + 1")
 endif()

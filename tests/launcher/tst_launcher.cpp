@@ -4,6 +4,7 @@
 #include "plugins/earlier_data.h"
 #include "single_instance.h"
 #include "core/brand_identity.h"
+#include "core/config.h"
 #include "core/helpers.h"
 #include "platform/platform.h"
 #include "recording_peer.h"
@@ -85,6 +86,22 @@ private Q_SLOTS:
                                                QStringLiteral("orvanta://page/2")});
         QCOMPARE(launchLink(opened), QUrl(QStringLiteral("orvanta://post/7")));
         QVERIFY(launchLink(launchOptionsFrom({QStringLiteral("orvanta"), QStringLiteral("stray")})).isEmpty());
+    }
+
+    // "--shop=SITE" reaches a shop on this machine and nothing else: the key and a shopper's
+    // token go wherever the API base points.
+    void shopOptionTakesOnlyThisMachine()
+    {
+        const QString api = Config::basicApi().mid(Config::serverBase().size());
+        QVERIFY(api.startsWith(QLatin1Char('/')));
+        QCOMPARE(shopApiOf(QStringLiteral("http://127.0.0.1:8781")), QStringLiteral("http://127.0.0.1:8781") + api);
+        QCOMPARE(shopApiOf(QStringLiteral("http://localhost:8781/")), QStringLiteral("http://localhost:8781") + api);
+        QCOMPARE(shopApiOf(QStringLiteral("https://[::1]:9443")), QStringLiteral("https://[::1]:9443") + api);
+        for (const char *refused : {"https://shop.example.com", "http://10.0.0.2:8780", "http://127.0.0.1.example.com",
+                                    "http://user@127.0.0.1:8780", "http://127.0.0.1:8780/elsewhere",
+                                    "http://127.0.0.1:8780?x=1", "ftp://127.0.0.1", "127.0.0.1:8780", ""}) {
+            QVERIFY2(shopApiOf(QString::fromLatin1(refused)).isEmpty(), refused);
+        }
     }
 
     void pluginsRegisterInTheirOrder()

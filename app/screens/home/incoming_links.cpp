@@ -24,6 +24,7 @@ void IncomingLinks::open(const QUrl &url)
 
 void IncomingLinks::homeIsUp()
 {
+    qCDebug(lcStartup) << "home screen up";
     m_homeUp = true;
     if (m_waiting) {
         const QUrl url = *std::exchange(m_waiting, std::nullopt);
