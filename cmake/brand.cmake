@@ -4,8 +4,8 @@
 #
 # Sets ORVANTA_BRAND_ID, ORVANTA_BRAND_NAME_FA, ORVANTA_BRAND_NAME_EN, ORVANTA_BRAND_SCHEME,
 # ORVANTA_BRAND_ICON (absolute), ORVANTA_SERVER_BASE, ORVANTA_API_KEY, ORVANTA_CHECKOUT_SECRET,
-# ORVANTA_CHAT_URL, ORVANTA_BRAND_VERSION, ORVANTA_BRAND_MAIN_COLOR and ORVANTA_BRAND_MAINTAINER
-# in the caller's scope.
+# ORVANTA_CHAT_URL, ORVANTA_BRAND_VERSION, ORVANTA_BRAND_MAIN_COLOR, ORVANTA_BRAND_MAINTAINER
+# and ORVANTA_APP_PACKAGE in the caller's scope.
 
 # Credentials only travel encrypted, except to a server on this machine.
 set(_orvanta_web_address "^(https://[^/?#@ ]+|http://(127\\.[0-9]+\\.[0-9]+\\.[0-9]+|localhost|\\[::1\\])(:[0-9]+)?)")
@@ -154,4 +154,13 @@ function(orvanta_load_brand file)
   set(ORVANTA_BRAND_VERSION "${version}" PARENT_SCOPE)
   set(ORVANTA_BRAND_MAIN_COLOR "${main_color}" PARENT_SCOPE)
   set(ORVANTA_BRAND_MAINTAINER "${maintainer}" PARENT_SCOPE)
+
+  # The Debian package, and the installed program, are named after the id: two brands install
+  # side by side. Package names are lowercase letters, digits, '+', '-' and '.'.
+  string(TOLOWER "${id}" package)
+  string(REPLACE "_" "-" package "${package}")
+  if(NOT package MATCHES "^[a-z0-9][a-z0-9.+-]+$")
+    set(package "orvanta-${package}")
+  endif()
+  set(ORVANTA_APP_PACKAGE "${package}" PARENT_SCOPE)
 endfunction()

@@ -5,12 +5,6 @@
 #   shop - orvanta-shop: the demo shop as a system service
 # Nothing else has an install rule: tests, benchmarks, the gallery and tools stay in the tree.
 
-# Debian package names are lowercase letters, digits, '+', '-' and '.', from a letter or digit.
-string(TOLOWER "${ORVANTA_BRAND_ID}" ORVANTA_APP_PACKAGE)
-string(REPLACE "_" "-" ORVANTA_APP_PACKAGE "${ORVANTA_APP_PACKAGE}")
-if(NOT ORVANTA_APP_PACKAGE MATCHES "^[a-z0-9][a-z0-9.+-]+$")
-  set(ORVANTA_APP_PACKAGE "orvanta-${ORVANTA_APP_PACKAGE}")
-endif()
 set(_pkg ${ORVANTA_APP_PACKAGE})
 # The app's private library folder, multiarch where the system is: no ld.so path, so no
 # ldconfig call in the package either.
@@ -57,10 +51,15 @@ _orvanta_dep5_text(EXPAT_TEXT ${_src}/expat.txt 0)
 set(_install_script ${_src}/install_generated.cmake)
 
 if(ORVANTA_BUILD_APP)
-  # Found from an installed prefix: the program looks for its library beside itself.
-  set_target_properties(orvanta PROPERTIES INSTALL_RPATH "$ORIGIN/../${_private}")
-  install(TARGETS orvanta RUNTIME DESTINATION bin COMPONENT app)
+  # The program lives beside its library in the brand's private folder and is started as
+  # /usr/bin/<package>, so two brands never claim the same program name.
+  set_target_properties(orvanta PROPERTIES INSTALL_RPATH "$ORIGIN")
+  install(TARGETS orvanta RUNTIME DESTINATION ${_private} COMPONENT app)
   install(TARGETS App LIBRARY DESTINATION ${_private} COMPONENT app)
+  file(RELATIVE_PATH _program_link /usr/bin /usr/${_private}/orvanta)
+  install(CODE "file(MAKE_DIRECTORY \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/bin\")
+    file(CREATE_LINK \"${_program_link}\" \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/bin/${_pkg}\" SYMBOLIC)"
+    COMPONENT app)
   install(FILES ${ORVANTA_DESKTOP_ENTRY} DESTINATION share/applications COMPONENT app)
   install(FILES ${ORVANTA_BRAND_ICON} DESTINATION share/icons/hicolor/scalable/apps
     RENAME ${ORVANTA_BRAND_ID}.svg COMPONENT app)
@@ -75,7 +74,7 @@ if(ORVANTA_BUILD_APP)
   configure_file(${_src}/orvanta.1.in ${_gen}/app/orvanta.1 @ONLY)
   install(CODE "set(ICON \"${ORVANTA_BRAND_ICON}\")
     set(ICON_NAME \"${ORVANTA_BRAND_ID}\")
-    set(GZIP_FILES \"${_gen}/app/changelog=share/doc/${_pkg}/changelog.gz;${_gen}/app/orvanta.1=share/man/man1/orvanta.1.gz\")
+    set(GZIP_FILES \"${_gen}/app/changelog=share/doc/${_pkg}/changelog.gz;${_gen}/app/orvanta.1=share/man/man1/${_pkg}.1.gz\")
     include(\"${_install_script}\")" COMPONENT app)
 endif()
 
@@ -143,10 +142,6 @@ qml6-module-qtquick-shapes, qml6-module-qtquick-dialogs, qml6-module-qt-labs-fol
 qml6-module-qtqml, qml6-module-qtqml-models, qml6-module-qtqml-workerscript, \
 qml6-module-qt5compat-graphicaleffects, libqt6svg6, qt6-image-formats-plugins")
 set(CPACK_DEBIAN_APP_PACKAGE_RECOMMENDS "qml6-module-qtwebview, qt6-wayland")
-# Every brand's app is the program orvanta: one brand per machine.
-set(CPACK_DEBIAN_APP_PACKAGE_PROVIDES orvanta-app)
-set(CPACK_DEBIAN_APP_PACKAGE_CONFLICTS orvanta-app)
-set(CPACK_DEBIAN_APP_PACKAGE_REPLACES orvanta-app)
 set(CPACK_COMPONENT_APP_DESCRIPTION "shopping app of ${ORVANTA_BRAND_NAME_EN}
 The shop's own app: browse the front page the shop lays out, its categories
 and products, search, keep a cart, check out and pay, follow orders, use the

@@ -8,6 +8,7 @@
 #include "core/log.h"
 #include "services/http_client.h"
 
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QQuickStyle>
@@ -20,16 +21,23 @@ void print(FILE *to, const QString &text)
     std::fputs(text.toLocal8Bit().constData(), to);
 }
 
-QString usage()
+// The program is installed under the brand's package name; say the name it was started by.
+QString programName(const QStringList &arguments)
 {
-    return QStringLiteral("Usage: orvanta [--shop=SITE] [LINK]\n"
+    return arguments.isEmpty() ? QStringLiteral("orvanta") : QFileInfo(arguments.first()).fileName();
+}
+
+QString usage(const QString &program)
+{
+    return QStringLiteral("Usage: %6 [--shop=SITE] [LINK]\n"
                           "%1 (%2) %3, the shopping app of %4\n"
                           "  LINK         opened once the home screen is up: %5://product/15, likewise\n"
                           "               product_cat/ID, page/ID and post/ID; %5://search opens the search\n"
                           "  --shop=SITE  a shop on this machine instead, e.g. a demo shop: http://127.0.0.1:8781\n"
                           "  --version    print the name and version\n"
                           "Log requests and start-up steps: QT_LOGGING_RULES=\"orvanta.*.debug=true\"\n")
-        .arg(Config::appNameEn(), Config::appNameFa(), Config::appVersion(), Config::serverBase(), Config::urlScheme());
+        .arg(Config::appNameEn(), Config::appNameFa(), Config::appVersion(), Config::serverBase(), Config::urlScheme(),
+             program);
 }
 } // namespace
 
@@ -42,7 +50,7 @@ int runLauncher(int argc, char *argv[], const QString &shopBase)
     }
     const QVariantMap given = launchOptionsFrom(arguments);
     if (given.contains(QStringLiteral("help")) || arguments.contains(QLatin1String("-h"))) {
-        print(stdout, usage());
+        print(stdout, usage(programName(arguments)));
         return 0;
     }
     if (given.contains(QStringLiteral("version"))) {
@@ -53,7 +61,7 @@ int runLauncher(int argc, char *argv[], const QString &shopBase)
     if (shop.isEmpty() && given.contains(QStringLiteral("shop"))) {
         shop = shopApiOf(given.value(QStringLiteral("shop")).toString());
         if (shop.isEmpty()) {
-            print(stderr, QStringLiteral("orvanta: --shop takes a shop on this machine, such as http://127.0.0.1:8781\n"));
+            print(stderr, programName(arguments) + QStringLiteral(": --shop takes a shop on this machine, such as http://127.0.0.1:8781\n"));
             return 2;
         }
     }

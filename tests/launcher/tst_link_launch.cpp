@@ -108,7 +108,7 @@ private Q_SLOTS:
         QVERIFY(lines.contains("Name[fa]=" + Config::appNameFa().toUtf8()));
         QVERIFY(lines.contains("Icon=" + Config::appId().toUtf8()));
         // The link reaches the program as its argument.
-        QVERIFY(lines.contains("Exec=orvanta %u"));
+        QVERIFY(lines.contains("Exec=" + QByteArray(APP_PACKAGE) + " %u"));
         const QString validator = QStandardPaths::findExecutable(QStringLiteral("desktop-file-validate"));
         QVERIFY2(!validator.isEmpty(), "desktop-file-validate is missing: scripts/deps installs it");
         QProcess check;
