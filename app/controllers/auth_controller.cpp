@@ -1,16 +1,16 @@
 #include "controllers/auth_controller.h"
 
-#include "controllers/home_controller.h"
 #include "core/locator.h"
 #include "core/qml_singleton.h"
+#include "core/shop_data.h"
 #include "platform/platform.h"
 
 AuthController::AuthController(QObject *parent)
     : QObject(parent)
 {
-    const auto *home = Locator::get<HomeController>();
-    m_loginButtonText = home->word(QStringLiteral("text_login_btn"));
-    m_codeButtonText = home->word(QStringLiteral("code_verifcation_btn"));
+    const ShopData &shop = ShopData::instance();
+    m_loginButtonText = shop.word(QStringLiteral("text_login_btn"));
+    m_codeButtonText = shop.word(QStringLiteral("code_verifcation_btn"));
 }
 
 AuthController *AuthControllerForeign::create(QQmlEngine *, QJSEngine *)
@@ -87,10 +87,6 @@ void AuthController::setUser(Json map)
 {
     m_user = map.is_object() ? std::move(map) : Json::object();
     Q_EMIT userChanged();
-    // Whether prices show depends on the user's roles.
-    if (Locator::isCreated<HomeController>()) {
-        Q_EMIT Locator::get<HomeController>()->showAddToCartChanged();
-    }
 }
 
 bool AuthController::signIn(const Json &data)
@@ -106,4 +102,13 @@ bool AuthController::signIn(const Json &data)
     setIsLogin(true);
     Q_EMIT signedIn();
     return true;
+}
+
+void AuthController::signOut()
+{
+    // Removed from wherever the preference service keeps it (keychain and file alike).
+    Platform::preferences().remove(QStringLiteral("user_code"));
+    setIsLogin(false);
+    setUser(Json::object());
+    Q_EMIT signedOut();
 }

@@ -69,11 +69,16 @@ public:
     // signed in, the user's map kept. False, with nothing changed, when `data` holds no
     // user token (an answer without one cannot sign anyone in).
     [[nodiscard]] bool signIn(const Json &data);
+    // The user token leaves the device and the app is signed out; `signedOut` then tells
+    // every holder of that person's data (account summary, cart, checkout details) to drop it.
+    void signOut();
 
 Q_SIGNALS:
     void isLoginChanged();
     // A person signed in by hand (not the start-up answer's remembered session).
     void signedIn();
+    // The person signed out: what belonged to them goes.
+    void signedOut();
     void reqAuthAppChanged();
     void disRegisterChanged();
     void passwordButtonTextChanged();

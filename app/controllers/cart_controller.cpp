@@ -1,7 +1,6 @@
 #include "controllers/cart_controller.h"
 
 #include "controllers/auth_controller.h"
-#include "controllers/home_controller.h"
 #include "core/helpers.h"
 #include "core/locator.h"
 #include "core/qml_singleton.h"
@@ -31,11 +30,13 @@ CartController::CartController(QObject *parent)
 {
     // A sign-in may bring a cart of its own (or the guest's, merged): the badge and the cart
     // screen show the shop's count for the new person, never the last one's. The start-up
-    // answer's session is not a sign-in: its `total_cart` is already the badge.
-    connect(Locator::get<AuthController>(), &AuthController::signedIn, this, [this] {
+    // answer's session is not a sign-in: its `total_cart` is already the count.
+    auto *auth = Locator::get<AuthController>();
+    connect(auth, &AuthController::signedIn, this, [this] {
         clearUserState();
         ensureLoaded();
     });
+    connect(auth, &AuthController::signedOut, this, &CartController::clearUserState);
 }
 
 CartController *CartController::create(QQmlEngine *, QJSEngine *)
@@ -57,7 +58,6 @@ void CartController::setItemCount(int v)
         m_itemCount = v;
         Q_EMIT itemCountChanged();
     }
-    Locator::get<HomeController>()->followItemCount(v);
 }
 
 void CartController::setCart(Json v)

@@ -11,7 +11,7 @@ class QQmlEngine;
 class QJSEngine;
 
 // App-wide cart state; the cart itself lives on the server. `itemCount` is the one cart
-// counter: the home screen's badge (`HomeController.total_cart`) follows it.
+// counter, shown on the bottom bar's cart badge; the start-up answer seeds it.
 class CartController : public QObject
 {
     Q_OBJECT

@@ -1,5 +1,6 @@
 #include "controllers/checkout_controller.h"
 
+#include "controllers/auth_controller.h"
 #include "core/locator.h"
 #include "core/qml_singleton.h"
 
@@ -15,6 +16,13 @@ const Json &mapOr(const Json &j)
     return j.is_object() ? j : empty;
 }
 } // namespace
+
+CheckoutController::CheckoutController(QObject *parent)
+    : QObject(parent)
+{
+    // The details filled in belonged to the person who signed out.
+    connect(Locator::get<AuthController>(), &AuthController::signedOut, this, &CheckoutController::clearUserState);
+}
 
 CheckoutController *CheckoutController::create(QQmlEngine *, QJSEngine *)
 {

@@ -28,7 +28,7 @@ class CheckoutController : public QObject
 
 public:
     // No default constructor: QML would make its own instance rather than ask create().
-    explicit CheckoutController(QObject *parent) : QObject(parent) {}
+    explicit CheckoutController(QObject *parent);
     static CheckoutController *create(QQmlEngine *, QJSEngine *);
 
     // The checkout requests. They only send and return envelopes; the screens copy what they

@@ -1,7 +1,6 @@
 #include "controllers/home_controller.h"
 
 #include "controllers/auth_controller.h"
-#include "controllers/cart_controller.h"
 #include "core/locator.h"
 #include "core/qml_singleton.h"
 #include "core/shop_data.h"
@@ -23,6 +22,8 @@ HomeController::HomeController(QObject *parent)
     : QObject(parent)
 {
     ShopData::instance().clear();
+    // Whether prices show depends on the signed-in person's roles.
+    connect(Locator::get<AuthController>(), &AuthController::userChanged, this, &HomeController::showAddToCartChanged);
 }
 
 HomeController::~HomeController()
@@ -36,24 +37,11 @@ HomeController *HomeControllerForeign::create(QQmlEngine *, QJSEngine *)
     return qmlSingleton(Locator::get<HomeController>());
 }
 
-void HomeController::setTabIndex(int index)
+void HomeController::setTab(Tab tab)
 {
-    if (m_tabIndex != index) {
-        m_tabIndex = index;
-        Q_EMIT tabIndexChanged();
-    }
-}
-
-void HomeController::setTotalCart(int count)
-{
-    Locator::get<CartController>()->setItemCount(count);
-}
-
-void HomeController::followItemCount(int count)
-{
-    if (m_totalCart != count) {
-        m_totalCart = count;
-        Q_EMIT totalCartChanged();
+    if (m_tab != tab) {
+        m_tab = tab;
+        Q_EMIT tabChanged();
     }
 }
 

@@ -10,13 +10,13 @@
 class QQmlEngine;
 class QJSEngine;
 
-// Everything the shop delivers at start-up, plus the selected tab and the cart badge. The
-// words, colours and settings are kept in ShopData, where the core helpers read them.
+// Everything the shop delivers at start-up, plus the selected tab. The words, colours and
+// settings are kept in ShopData, where the core helpers read them. The cart badge is
+// CartController's own count.
 class HomeController : public QObject
 {
     Q_OBJECT
-    Q_PROPERTY(int tabIndex READ tabIndex WRITE setTabIndex NOTIFY tabIndexChanged)
-    Q_PROPERTY(int total_cart READ totalCart WRITE setTotalCart NOTIFY totalCartChanged)
+    Q_PROPERTY(Tab tab READ tab WRITE setTab NOTIFY tabChanged)
     Q_PROPERTY(bool is_svg READ isSvg WRITE setIsSvg NOTIFY isSvgChanged)
     Q_PROPERTY(bool show_add_to_cart READ showAddToCart NOTIFY showAddToCartChanged)
     Q_PROPERTY(QVariantMap words READ wordsVariant NOTIFY wordsChanged)
@@ -27,17 +27,15 @@ class HomeController : public QObject
     Q_PROPERTY(QString heightSlider READ heightSlider NOTIFY heightSliderChanged)
 
 public:
+    // The bottom bar's tabs, in the bar's order.
+    enum class Tab { Home, Categories, Cart, Account };
+    Q_ENUM(Tab)
+
     explicit HomeController(QObject *parent = nullptr);
     ~HomeController() override;
 
-    [[nodiscard]] int tabIndex() const { return m_tabIndex; }
-    void setTabIndex(int index);
-    // The cart badge follows `CartController.itemCount`, the one cart counter: writing it
-    // writes that count.
-    [[nodiscard]] int totalCart() const { return m_totalCart; }
-    void setTotalCart(int count);
-    // Called by CartController only, whenever its count is written.
-    void followItemCount(int count);
+    [[nodiscard]] Tab tab() const { return m_tab; }
+    void setTab(Tab tab);
     [[nodiscard]] bool isSvg() const { return m_isSvg; }
     void setIsSvg(bool v);
 
@@ -83,8 +81,7 @@ public:
     void setPages(Json map);
 
 Q_SIGNALS:
-    void tabIndexChanged();
-    void totalCartChanged();
+    void tabChanged();
     void isSvgChanged();
     void showAddToCartChanged();
     void wordsChanged();
@@ -110,8 +107,7 @@ private:
     [[nodiscard]] QVariantMap appVariant() const { return json::toVariant(m_app).toMap(); }
     [[nodiscard]] QVariantMap settingsVariant() const { return json::toVariant(settings()).toMap(); }
 
-    int m_tabIndex = 0;
-    int m_totalCart = 0;
+    Tab m_tab = Tab::Home;
     bool m_isSvg = false;
     Json m_media = Json::object();
     Json m_app = Json::object();

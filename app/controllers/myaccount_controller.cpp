@@ -1,12 +1,17 @@
 #include "controllers/myaccount_controller.h"
 
 #include "controllers/auth_controller.h"
-#include "controllers/cart_controller.h"
-#include "controllers/checkout_controller.h"
-#include "controllers/home_controller.h"
 #include "core/locator.h"
 #include "core/qml_singleton.h"
-#include "platform/platform.h"
+
+MyAccountController::MyAccountController(QObject *parent)
+    : QObject(parent)
+{
+    connect(Locator::get<AuthController>(), &AuthController::signedOut, this, [this] {
+        setLoaded(false);
+        clearSummary();
+    });
+}
 
 MyAccountController *MyAccountController::create(QQmlEngine *, QJSEngine *)
 {
@@ -66,18 +71,4 @@ void MyAccountController::clearSummary()
     m_heightSlider = QStringLiteral("120.0");
     m_offers = Json::object();
     Q_EMIT summaryChanged();
-}
-
-void MyAccountController::logout()
-{
-    // Removed from wherever the preference service keeps it (keychain and file alike).
-    Platform::preferences().remove(QStringLiteral("user_code"));
-    auto *auth = Locator::get<AuthController>();
-    auth->setIsLogin(false);
-    auth->setUser(Json::object());
-    setLoaded(false);
-    clearSummary();
-    Locator::get<CartController>()->clearUserState();
-    Locator::get<CheckoutController>()->clearUserState();
-    Locator::get<HomeController>()->setTotalCart(0);
 }

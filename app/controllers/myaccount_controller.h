@@ -9,7 +9,7 @@
 class QQmlEngine;
 class QJSEngine;
 
-// The account summary, kept until sign-out or a wallet charge; and sign-out itself.
+// The account summary, kept until sign-out or a wallet charge.
 class MyAccountController : public QObject
 {
     Q_OBJECT
@@ -19,7 +19,7 @@ class MyAccountController : public QObject
 
 public:
     // No default constructor: QML would make its own instance rather than ask create().
-    explicit MyAccountController(QObject *parent) : QObject(parent) {}
+    explicit MyAccountController(QObject *parent);
     static MyAccountController *create(QQmlEngine *, QJSEngine *);
 
     QCoro::Task<Result> getInitDataMyaccount();
@@ -41,10 +41,6 @@ public:
     // A "/myaccount" answer's `data`: missing maps become empty ones, offers only when present.
     void setSummary(const Json &data);
 
-    // Signs the user out: the user token leaves the device, the app is signed out, and what
-    // belonged to that user (account summary, cart, checkout details, badge) is dropped, so
-    // the next screens are the signed-out ones.
-    Q_INVOKABLE void logout();
     // Everything of the summary goes: the person it belonged to is gone.
     void clearSummary();
 

@@ -62,7 +62,7 @@ int main(int argc, char *argv[])
         // Let the home screen's own start settle before moving on.
         QTimer::singleShot(1500, &app, [&] {
             if (screen == QLatin1String("categories")) {
-                Locator::get<HomeController>()->setTabIndex(1);
+                Locator::get<HomeController>()->setTab(HomeController::Tab::Categories);
             } else if (screen == QLatin1String("listing")) {
                 Links::openCategory(QStringLiteral("10"));
             } else if (screen == QLatin1String("product")) {

@@ -126,7 +126,7 @@ private Q_SLOTS:
         // Back, as the window's back action asks it, lands on a fresh home on the account tab.
         QMetaObject::invokeMethod(window, "handleBack");
         QCOMPARE(Navigator::instance()->screens(), QStringList{QStringLiteral("HomeScreen")});
-        QCOMPARE(Locator::get<HomeController>()->tabIndex(), 3);
+        QCOMPARE(Locator::get<HomeController>()->tab(), HomeController::Tab::Account);
 
         Navigator::instance()->push(QStringLiteral("FavoritesScreen"));
         QObject *favorites = nullptr;

@@ -1,5 +1,6 @@
 #include "app_session.h"
 #include "controllers/auth_controller.h"
+#include "controllers/cart_controller.h"
 #include "controllers/home_controller.h"
 #include "core/app_entry.h"
 #include "core/locator.h"
@@ -109,7 +110,7 @@ private Q_SLOTS:
         QVERIFY(page->inherits("VariableProductModel"));
         // The T-shirt opens on its preselected red, medium.
         QCOMPARE(page->property("isSelected").toBool(), true);
-        const int before = Locator::get<HomeController>()->totalCart();
+        const int before = Locator::get<CartController>()->itemCount();
 
         // Blue in any size: the "blue_each" variation.
         QMetaObject::invokeMethod(page, "choose", Q_ARG(int, 0), Q_ARG(int, 1));
@@ -121,7 +122,7 @@ private Q_SLOTS:
         QQuickItem *add = nullptr;
         QTRY_VERIFY((add = top<QQuickItem>("addToCart")) && add->isVisible());
         click(add);
-        QTRY_COMPARE_WITH_TIMEOUT(Locator::get<HomeController>()->totalCart(), before + 1, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(Locator::get<CartController>()->itemCount(), before + 1, 10000);
         QTRY_COMPARE(top<QQuickItem>("cartBadge")->property("text").toString(), QString::number(before + 1));
         QCOMPARE(stepper->part(), CartStepper::Controls);
     }
@@ -146,7 +147,7 @@ private Q_SLOTS:
     void backOnTheHomeScreen()
     {
         auto *home = Locator::get<HomeController>();
-        home->setTabIndex(0);
+        home->setTab(HomeController::Tab::Home);
         Navigator::instance()->clearAndPushHome();
         QTRY_VERIFY(top<QObject>("homeContent"));
         const QString hint = home->word(QStringLiteral("d_back"));

@@ -45,7 +45,7 @@ private Q_SLOTS:
 
         QVERIFY(AppSession::signIn(m_fakes));
         // The home screen fixes its tabs when made: a fresh one, as signing in does.
-        Locator::get<HomeController>()->setTabIndex(2);
+        Locator::get<HomeController>()->setTab(HomeController::Tab::Cart);
         Navigator::instance()->clearAndPushHome();
     }
 
@@ -84,7 +84,7 @@ private Q_SLOTS:
         QMetaObject::invokeMethod(cart, "decrease", Q_ARG(int, 0));
         QTRY_VERIFY_WITH_TIMEOUT(!cart->property("busy").toBool(), 10000);
         QCOMPARE(lines->inCart(0), 2);
-        QCOMPARE(Locator::get<HomeController>()->totalCart(), 3);
+        QCOMPARE(Locator::get<CartController>()->itemCount(), 3);
 
         QMetaObject::invokeMethod(cart, "continueCheckout");
         QCOMPARE(Navigator::instance()->screens().last(), QStringLiteral("CheckoutFormScreen"));
@@ -118,7 +118,7 @@ private Q_SLOTS:
         QCOMPARE(m_fakes.urlLauncher->opened.size(), 1);
         const QUrl bank = m_fakes.urlLauncher->opened.first().first;
         QVERIFY(bank.toString().startsWith(m_app.shop().base() + QStringLiteral("/pay/")));
-        QCOMPARE(Locator::get<HomeController>()->totalCart(), 0);
+        QCOMPARE(Locator::get<CartController>()->itemCount(), 0);
 
         // The shopper pays on the bank page.
         QNetworkAccessManager nam;
@@ -143,7 +143,7 @@ private Q_SLOTS:
     {
         auto *home = Locator::get<HomeController>();
         putApp("checkout_app", false);
-        home->setTabIndex(2);
+        home->setTab(HomeController::Tab::Cart);
         Navigator::instance()->clearAndPushHome();
         QObject *cart = nullptr;
         QTRY_VERIFY_WITH_TIMEOUT((cart = topModel(m_window, "cartScreenModel")) && cart->property("view").toInt() == 3, 10000);

@@ -122,7 +122,7 @@ class TestSignIn : public QObject
         QTRY_VERIFY(!Locator::get<AuthController>()->isLogin());
         QVERIFY(!m_fakes.preferences->values.contains(QStringLiteral("user_code")));
         QCOMPARE(Navigator::instance()->screens(), QStringList{"HomeScreen"});
-        QCOMPARE(Locator::get<HomeController>()->tabIndex(), 0);
+        QCOMPARE(Locator::get<HomeController>()->tab(), HomeController::Tab::Home);
     }
 
     void startSignIn(const QString &identifier)
@@ -166,7 +166,7 @@ private Q_SLOTS:
         type("passwordField", QStringLiteral("demo1234"));
         tap("passwordButton");
         QVERIFY(signedIn());
-        QCOMPARE(Locator::get<HomeController>()->tabIndex(), 3);
+        QCOMPARE(Locator::get<HomeController>()->tab(), HomeController::Tab::Account);
         QCOMPARE(json::text(Locator::get<AuthController>()->user(), "username"), QStringLiteral("09120000000"));
         signOut();
     }

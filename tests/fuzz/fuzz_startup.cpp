@@ -29,10 +29,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     resetAppState();
     auto &home = *Locator::get<HomeController>();
     auto &auth = *Locator::get<AuthController>();
+    auto &cart = *Locator::get<CartController>();
 
     const Json sent = result->data();
     const bool complete = sent.is_object() && sent.contains("auth") && sent.contains("user");
-    const bool stored = distributeStartupData(result->takeData(), home, auth);
+    const bool stored = distributeStartupData(result->takeData(), home, auth, cart);
     FUZZ_CHECK(stored == complete);
     if (!stored) {
         FUZZ_CHECK(home.words().empty() && home.app().empty() && home.restData().empty());
@@ -49,7 +50,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 
     readAllProperties(home);
     readAllProperties(auth);
-    readAllProperties(*Locator::get<CartController>());
+    readAllProperties(cart);
     readAllProperties(*Config::instance());
     (void)home.mediaEntry(QStringLiteral("splash"));
     (void)home.mediaEntry(QStringLiteral("logo"));

@@ -3,6 +3,7 @@
 #include "item_tree.h"
 
 #include "controllers/auth_controller.h"
+#include "controllers/cart_controller.h"
 #include "controllers/categories_controller.h"
 #include "controllers/home_controller.h"
 #include "core/config.h"
@@ -60,7 +61,7 @@ public:
             words[it.key()] = it.value();
         }
         home->setWords(std::move(words));
-        home->setTotalCart(3);
+        Locator::get<CartController>()->setItemCount(3);
         Locator::get<AuthController>()->setIsLogin(login);
     }
 

@@ -2,6 +2,7 @@
 #include "item_tree.h"
 
 #include "controllers/auth_controller.h"
+#include "controllers/cart_controller.h"
 #include "controllers/home_controller.h"
 #include "core/config.h"
 #include "core/locator.h"
@@ -236,8 +237,9 @@ void useStartup(const std::function<void(Json &)> &tweak = {})
         tweak(data);
     }
     Config::resetDerived();
-    Locator::get<HomeController>()->setTabIndex(0);
-    if (!distributeStartupData(std::move(data), *Locator::get<HomeController>(), *Locator::get<AuthController>())) {
+    Locator::get<HomeController>()->setTab(HomeController::Tab::Home);
+    if (!distributeStartupData(std::move(data), *Locator::get<HomeController>(), *Locator::get<AuthController>(),
+                               *Locator::get<CartController>())) {
         qFatal("gallery: start-up data refused");
     }
 }

@@ -114,7 +114,7 @@ private Q_SLOTS:
         auto *summaryOf = AccountSummary::instance();
         summaryOf->ensureLoaded();
         QVERIFY(m_f.peer->waitForRequests(1));
-        Locator::get<MyAccountController>()->logout();
+        Locator::get<AuthController>()->signOut();
         QVERIFY(m_f.repliesEnded());
         QVERIFY(!summaryOf->isLoaded());
         QVERIFY(summaryOf->orders().empty());
@@ -307,7 +307,7 @@ private Q_SLOTS:
         Navigator::instance()->push(QStringLiteral("Orders"));
         OrdersModel::back();
         QCOMPARE(Navigator::instance()->screens(), QStringList{QStringLiteral("HomeScreen")});
-        QCOMPARE(Locator::get<HomeController>()->tabIndex(), 3);
+        QCOMPARE(Locator::get<HomeController>()->tab(), HomeController::Tab::Account);
     }
 
     void paymentLabels()

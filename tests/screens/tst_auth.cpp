@@ -236,19 +236,20 @@ private Q_SLOTS:
     void signInCompletes_data()
     {
         QTest::addColumn<QString>("screen");
-        QTest::addColumn<int>("tab");
-        QTest::newRow("password") << "PasswordScreen" << 3;
-        QTest::newRow("registration") << "RegisterScreen" << 3;
-        QTest::newRow("sms registration") << "RegisterScreenSMS" << 1;
-        QTest::newRow("code") << "CodeVerification" << 1;
-        QTest::newRow("new password") << "SetPassword" << 1;
+        using Tab = HomeController::Tab;
+        QTest::addColumn<Tab>("tab");
+        QTest::newRow("password") << "PasswordScreen" << Tab::Account;
+        QTest::newRow("registration") << "RegisterScreen" << Tab::Account;
+        QTest::newRow("sms registration") << "RegisterScreenSMS" << Tab::Categories;
+        QTest::newRow("code") << "CodeVerification" << Tab::Categories;
+        QTest::newRow("new password") << "SetPassword" << Tab::Categories;
     }
     void signInCompletes()
     {
         QFETCH(QString, screen);
-        QFETCH(int, tab);
+        QFETCH(HomeController::Tab, tab);
         m_f.peer->route(pathOf(screen), RecordingPeer::Reply::json(AuthFixture::signedIn()));
-        Locator::get<HomeController>()->setTabIndex(1);
+        Locator::get<HomeController>()->setTab(HomeController::Tab::Categories);
         for (const char *s : {"HomeScreen", "PasswordRecovery", "SetPassword"}) {
             Navigator::instance()->push(QLatin1String(s));
         }
@@ -258,7 +259,7 @@ private Q_SLOTS:
         QVERIFY(m_f.auth()->isLogin());
         QCOMPARE(m_f.storedToken(), QStringLiteral("tok-1"));
         QCOMPARE(json::text(m_f.auth()->user(), "display_name"), QStringLiteral("Nika"));
-        QCOMPARE(Locator::get<HomeController>()->tabIndex(), tab);
+        QCOMPARE(Locator::get<HomeController>()->tab(), tab);
         // Back cannot return to the sign-in screens.
         QCOMPARE(m_f.stack(), QStringList{QStringLiteral("HomeScreen")});
         QVERIFY(m_f.errors().isEmpty());

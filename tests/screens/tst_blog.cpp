@@ -334,7 +334,7 @@ private Q_SLOTS:
     {
         ListCommentPostModel vm;
         QVERIFY(!vm.writeComment());
-        QCOMPARE(Locator::get<HomeController>()->tabIndex(), 3);
+        QCOMPARE(Locator::get<HomeController>()->tab(), HomeController::Tab::Account);
         QCOMPARE(Navigator::instance()->screens(), QStringList{QStringLiteral("HomeScreen")});
         Locator::get<AuthController>()->setIsLogin(true);
         QVERIFY(vm.writeComment());

@@ -117,7 +117,7 @@ private Q_SLOTS:
     void deleteSendsZeroAndRebuildsTheList()
     {
         auto vm = openWith({item(5, 5), item(9, 1)}, 6);
-        QCOMPARE(Locator::get<HomeController>()->totalCart(), 6); // after a load: `item`
+        QCOMPARE(cart()->itemCount(), 6); // after a load: `item`
         m_f.answer(QStringLiteral("/cart/update"),
                    Json{{"total", "100,000"}, {"total_cart", 1}, {"cart", cartOf({item(9, 1)})}});
         vm->remove(0);
@@ -128,8 +128,7 @@ private Q_SLOTS:
         QCOMPARE(vm->lines()->count(), 1);
         QCOMPARE(vm->lines()->itemId(0), QStringLiteral("9"));
         QCOMPARE(vm->cartTotal(), QStringLiteral("100,000"));
-        // After a change the badge is the answer's `total_cart`, and the cart record follows.
-        QCOMPARE(Locator::get<HomeController>()->totalCart(), 1);
+        // After a change the count (the badge) is the answer's `total_cart`, and the cart record follows.
         QCOMPARE(cart()->itemCount(), 1);
         QVERIFY(!cart()->cart().contains("5"));
 
@@ -359,7 +358,7 @@ private Q_SLOTS:
         QCOMPARE(m_f.peer->requestsTo(QStringLiteral("/get_cart")).size(), 1);
         QCOMPARE(m_f.peer->requestsTo(QStringLiteral("/cart/update")).size(), 1);
         QCOMPARE(m_f.peer->last().field(QStringLiteral("quantity")), QStringLiteral("4"));
-        QCOMPARE(Locator::get<HomeController>()->totalCart(), 4);
+        QCOMPARE(cart()->itemCount(), 4);
 
         // The record followed the answer: the next add counts from it without a load.
         m_f.answer(QStringLiteral("/cart/update"),
@@ -399,17 +398,17 @@ private Q_SLOTS:
         m_f.settle();
         m_f.peer->clear();
         QVERIFY(distributeStartupData(Json{{"auth", Json::object()}, {"total_cart", 4}, {"user", {{"name", "Sara"}}}},
-                                      *Locator::get<HomeController>(), *auth));
+                                      *Locator::get<HomeController>(), *auth, *cart()));
         QVERIFY(auth->isLogin());
         m_f.settle();
         QVERIFY(m_f.peer->requestsTo(QStringLiteral("/get_cart")).isEmpty());
-        QCOMPARE(Locator::get<HomeController>()->totalCart(), 4);
+        QCOMPARE(cart()->itemCount(), 4);
 
         m_f.answer(QStringLiteral("/get_cart"), Json{{"total_cart", "300,000"}, {"item", 2}, {"cart", cartOf({item(5, 2)})}});
         QVERIFY(auth->signIn(Json{{"user_code", "u-7"}, {"user", {{"name", "Reza"}}}}));
         QVERIFY(m_f.peer->waitForRequests(1));
         QCOMPARE(m_f.peer->requestsTo(QStringLiteral("/get_cart")).size(), 1);
-        QTRY_COMPARE(Locator::get<HomeController>()->totalCart(), 2);
+        QTRY_COMPARE(cart()->itemCount(), 2);
         QVERIFY(cart()->cartKnown());
     }
 
@@ -417,11 +416,10 @@ private Q_SLOTS:
     {
         auto vm = openWith({item(5, 2)});
         QVERIFY(cart()->cartKnown());
-        cart()->clearUserState();
+        Locator::get<AuthController>()->signOut();
         QVERIFY(cart()->cart().empty());
-        QCOMPARE(cart()->itemCount(), 0);
+        QCOMPARE(cart()->itemCount(), 0); // the badge
         QCOMPARE(cart()->total(), QStringLiteral("0"));
-        QCOMPARE(Locator::get<HomeController>()->totalCart(), 0);
         QVERIFY(!cart()->cartKnown()); // the next quick add loads the new shopper's cart first
     }
 };

@@ -301,7 +301,7 @@ private Q_SLOTS:
         const bool placed = screens.first() == QLatin1String("Orders");
         QCOMPARE(cart->itemCount(), placed ? 0 : 2);
         QCOMPARE(cart->cart().empty(), placed);
-        QCOMPARE(Locator::get<HomeController>()->totalCart(), placed ? 0 : 2);
+        QCOMPARE(Locator::get<CartController>()->itemCount(), placed ? 0 : 2);
         QCOMPARE(checkout()->coupon(), placed ? QString() : QStringLiteral("OFF10"));
         if (error == QLatin1String("*")) {
             QCOMPARE(m_f.errors().size(), 1);

@@ -38,7 +38,6 @@ class TestDrawer : public QObject
         auto *account = Locator::get<MyAccountController>();
         account->setSummary(Json{{"wallet", {{"balance", "500"}}}, {"orders", {{"all", Json::array()}}}});
         account->setLoaded(true);
-        home()->setTotalCart(2);
     }
 
 private Q_SLOTS:
@@ -51,7 +50,7 @@ private Q_SLOTS:
         for (const char *s : {"HomeScreen", "Product", "SearchScreen"}) {
             Navigator::instance()->push(QLatin1String(s));
         }
-        home()->setTabIndex(3);
+        home()->setTab(HomeController::Tab::Account);
         QSignalSpy closed(SideMenu::instance(), &SideMenu::closeRequested);
         QStringList tabsWhenBuilt;
         // The fresh home screen is built when the stack changes: everything must be cleared by then.
@@ -64,14 +63,13 @@ private Q_SLOTS:
         QVERIFY(!m_f.auth()->isLogin());
         QVERIFY(m_f.auth()->user().empty());
         QCOMPARE(m_f.stack(), QStringList{QStringLiteral("HomeScreen")});
-        QCOMPARE(home()->tabIndex(), 0);
+        QCOMPARE(home()->tab(), HomeController::Tab::Home);
         QCOMPARE(closed.size(), 1);
         QCOMPARE(tabsWhenBuilt.mid(2), (QStringList{"AuthScreen", "AuthScreen"}));
 
         auto *cart = Locator::get<CartController>();
         QVERIFY(cart->cart().empty());
-        QCOMPARE(cart->itemCount(), 0);
-        QCOMPARE(home()->totalCart(), 0);
+        QCOMPARE(cart->itemCount(), 0); // the badge
         auto *checkout = Locator::get<CheckoutController>();
         QVERIFY(checkout->info().empty());
         QVERIFY(checkout->coupon().isEmpty());
@@ -137,13 +135,13 @@ private Q_SLOTS:
         QSignalSpy closed(SideMenu::instance(), &SideMenu::closeRequested);
         vm.openHeader();
         QCOMPARE(m_f.stack(), QStringList{QStringLiteral("HomeScreen")});
-        QCOMPARE(home()->tabIndex(), 3);
+        QCOMPARE(home()->tab(), HomeController::Tab::Account);
         QCOMPARE(closed.size(), 1);
         // A guest is not offered sign-out, and asking anyway changes nothing.
-        home()->setTabIndex(2);
+        home()->setTab(HomeController::Tab::Cart);
         vm.signOut();
         QCOMPARE(m_f.stack(), QStringList{QStringLiteral("HomeScreen")});
-        QCOMPARE(home()->tabIndex(), 2);
+        QCOMPARE(home()->tab(), HomeController::Tab::Cart);
 
         QSignalSpy changed(&vm, &DrawerScreenModel::userChanged);
         QVERIFY(m_f.auth()->signIn(Json{{"user_code", "t"}, {"user", {{"display_name", "Nika"}, {"avatar", ""}}}}));
@@ -182,12 +180,14 @@ private Q_SLOTS:
         QCOMPARE(vm.entries().first().toMap().value(QStringLiteral("label")).toString(), m_f.w("home_text"));
         QSignalSpy closed(SideMenu::instance(), &SideMenu::closeRequested);
         // Opened from the home tab; the tickets keep it, so back from them shows it again.
-        const QList<QPair<QString, int>> expected = {{"HomeScreen", 0}, {"FavoritesScreen", 3}, {"BlogScreen", 0},
-                                                     {"HomeScreen", 1}, {"HomeScreen", 2},      {"HomeScreen", 3},
-                                                     {"TicketsList", 0}};
+        using Tab = HomeController::Tab;
+        const QList<QPair<QString, Tab>> expected = {
+            {"HomeScreen", Tab::Home},       {"FavoritesScreen", Tab::Account}, {"BlogScreen", Tab::Home},
+            {"HomeScreen", Tab::Categories}, {"HomeScreen", Tab::Cart},         {"HomeScreen", Tab::Account},
+            {"TicketsList", Tab::Home}};
         int pushed = 0;
         for (int i = 0; i < count; ++i) {
-            home()->setTabIndex(0);
+            home()->setTab(HomeController::Tab::Home);
             expectOpen(expected[i].first);
             vm.openEntry(i);
             if (built(expected[i].first)) {
@@ -195,7 +195,7 @@ private Q_SLOTS:
                 QCOMPARE(m_f.stack().last(), expected[i].first);
                 QCOMPARE(Navigator::instance()->stack().last().transition, Navigator::Platform);
             }
-            QCOMPARE(home()->tabIndex(), expected[i].second);
+            QCOMPARE(home()->tab(), expected[i].second);
         }
         QCOMPARE(closed.size(), count);
         vm.openEntry(count); // out of range: nothing

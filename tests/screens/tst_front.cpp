@@ -1,3 +1,4 @@
+#include "controllers/cart_controller.h"
 #include "controllers/home_controller.h"
 #include "core/locator.h"
 #include "core/navigator.h"
@@ -80,7 +81,7 @@ private Q_SLOTS:
     void frontPageFromStartupData()
     {
         QVERIFY(distributeStartupData(loadFixture(QStringLiteral("startup_full_en.json")), *home(),
-                                      *Locator::get<AuthController>()));
+                                      *Locator::get<AuthController>(), *Locator::get<CartController>()));
         FrontScreenModel model;
         QCOMPARE(model.sliderHeight(), 180.0);
         QStringList order;

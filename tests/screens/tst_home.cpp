@@ -185,9 +185,9 @@ private Q_SLOTS:
     void backButton()
     {
         HomeScreenModel model;
-        home()->setTabIndex(2);
+        home()->setTab(HomeController::Tab::Cart);
         QVERIFY(model.back());
-        QCOMPARE(home()->tabIndex(), 0);
+        QCOMPARE(home()->tab(), HomeController::Tab::Home);
         QVERIFY(!model.backHint()); // no hint on the way back to the first tab
         QVERIFY(Snack::instance()->history().isEmpty());
 
@@ -216,9 +216,9 @@ private Q_SLOTS:
     {
         HomeScreenModel model;
         model.selectTab(3);
-        QCOMPARE(home()->tabIndex(), 3);
+        QCOMPARE(home()->tab(), HomeController::Tab::Account);
         model.selectTab(7);
-        QCOMPARE(home()->tabIndex(), 3);
+        QCOMPARE(home()->tab(), HomeController::Tab::Account);
     }
 
 private:

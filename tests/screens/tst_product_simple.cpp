@@ -1,5 +1,6 @@
 #include "catalog_fixture.h"
 #include "controllers/auth_controller.h"
+#include "controllers/cart_controller.h"
 #include "core/navigator.h"
 #include "screens/products/simple_product_model.h"
 
@@ -130,7 +131,7 @@ private Q_SLOTS:
         SimpleProductModel vm;
         vm.prepare(product());
         vm.addToCart();
-        QCOMPARE(Locator::get<HomeController>()->tabIndex(), 3);
+        QCOMPARE(Locator::get<HomeController>()->tab(), HomeController::Tab::Account);
         QCOMPARE(Navigator::instance()->screens(), QStringList{QStringLiteral("HomeScreen")});
         m_f.settle();
         QVERIFY(m_f.peer->requests().isEmpty());
@@ -146,7 +147,7 @@ private Q_SLOTS:
         QCOMPARE(vm.stepper()->part(), CartStepper::Controls);
         QCOMPARE(vm.stepper()->number(), 1);
         QTRY_COMPARE(m_f.successes(), QStringList{m_f.w("add_product")});
-        QCOMPARE(Locator::get<HomeController>()->totalCart(), 4);
+        QCOMPARE(Locator::get<CartController>()->itemCount(), 4);
         const auto add = m_f.peer->last();
         QCOMPARE(add.field(QStringLiteral("product_id")), QStringLiteral("15"));
         QCOMPARE(add.field(QStringLiteral("quantity")), QStringLiteral("1"));
@@ -159,7 +160,7 @@ private Q_SLOTS:
         QTRY_VERIFY(!vm.stepper()->updating());
         QCOMPARE(m_f.peer->last().field(QStringLiteral("quantity")), QStringLiteral("0"));
         QCOMPARE(vm.stepper()->part(), CartStepper::Add);
-        QCOMPARE(Locator::get<HomeController>()->totalCart(), 3);
+        QCOMPARE(Locator::get<CartController>()->itemCount(), 3);
     }
 
     void plusStopsAtTheStock()
@@ -245,7 +246,7 @@ private Q_SLOTS:
         QCOMPARE(vm.stepper()->quantityText(), QStringLiteral("2"));
         QCOMPARE(vm.stepper()->part(), CartStepper::Controls);
         QCOMPARE(m_f.errors(), QStringList{shown});
-        QCOMPARE(Locator::get<HomeController>()->totalCart(), 0);
+        QCOMPARE(Locator::get<CartController>()->itemCount(), 0);
 
         SimpleProductModel fresh;
         fresh.prepare(product());
@@ -313,7 +314,7 @@ private Q_SLOTS:
         QVERIFY(m_f.peer->waitForRequests(1));
         delete vm;
         QVERIFY(m_f.repliesEnded());
-        QCOMPARE(Locator::get<HomeController>()->totalCart(), 0);
+        QCOMPARE(Locator::get<CartController>()->itemCount(), 0);
         QVERIFY(Snack::instance()->history().isEmpty());
     }
 
@@ -330,7 +331,7 @@ private Q_SLOTS:
                  (QStringList{QStringLiteral("ListCommentProduct"), QStringLiteral("SubCategory"), QStringLiteral("HomeScreen")}));
         QCOMPARE(stack[0].args[QStringLiteral("title")].toString(), QStringLiteral("Desk lamp"));
         QCOMPARE(stack[1].args[QStringLiteral("id")].toString(), QStringLiteral("7"));
-        QCOMPARE(Locator::get<HomeController>()->tabIndex(), 2);
+        QCOMPARE(Locator::get<HomeController>()->tab(), HomeController::Tab::Cart);
     }
 
 private:

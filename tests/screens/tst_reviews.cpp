@@ -193,7 +193,7 @@ private Q_SLOTS:
         Navigator::instance()->push(QStringLiteral("ListCommentProduct"));
         ListCommentProductModel vm;
         QVERIFY(!vm.writeReview());
-        QCOMPARE(Locator::get<HomeController>()->tabIndex(), 3);
+        QCOMPARE(Locator::get<HomeController>()->tab(), HomeController::Tab::Account);
         QCOMPARE(Navigator::instance()->screens(),
                  (QStringList{QStringLiteral("ListCommentProduct"), QStringLiteral("HomeScreen")}));
         Locator::get<AuthController>()->setIsLogin(true);

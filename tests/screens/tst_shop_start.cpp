@@ -1,4 +1,5 @@
 #include "controllers/auth_controller.h"
+#include "controllers/cart_controller.h"
 #include "controllers/home_controller.h"
 #include "core/locator.h"
 #include "core/navigator.h"
@@ -164,7 +165,7 @@ private Q_SLOTS:
         QCOMPARE(shop()->source(), ShopStart::Stored);
         QCOMPARE(home()->word(QStringLiteral("home_text")), QString::fromStdString(first["words"]["home_text"]));
         QVERIFY(!Locator::get<AuthController>()->isLogin());
-        QCOMPARE(home()->totalCart(), 0);
+        QCOMPARE(Locator::get<CartController>()->itemCount(), 0);
         QVERIFY(NetworkFactory::picturesFromCache());
         QTRY_COMPARE(Navigator::instance()->screens(), QStringList{QStringLiteral("HomeScreen")});
         QVERIFY(m_peer->requestsTo(QStringLiteral("/splash")).isEmpty() || shop()->busy());
@@ -200,7 +201,7 @@ private Q_SLOTS:
                  QStringLiteral("http://127.0.0.1/new-banner.png"));
 
         QVERIFY(Locator::get<AuthController>()->isLogin());
-        QCOMPARE(home()->totalCart(), 4);
+        QCOMPARE(Locator::get<CartController>()->itemCount(), 4);
         QVERIFY(!tabs.isEmpty());
         QCOMPARE(homeScreen.tabs().at(2), QStringLiteral("CartScreen"));
         // The update check waited for the shop's own word.

@@ -1,4 +1,5 @@
 #include "controllers/auth_controller.h"
+#include "controllers/cart_controller.h"
 #include "controllers/home_controller.h"
 #include "core/config.h"
 #include "core/locator.h"
@@ -21,6 +22,7 @@ const QString kConnectError = QStringLiteral("خطا در اتصال به وبس
 
 HomeController *home() { return Locator::get<HomeController>(); }
 AuthController *auth() { return Locator::get<AuthController>(); }
+CartController *cart() { return Locator::get<CartController>(); }
 
 Json minimalStartup()
 {
@@ -55,13 +57,13 @@ private Q_SLOTS:
     void distributesEveryKeyAndLeavesSectionsInRestData()
     {
         const Json data = loadFixture(QStringLiteral("startup_full_fa.json"));
-        QVERIFY(distributeStartupData(data, *home(), *auth()));
+        QVERIFY(distributeStartupData(data, *home(), *auth(), *cart()));
 
         QCOMPARE(home()->word(QStringLiteral("home_text")), QStringLiteral("خانه"));
         QCOMPARE(json::text(home()->colors(), "main_color"), json::text(data["colors"], "main_color"));
         QCOMPARE(home()->slides().size(), data["slides"].size());
         QVERIFY(home()->sort() == data["sort"]);
-        QCOMPARE(home()->totalCart(), 3);
+        QCOMPARE(cart()->itemCount(), 3);
         QCOMPARE(home()->heightSlider(), QStringLiteral("180"));
         QVERIFY(home()->pages().has_value());
         QCOMPARE(home()->lastPosts().size(), data["last_posts"].size());
@@ -77,12 +79,12 @@ private Q_SLOTS:
 
     void missingKeysTakeTheirDefaults()
     {
-        home()->setTotalCart(9);
-        QVERIFY(distributeStartupData(minimalStartup(), *home(), *auth()));
+        cart()->setItemCount(9);
+        QVERIFY(distributeStartupData(minimalStartup(), *home(), *auth(), *cart()));
         QVERIFY(!home()->isSvg());
         QVERIFY(home()->words().is_object() && home()->words().empty());
         QVERIFY(home()->settings().is_object() && home()->menuList().is_array() && home()->sort().empty());
-        QCOMPARE(home()->totalCart(), 0);
+        QCOMPARE(cart()->itemCount(), 0);
         QCOMPARE(home()->heightSlider(), QStringLiteral("null"));
         QVERIFY(home()->pages().has_value() && home()->pages()->empty());
         QVERIFY(home()->restData().empty());
@@ -98,10 +100,10 @@ private Q_SLOTS:
         data["total_cart"] = "4";
         data["heightSlider"] = 200.5;
         data["settings"] = Json{{"is_fa", "0"}};
-        QVERIFY(distributeStartupData(data, *home(), *auth()));
+        QVERIFY(distributeStartupData(data, *home(), *auth(), *cart()));
         QVERIFY(home()->words().is_object() && home()->words().empty());
         QVERIFY(home()->slides().is_array() && home()->slides().empty());
-        QCOMPARE(home()->totalCart(), 4);
+        QCOMPARE(cart()->itemCount(), 4);
         QCOMPARE(home()->heightSlider(), QStringLiteral("200.5"));
         QVERIFY(!Config::isFa());
     }
@@ -127,7 +129,7 @@ private Q_SLOTS:
                             {"activate_referral_code", true}, {"support_contact", "021"}};
         data["user"] = Json::parse(user.toStdString());
         data["words"] = Json{{"text_login_btn", "Sign in"}};
-        QVERIFY(distributeStartupData(data, *home(), *auth()));
+        QVERIFY(distributeStartupData(data, *home(), *auth(), *cart()));
         QCOMPARE(auth()->isLogin(), signedIn);
         QCOMPARE(auth()->user().empty(), !signedIn);
         QVERIFY(auth()->isSmsReg() && auth()->reqAuthApp() && auth()->disRegister() && !auth()->isOnTime());
@@ -148,7 +150,7 @@ private Q_SLOTS:
         Json data = minimalStartup();
         data["words"] = Json{{"cart", "Cart"}};
         data.erase(drop.toStdString());
-        QVERIFY(!distributeStartupData(data, *home(), *auth()));
+        QVERIFY(!distributeStartupData(data, *home(), *auth(), *cart()));
         QVERIFY(home()->words().empty());
         QVERIFY(!home()->pages().has_value());
     }

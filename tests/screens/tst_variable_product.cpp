@@ -1,5 +1,6 @@
 #include "catalog_fixture.h"
 #include "controllers/auth_controller.h"
+#include "controllers/cart_controller.h"
 #include "screens/products/variable_product_model.h"
 
 #include <QPointer>
@@ -134,7 +135,7 @@ private Q_SLOTS:
         VariableProductModel vm;
         vm.prepare(product(kChild, preselected("Red", "L", {{"id", 41}})));
         vm.addToCart();
-        QTRY_COMPARE(Locator::get<HomeController>()->totalCart(), 6);
+        QTRY_COMPARE(Locator::get<CartController>()->itemCount(), 6);
         auto request = m_f.peer->last();
         QCOMPARE(request.field(QStringLiteral("product_id")), QStringLiteral("41"));
         QCOMPARE(request.field(QStringLiteral("selectedAttr")), QStringLiteral("[]"));
@@ -175,7 +176,7 @@ private Q_SLOTS:
             price(&vm, &ProductPageModel::priceChanged), details(&vm, &ProductPageModel::productChanged),
             number(vm.stepper(), &CartStepper::numberChanged);
         vm.addToCart();
-        QTRY_COMPARE(Locator::get<HomeController>()->totalCart(), 2);
+        QTRY_COMPARE(Locator::get<CartController>()->itemCount(), 2);
         vm.stepper()->increase();
         QTRY_COMPARE(m_f.peer->requests().size(), 2);
         QTRY_VERIFY(!vm.stepper()->updating());
@@ -197,7 +198,7 @@ private Q_SLOTS:
         QVERIFY(m_f.peer->waitForRequests(1));
         delete vm;
         QVERIFY(m_f.repliesEnded());
-        QCOMPARE(Locator::get<HomeController>()->totalCart(), 0);
+        QCOMPARE(Locator::get<CartController>()->itemCount(), 0);
         QVERIFY(m_f.successes().isEmpty());
     }
 

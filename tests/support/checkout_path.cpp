@@ -65,7 +65,7 @@ QObject *topModel(QQuickWindow *window, const char *name)
 
 QObject *fillCart(QQuickWindow *window, int count)
 {
-    Locator::get<HomeController>()->setTabIndex(2);
+    Locator::get<HomeController>()->setTab(HomeController::Tab::Cart);
     Navigator::instance()->clearAndPushHome();
     QObject *cart = awaitModel(window, "cartScreenModel");
     if (!cart || !QTest::qWaitFor([cart] { return cart->property("view").toInt() == 3 /* Empty */; }, kWait)) {

@@ -1,6 +1,7 @@
 #include "fixtures.h"
 
 #include "controllers/auth_controller.h"
+#include "controllers/cart_controller.h"
 #include "controllers/home_controller.h"
 #include "core/config.h"
 #include "core/locator.h"
@@ -26,7 +27,8 @@ void applyStartupFixture(const Json &data)
             full[key] = Json::object();
         }
     }
-    if (!distributeStartupData(std::move(full), *Locator::get<HomeController>(), *Locator::get<AuthController>())) {
+    if (!distributeStartupData(std::move(full), *Locator::get<HomeController>(), *Locator::get<AuthController>(),
+                               *Locator::get<CartController>())) {
         qFatal("start-up fixture could not be applied");
     }
 }

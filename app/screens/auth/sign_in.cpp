@@ -23,7 +23,7 @@ bool complete(const Result &result, bool accountTab)
         return false;
     }
     if (accountTab) {
-        Locator::get<HomeController>()->setTabIndex(3);
+        Locator::get<HomeController>()->setTab(HomeController::Tab::Account);
     }
     Navigator::instance()->clearAndPushHome();
     return true;

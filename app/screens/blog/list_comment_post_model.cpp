@@ -71,7 +71,7 @@ bool ListCommentPostModel::writeComment()
     if (Locator::get<AuthController>()->isLogin()) {
         return true;
     }
-    Locator::get<HomeController>()->setTabIndex(3);
+    Locator::get<HomeController>()->setTab(HomeController::Tab::Account);
     Navigator::instance()->push(QStringLiteral("HomeScreen"));
     return false;
 }

@@ -79,7 +79,7 @@ bool ListCommentProductModel::writeReview()
     if (Locator::get<AuthController>()->isLogin()) {
         return true;
     }
-    Locator::get<HomeController>()->setTabIndex(3);
+    Locator::get<HomeController>()->setTab(HomeController::Tab::Account);
     Navigator::instance()->push(QStringLiteral("HomeScreen"));
     return false;
 }

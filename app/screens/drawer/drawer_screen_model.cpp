@@ -2,7 +2,6 @@
 
 #include "controllers/auth_controller.h"
 #include "controllers/home_controller.h"
-#include "controllers/myaccount_controller.h"
 #include "core/helpers.h"
 #include "core/locator.h"
 #include "core/navigator.h"
@@ -39,17 +38,18 @@ DrawerScreenModel::DrawerScreenModel(QObject *parent)
     auto *auth = Locator::get<AuthController>();
     connect(auth, &AuthController::isLoginChanged, this, &DrawerScreenModel::userChanged);
     connect(auth, &AuthController::userChanged, this, &DrawerScreenModel::userChanged);
+    using Tab = HomeController::Tab;
     m_entries = {
-        {"home_text", 0, kHome, QStringLiteral("house")},
-        {"favorites", 3, QStringLiteral("FavoritesScreen"), QStringLiteral("heart")},
-        {"blog_text", 0, QStringLiteral("BlogScreen"), QStringLiteral("newspaper")},
-        {"categories", 1, kHome, QStringLiteral("squares-four")},
-        {"cart", 2, kHome, QStringLiteral("shopping-cart")},
-        {"profile_text", 3, kHome, QStringLiteral("user")},
+        {"home_text", Tab::Home, kHome, QStringLiteral("house")},
+        {"favorites", Tab::Account, QStringLiteral("FavoritesScreen"), QStringLiteral("heart")},
+        {"blog_text", Tab::Home, QStringLiteral("BlogScreen"), QStringLiteral("newspaper")},
+        {"categories", Tab::Categories, kHome, QStringLiteral("squares-four")},
+        {"cart", Tab::Cart, kHome, QStringLiteral("shopping-cart")},
+        {"profile_text", Tab::Account, kHome, QStringLiteral("user")},
     };
     if (json::truthy(json::at(home()->settings(), "is_ticketing"))) {
         // The tab stays: back from the tickets shows the tab the menu was opened on.
-        m_entries.append({"ticket", kKeepTab, QStringLiteral("TicketsList"), QStringLiteral("ticket")});
+        m_entries.append({"ticket", std::nullopt, QStringLiteral("TicketsList"), QStringLiteral("ticket")});
     }
 }
 
@@ -122,7 +122,7 @@ QStringList DrawerScreenModel::socials()
 
 void DrawerScreenModel::openHeader() const
 {
-    home()->setTabIndex(3);
+    home()->setTab(HomeController::Tab::Account);
     SideMenu::instance()->requestClose();
     Navigator::instance()->pushPlatform(signedIn() ? QStringLiteral("EditProfile") : kHome);
 }
@@ -133,8 +133,8 @@ void DrawerScreenModel::openEntry(int index) const
         return;
     }
     const Entry &e = m_entries[index];
-    if (e.tab != kKeepTab) {
-        home()->setTabIndex(e.tab);
+    if (e.tab) {
+        home()->setTab(*e.tab);
     }
     SideMenu::instance()->requestClose();
     Navigator::instance()->pushPlatform(e.screen);
@@ -172,8 +172,8 @@ void DrawerScreenModel::signOut()
     if (!signedIn()) {
         return;
     }
-    Locator::get<MyAccountController>()->logout();
-    home()->setTabIndex(0);
+    Locator::get<AuthController>()->signOut();
+    home()->setTab(HomeController::Tab::Home);
     SideMenu::instance()->requestClose();
     // The signed-in screens beneath go too: the home screen fixes its tabs when it is built.
     Navigator::instance()->clearAndPushHome();

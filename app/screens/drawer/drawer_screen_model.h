@@ -1,11 +1,14 @@
 #pragma once
 
+#include "controllers/home_controller.h"
+
 #include <QColor>
 #include <QObject>
 #include <QStringList>
 #include <QVector>
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
+#include <optional>
 
 // The side menu: a header with the signed-in user or a sign-in button, fixed entries to the
 // main areas, the shop's own menu, sign-out when signed in and the shop's social links.
@@ -55,11 +58,11 @@ Q_SIGNALS:
     void userChanged();
 
 private:
-    static constexpr int kKeepTab = -1;
     struct Entry
     {
         const char *word;
-        int tab;
+        // None: the tab stays.
+        std::optional<HomeController::Tab> tab;
         QString screen;
         QString icon;
     };

@@ -145,7 +145,7 @@ void HomeScreenModel::secondButton()
 void HomeScreenModel::selectTab(int index)
 {
     if (index >= 0 && index < m_tabs.size()) {
-        home()->setTabIndex(index);
+        home()->setTab(HomeController::Tab(index));
     }
 }
 
@@ -166,8 +166,8 @@ void HomeScreenModel::hideKeyboard()
 
 bool HomeScreenModel::back()
 {
-    if (home()->tabIndex() != 0) {
-        home()->setTabIndex(0);
+    if (home()->tab() != HomeController::Tab::Home) {
+        home()->setTab(HomeController::Tab::Home);
         return true;
     }
     if (m_backWindow.isActive()) {

@@ -174,7 +174,7 @@ bool ProductPageModel::showDiscount() const
 void ProductPageModel::addToCart()
 {
     if (!Locator::get<AuthController>()->isLogin()) {
-        Locator::get<HomeController>()->setTabIndex(3);
+        Locator::get<HomeController>()->setTab(HomeController::Tab::Account);
         Navigator::instance()->replace(QStringLiteral("HomeScreen"));
         return;
     }
@@ -210,13 +210,13 @@ void ProductPageModel::openCategory(const QString &id)
 
 void ProductPageModel::openCartTab()
 {
-    Locator::get<HomeController>()->setTabIndex(2);
+    Locator::get<HomeController>()->setTab(HomeController::Tab::Cart);
     Navigator::instance()->push(QStringLiteral("HomeScreen"));
 }
 
 void ProductPageModel::goToCart()
 {
-    Locator::get<HomeController>()->setTabIndex(2);
+    Locator::get<HomeController>()->setTab(HomeController::Tab::Cart);
     Navigator::instance()->replace(QStringLiteral("HomeScreen"));
 }
 

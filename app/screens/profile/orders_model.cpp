@@ -57,7 +57,7 @@ QCoro::Task<> OrdersModel::fetch()
 
 void OrdersModel::back()
 {
-    Locator::get<HomeController>()->setTabIndex(3);
+    Locator::get<HomeController>()->setTab(HomeController::Tab::Account);
     Navigator::instance()->clearAndPushHome();
 }
 

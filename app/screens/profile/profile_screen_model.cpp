@@ -2,7 +2,6 @@
 
 #include "controllers/auth_controller.h"
 #include "controllers/home_controller.h"
-#include "controllers/myaccount_controller.h"
 #include "core/config.h"
 #include "core/helpers.h"
 #include "core/locator.h"
@@ -241,7 +240,7 @@ void ProfileScreenModel::openMenu(int action)
         break;
     case SignOut:
         // The account tab then shows the sign-in screen.
-        Locator::get<MyAccountController>()->logout();
+        Locator::get<AuthController>()->signOut();
         nav->clearAndPushHome();
         break;
     }

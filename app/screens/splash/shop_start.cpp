@@ -1,6 +1,7 @@
 #include "screens/splash/shop_start.h"
 
 #include "controllers/auth_controller.h"
+#include "controllers/cart_controller.h"
 #include "controllers/home_controller.h"
 #include "core/helpers.h"
 #include "core/locator.h"
@@ -38,7 +39,8 @@ bool ShopStart::spreadStored()
     // Who is signed in, and the cart, come from the shop's own answer only.
     Json data = StartupStore::shareable(std::move(*stored));
     data["user"] = Json::object();
-    if (!distributeStartupData(std::move(data), *Locator::get<HomeController>(), *Locator::get<AuthController>())) {
+    if (!distributeStartupData(std::move(data), *Locator::get<HomeController>(), *Locator::get<AuthController>(),
+                               *Locator::get<CartController>())) {
         qCInfo(lcStartup) << "stored answer ignored: incomplete";
         return false;
     }
@@ -86,7 +88,8 @@ QCoro::Task<ShopStart::Outcome> ShopStart::fetch(QObject *owner)
     if (*result && (*result)->ok()) {
         Json data = (*result)->takeData();
         const Json kept = StartupStore::shareable(data);
-        if (distributeStartupData(std::move(data), *Locator::get<HomeController>(), *Locator::get<AuthController>())) {
+        if (distributeStartupData(std::move(data), *Locator::get<HomeController>(), *Locator::get<AuthController>(),
+                               *Locator::get<CartController>())) {
             StartupStore::save(StartupStore::Startup, kept);
             NetworkFactory::setPicturesFromCache(false);
             outcome.spread = true;

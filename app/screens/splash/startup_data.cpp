@@ -1,6 +1,7 @@
 #include "screens/splash/startup_data.h"
 
 #include "controllers/auth_controller.h"
+#include "controllers/cart_controller.h"
 #include "controllers/home_controller.h"
 #include "core/config.h"
 
@@ -62,7 +63,7 @@ bool flag(const Json &map, const char *key)
 
 } // namespace
 
-bool distributeStartupData(Json data, HomeController &home, AuthController &auth)
+bool distributeStartupData(Json data, HomeController &home, AuthController &auth, CartController &cart)
 {
     if (!data.is_object() || !data.contains("auth") || !data.contains("user")) {
         return false;
@@ -76,7 +77,7 @@ bool distributeStartupData(Json data, HomeController &home, AuthController &auth
     home.setColors(takeMap(data, "colors"));
     home.setMedia(takeMap(data, "media"));
     home.setMenuList(takeList(data, "menu_list"));
-    home.setTotalCart(wholeNumber(take(data, "total_cart")));
+    cart.setItemCount(wholeNumber(take(data, "total_cart")));
     home.setSlides(takeList(data, "slides"));
     home.setScrollsMenu(takeList(data, "scrolls_menu"));
     home.setCats(takeList(data, "cats"));

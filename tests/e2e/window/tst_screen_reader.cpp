@@ -332,12 +332,12 @@ private Q_SLOTS:
         SideMenu::instance()->takeBack();
         QVERIFY(QTest::qWaitFor([&] { return !menu->property("visible").toBool(); }, 15000));
 
-        home->setTabIndex(1);
+        home->setTab(HomeController::Tab::Categories);
         QTest::qWait(300);
         settle("HomeScreen");
         QTest::qWait(1500);
         check(QStringLiteral("categories"));
-        home->setTabIndex(0);
+        home->setTab(HomeController::Tab::Home);
 
         nav->push(QStringLiteral("SubCategory"), {{QStringLiteral("id"), QStringLiteral("10")}});
         if (settle("SubCategory", "subCategoryModel")) {
@@ -365,7 +365,7 @@ private Q_SLOTS:
         settle("PasswordScreen");
         check(QStringLiteral("password"));
         QVERIFY(AppSession::signIn(m_fakes));
-        home->setTabIndex(3);
+        home->setTab(HomeController::Tab::Account);
         nav->clearAndPushHome();
         settle("HomeScreen", "profileModel");
         check(QStringLiteral("account"));

@@ -37,7 +37,7 @@ Item {
                 }
                 PlainLabel {
                     objectName: "cartBadge"
-                    visible: HomeController.total_cart >= 1
+                    visible: CartController.itemCount >= 1
                     anchors.bottom: parent.bottom
                     anchors.left: parent.left
                     anchors.bottomMargin: -Theme.gap4
@@ -46,7 +46,7 @@ Item {
                     height: Theme.badgeSize
                     leftPadding: Theme.gap4
                     rightPadding: Theme.gap4
-                    text: HomeController.total_cart
+                    text: CartController.itemCount
                     color: Theme.white
                     font.pixelSize: Theme.textTiny
                     font.bold: true

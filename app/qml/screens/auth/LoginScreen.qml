@@ -28,7 +28,7 @@ Item {
         anchors.top: parent.top
         anchors.left: parent.left
         anchors.right: parent.right
-        visible: Navigator.depth > 1 || HomeController.tabIndex !== 0
+        visible: Navigator.depth > 1 || HomeController.tab !== HomeController.Home
         height: visible ? implicitHeight : 0
         onBackClicked: Navigator.requestBack()
     }

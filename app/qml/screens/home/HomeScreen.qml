@@ -7,7 +7,7 @@ import Orvanta
 Screen {
     id: root
 
-    readonly property int tab: Math.max(0, Math.min(3, HomeController.tabIndex))
+    readonly property int tab: HomeController.tab
     // The tab's screen: it may pin actions to its bottom edge (`chatClearance` high), which the
     // chat button then floats above.
     readonly property var tabScreen: body.item
@@ -72,15 +72,15 @@ Screen {
             anchors.right: parent.right
             anchors.bottom: parent.bottom
             items: [
-                { label: vm.tabLabels[0], icon: "house" },
-                { label: vm.tabLabels[1], icon: "squares-four" },
-                { label: vm.tabLabels[2], icon: "shopping-cart" },
-                { label: vm.tabLabels[3], icon: "user" }
+                { label: vm.tabLabels[HomeController.Home], icon: "house" },
+                { label: vm.tabLabels[HomeController.Categories], icon: "squares-four" },
+                { label: vm.tabLabels[HomeController.Cart], icon: "shopping-cart" },
+                { label: vm.tabLabels[HomeController.Account], icon: "user" }
             ]
             currentIndex: root.tab
-            badgeIndex: 2
+            badgeIndex: HomeController.Cart
             badgeVisible: AuthController.isLogin
-            badgeCount: HomeController.total_cart
+            badgeCount: CartController.itemCount
             onSelected: index => vm.selectTab(index)
         }
 
