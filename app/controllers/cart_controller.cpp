@@ -4,7 +4,7 @@
 #include "core/helpers.h"
 #include "core/locator.h"
 #include "core/qml_singleton.h"
-#include "services/cart_services.h"
+#include "services/cart_service.h"
 
 #include <QPointer>
 
@@ -99,11 +99,11 @@ void CartController::clearUserState()
 
 QCoro::Task<Result> CartController::getCartData()
 {
-    const bool online = co_await isInternetConnetcted();
+    const bool online = co_await isInternetConnected();
     if (!online) {
         co_return TransportError{TransportError::Offline, {}, QStringLiteral("no connection")};
     }
-    Result result = co_await CartSrvices::getCartData(api::userCode());
+    Result result = co_await CartService::getCartData(api::userCode());
     co_return result;
 }
 

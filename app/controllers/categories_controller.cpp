@@ -95,13 +95,13 @@ QCoro::Task<std::optional<Result>> CategoriesController::load()
     }
     setFetching(true);
     QPointer self(this);
-    const bool online = co_await isInternetConnetcted();
+    const bool online = co_await isInternetConnected();
     if (!self) {
         co_return std::nullopt;
     }
     Result r = TransportError{TransportError::Offline, {}, {}};
     if (online) {
-        r = co_await homeService::getCategories();
+        r = co_await HomeService::getCategories();
         if (!self) {
             co_return std::nullopt;
         }

@@ -22,7 +22,7 @@ void errorSnackInternet()
                             QStringLiteral("برای راه اندازی اپلیکیشن، اینترنت خود را روشن نمایید."));
 }
 
-void sucSnack(const QString &message)
+void successSnack(const QString &message)
 {
     Snack::instance()->show(Snack::Success, message, QString());
 }
@@ -63,7 +63,7 @@ void siteErrorSnack()
     }
 }
 
-QCoro::Task<bool> isInternetConnetcted()
+QCoro::Task<bool> isInternetConnected()
 {
     if (g_shopOnThisMachine) {
         co_return true;

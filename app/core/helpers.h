@@ -13,7 +13,7 @@
 
 void errorSnack(const QString &message);
 void errorSnackInternet();
-void sucSnack(const QString &message);
+void successSnack(const QString &message);
 
 // A request that never got an answer: the shop's own no-internet word, or the built-in
 // snackbar while the words table is not loaded yet.
@@ -24,7 +24,7 @@ void siteErrorSnack();
 // Whether the platform reports a network; sends nothing.
 // Whether a request is worth sending: the system's network state, except for a shop on this
 // machine (the demo shop), which needs no network.
-QCoro::Task<bool> isInternetConnetcted();
+QCoro::Task<bool> isInternetConnected();
 // Set by the client the requests go through, from its server address.
 void setShopOnThisMachine(bool local);
 // "localhost" or a loopback address.
@@ -44,7 +44,7 @@ public:
     Q_INVOKABLE [[nodiscard]] static QString word(const QString &key) { return ::word(key); }
     Q_INVOKABLE static void errorSnack(const QString &message) { ::errorSnack(message); }
     Q_INVOKABLE static void errorSnackInternet() { ::errorSnackInternet(); }
-    Q_INVOKABLE static void sucSnack(const QString &message) { ::sucSnack(message); }
+    Q_INVOKABLE static void successSnack(const QString &message) { ::successSnack(message); }
     // Colour text from server data; `fallback` when missing or malformed.
     Q_INVOKABLE [[nodiscard]] static QColor color(const QString &text, const QColor &fallback)
     {

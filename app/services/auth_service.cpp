@@ -25,7 +25,7 @@ Result addMethod(Result result, const Json &rest)
 
 } // namespace
 
-QCoro::Task<Result> authServiceApi::checkUSer(QString username)
+QCoro::Task<Result> AuthService::checkUser(QString username)
 {
     Form fields{{QStringLiteral("username"), username}, {QStringLiteral("key"), key()}};
     HttpResponse response = co_await api::post(QStringLiteral("/auth/checkUser"), std::move(fields));
@@ -34,7 +34,7 @@ QCoro::Task<Result> authServiceApi::checkUSer(QString username)
     co_return addMethod(std::move(result), rest);
 }
 
-QCoro::Task<Result> authServiceApi::checkPass(QString username, QString password)
+QCoro::Task<Result> AuthService::checkPass(QString username, QString password)
 {
     Form fields{{QStringLiteral("username"), username},
                 {QStringLiteral("token_device"), api::deviceToken()},
@@ -43,7 +43,7 @@ QCoro::Task<Result> authServiceApi::checkPass(QString username, QString password
     co_return co_await send(QStringLiteral("/auth/check_pass"), std::move(fields));
 }
 
-QCoro::Task<Result> authServiceApi::registerUser(QString username, QString displayName, QString password,
+QCoro::Task<Result> AuthService::registerUser(QString username, QString displayName, QString password,
                                                  QString referralCode)
 {
     Form fields{{QStringLiteral("username"), username},
@@ -55,7 +55,7 @@ QCoro::Task<Result> authServiceApi::registerUser(QString username, QString displ
     co_return co_await send(QStringLiteral("/auth/reg"), std::move(fields));
 }
 
-QCoro::Task<Result> authServiceApi::registerUserSMS(QString username, QString code, QString displayName,
+QCoro::Task<Result> AuthService::registerUserSMS(QString username, QString code, QString displayName,
                                                     QString password, QString referralCode)
 {
     Form fields{{QStringLiteral("username"), username},
@@ -69,7 +69,7 @@ QCoro::Task<Result> authServiceApi::registerUserSMS(QString username, QString co
 }
 
 // The key comes third here, before the device token.
-QCoro::Task<Result> authServiceApi::loginUser(QString code, QString username, QString displayName,
+QCoro::Task<Result> AuthService::loginUser(QString code, QString username, QString displayName,
                                               QString referralCode)
 {
     Form fields{{QStringLiteral("username"), username},
@@ -81,19 +81,19 @@ QCoro::Task<Result> authServiceApi::loginUser(QString code, QString username, QS
     co_return co_await send(QStringLiteral("/auth/aut_onetime_code"), std::move(fields));
 }
 
-QCoro::Task<Result> authServiceApi::resendCode(QString username)
+QCoro::Task<Result> AuthService::resendCode(QString username)
 {
     Form fields{{QStringLiteral("username"), username}, {QStringLiteral("key"), key()}};
     co_return co_await send(QStringLiteral("/auth/resendCode"), std::move(fields));
 }
 
-QCoro::Task<Result> authServiceApi::recoveryCode(QString username)
+QCoro::Task<Result> AuthService::recoveryCode(QString username)
 {
     Form fields{{QStringLiteral("username"), username}, {QStringLiteral("key"), key()}};
     co_return co_await send(QStringLiteral("/auth/recovery_code"), std::move(fields));
 }
 
-QCoro::Task<Result> authServiceApi::resetPass(QString username, QString code, QString newPassword)
+QCoro::Task<Result> AuthService::resetPass(QString username, QString code, QString newPassword)
 {
     Form fields{{QStringLiteral("username"), username},
                 {QStringLiteral("code"), code},
@@ -102,7 +102,7 @@ QCoro::Task<Result> authServiceApi::resetPass(QString username, QString code, QS
     co_return co_await send(QStringLiteral("/auth/resetPass"), std::move(fields));
 }
 
-QCoro::Task<Result> authServiceApi::saveProfile(QString lastName, QString firstName, QString email, QString password,
+QCoro::Task<Result> AuthService::saveProfile(QString lastName, QString firstName, QString email, QString password,
                                                 QString repeatedPassword, QString phone, QString displayName,
                                                 QString userCode, QString picturePath)
 {

@@ -4,11 +4,11 @@
 
 // Everything that creates, checks or changes a shopper's identity. Success needs a
 // non-null `data`; otherwise the server's own `message` is the failure text.
-class authServiceApi
+class AuthService
 {
 public:
     // The success envelope also carries `method`: the answer's, or the empty text.
-    static QCoro::Task<Result> checkUSer(QString username);
+    static QCoro::Task<Result> checkUser(QString username);
     static QCoro::Task<Result> checkPass(QString username, QString password);
     static QCoro::Task<Result> registerUser(QString username, QString displayName, QString password,
                                             QString referralCode);

@@ -4,7 +4,7 @@ namespace {
 const FailureText kFailure = FailureText::word("site_error");
 }
 
-QCoro::Task<Result> BasicServiceApi::search(QString val)
+QCoro::Task<Result> BasicService::search(QString val)
 {
     Form fields{{QStringLiteral("keyApi"), api::apiKey()},
                 {QStringLiteral("val"), val},
@@ -13,7 +13,7 @@ QCoro::Task<Result> BasicServiceApi::search(QString val)
     co_return co_await api::send(QStringLiteral("/search"), std::move(fields), Variant::Ok, kFailure);
 }
 
-QCoro::Task<Result> BasicServiceApi::getPostCatsInfo()
+QCoro::Task<Result> BasicService::getPostCatsInfo()
 {
     Form fields{{QStringLiteral("token_device"), api::deviceToken()},
                 {QStringLiteral("keyApi"), api::apiKey()},
@@ -21,7 +21,7 @@ QCoro::Task<Result> BasicServiceApi::getPostCatsInfo()
     co_return co_await api::send(QStringLiteral("/blog"), std::move(fields), Variant::Ok, kFailure);
 }
 
-QCoro::Task<Result> BasicServiceApi::getPostInCat(IdText id)
+QCoro::Task<Result> BasicService::getPostInCat(IdText id)
 {
     Form fields{{QStringLiteral("token_device"), api::deviceToken()},
                 {QStringLiteral("id"), id},
@@ -30,7 +30,7 @@ QCoro::Task<Result> BasicServiceApi::getPostInCat(IdText id)
     co_return co_await api::send(QStringLiteral("/cat_posts"), std::move(fields), Variant::Ok, kFailure);
 }
 
-QCoro::Task<Result> BasicServiceApi::getPostInfo(IdText id)
+QCoro::Task<Result> BasicService::getPostInfo(IdText id)
 {
     Form fields{{QStringLiteral("id"), id},
                 {QStringLiteral("token_device"), api::deviceToken()},
@@ -39,7 +39,7 @@ QCoro::Task<Result> BasicServiceApi::getPostInfo(IdText id)
     co_return co_await api::send(QStringLiteral("/post"), std::move(fields), Variant::Ok, kFailure);
 }
 
-QCoro::Task<Result> BasicServiceApi::PostListComment(IdText postId)
+QCoro::Task<Result> BasicService::postComments(IdText postId)
 {
     Form fields{{QStringLiteral("post_id"), postId},
                 {QStringLiteral("keyApi"), api::apiKey()},

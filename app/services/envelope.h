@@ -77,7 +77,7 @@ private:
 
 // What an operation ends with: an envelope, or a transport error the caller can tell apart.
 //
-//     const Result r = co_await homeService::getCategories();
+//     const Result r = co_await HomeService::getCategories();
 //     if (!guard || showFailure(r)) co_return;
 //     show(r->data());
 class Result

@@ -1,6 +1,6 @@
 #include "services/home_service.h"
 
-QCoro::Task<Result> homeService::getCategories()
+QCoro::Task<Result> HomeService::getCategories()
 {
     Form fields{{QStringLiteral("key"), api::apiKey()},
                 {QStringLiteral("token_device"), api::deviceToken()},
@@ -9,7 +9,7 @@ QCoro::Task<Result> homeService::getCategories()
                                  FailureText::word("site_error"));
 }
 
-QCoro::Task<Result> homeService::getSubCategories(IdText catId, QString sort, QString userCode, int pageKey)
+QCoro::Task<Result> HomeService::getSubCategories(IdText catId, QString sort, QString userCode, int pageKey)
 {
     Form fields{{QStringLiteral("key"), api::apiKey()},
                 {QStringLiteral("cat_id"), catId},
@@ -21,7 +21,7 @@ QCoro::Task<Result> homeService::getSubCategories(IdText catId, QString sort, QS
                                  FailureText::word("site_error"));
 }
 
-QCoro::Task<Result> homeService::getPageInfo(int id)
+QCoro::Task<Result> HomeService::getPageInfo(int id)
 {
     Form fields{{QStringLiteral("user_code"), api::userCode()},
                 {QStringLiteral("id"), QString::number(id)},

@@ -3,7 +3,7 @@
 #include "services/api_request.h"
 
 // Category tree, one category's products, static pages.
-class homeService
+class HomeService
 {
 public:
     static QCoro::Task<Result> getCategories();

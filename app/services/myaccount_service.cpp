@@ -1,6 +1,6 @@
 #include "services/myaccount_service.h"
 
-QCoro::Task<Result> MyaccountService::Notifications()
+QCoro::Task<Result> MyAccountService::notifications()
 {
     Form fields{{QStringLiteral("keyApi"), api::apiKey()},
                 {QStringLiteral("token_device"), api::deviceToken()},

@@ -2,8 +2,8 @@
 
 #include "services/api_request.h"
 
-class MyaccountService
+class MyAccountService
 {
 public:
-    static QCoro::Task<Result> Notifications();
+    static QCoro::Task<Result> notifications();
 };

@@ -2,7 +2,7 @@
 
 #include "services/api_request.h"
 
-QCoro::Task<Result> splashService::getInitDataApp(QString token, QString tokenDevice, QString androidVersion,
+QCoro::Task<Result> SplashService::getInitDataApp(QString token, QString tokenDevice, QString androidVersion,
                                                   QString model, QString appVer)
 {
     Form fields{{QStringLiteral("key"), api::apiKey()},

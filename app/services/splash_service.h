@@ -3,7 +3,7 @@
 #include "services/envelope.h"
 
 // The start-up request.
-class splashService
+class SplashService
 {
 public:
     // `token`: the stored user token or "is_null"; the three device texts may be empty.

@@ -1,6 +1,6 @@
 #include "services/wallet_service.h"
 
-QCoro::Task<Result> walletService::getInitData(QString userCode)
+QCoro::Task<Result> WalletService::getInitData(QString userCode)
 {
     Form fields{{QStringLiteral("keyApi"), api::apiKey()},
                 {QStringLiteral("user_code"), userCode},
@@ -9,7 +9,7 @@ QCoro::Task<Result> walletService::getInitData(QString userCode)
                                  FailureText::connectFixed());
 }
 
-QCoro::Task<Result> walletService::addWallet(QString userCode, QString amount)
+QCoro::Task<Result> WalletService::addWallet(QString userCode, QString amount)
 {
     Form fields{{QStringLiteral("keyApi"), api::apiKey()},
                 {QStringLiteral("user_code"), userCode},

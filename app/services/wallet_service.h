@@ -3,7 +3,7 @@
 #include "services/api_request.h"
 
 // The wallet screen's requests. Failures use a fixed text, not a word.
-class walletService
+class WalletService
 {
 public:
     // `userCode`: the stored user token or "is_null".

@@ -80,7 +80,7 @@ int main(int argc, char *argv[])
         return 1;
     }
     TestClient client(shop.base() + QStringLiteral("/wp-json/zentaro_app"));
-    Result startup = QCoro::waitFor(splashService::getInitDataApp(QStringLiteral("is_null"), QStringLiteral("value")));
+    Result startup = QCoro::waitFor(SplashService::getInitDataApp(QStringLiteral("is_null"), QStringLiteral("value")));
     if (!startup || !startup->ok()) {
         std::fprintf(stderr, "the demo shop gave no start-up answer\n");
         return 1;

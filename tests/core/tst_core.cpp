@@ -250,7 +250,7 @@ private Q_SLOTS:
     {
         Locator::get<HomeController>()->setWords(Json{{"error_text", "Error"}, {"error_internet", "Offline"}});
         errorSnack(QStringLiteral("Bad code"));
-        sucSnack(QStringLiteral("Saved"));
+        successSnack(QStringLiteral("Saved"));
         errorSnackInternet();
         transportFailureSnack();
         const auto &h = Snack::instance()->history();
@@ -290,9 +290,9 @@ private Q_SLOTS:
     void connectivityAsksThePlatform()
     {
         m_fakes.reachability->reachable = false;
-        QVERIFY(!QCoro::waitFor(isInternetConnetcted()));
+        QVERIFY(!QCoro::waitFor(isInternetConnected()));
         m_fakes.reachability->reachable = true;
-        QVERIFY(QCoro::waitFor(isInternetConnetcted()));
+        QVERIFY(QCoro::waitFor(isInternetConnected()));
         QCOMPARE(m_fakes.reachability->asked, 2);
     }
 

@@ -49,7 +49,7 @@ private Q_SLOTS:
 
         // Sign in with the shop's demo shopper through the app's own request.
         m_fakes.preferences->values.insert(QStringLiteral("token_device"), QStringLiteral("value"));
-        const Result signedIn = QCoro::waitFor(authServiceApi::checkPass(QStringLiteral("09120000000"), QStringLiteral("demo1234")));
+        const Result signedIn = QCoro::waitFor(AuthService::checkPass(QStringLiteral("09120000000"), QStringLiteral("demo1234")));
         QVERIFY(signedIn && signedIn->ok());
         const QString token = json::text(signedIn->data(), "user_code");
         QVERIFY(!token.isEmpty());

@@ -13,7 +13,7 @@ static GalleryScenes shell{
      .act = [](QQuickWindow &) { errorSnackInternet(); }},
     {.name = QStringLiteral("snack-success"),
      .screen = QStringLiteral("SplashScreen"),
-     .act = [](QQuickWindow &) { sucSnack(word(QStringLiteral("continue"))); }},
+     .act = [](QQuickWindow &) { successSnack(word(QStringLiteral("continue"))); }},
     {.name = QStringLiteral("shell-share-sheet"),
      .screen = QStringLiteral("SplashScreen"),
      .act = [](QQuickWindow &) { Q_EMIT PlatformBridge::instance()->shareRequested(QStringLiteral("https://shop.example/p/42")); }},

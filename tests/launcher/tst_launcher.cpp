@@ -203,7 +203,7 @@ private Q_SLOTS:
         RecordingPeer shop;
         QVERIFY(shop.listen());
         TestClient client(shop);
-        const bool up = QCoro::waitFor(isInternetConnetcted());
+        const bool up = QCoro::waitFor(isInternetConnected());
         QVERIFY(client.roundTrip());
         QCOMPARE(shop.connectionsAccepted(), 1);
         QVERIFY(shop.requests().isEmpty());

@@ -65,7 +65,7 @@ private Q_SLOTS:
 
     void setsNoHeadersOfItsOwn()
     {
-        QVERIFY(QCoro::waitFor(homeService::getCategories()));
+        QVERIFY(QCoro::waitFor(HomeService::getCategories()));
         const auto request = m_peer->last();
         QCOMPARE(request.header("Content-Type"), QByteArray("application/x-www-form-urlencoded; charset=utf-8"));
         // Only what the HTTP stack itself sends; no credentials in headers, no cookies.
@@ -83,7 +83,7 @@ private Q_SLOTS:
         m_peer->setDefault(RecordingPeer::Reply::json(QByteArrayLiteral(R"({"data":1})")).after(600));
         QElapsedTimer clock;
         clock.start();
-        const Result limited = QCoro::waitFor(homeService::getCategories());
+        const Result limited = QCoro::waitFor(HomeService::getCategories());
         QVERIFY(!limited);
         QCOMPARE(limited.error().kind, TransportError::Timeout);
         QCOMPARE(limited.error().limit, 150ms);
@@ -126,7 +126,7 @@ private Q_SLOTS:
         }
         QElapsedTimer clock;
         clock.start();
-        const Result r = QCoro::waitFor(homeService::getCategories());
+        const Result r = QCoro::waitFor(HomeService::getCategories());
         QVERIFY(!r);
         QCOMPARE(int(r.error().kind), kind);
         QVERIFY2(clock.elapsed() < 5000, "a dead connection must fail at once, not at the time limit");
@@ -160,7 +160,7 @@ private Q_SLOTS:
         // Brackets and an escaped quote inside a string do not count.
         const QByteArray note = "\"note\":\"" + QByteArray(70, '[') + "\\\"[\"";
         m_peer->setDefault(RecordingPeer::Reply::json("{\"data\":" + QByteArray(63, '[') + QByteArray(63, ']') + "," + note + "}"));
-        const Result r = QCoro::waitFor(homeService::getCategories());
+        const Result r = QCoro::waitFor(HomeService::getCategories());
         QVERIFY(r);
     }
 
@@ -179,7 +179,7 @@ private Q_SLOTS:
         m_fakes.reachability->reachable = false;
         HttpClient client(std::make_unique<QNetworkAccessManager>(), base);
         client.install();
-        QTEST(QCoro::waitFor(isInternetConnetcted()), "sent");
+        QTEST(QCoro::waitFor(isInternetConnected()), "sent");
         m_client->install();
     }
 
@@ -190,7 +190,7 @@ private Q_SLOTS:
         m_peer->setDefault(RecordingPeer::Reply::never());
         QElapsedTimer clock;
         clock.start();
-        const Result r = QCoro::waitFor(homeService::getPageInfo(3));
+        const Result r = QCoro::waitFor(HomeService::getPageInfo(3));
         QVERIFY(!r);
         QCOMPARE(r.error().kind, TransportError::Timeout);
         QCOMPARE(r.error().limit, 200ms);
@@ -200,7 +200,7 @@ private Q_SLOTS:
     void answerTooLargeIsCut()
     {
         m_peer->setDefault(RecordingPeer::Reply::text(QByteArray(HttpClient::kMaxAnswerBytes + 4096, ' ')));
-        const Result r = QCoro::waitFor(homeService::getPageInfo(3));
+        const Result r = QCoro::waitFor(HomeService::getPageInfo(3));
         QVERIFY(!r);
         QCOMPARE(r.error().kind, TransportError::BadBody);
     }
@@ -209,7 +209,7 @@ private Q_SLOTS:
         QFETCH(QByteArray, body);
         QFETCH(bool, auth);
         m_peer->setDefault(RecordingPeer::Reply::json(body));
-        const Result r = QCoro::waitFor(auth ? authServiceApi::checkUSer(QStringLiteral("0912")) : homeService::getCategories());
+        const Result r = QCoro::waitFor(auth ? AuthService::checkUser(QStringLiteral("0912")) : HomeService::getCategories());
         QVERIFY(!r);
         QCOMPARE(r.error().kind, TransportError::BadBody);
     }
@@ -219,7 +219,7 @@ private Q_SLOTS:
         auto reply = RecordingPeer::Reply::json(QByteArray("{\"data\":\"caf\xe9\"}"));
         reply.contentType = "application/json; charset=ISO-8859-1";
         m_peer->setDefault(reply);
-        const Result r = QCoro::waitFor(homeService::getCategories());
+        const Result r = QCoro::waitFor(HomeService::getCategories());
         QVERIFY(r);
         QCOMPARE(json::text(r->data()), QStringLiteral("café"));
     }
@@ -230,7 +230,7 @@ private Q_SLOTS:
         reply.headers.append({"Location", (m_peer->apiBase() + QStringLiteral("/elsewhere")).toUtf8()});
         m_peer->setDefault(reply);
         Locator::get<HomeController>()->setWords(Json{{"site_error", "SE"}});
-        const Result r = QCoro::waitFor(homeService::getCategories());
+        const Result r = QCoro::waitFor(HomeService::getCategories());
         QVERIFY(r);
         QCOMPARE(r->message(), QStringLiteral("SE"));
         QVERIFY(m_client->roundTrip());
@@ -247,7 +247,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, base);
         m_client = std::make_unique<TestClient>(base);
-        const Result r = QCoro::waitFor(homeService::getCategories());
+        const Result r = QCoro::waitFor(HomeService::getCategories());
         QVERIFY(!r);
         QCOMPARE(r.error().kind, TransportError::Insecure);
     }
@@ -261,7 +261,7 @@ private Q_SLOTS:
         bool finished = false;
         bool sawScreen = true;
         auto load = [](QPointer<QObject> guard, bool &finished, bool &sawScreen) -> QCoro::Task<> {
-            const Result r = co_await homeService::getCategories();
+            const Result r = co_await HomeService::getCategories();
             finished = true;
             sawScreen = !guard.isNull();
             if (!guard) {
@@ -280,7 +280,7 @@ private Q_SLOTS:
     {
         (*m_client)->setTimeouts({50ms, 50ms});
         m_peer->setDefault(RecordingPeer::Reply::never());
-        QVERIFY(!QCoro::waitFor(homeService::getCategories()));
+        QVERIFY(!QCoro::waitFor(HomeService::getCategories()));
         QVERIFY(QTest::qWaitFor([&] { return m_peer->openConnections() == 0; }, 3000));
     }
 
@@ -289,8 +289,8 @@ private Q_SLOTS:
     void requestsShareOneConnection()
     {
         m_peer->route(QStringLiteral("/product"), RecordingPeer::Reply::json(QByteArrayLiteral("{}"), 500));
-        QVERIFY(QCoro::waitFor(homeService::getCategories()));
-        QVERIFY(QCoro::waitFor(homeService::getPageInfo(3)));
+        QVERIFY(QCoro::waitFor(HomeService::getCategories()));
+        QVERIFY(QCoro::waitFor(HomeService::getPageInfo(3)));
         QTemporaryDir dir;
         QFile picture(dir.filePath(QStringLiteral("me.png")));
         QVERIFY(picture.open(QIODevice::WriteOnly));
@@ -298,7 +298,7 @@ private Q_SLOTS:
         picture.close();
         QVERIFY(QCoro::waitFor((*m_client)->postMultipart(QStringLiteral("/auth/profile"), {}, {QStringLiteral("updoc"), picture.fileName()})).status == 200);
         QCOMPARE(QCoro::waitFor((*m_client)->post(QStringLiteral("/product"), {})).status, 500);
-        QVERIFY(QCoro::waitFor(homeService::getCategories()));
+        QVERIFY(QCoro::waitFor(HomeService::getCategories()));
         QCOMPARE(m_peer->requests().size(), 5);
         QCOMPARE(m_peer->connectionsAccepted(), 1);
     }
@@ -307,9 +307,9 @@ private Q_SLOTS:
     // another and is sent once.
     void serverClosedTheIdleConnection()
     {
-        QVERIFY(QCoro::waitFor(homeService::getCategories()));
+        QVERIFY(QCoro::waitFor(HomeService::getCategories()));
         m_peer->dropConnections();
-        const Result r = QCoro::waitFor(homeService::getCategories());
+        const Result r = QCoro::waitFor(HomeService::getCategories());
         QVERIFY(r);
         QVERIFY(r->ok());
         QCOMPARE(m_peer->requests().size(), 2);

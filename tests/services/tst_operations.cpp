@@ -11,10 +11,10 @@
 #include "recording_peer.h"
 #include "services/auth_service.h"
 #include "services/basic_service.h"
-#include "services/cart_services.h"
+#include "services/cart_service.h"
 #include "services/home_service.h"
 #include "services/myaccount_service.h"
-#include "services/procut_service.h"
+#include "services/product_service.h"
 #include "services/splash_service.h"
 #include "services/http_client.h"
 #include "services/wallet_service.h"
@@ -76,49 +76,49 @@ QList<std::pair<QString, Op>> operations()
     const QString keyUser = s("key=$KEY&user_code=$USER&token_device=$DEV");
     return {
         {s("splash"),
-         {[=] { return splashService::getInitDataApp(caller, s("value"), {}, {}, {}); }, s("/splash"),
+         {[=] { return SplashService::getInitDataApp(caller, s("value"), {}, {}, {}); }, s("/splash"),
           s("key=$KEY&token=caller-tok&token_device=value&android_version=&model=&app_ver="), B, fFixed, false}},
         {s("categories"),
-         {[] { return homeService::getCategories(); }, s("/categories"), s("key=$KEY&token_device=$DEV&user_code=$USER"),
+         {[] { return HomeService::getCategories(); }, s("/categories"), s("key=$KEY&token_device=$DEV&user_code=$USER"),
           B, fSE, false}},
         {s("sub categories"),
-         {[=] { return homeService::getSubCategories(s("7"), s("price_desc"), caller, 3); }, s("/sub_categories"),
+         {[=] { return HomeService::getSubCategories(s("7"), s("price_desc"), caller, 3); }, s("/sub_categories"),
           s("key=$KEY&cat_id=7&sort=price_desc&user_code=caller-tok&token_device=$DEV&pageKey=3"), B, fSE, false}},
         {s("page info"),
-         {[] { return homeService::getPageInfo(12); }, s("/page_info"), s("user_code=$USER&id=12&key=$KEY&token_device=$DEV"),
+         {[] { return HomeService::getPageInfo(12); }, s("/page_info"), s("user_code=$USER&id=12&key=$KEY&token_device=$DEV"),
           B, fSE, false}},
         {s("search"),
-         {[=] { return BasicServiceApi::search(s("کفش ورزشی")); }, s("/search"),
+         {[=] { return BasicService::search(s("کفش ورزشی")); }, s("/search"),
           s("keyApi=$KEY&val=کفش ورزشی&token_device=$DEV&user_token=$USER"), O, fSE, false}},
         {s("blog"),
-         {[] { return BasicServiceApi::getPostCatsInfo(); }, s("/blog"), s("token_device=$DEV&keyApi=$KEY&user_token=$USER"),
+         {[] { return BasicService::getPostCatsInfo(); }, s("/blog"), s("token_device=$DEV&keyApi=$KEY&user_token=$USER"),
           O, fSE, false}},
         {s("cat posts"),
-         {[=] { return BasicServiceApi::getPostInCat(s("4")); }, s("/cat_posts"),
+         {[=] { return BasicService::getPostInCat(s("4")); }, s("/cat_posts"),
           s("token_device=$DEV&id=4&keyApi=$KEY&user_token=$USER"), O, fSE, false}},
         {s("post"),
-         {[=] { return BasicServiceApi::getPostInfo(s("9")); }, s("/post"),
+         {[=] { return BasicService::getPostInfo(s("9")); }, s("/post"),
           s("id=9&token_device=$DEV&keyApi=$KEY&user_token=$USER"), O, fSE, false}},
         {s("post comments"),
-         {[=] { return BasicServiceApi::PostListComment(s("9")); }, s("/listComments"),
+         {[=] { return BasicService::postComments(s("9")); }, s("/listComments"),
           s("post_id=9&keyApi=$KEY&token_device=$DEV&user_token=$USER"), O, fSE, false}},
         {s("product"),
-         {[=] { return procutServiceApi::getInfo(15, caller); }, s("/product"),
+         {[=] { return ProductService::getInfo(15, caller); }, s("/product"),
           s("id=15&user_code=caller-tok&token_device=$DEV&key=$KEY"), B, fSE, false}},
         {s("favorite"),
-         {[=] { return procutServiceApi::toggleFavorites(caller, 15); }, s("/favorite"),
+         {[=] { return ProductService::toggleFavorites(caller, 15); }, s("/favorite"),
           s("product_id=15&key=$KEY&user_code=caller-tok"), B, fAEC, false}},
         {s("comment list"),
-         {[] { return procutServiceApi::listComment(15); }, s("/comment/list"),
+         {[] { return ProductService::listComment(15); }, s("/comment/list"),
           s("token_device=$DEV&user_code=$USER&product_id=15&key=$KEY"), B, fSE, false}},
         {s("comment save"),
-         {[=] { return procutServiceApi::saveComment(caller, 15, 4, s("عالی بود")); }, s("/comment/save"),
+         {[=] { return ProductService::saveComment(caller, 15, 4, s("عالی بود")); }, s("/comment/save"),
           s("product_id=15&token_device=$DEV&keyApi=$KEY&user_token=caller-tok&rate=4&content=عالی بود"), M, fAEC, false}},
         {s("get cart"),
-         {[=] { return CartSrvices::getCartData(caller); }, s("/get_cart"), s("key=$KEY&user_code=caller-tok&token_device=$DEV"),
+         {[=] { return CartService::getCartData(caller); }, s("/get_cart"), s("key=$KEY&user_code=caller-tok&token_device=$DEV"),
           B, fAEC, false}},
         {s("cart update"),
-         {[=] { return CartSrvices::update(caller, 21, 2, Json::parse(R"([{"name":"رنگ","value":"آبی"}])")); },
+         {[=] { return CartService::update(caller, 21, 2, Json::parse(R"([{"name":"رنگ","value":"آبی"}])")); },
           s("/cart/update"),
           s(R"(token_device=$DEV&product_id=21&key=$KEY&user_code=caller-tok&quantity=2&selectedAttr=[{"name":"رنگ","value":"آبی"}])"),
           B, fAEC, false}},
@@ -168,33 +168,33 @@ QList<std::pair<QString, Op>> operations()
          {[=] { return ctl<TicketController>()->replyTicket(s("پاسخ من"), 31); }, s("/ticket/reply"),
           s("keyApi=$KEY&user_token=$USER&user_answer=پاسخ من&tik_id=31"), B, fSE, false}},
         {s("check user"),
-         {[] { return authServiceApi::checkUSer(U); }, s("/auth/checkUser"), s("username=09120000000&key=$KEY"),
+         {[] { return AuthService::checkUser(U); }, s("/auth/checkUser"), s("username=09120000000&key=$KEY"),
           s(R"({"status":true,"data":{"n":1},"method":"sms"})"), fEI, false}},
         {s("check pass"),
-         {[=] { return authServiceApi::checkPass(U, s("pw 1")); }, s("/auth/check_pass"),
+         {[=] { return AuthService::checkPass(U, s("pw 1")); }, s("/auth/check_pass"),
           s("username=09120000000&token_device=$DEV&password=pw 1&key=$KEY"), B, fEI, false}},
         {s("register"),
-         {[=] { return authServiceApi::registerUser(U, s("سارا"), s("pw"), s("REF1")); }, s("/auth/reg"),
+         {[=] { return AuthService::registerUser(U, s("سارا"), s("pw"), s("REF1")); }, s("/auth/reg"),
           s("username=09120000000&password=pw&display=سارا&token_device=$DEV&referral_code=REF1&key=$KEY"), B, fEI, false}},
         {s("register sms"),
-         {[=] { return authServiceApi::registerUserSMS(U, s("12345"), s("سارا"), s("pw"), s("REF1")); }, s("/auth/reg_sms"),
+         {[=] { return AuthService::registerUserSMS(U, s("12345"), s("سارا"), s("pw"), s("REF1")); }, s("/auth/reg_sms"),
           s("username=09120000000&password=pw&display=سارا&token_device=$DEV&code=12345&referral_code=REF1&key=$KEY"), B, fEI,
           false}},
         {s("one-time code"),
-         {[=] { return authServiceApi::loginUser(s("12345"), U, s("null"), s("null")); }, s("/auth/aut_onetime_code"),
+         {[=] { return AuthService::loginUser(s("12345"), U, s("null"), s("null")); }, s("/auth/aut_onetime_code"),
           s("username=09120000000&code=12345&key=$KEY&token_device=$DEV&displayName=null&referral_code=null"), B, fEI, false}},
         {s("resend code"),
-         {[] { return authServiceApi::resendCode(U); }, s("/auth/resendCode"), s("username=09120000000&key=$KEY"), B, fEI,
+         {[] { return AuthService::resendCode(U); }, s("/auth/resendCode"), s("username=09120000000&key=$KEY"), B, fEI,
           false}},
         {s("recovery code"),
-         {[] { return authServiceApi::recoveryCode(U); }, s("/auth/recovery_code"), s("username=09120000000&key=$KEY"), B,
+         {[] { return AuthService::recoveryCode(U); }, s("/auth/recovery_code"), s("username=09120000000&key=$KEY"), B,
           fEI, false}},
         {s("reset pass"),
-         {[=] { return authServiceApi::resetPass(U, s("12345"), s("new pw")); }, s("/auth/resetPass"),
+         {[=] { return AuthService::resetPass(U, s("12345"), s("new pw")); }, s("/auth/resetPass"),
           s("username=09120000000&code=12345&password=new pw&key=$KEY"), B, fEI, false}},
         {s("save profile"),
          {[=] {
-              return authServiceApi::saveProfile(s("احمدی"), s("سارا"), s("s@x.ir"), s("pw"), s("pw2"), U, s("سارا ا"), caller,
+              return AuthService::saveProfile(s("احمدی"), s("سارا"), s("s@x.ir"), s("pw"), s("pw2"), U, s("سارا ا"), caller,
                                                  {});
           },
           s("/auth/saveProfile"),
@@ -203,7 +203,7 @@ QList<std::pair<QString, Op>> operations()
           B, fEI, true}},
         {s("save profile with picture"),
          {[=] {
-              return authServiceApi::saveProfile(s("احمدی"), s("سارا"), s("s@x.ir"), s("pw"), s("pw2"), U, s("سارا ا"), caller,
+              return AuthService::saveProfile(s("احمدی"), s("سارا"), s("s@x.ir"), s("pw"), s("pw2"), U, s("سارا ا"), caller,
                                                  g_picture);
           },
           s("/auth/saveProfile"),
@@ -217,13 +217,13 @@ QList<std::pair<QString, Op>> operations()
         {s("favorites"),
          {[] { return ctl<MyAccountController>()->getFavorites(); }, s("/myaccount/favorites"), keyUser, B, fSE, false}},
         {s("notifications"),
-         {[] { return MyaccountService::Notifications(); }, s("/notifications"), s("keyApi=$KEY&token_device=$DEV&user_code=$USER"),
+         {[] { return MyAccountService::notifications(); }, s("/notifications"), s("keyApi=$KEY&token_device=$DEV&user_code=$USER"),
           O, fSE, false}},
         {s("wallet get"),
-         {[=] { return walletService::getInitData(caller); }, s("/wallet/get"), s("keyApi=$KEY&user_code=caller-tok&token_device=$DEV"),
+         {[=] { return WalletService::getInitData(caller); }, s("/wallet/get"), s("keyApi=$KEY&user_code=caller-tok&token_device=$DEV"),
           O, fFixed, false}},
         {s("wallet add"),
-         {[=] { return walletService::addWallet(caller, s("50,000")); }, s("/wallet/add"),
+         {[=] { return WalletService::addWallet(caller, s("50,000")); }, s("/wallet/add"),
           s("keyApi=$KEY&user_code=caller-tok&credit_velora_wallet=50,000&token_device=$DEV"), O, fFixed, false}},
     };
 }
@@ -463,14 +463,14 @@ private Q_SLOTS:
         auto *home = Locator::get<HomeController>();
         home->setWords(Json::object());
         m_peer->setDefault(RecordingPeer::Reply::json(QByteArrayLiteral("{}"), 500).after(100));
-        auto task = homeService::getCategories();
+        auto task = HomeService::getCategories();
         QVERIFY(m_peer->waitForRequests(1));
         home->setWords(Json{{"site_error", "خطای سایت"}});
         Result r = QCoro::waitFor(std::move(task));
         QCOMPARE(r->message(), QStringLiteral("خطای سایت"));
 
         home->setWords(Json{{"error_text", "x"}});
-        r = QCoro::waitFor(homeService::getCategories());
+        r = QCoro::waitFor(HomeService::getCategories());
         QVERIFY(r);
         QCOMPARE(r->json().dump(), std::string(R"({"status":false,"message":""})"));
     }
@@ -489,7 +489,7 @@ private Q_SLOTS:
     void idsAsNumberOrText()
     {
         QFETCH(IdText, id);
-        QVERIFY(QCoro::waitFor(procutServiceApi::getInfo(id, QStringLiteral("is_null"))));
+        QVERIFY(QCoro::waitFor(ProductService::getInfo(id, QStringLiteral("is_null"))));
         QCOMPARE(m_peer->last().field(QStringLiteral("id")), QStringLiteral("15"));
     }
 
@@ -512,7 +512,7 @@ private Q_SLOTS:
         QFETCH(std::optional<Json>, selection);
         QFETCH(QString, sentQuantity);
         QFETCH(QString, sentSelection);
-        QVERIFY(QCoro::waitFor(CartSrvices::update(QStringLiteral("is_null"), 21, quantity, selection)));
+        QVERIFY(QCoro::waitFor(CartService::update(QStringLiteral("is_null"), 21, quantity, selection)));
         QCOMPARE(m_peer->last().field(QStringLiteral("quantity")), sentQuantity);
         QCOMPARE(m_peer->last().field(QStringLiteral("selectedAttr")), sentSelection);
         QVERIFY(m_peer->last().hasField(QStringLiteral("selectedAttr")));
@@ -551,7 +551,7 @@ private Q_SLOTS:
 
     void missingPictureSendsNothing()
     {
-        const Result r = QCoro::waitFor(authServiceApi::saveProfile({}, {}, {}, {}, {}, {}, {}, QStringLiteral("is_null"),
+        const Result r = QCoro::waitFor(AuthService::saveProfile({}, {}, {}, {}, {}, {}, {}, QStringLiteral("is_null"),
                                                                     m_dir.filePath(QStringLiteral("gone.png"))));
         QVERIFY(!r);
         QCOMPARE(r.error().kind, TransportError::LocalFile);

@@ -45,7 +45,7 @@ bool AppSession::loadApp()
 
 bool AppSession::signIn(Fakes &fakes)
 {
-    const Result r = QCoro::waitFor(authServiceApi::checkPass(QStringLiteral("09120000000"), QStringLiteral("demo1234")));
+    const Result r = QCoro::waitFor(AuthService::checkPass(QStringLiteral("09120000000"), QStringLiteral("demo1234")));
     if (!r || !r->ok()) {
         return false;
     }

@@ -105,7 +105,7 @@ void CodeEntry::resend(const QString &username)
 
 QCoro::Task<> CodeEntry::resendCode(QString username)
 {
-    const auto call = [username] { return authServiceApi::resendCode(username); };
+    const auto call = [username] { return AuthService::resendCode(username); };
     const auto answer = co_await ask(this, call);
     if (!answer) {
         co_return;

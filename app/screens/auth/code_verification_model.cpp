@@ -72,7 +72,7 @@ void CodeVerificationModel::verify(const QString &displayName, const QString &re
 
 QCoro::Task<> CodeVerificationModel::loginUser(QString displayName, QString referral)
 {
-    const auto call = [this, displayName, referral] { return authServiceApi::loginUser(m_entry.code(), username(), displayName, referral); };
+    const auto call = [this, displayName, referral] { return AuthService::loginUser(m_entry.code(), username(), displayName, referral); };
     const auto answer = co_await ask(this, call);
     if (!answer) {
         co_return;

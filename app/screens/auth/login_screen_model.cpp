@@ -124,7 +124,7 @@ void LoginScreenModel::submit(const QString &identifier)
 
 QCoro::Task<> LoginScreenModel::checkUser(QString identifier)
 {
-    const auto call = [identifier] { return authServiceApi::checkUSer(identifier); };
+    const auto call = [identifier] { return AuthService::checkUser(identifier); };
     const auto answer = co_await ask(this, call);
     if (!answer) {
         co_return;

@@ -45,7 +45,7 @@ void PasswordRecoveryModel::failed()
 
 QCoro::Task<> PasswordRecoveryModel::recoveryCode(QString identifier)
 {
-    const auto call = [identifier] { return authServiceApi::recoveryCode(identifier); };
+    const auto call = [identifier] { return AuthService::recoveryCode(identifier); };
     const auto answer = co_await ask(this, call);
     if (!answer) {
         co_return;

@@ -41,7 +41,7 @@ void PasswordScreenModel::submit(const QString &password)
 
 QCoro::Task<> PasswordScreenModel::checkPass(QString password)
 {
-    const auto call = [this, password] { return authServiceApi::checkPass(username(), password); };
+    const auto call = [this, password] { return AuthService::checkPass(username(), password); };
     const auto answer = co_await ask(this, call);
     if (!answer) {
         co_return;

@@ -35,7 +35,7 @@ void RegisterScreenModel::submit(const QString &displayName, const QString &pass
 
 QCoro::Task<> RegisterScreenModel::registerUser(QString displayName, QString password, QString referral)
 {
-    const auto call = [this, displayName, password, referral] { return authServiceApi::registerUser(username(), displayName, password, referral); };
+    const auto call = [this, displayName, password, referral] { return AuthService::registerUser(username(), displayName, password, referral); };
     const auto answer = co_await ask(this, call);
     if (!answer) {
         co_return;

@@ -52,7 +52,7 @@ void RegisterScreenSMSModel::failed()
 QCoro::Task<> RegisterScreenSMSModel::registerUser(QString displayName, QString password, QString referral)
 {
     const auto call = [this, displayName, password, referral] {
-        return authServiceApi::registerUserSMS(username(), m_entry.code(), displayName, password, referral);
+        return AuthService::registerUserSMS(username(), m_entry.code(), displayName, password, referral);
     };
     const auto answer = co_await ask(this, call);
     if (!answer) {

@@ -49,7 +49,7 @@ void SetPasswordModel::failed()
 
 QCoro::Task<> SetPasswordModel::resetPass(QString password)
 {
-    const auto call = [this, password] { return authServiceApi::resetPass(username(), m_entry.code(), password); };
+    const auto call = [this, password] { return AuthService::resetPass(username(), m_entry.code(), password); };
     const auto answer = co_await ask(this, call);
     if (!answer) {
         co_return;

@@ -43,7 +43,7 @@ void BlogScreenModel::openCategory(const QVariant &id)
 
 QCoro::Task<bool> BlogScreenModel::fetch()
 {
-    const auto call = [] { return BasicServiceApi::getPostCatsInfo(); };
+    const auto call = [] { return BasicService::getPostCatsInfo(); };
     const auto r = co_await ask(this, call);
     if (!r || showFailure(*r)) {
         co_return false;

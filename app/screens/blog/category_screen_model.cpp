@@ -57,7 +57,7 @@ void CategoryScreenModel::openChild(const QVariant &id)
 
 QCoro::Task<bool> CategoryScreenModel::fetch()
 {
-    const auto call = [this] { return BasicServiceApi::getPostInCat(m_catId); };
+    const auto call = [this] { return BasicService::getPostInCat(m_catId); };
     const auto r = co_await ask(this, call);
     if (!r || showFailure(*r)) {
         co_return false;

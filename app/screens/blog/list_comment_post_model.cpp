@@ -8,7 +8,7 @@
 #include "models/server_lists.h"
 #include "screens/common/ask.h"
 #include "services/basic_service.h"
-#include "services/procut_service.h"
+#include "services/product_service.h"
 #include "screens/common/show_failure.h"
 
 #include <QPointer>
@@ -108,7 +108,7 @@ void ListCommentPostModel::setFieldError(const QString &text)
 
 QCoro::Task<bool> ListCommentPostModel::fetch()
 {
-    const auto call = [this] { return BasicServiceApi::PostListComment(m_postId); };
+    const auto call = [this] { return BasicService::postComments(m_postId); };
     const auto r = co_await ask(this, call);
     if (!r || showFailure(*r)) {
         co_return false;
@@ -123,14 +123,14 @@ QCoro::Task<> ListCommentPostModel::saveComment()
 {
     // Post comments share the review endpoint: the post id in the product-id field, no rating.
     const auto call = [this] {
-        return procutServiceApi::saveComment(api::userCode(), m_postId, QStringLiteral("false"), m_comment);
+        return ProductService::saveComment(api::userCode(), m_postId, QStringLiteral("false"), m_comment);
     };
     const auto r = co_await ask(this, call);
     if (!r) {
         co_return;
     }
     if (!showFailure(*r)) {
-        sucSnack((*r)->message());
+        successSnack((*r)->message());
         setComment({});
     }
     setSending(false);

@@ -79,7 +79,7 @@ void PostScreenModel::openPost(const QVariant &id)
 
 QCoro::Task<bool> PostScreenModel::fetch()
 {
-    const auto call = [this] { return BasicServiceApi::getPostInfo(m_postId); };
+    const auto call = [this] { return BasicService::getPostInfo(m_postId); };
     const auto answer = co_await ask(this, call);
     if (!answer || showFailure(*answer)) {
         co_return false;

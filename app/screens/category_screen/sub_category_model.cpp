@@ -121,7 +121,7 @@ QCoro::Task<> SubCategoryModel::fetch(int page, quint64 generation)
 {
     m_fetching = true;
     QPointer self(this);
-    const auto call = [this, page] { return homeService::getSubCategories(m_catId, m_sort, api::userCode(), page); };
+    const auto call = [this, page] { return HomeService::getSubCategories(m_catId, m_sort, api::userCode(), page); };
     const auto r = co_await ask(this, call);
     if (!r || !self || generation != m_generation) {
         co_return;

@@ -8,7 +8,7 @@
 #include "models/cart_stepper.h"
 #include "screens/checkout/checkout_links.h"
 #include "screens/common/ask.h"
-#include "services/cart_services.h"
+#include "services/cart_service.h"
 #include "screens/common/show_failure.h"
 
 #include <QPointer>
@@ -176,7 +176,7 @@ QCoro::Task<> CartScreenModel::send(int row, QString quantity, Change change)
         }
     };
 
-    const auto call = [id, quantity] { return CartSrvices::update(api::userCode(), id, quantity); };
+    const auto call = [id, quantity] { return CartService::update(api::userCode(), id, quantity); };
     const auto answer = co_await ask(this, call);
     if (!answer) {
         co_return;

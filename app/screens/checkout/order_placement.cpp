@@ -134,7 +134,7 @@ QCoro::Task<> OrderPlacement::send(QString gateway)
     setStage(Sending);
     setPayUrl({});
     Result r;
-    const bool online = co_await isInternetConnetcted();
+    const bool online = co_await isInternetConnected();
     if (online) {
         r = co_await Locator::get<CheckoutController>()->setOrder(gateway);
     } else {
@@ -201,7 +201,7 @@ QCoro::Task<> OrderPlacement::settle()
         setStage(Idle);
         Q_EMIT orderPlaced();
         showOrders();
-        sucSnack(say("سفارش شما ثبت شد.", "Your order was placed."));
+        successSnack(say("سفارش شما ثبت شد.", "Your order was placed."));
         co_return;
     }
     setStage(Unsure);
@@ -252,6 +252,6 @@ void OrderPlacement::copyPayLink()
 {
     if (!m_payUrl.isEmpty()) {
         PlatformServices::copyToClipboard(m_payUrl.toString());
-        sucSnack(say("پیوند پرداخت کپی شد.", "Payment link copied."));
+        successSnack(say("پیوند پرداخت کپی شد.", "Payment link copied."));
     }
 }

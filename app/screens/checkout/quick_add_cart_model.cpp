@@ -8,7 +8,7 @@
 #include "core/navigator.h"
 #include "models/cart_stepper.h"
 #include "screens/common/ask.h"
-#include "services/cart_services.h"
+#include "services/cart_service.h"
 #include "screens/common/show_failure.h"
 
 #include <QPointer>
@@ -82,7 +82,7 @@ QCoro::Task<> QuickAddCartModel::send()
         setBusy(false);
         co_return;
     }
-    const auto call = [id, count] { return CartSrvices::update(api::userCode(), id, count + 1); };
+    const auto call = [id, count] { return CartService::update(api::userCode(), id, count + 1); };
     const auto r = co_await ask(this, call);
     if (!r) {
         co_return;
@@ -92,5 +92,5 @@ QCoro::Task<> QuickAddCartModel::send()
         co_return;
     }
     cart->applyUpdate((*r)->data());
-    sucSnack(word(QStringLiteral("add_product")));
+    successSnack(word(QStringLiteral("add_product")));
 }

@@ -8,7 +8,7 @@
 #include "models/server_lists.h"
 #include "screens/common/ask.h"
 #include "screens/common/show_failure.h"
-#include "services/procut_service.h"
+#include "services/product_service.h"
 
 #include <QPointer>
 #include <array>
@@ -116,7 +116,7 @@ void ListCommentProductModel::submit()
 
 QCoro::Task<bool> ListCommentProductModel::fetch()
 {
-    const auto call = [this] { return procutServiceApi::listComment(m_productId); };
+    const auto call = [this] { return ProductService::listComment(m_productId); };
     const auto r = co_await ask(this, call);
     if (!r || showFailure(*r)) {
         co_return false;
@@ -129,7 +129,7 @@ QCoro::Task<bool> ListCommentProductModel::fetch()
 
 QCoro::Task<> ListCommentProductModel::send()
 {
-    const auto call = [this] { return procutServiceApi::saveComment(api::userCode(), m_productId, QString::number(m_rate),
+    const auto call = [this] { return ProductService::saveComment(api::userCode(), m_productId, QString::number(m_rate),
                                                             m_comment); };
     const auto answer = co_await ask(this, call);
     if (!answer) {
@@ -141,7 +141,7 @@ QCoro::Task<> ListCommentProductModel::send()
         Q_EMIT formChanged();
         co_return;
     }
-    sucSnack(r->message());
+    successSnack(r->message());
     m_rate = 0;
     m_comment.clear();
     m_titleRate.clear();

@@ -46,7 +46,7 @@ QCoro::Task<std::optional<Result>> ask(QObject *owner, const Send &send, Latest 
     const quint64 ticket = latest ? latest->next() : 0;
     bool online = true;
     if (test == NetworkTest::Before) {
-        online = co_await isInternetConnetcted();
+        online = co_await isInternetConnected();
     }
     if (!guard || (latest && !latest->isCurrent(ticket))) {
         co_return std::nullopt;

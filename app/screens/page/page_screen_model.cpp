@@ -32,7 +32,7 @@ QString PageScreenModel::pageCss()
 QCoro::Task<bool> PageScreenModel::fetch()
 {
     const int id = m_pageId;
-    const auto call = [id] { return homeService::getPageInfo(id); };
+    const auto call = [id] { return HomeService::getPageInfo(id); };
     const auto r = co_await ask(this, call);
     if (!r || showFailure(*r)) {
         co_return false;

@@ -3,7 +3,7 @@
 #include "core/helpers.h"
 #include "screens/common/ask.h"
 #include "screens/common/show_failure.h"
-#include "services/procut_service.h"
+#include "services/product_service.h"
 
 #include <QPointer>
 
@@ -27,7 +27,7 @@ QString ProductModel::page() const
 
 QCoro::Task<bool> ProductModel::fetch()
 {
-    const auto call = [this] { return procutServiceApi::getInfo(IdText(m_productId), api::userCode()); };
+    const auto call = [this] { return ProductService::getInfo(IdText(m_productId), api::userCode()); };
     const auto r = co_await ask(this, call);
     if (!r || showFailure(*r)) {
         co_return false;

@@ -15,8 +15,8 @@
 #include "screens/common/ask.h"
 #include "screens/common/show_failure.h"
 #include "screens/products/product_model.h"
-#include "services/cart_services.h"
-#include "services/procut_service.h"
+#include "services/cart_service.h"
+#include "services/product_service.h"
 
 #include <QPointer>
 #include <algorithm>
@@ -228,7 +228,7 @@ void ProductPageModel::applyCartAnswer(const Json &data)
 
 QCoro::Task<> ProductPageModel::sendFirst()
 {
-    const auto call = [this] { return CartSrvices::update(api::userCode(), cartItemId(), 1, cartAttributes()); };
+    const auto call = [this] { return CartService::update(api::userCode(), cartItemId(), 1, cartAttributes()); };
     const auto answer = co_await ask(this, call);
     if (!answer) {
         co_return;
@@ -240,13 +240,13 @@ QCoro::Task<> ProductPageModel::sendFirst()
     }
     m_stepper->firstAccepted();
     applyCartAnswer(r->data());
-    sucSnack(word(QStringLiteral("add_product")));
+    successSnack(word(QStringLiteral("add_product")));
 }
 
 QCoro::Task<> ProductPageModel::sendUpdate(int number)
 {
     m_stepper->requestSent();
-    const auto call = [this, number] { return CartSrvices::update(api::userCode(), cartItemId(), number, cartAttributes()); };
+    const auto call = [this, number] { return CartService::update(api::userCode(), cartItemId(), number, cartAttributes()); };
     const auto answer = co_await ask(this, call);
     if (!answer) {
         co_return;
@@ -263,7 +263,7 @@ QCoro::Task<> ProductPageModel::sendFavorite()
 {
     QPointer self(this);
     const bool flipped = m_isFavorite;
-    const Result r = co_await procutServiceApi::toggleFavorites(api::userCode(), productId());
+    const Result r = co_await ProductService::toggleFavorites(api::userCode(), productId());
     if (!self) {
         co_return;
     }

@@ -110,7 +110,7 @@ QCoro::Task<> EditProfileModel::send(QString firstName, QString lastName, QStrin
         }
         picture = check.path;
     }
-    const auto call = [=, this] { return authServiceApi::saveProfile(lastName, firstName, email, password, repeatedPassword, phone,
+    const auto call = [=, this] { return AuthService::saveProfile(lastName, firstName, email, password, repeatedPassword, phone,
                                                           displayName, api::userCode(), picture); };
     const auto answer = co_await ask(this, call);
     if (!answer) {
@@ -126,7 +126,7 @@ QCoro::Task<> EditProfileModel::send(QString firstName, QString lastName, QStrin
     if (user.is_object()) {
         Locator::get<AuthController>()->setUser(user);
     }
-    sucSnack(json::text(r->data(), "message"));
+    successSnack(json::text(r->data(), "message"));
 }
 
 QString EditProfileModel::sendingText() const

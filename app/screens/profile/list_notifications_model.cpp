@@ -23,7 +23,7 @@ QVariantList entries(const Json &data)
 
 QCoro::Task<bool> ListNotificationsModel::fetch()
 {
-    const auto call = [] { return MyaccountService::Notifications(); };
+    const auto call = [] { return MyAccountService::notifications(); };
     const auto r = co_await ask(this, call);
     // A failed pull keeps the list that is shown.
     if (!r || showFailure(*r)) {

@@ -54,7 +54,7 @@ void WalletScreenModel::setAmount(const QString &text)
 
 QCoro::Task<bool> WalletScreenModel::fetch()
 {
-    const auto call = [] { return walletService::getInitData(api::userCode()); };
+    const auto call = [] { return WalletService::getInitData(api::userCode()); };
     const auto r = co_await ask(this, call);
     if (!r || showFailure(*r)) {
         co_return false;
@@ -90,7 +90,7 @@ void WalletScreenModel::charge()
 QCoro::Task<> WalletScreenModel::sendCharge(QString amount)
 {
     setCharging(true);
-    const auto call = [amount] { return walletService::addWallet(api::userCode(), amount); };
+    const auto call = [amount] { return WalletService::addWallet(api::userCode(), amount); };
     const auto answer = co_await ask(this, call);
     if (!answer) {
         co_return;

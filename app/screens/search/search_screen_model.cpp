@@ -39,7 +39,7 @@ QCoro::Task<> SearchScreenModel::search(QString text, quint64 ticket)
     // What was found before stays until the new answer replaces it.
     m_searching = true;
     Q_EMIT stateChanged();
-    const auto call = [text] { return BasicServiceApi::search(text); };
+    const auto call = [text] { return BasicService::search(text); };
     const auto r = co_await ask(this, call);
     if (!r || !self || ticket != m_ticket) {
         co_return;

@@ -60,7 +60,7 @@ QCoro::Task<ShopStart::Outcome> ShopStart::fetch(QObject *owner)
     QPointer<QObject> asker(owner ? owner : this);
     setBusy(true);
     Outcome outcome;
-    const bool online = co_await isInternetConnetcted();
+    const bool online = co_await isInternetConnected();
     if (!self || !asker) {
         if (self) {
             setBusy(false);
@@ -74,7 +74,7 @@ QCoro::Task<ShopStart::Outcome> ShopStart::fetch(QObject *owner)
         const QString device = QString::fromLatin1(kDeviceToken);
         Platform::preferences().setValue(QStringLiteral("token_device"), device);
         const QString user = api::userCode();
-        const auto call = [user, device] { return splashService::getInitDataApp(user, device, {}, {}, {}); };
+        const auto call = [user, device] { return SplashService::getInitDataApp(user, device, {}, {}, {}); };
         result = co_await ask(asker.data(), call, &m_latest, NetworkTest::None);
         if (!self) {
             co_return outcome;

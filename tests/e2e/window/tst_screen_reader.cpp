@@ -402,7 +402,7 @@ private Q_SLOTS:
 
         // A snackbar reaches the tree as an alert while it shows.
         const QString message = QStringLiteral("Saved for later");
-        sucSnack(message);
+        successSnack(message);
         QTest::qWait(500);
         QString error;
         const QList<Node> withSnack = readTree(error);

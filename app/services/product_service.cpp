@@ -1,6 +1,6 @@
-#include "services/procut_service.h"
+#include "services/product_service.h"
 
-QCoro::Task<Result> procutServiceApi::getInfo(IdText id, QString userCode)
+QCoro::Task<Result> ProductService::getInfo(IdText id, QString userCode)
 {
     Form fields{{QStringLiteral("id"), id},
                 {QStringLiteral("user_code"), userCode},
@@ -10,7 +10,7 @@ QCoro::Task<Result> procutServiceApi::getInfo(IdText id, QString userCode)
                                  FailureText::word("site_error"));
 }
 
-QCoro::Task<Result> procutServiceApi::toggleFavorites(QString userCode, IdText productId)
+QCoro::Task<Result> ProductService::toggleFavorites(QString userCode, IdText productId)
 {
     Form fields{{QStringLiteral("product_id"), productId},
                 {QStringLiteral("key"), api::apiKey()},
@@ -19,7 +19,7 @@ QCoro::Task<Result> procutServiceApi::toggleFavorites(QString userCode, IdText p
                                  FailureText::word("alert_error_connect"));
 }
 
-QCoro::Task<Result> procutServiceApi::listComment(IdText productId)
+QCoro::Task<Result> ProductService::listComment(IdText productId)
 {
     Form fields{{QStringLiteral("token_device"), api::deviceToken()},
                 {QStringLiteral("user_code"), api::userCode()},
@@ -29,7 +29,7 @@ QCoro::Task<Result> procutServiceApi::listComment(IdText productId)
                                  FailureText::word("site_error"));
 }
 
-QCoro::Task<Result> procutServiceApi::saveComment(QString userToken, IdText productId, IdText rate, QString content)
+QCoro::Task<Result> ProductService::saveComment(QString userToken, IdText productId, IdText rate, QString content)
 {
     Form fields{{QStringLiteral("product_id"), productId},
                 {QStringLiteral("token_device"), api::deviceToken()},

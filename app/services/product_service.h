@@ -4,7 +4,7 @@
 
 // One product: its page data, the favourite mark, its reviews. saveComment also stores
 // comments on blog posts.
-class procutServiceApi
+class ProductService
 {
 public:
     // `userCode`: the stored user token or "is_null".

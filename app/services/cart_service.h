@@ -5,7 +5,7 @@
 #include <optional>
 
 // Reading and changing the server-side cart.
-class CartSrvices
+class CartService
 {
 public:
     // `userCode`: the stored user token or "is_null".

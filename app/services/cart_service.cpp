@@ -1,6 +1,6 @@
-#include "services/cart_services.h"
+#include "services/cart_service.h"
 
-QCoro::Task<Result> CartSrvices::getCartData(QString userCode)
+QCoro::Task<Result> CartService::getCartData(QString userCode)
 {
     Form fields{{QStringLiteral("key"), api::apiKey()},
                 {QStringLiteral("user_code"), userCode},
@@ -9,7 +9,7 @@ QCoro::Task<Result> CartSrvices::getCartData(QString userCode)
                                  FailureText::word("alert_error_connect"));
 }
 
-QCoro::Task<Result> CartSrvices::update(QString userCode, IdText productId, IdText quantity,
+QCoro::Task<Result> CartService::update(QString userCode, IdText productId, IdText quantity,
                                         std::optional<Json> selectedAttr)
 {
     const QString attr = selectedAttr ? api::jsonText(*selectedAttr) : QString();
