@@ -51,7 +51,7 @@ const struct
     {"ThankYou", Present},
     {"Orders", Present},
     // Account.
-    {"ProfileScreeen", Present},
+    {"ProfileScreen", Present},
     {"EditProfile", Present},
     {"OrderScreen", Present},
     {"WalletScreen", Present},

@@ -60,7 +60,7 @@ private Q_SLOTS:
         QVERIFY(Locator::get<AuthController>()->isLogin());
 
         // The account, as the account tab shows it.
-        Navigator::instance()->push(QStringLiteral("ProfileScreeen"));
+        Navigator::instance()->push(QStringLiteral("ProfileScreen"));
         QObject *profile = nullptr;
         QTRY_VERIFY_WITH_TIMEOUT((profile = named(*window, "profileModel")) && profile->property("state").toInt() == 2, 10000);
         QCOMPARE(profile->property("balance").toString(), QStringLiteral("500,000"));

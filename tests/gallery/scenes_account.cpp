@@ -150,20 +150,20 @@ Scene wallet(const char *name, std::function<void(QQuickWindow &)> act = {})
 
 static GalleryScenes account{
     {.name = QStringLiteral("account-failed"),
-     .screen = QStringLiteral("ProfileScreeen"),
+     .screen = QStringLiteral("ProfileScreen"),
      .prepare = [] { shop().serve({}); },
      .settleMs = 700},
     {.name = QStringLiteral("account-loaded"),
-     .screen = QStringLiteral("ProfileScreeen"),
+     .screen = QStringLiteral("ProfileScreen"),
      .prepare = [] { shop().serve({}, shop().summary()); },
      .settleMs = 900},
     {.name = QStringLiteral("account-loaded-menu"),
-     .screen = QStringLiteral("ProfileScreeen"),
+     .screen = QStringLiteral("ProfileScreen"),
      .prepare = [] { shop().serve({}, shop().summary()); },
      .act = [](QQuickWindow &w) { scrollToEnd(w, "profilePage"); },
      .settleMs = 900},
     {.name = QStringLiteral("account-no-wallet"),
-     .screen = QStringLiteral("ProfileScreeen"),
+     .screen = QStringLiteral("ProfileScreen"),
      .prepare =
          [] {
              Json s = without(shop().summary(), {"slides", "contactus"});
@@ -226,6 +226,6 @@ static GalleryScenes account{
      .settleMs = 500},
     // Last: its summary request stays open and would hold back any later account scene.
     {.name = QStringLiteral("account-loading"),
-     .screen = QStringLiteral("ProfileScreeen"),
+     .screen = QStringLiteral("ProfileScreen"),
      .prepare = [] { shop().serve({{"/myaccount", AccountShop::pending()}}); }},
 };

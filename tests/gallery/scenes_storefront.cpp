@@ -349,7 +349,7 @@ Screen {
                 width: parent.width
                 Repeater {
                     model: root.products.slice(0, 3)
-                    delegate: Product1 {
+                    delegate: ProductRow {
                         required property var modelData
                         width: sheet.width
                         product: modelData
@@ -362,7 +362,7 @@ Screen {
                 spacing: 12
                 Repeater {
                     model: root.products.slice(3, 7)
-                    delegate: Product_2 {
+                    delegate: ProductCard {
                         required property var modelData
                         width: (sheet.width - 36) / 2
                         product: modelData
@@ -389,12 +389,12 @@ Screen {
             spacing: 12
             Repeater {
                 model: root.posts.slice(0, 1)
-                delegate: PostCart {
+                delegate: PostCard {
                     required property var modelData
                     post: modelData
                 }
             }
-            PostCart {
+            PostCard {
                 width: 200
                 post: ({ id: "9", img: "", title: "—", desc: "short", time_study: "2", comments_number: "0" })
             }

@@ -12,19 +12,19 @@ TestCase {
 
     Component {
         id: tile
-        Product_2 { width: 150 }
+        ProductCard { width: 150 }
     }
     Component {
         id: row
-        Product1 { width: 400 }
+        ProductRow { width: 400 }
     }
     Component {
         id: list1
-        CustomListDesign1 { width: 400 }
+        ProductGridSection { width: 400 }
     }
     Component {
         id: slider
-        SliderScreen { width: 400 }
+        SliderSection { width: 400 }
     }
     Component {
         id: image

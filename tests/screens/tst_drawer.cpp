@@ -101,7 +101,7 @@ private Q_SLOTS:
         QTest::addColumn<bool>("drawer");
         QTest::newRow("guest") << false << false << "LoginScreen" << true;
         QTest::newRow("guest, shop closed to guests") << true << false << "LoginScreen" << false;
-        QTest::newRow("signed in") << true << true << "ProfileScreeen" << true;
+        QTest::newRow("signed in") << true << true << "ProfileScreen" << true;
     }
     void authScreen()
     {

@@ -18,7 +18,7 @@ bool AuthScreenModel::signedIn()
 
 QString AuthScreenModel::body() const
 {
-    return signedIn() ? QStringLiteral("ProfileScreeen") : QStringLiteral("LoginScreen");
+    return signedIn() ? QStringLiteral("ProfileScreen") : QStringLiteral("LoginScreen");
 }
 
 bool AuthScreenModel::drawerAttached()

@@ -8,7 +8,7 @@ Item {
 
     required property var product
 
-    Product_2 {
+    ProductCard {
         anchors.horizontalCenter: parent.horizontalCenter
         y: Theme.gap6
         width: root.width - Theme.gridCellInset

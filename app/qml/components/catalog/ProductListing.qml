@@ -47,7 +47,7 @@ ListView {
     }
     Component {
         id: listRow
-        Product1 {
+        ProductRow {
             id: card
             required property var products
             width: root.cellWidth

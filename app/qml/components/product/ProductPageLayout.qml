@@ -226,7 +226,7 @@ Item {
                 vm: root.vm
             }
 
-            CustomListDesign2 {
+            ProductStrip {
                 width: parent.width
                 visible: root.vm.hasRelated
                 list: root.vm.related

@@ -125,7 +125,7 @@ Screen {
                 }
             }
 
-            LastPostScreen {
+            LatestPostsSection {
                 width: parent.width
                 posts: vm.lastPosts
             }

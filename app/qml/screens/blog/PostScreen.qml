@@ -216,7 +216,7 @@ Screen {
                 rightMargin: Theme.gap12
                 clip: true
                 model: vm.morePosts
-                delegate: PostCart {
+                delegate: PostCard {
                     id: more
                     required property var modelData
                     width: Theme.postCardWidth

@@ -111,7 +111,7 @@ Screen {
                 sourceSize.width: 2 * Theme.emptyPicture
                 fillMode: Image.PreserveAspectFit
             }
-            CustomListDesign2 {
+            ProductStrip {
                 width: parent.width
                 visible: Object.keys(vm.suggestions).length > 0
                 list: vm.suggestions

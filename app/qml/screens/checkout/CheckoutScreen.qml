@@ -57,7 +57,7 @@ Screen {
                 width: parent.width
                 vm: vm
             }
-            GateWays {
+            Gateways {
                 width: parent.width
                 vm: vm
             }

@@ -16,14 +16,14 @@ Screen {
 
     // Each section kind: its view and the properties it takes from the section's data.
     readonly property var views: ({
-        slider: { file: "../../sections/SliderScreen.qml", properties: data => ({ slides: data, sliderHeight: vm.sliderHeight }) },
-        scroll_menu: { file: "../../sections/ScrollsMenuScreen.qml", properties: data => ({ items: data }) },
+        slider: { file: "../../sections/SliderSection.qml", properties: data => ({ slides: data, sliderHeight: vm.sliderHeight }) },
+        scroll_menu: { file: "../../sections/ScrollMenuSection.qml", properties: data => ({ items: data }) },
         cats: { file: "../../sections/Categories.qml", properties: data => ({ cats: data }) },
-        amazing_offers: { file: "../../sections/AmazingOfferScreen.qml", properties: data => ({ amazing: data }) },
-        custom_list_1: { file: "../../sections/CustomListDesign1.qml", properties: data => ({ list: data }) },
-        custom_list_2: { file: "../../sections/CustomListDesign2.qml", properties: data => ({ list: data }) },
-        banner: { file: "../../sections/BannerScreen.qml", properties: data => ({ banners: data }) },
-        last_posts: { file: "../../sections/LastPostScreen.qml", properties: data => ({ posts: data }) }
+        amazing_offers: { file: "../../sections/AmazingOffersSection.qml", properties: data => ({ amazing: data }) },
+        custom_list_1: { file: "../../sections/ProductGridSection.qml", properties: data => ({ list: data }) },
+        custom_list_2: { file: "../../sections/ProductStrip.qml", properties: data => ({ list: data }) },
+        banner: { file: "../../sections/BannerSection.qml", properties: data => ({ banners: data }) },
+        last_posts: { file: "../../sections/LatestPostsSection.qml", properties: data => ({ posts: data }) }
     })
 
     StoreAppBar {

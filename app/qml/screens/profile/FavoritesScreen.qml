@@ -45,7 +45,7 @@ Screen {
         visible: vm.state === ScreenLoad.Loaded && count > 0
         clip: true
         model: vm.products
-        delegate: Product1 {
+        delegate: ProductRow {
             width: list.width
         }
     }

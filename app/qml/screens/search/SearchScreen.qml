@@ -121,7 +121,7 @@ Screen {
         visible: !vm.searching && count > 0
         clip: true
         model: vm.results
-        delegate: Product1 {
+        delegate: ProductRow {
             width: results.width
         }
     }

@@ -43,7 +43,7 @@ Rectangle {
                 fillMode: Image.PreserveAspectFit
             }
 
-            Product_2 {
+            ProductCard {
                 id: card
                 width: parent.width
                 visible: entry.index > 0

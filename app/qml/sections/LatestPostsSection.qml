@@ -83,7 +83,7 @@ Item {
         boundsBehavior: Flickable.StopAtBounds
         model: root.posts
 
-        delegate: PostCart {
+        delegate: PostCard {
             id: card
             required property var modelData
             post: modelData

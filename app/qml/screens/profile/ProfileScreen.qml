@@ -433,7 +433,7 @@ Screen {
                 }
             }
 
-            CustomListDesign2 {
+            ProductStrip {
                 objectName: "offers"
                 visible: vm.offersShown
                 width: parent.width
