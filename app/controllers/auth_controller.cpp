@@ -41,17 +41,17 @@ void AuthController::setIsLogin(bool v)
     }
 }
 
-void AuthController::setReqAuthApp(bool v)
+void AuthController::setRequireAuthApp(bool v)
 {
-    if (assign(m_reqAuthApp, v)) {
-        Q_EMIT reqAuthAppChanged();
+    if (assign(m_requireAuthApp, v)) {
+        Q_EMIT requireAuthAppChanged();
     }
 }
 
-void AuthController::setDisRegister(bool v)
+void AuthController::setRegisterDisabled(bool v)
 {
-    if (assign(m_disRegister, v)) {
-        Q_EMIT disRegisterChanged();
+    if (assign(m_registerDisabled, v)) {
+        Q_EMIT registerDisabledChanged();
     }
 }
 

@@ -25,23 +25,23 @@ class AuthController : public QObject
 {
     Q_OBJECT
     Q_PROPERTY(bool isLogin READ isLogin WRITE setIsLogin NOTIFY isLoginChanged)
-    Q_PROPERTY(bool req_auth_app READ reqAuthApp WRITE setReqAuthApp NOTIFY reqAuthAppChanged)
-    Q_PROPERTY(bool dis_register READ disRegister WRITE setDisRegister NOTIFY disRegisterChanged)
+    Q_PROPERTY(bool requireAuthApp READ requireAuthApp WRITE setRequireAuthApp NOTIFY requireAuthAppChanged)
+    Q_PROPERTY(bool registerDisabled READ registerDisabled WRITE setRegisterDisabled NOTIFY registerDisabledChanged)
     Q_PROPERTY(QString passwordButtonText READ passwordButtonText NOTIFY passwordButtonTextChanged)
     Q_PROPERTY(QString loginButtonText READ loginButtonText NOTIFY loginButtonTextChanged)
     Q_PROPERTY(QString codeButtonText READ codeButtonText NOTIFY codeButtonTextChanged)
     Q_PROPERTY(QVariantMap user READ userVariant NOTIFY userChanged)
     Q_PROPERTY(bool showPassword READ showPassword WRITE setShowPassword NOTIFY showPasswordChanged)
-    Q_PROPERTY(bool is_sms_reg READ isSmsReg NOTIFY settingsChanged)
-    Q_PROPERTY(bool is_on_time READ isOnTime NOTIFY settingsChanged)
-    Q_PROPERTY(QString support_contact READ supportContact NOTIFY settingsChanged)
+    Q_PROPERTY(bool isSmsRegister READ isSmsRegister NOTIFY settingsChanged)
+    Q_PROPERTY(bool isOnTime READ isOnTime NOTIFY settingsChanged)
+    Q_PROPERTY(QString supportContact READ supportContact NOTIFY settingsChanged)
 
 public:
     explicit AuthController(QObject *parent = nullptr);
 
     [[nodiscard]] const AuthSettings &settings() const { return m_settings; }
     void setSettings(AuthSettings settings);
-    [[nodiscard]] bool isSmsReg() const { return m_settings.is_sms_reg; }
+    [[nodiscard]] bool isSmsRegister() const { return m_settings.is_sms_reg; }
     [[nodiscard]] bool isOnTime() const { return m_settings.is_on_time; }
     [[nodiscard]] bool addDisplaynameField() const { return m_settings.add_displayname_field; }
     [[nodiscard]] bool isDisplaynameRequired() const { return m_settings.is_displayname_required; }
@@ -50,10 +50,10 @@ public:
 
     [[nodiscard]] bool isLogin() const { return m_isLogin; }
     void setIsLogin(bool v);
-    [[nodiscard]] bool reqAuthApp() const { return m_reqAuthApp; }
-    void setReqAuthApp(bool v);
-    [[nodiscard]] bool disRegister() const { return m_disRegister; }
-    void setDisRegister(bool v);
+    [[nodiscard]] bool requireAuthApp() const { return m_requireAuthApp; }
+    void setRequireAuthApp(bool v);
+    [[nodiscard]] bool registerDisabled() const { return m_registerDisabled; }
+    void setRegisterDisabled(bool v);
     [[nodiscard]] bool showPassword() const { return m_showPassword; }
     Q_INVOKABLE void setShowPassword(bool v);
     [[nodiscard]] QString passwordButtonText() const { return m_passwordButtonText; }
@@ -79,8 +79,8 @@ Q_SIGNALS:
     void signedIn();
     // The person signed out: what belonged to them goes.
     void signedOut();
-    void reqAuthAppChanged();
-    void disRegisterChanged();
+    void requireAuthAppChanged();
+    void registerDisabledChanged();
     void passwordButtonTextChanged();
     void loginButtonTextChanged();
     void codeButtonTextChanged();
@@ -93,8 +93,8 @@ private:
 
     AuthSettings m_settings;
     bool m_isLogin = false;
-    bool m_reqAuthApp = false;
-    bool m_disRegister = false;
+    bool m_requireAuthApp = false;
+    bool m_registerDisabled = false;
     bool m_showPassword = false;
     QString m_passwordButtonText;
     QString m_loginButtonText;

@@ -17,8 +17,8 @@ class HomeController : public QObject
 {
     Q_OBJECT
     Q_PROPERTY(Tab tab READ tab WRITE setTab NOTIFY tabChanged)
-    Q_PROPERTY(bool is_svg READ isSvg WRITE setIsSvg NOTIFY isSvgChanged)
-    Q_PROPERTY(bool show_add_to_cart READ showAddToCart NOTIFY showAddToCartChanged)
+    Q_PROPERTY(bool isSvg READ isSvg WRITE setIsSvg NOTIFY isSvgChanged)
+    Q_PROPERTY(bool showAddToCart READ showAddToCart NOTIFY showAddToCartChanged)
     Q_PROPERTY(QVariantMap words READ wordsVariant NOTIFY wordsChanged)
     Q_PROPERTY(QVariantMap colors READ colorsVariant NOTIFY colorsChanged)
     Q_PROPERTY(QVariantMap media READ mediaVariant NOTIFY mediaChanged)

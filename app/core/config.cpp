@@ -64,7 +64,7 @@ QColor Config::secColor()
     return once(derived().sec, [] { return startupColor("sec_color"); });
 }
 
-QColor Config::bgBtn()
+QColor Config::bgButton()
 {
     return once(derived().btn, [] { return startupColor("btn_color"); });
 }

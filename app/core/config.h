@@ -17,13 +17,13 @@ class Config : public QObject
     QML_SINGLETON
     Q_PROPERTY(QColor mainColor READ mainColor CONSTANT)
     Q_PROPERTY(QColor secColor READ secColor CONSTANT)
-    Q_PROPERTY(QColor bg_btn READ bgBtn CONSTANT)
-    Q_PROPERTY(QColor dark_color READ darkColor CONSTANT)
-    Q_PROPERTY(QColor gray_color READ grayColor CONSTANT)
+    Q_PROPERTY(QColor bgButton READ bgButton CONSTANT)
+    Q_PROPERTY(QColor darkColor READ darkColor CONSTANT)
+    Q_PROPERTY(QColor grayColor READ grayColor CONSTANT)
     Q_PROPERTY(QString fontFamily READ fontFamily CONSTANT)
     Q_PROPERTY(bool currencyIsImage READ currencyIsImage CONSTANT)
     Q_PROPERTY(QString currencyText READ currencyText CONSTANT)
-    Q_PROPERTY(bool is_fa READ isFa WRITE setIsFa NOTIFY isFaChanged)
+    Q_PROPERTY(bool isFa READ isFa WRITE setIsFa NOTIFY isFaChanged)
     Q_PROPERTY(Qt::LayoutDirection direction READ direction NOTIFY isFaChanged)
     Q_PROPERTY(int textAlign READ textAlign NOTIFY isFaChanged)
     Q_PROPERTY(QString appName READ appName NOTIFY isFaChanged)
@@ -52,7 +52,7 @@ public:
 
     [[nodiscard]] static QColor mainColor();
     [[nodiscard]] static QColor secColor();
-    [[nodiscard]] static QColor bgBtn();
+    [[nodiscard]] static QColor bgButton();
     [[nodiscard]] static QColor darkColor() { return QColor::fromRgba(0xFF292D32); }
     [[nodiscard]] static QColor grayColor() { return QColor::fromRgba(0xFF8F949A); }
     [[nodiscard]] static QString fontFamily();

@@ -71,15 +71,15 @@ ApplicationWindow {
             }
             Transition {
                 id: slideIn
-                XAnimator { from: (Config.is_fa ? -1 : 1) * stack.width; to: 0; duration: 300; easing.type: Easing.OutCubic }
+                XAnimator { from: (Config.isFa ? -1 : 1) * stack.width; to: 0; duration: 300; easing.type: Easing.OutCubic }
             }
             Transition {
                 id: slideOut
-                XAnimator { from: 0; to: (Config.is_fa ? 1 : -1) * stack.width / 3; duration: 300; easing.type: Easing.OutCubic }
+                XAnimator { from: 0; to: (Config.isFa ? 1 : -1) * stack.width / 3; duration: 300; easing.type: Easing.OutCubic }
             }
             Transition {
                 id: slideBack
-                XAnimator { from: 0; to: (Config.is_fa ? -1 : 1) * stack.width; duration: 300; easing.type: Easing.InCubic }
+                XAnimator { from: 0; to: (Config.isFa ? -1 : 1) * stack.width; duration: 300; easing.type: Easing.InCubic }
             }
 
             Keys.onEscapePressed: root.handleBack()

@@ -112,7 +112,7 @@ private Q_SLOTS:
         QCOMPARE(Config::mainColor(), QColor(0x11, 0x22, 0x33));
         // Not read before the change: the new value.
         QCOMPARE(Config::secColor(), QColor(Qt::white));
-        QCOMPARE(Config::bgBtn(), QColor(0x77, 0x88, 0x99));
+        QCOMPARE(Config::bgButton(), QColor(0x77, 0x88, 0x99));
         QCOMPARE(Config::darkColor().rgba(), 0xFF292D32u);
         QCOMPARE(Config::grayColor().rgba(), 0xFF8F949Au);
     }

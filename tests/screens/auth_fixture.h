@@ -30,7 +30,7 @@ struct AuthFixture : CatalogFixture
 
     static AuthController *auth() { return Locator::get<AuthController>(); }
 
-    static void settings(bool smsReg, bool onTime, bool disRegister = false)
+    static void settings(bool smsReg, bool onTime, bool registerDisabled = false)
     {
         AuthSettings s;
         s.add_displayname_field = true;
@@ -39,7 +39,7 @@ struct AuthFixture : CatalogFixture
         s.is_on_time = onTime;
         s.support_contact = QStringLiteral("021");
         auth()->setSettings(s);
-        auth()->setDisRegister(disRegister);
+        auth()->setRegisterDisabled(registerDisabled);
     }
 
     // The code screen's optional fields.

@@ -112,7 +112,7 @@ private Q_SLOTS:
     {
         QTest::addColumn<bool>("smsReg");
         QTest::addColumn<bool>("onTime");
-        QTest::addColumn<bool>("disRegister");
+        QTest::addColumn<bool>("registerDisabled");
         QTest::addColumn<QString>("page");
         QTest::addColumn<QString>("next"); // empty: user_not_found, nothing pushed
         QTest::newRow("code only, known") << true << true << false << "password" << "CodeVerification";
@@ -129,10 +129,10 @@ private Q_SLOTS:
     {
         QFETCH(bool, smsReg);
         QFETCH(bool, onTime);
-        QFETCH(bool, disRegister);
+        QFETCH(bool, registerDisabled);
         QFETCH(QString, page);
         QFETCH(QString, next);
-        m_f.settings(smsReg, onTime, disRegister);
+        m_f.settings(smsReg, onTime, registerDisabled);
         m_f.peer->route(QStringLiteral("/auth/checkUser"),
                         RecordingPeer::Reply::json(Json{{"data", Json{{"page", page.toStdString()}, {"h", "0"}, {"i", "2"}}},
                                                         {"method", "register"}}));

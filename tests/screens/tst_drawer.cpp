@@ -107,7 +107,7 @@ private Q_SLOTS:
     {
         QFETCH(bool, reqAuth);
         QFETCH(bool, signedIn);
-        m_f.auth()->setReqAuthApp(reqAuth);
+        m_f.auth()->setRequireAuthApp(reqAuth);
         AuthScreenModel vm;
         QSignalSpy changed(&vm, &AuthScreenModel::signedInChanged);
         m_f.auth()->setIsLogin(signedIn);

@@ -121,7 +121,7 @@ private Q_SLOTS:
         QFETCH(bool, signedIn);
         QFETCH(QStringList, tabs);
         QFETCH(bool, shopOpen);
-        auth()->setReqAuthApp(required);
+        auth()->setRequireAuthApp(required);
         auth()->setIsLogin(signedIn);
         HomeScreenModel model;
         QCOMPARE(model.tabs(), tabs);

@@ -89,7 +89,7 @@ private Q_SLOTS:
         QVERIFY(home()->pages().has_value() && home()->pages()->empty());
         QVERIFY(home()->restData().empty());
         QVERIFY(Config::isFa()); // no is_fa: Persian
-        QVERIFY(!auth()->isSmsReg() && !auth()->reqAuthApp() && auth()->supportContact().isEmpty());
+        QVERIFY(!auth()->isSmsRegister() && !auth()->requireAuthApp() && auth()->supportContact().isEmpty());
     }
 
     void valuesOfAnotherTypeAreReadDefensively()
@@ -132,7 +132,7 @@ private Q_SLOTS:
         QVERIFY(distributeStartupData(data, *home(), *auth(), *cart()));
         QCOMPARE(auth()->isLogin(), signedIn);
         QCOMPARE(auth()->user().empty(), !signedIn);
-        QVERIFY(auth()->isSmsReg() && auth()->reqAuthApp() && auth()->disRegister() && !auth()->isOnTime());
+        QVERIFY(auth()->isSmsRegister() && auth()->requireAuthApp() && auth()->registerDisabled() && !auth()->isOnTime());
         QVERIFY(auth()->addDisplaynameField() && auth()->activateReferralCode() && !auth()->isDisplaynameRequired());
         QCOMPARE(auth()->supportContact(), QStringLiteral("021"));
         QCOMPARE(auth()->loginButtonText(), QStringLiteral("Sign in"));

@@ -12,9 +12,9 @@ QtObject {
     // so each waits until the data hold its entry; the brand's colour stands in for the main one.
     readonly property color main: "main_color" in HomeController.colors ? Config.mainColor : Config.fallbackMainColor
     readonly property color sec: "sec_color" in HomeController.colors ? Config.secColor : theme.black
-    readonly property color buttonBg: "btn_color" in HomeController.colors ? Config.bg_btn : theme.black
-    readonly property color dark: Config.dark_color
-    readonly property color gray: Config.gray_color
+    readonly property color buttonBg: "btn_color" in HomeController.colors ? Config.bgButton : theme.black
+    readonly property color dark: Config.darkColor
+    readonly property color gray: Config.grayColor
 
     // Fixed colours and greys.
     readonly property color white: "#FFFFFF"

@@ -8,7 +8,7 @@ AuthScreenModel::AuthScreenModel(QObject *parent)
 {
     auto *auth = Locator::get<AuthController>();
     connect(auth, &AuthController::isLoginChanged, this, &AuthScreenModel::signedInChanged);
-    connect(auth, &AuthController::reqAuthAppChanged, this, &AuthScreenModel::signedInChanged);
+    connect(auth, &AuthController::requireAuthAppChanged, this, &AuthScreenModel::signedInChanged);
 }
 
 bool AuthScreenModel::signedIn()
@@ -24,5 +24,5 @@ QString AuthScreenModel::body() const
 bool AuthScreenModel::drawerAttached()
 {
     const auto *auth = Locator::get<AuthController>();
-    return !auth->reqAuthApp() || auth->isLogin();
+    return !auth->requireAuthApp() || auth->isLogin();
 }

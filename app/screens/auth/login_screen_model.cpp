@@ -38,7 +38,7 @@ LoginScreenModel::LoginScreenModel(QObject *parent)
 
 bool LoginScreenModel::smsReg() const
 {
-    return auth()->isSmsReg();
+    return auth()->isSmsRegister();
 }
 
 QString LoginScreenModel::prompt() const
@@ -48,7 +48,7 @@ QString LoginScreenModel::prompt() const
 
 bool LoginScreenModel::showForgot() const
 {
-    return !(auth()->isSmsReg() && auth()->isOnTime());
+    return !(auth()->isSmsRegister() && auth()->isOnTime());
 }
 
 QString LoginScreenModel::image() const
@@ -66,7 +66,7 @@ QString LoginScreenModel::supportContact() const
     return auth()->supportContact();
 }
 
-QString LoginScreenModel::nextScreen(bool smsReg, bool onTime, bool disRegister, const QString &page)
+QString LoginScreenModel::nextScreen(bool smsReg, bool onTime, bool registerDisabled, const QString &page)
 {
     if (smsReg && onTime) {
         return QStringLiteral("CodeVerification");
@@ -74,7 +74,7 @@ QString LoginScreenModel::nextScreen(bool smsReg, bool onTime, bool disRegister,
     if (page == QLatin1String("password")) {
         return QStringLiteral("PasswordScreen");
     }
-    if (!disRegister) {
+    if (!registerDisabled) {
         return smsReg ? QStringLiteral("RegisterScreenSMS") : QStringLiteral("RegisterScreen");
     }
     return {};
@@ -135,7 +135,7 @@ QCoro::Task<> LoginScreenModel::checkUser(QString identifier)
         co_return;
     }
     const Json &data = r->data();
-    const QString next = nextScreen(auth()->isSmsReg(), auth()->isOnTime(), auth()->disRegister(),
+    const QString next = nextScreen(auth()->isSmsRegister(), auth()->isOnTime(), auth()->registerDisabled(),
                                     json::text(data, "page"));
     if (next.isEmpty()) {
         errorSnack(signin::w("user_not_found"));

@@ -33,7 +33,7 @@ public:
     [[nodiscard]] QString supportContact() const;
 
     // The screen after a known or unknown identifier; empty when none may follow.
-    [[nodiscard]] static QString nextScreen(bool smsReg, bool onTime, bool disRegister, const QString &page);
+    [[nodiscard]] static QString nextScreen(bool smsReg, bool onTime, bool registerDisabled, const QString &page);
 
     Q_INVOKABLE void submit(const QString &identifier);
     Q_INVOKABLE static void openRules();

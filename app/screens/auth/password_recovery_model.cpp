@@ -19,7 +19,7 @@ PasswordRecoveryModel::PasswordRecoveryModel(QObject *parent)
 
 bool PasswordRecoveryModel::smsReg()
 {
-    return Locator::get<AuthController>()->isSmsReg();
+    return Locator::get<AuthController>()->isSmsRegister();
 }
 
 QString PasswordRecoveryModel::prompt()

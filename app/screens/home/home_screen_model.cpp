@@ -41,7 +41,7 @@ void HomeScreenModel::decideTabs()
     // Signing in or out pushes a fresh home screen; only the shop's own answer, arriving after
     // the stored one, changes the tabs of this one.
     const auto *auth = Locator::get<AuthController>();
-    m_shopOpen = !auth->reqAuthApp() || auth->isLogin();
+    m_shopOpen = !auth->requireAuthApp() || auth->isLogin();
     m_tabs = {m_shopOpen ? QStringLiteral("FrontScreen") : kSignIn,
               m_shopOpen ? QStringLiteral("CategoriesScreen") : kSignIn,
               auth->isLogin() ? QStringLiteral("CartScreen") : kSignIn, kSignIn};

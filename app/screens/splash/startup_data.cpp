@@ -94,8 +94,8 @@ bool distributeStartupData(Json data, HomeController &home, AuthController &auth
                       .is_sms_reg = flag(settings, "is_sms_reg"),
                       .is_on_time = flag(settings, "is_on_time"),
                       .support_contact = json::text(settings, "support_contact")});
-    auth.setReqAuthApp(flag(settings, "req_auth_app"));
-    auth.setDisRegister(flag(settings, "dis_register"));
+    auth.setRequireAuthApp(flag(settings, "req_auth_app"));
+    auth.setRegisterDisabled(flag(settings, "dis_register"));
     // The button captions come from the words table, which has only just arrived.
     auth.setLoginButtonText(home.word(QStringLiteral("text_login_btn")));
     auth.setCodeButtonText(home.word(QStringLiteral("code_verifcation_btn")));

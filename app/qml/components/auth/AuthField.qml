@@ -40,7 +40,7 @@ Column {
         // Or the toggle and the hint inside would still take the page's mirroring: the toggle
         // sat over the dots.
         LayoutMirroring.childrenInherit: true
-        horizontalAlignment: !Config.is_fa || (root.leftToRight && field.length > 0) ? TextInput.AlignLeft
+        horizontalAlignment: !Config.isFa || (root.leftToRight && field.length > 0) ? TextInput.AlignLeft
                                                                                      : TextInput.AlignRight
         inputMethodHints: root.numeric ? Qt.ImhDigitsOnly
                                        : (root.password ? Qt.ImhHiddenText | Qt.ImhNoPredictiveText | Qt.ImhSensitiveData

@@ -78,7 +78,7 @@ Item {
                 maximumLineCount: 2
                 elide: Text.ElideRight
                 // Qt spaces out Persian letters to justify them: Persian stays ragged.
-                horizontalAlignment: Config.is_fa ? Text.AlignLeft : Text.AlignJustify
+                horizontalAlignment: Config.isFa ? Text.AlignLeft : Text.AlignJustify
             }
         }
     }

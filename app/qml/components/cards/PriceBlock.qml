@@ -15,7 +15,7 @@ Item {
                                     ? "" : String(product.sell_price)
     readonly property string oldPrice: CardRules.oldPrice(product.dis_price)
 
-    visible: HomeController.show_add_to_cart
+    visible: HomeController.showAddToCart
     implicitHeight: visible ? Math.max(prices.implicitHeight, pill.implicitHeight) : 0
     implicitWidth: prices.implicitWidth + (pill.visible ? pill.implicitWidth + Theme.gap6 : 0)
 

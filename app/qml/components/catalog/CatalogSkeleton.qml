@@ -27,7 +27,7 @@ Item {
         }
     }
     component Bar: Rectangle {
-        x: Config.is_fa ? root.width - width - Theme.gap16 : Theme.gap16
+        x: Config.isFa ? root.width - width - Theme.gap16 : Theme.gap16
         height: Theme.skeletonBar
         radius: Theme.radiusBar
         color: Theme.hairline

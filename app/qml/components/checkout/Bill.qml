@@ -30,7 +30,7 @@ Rectangle {
         }
         Row {
             width: line.width * 0.45
-            layoutDirection: Config.is_fa ? Qt.LeftToRight : Qt.RightToLeft
+            layoutDirection: Config.isFa ? Qt.LeftToRight : Qt.RightToLeft
             spacing: Theme.gap4
             Currency {
                 anchors.verticalCenter: parent.verticalCenter

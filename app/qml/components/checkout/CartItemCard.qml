@@ -111,7 +111,7 @@ Rectangle {
                 }
                 Row {
                     width: parent.width / 2
-                    layoutDirection: Config.is_fa ? Qt.LeftToRight : Qt.RightToLeft
+                    layoutDirection: Config.isFa ? Qt.LeftToRight : Qt.RightToLeft
                     spacing: Theme.gap4
                     Currency {
                         anchors.verticalCenter: parent.verticalCenter

@@ -10,7 +10,7 @@ Rectangle {
 
     required property var order
     // The details screen names the payment row with its own word.
-    property string paymentLabel: Helpers.word("payment_method") || (Config.is_fa ? "روش پرداخت" : "Payment method")
+    property string paymentLabel: Helpers.word("payment_method") || (Config.isFa ? "روش پرداخت" : "Payment method")
     property bool lines: false
 
     signal openDetails()

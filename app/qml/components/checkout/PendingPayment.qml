@@ -20,7 +20,7 @@ Rectangle {
         FilledButton {
             objectName: "payOrder"
             width: (parent.width - parent.spacing) / 2
-            text: Config.is_fa ? "پرداخت" : "Pay"
+            text: Config.isFa ? "پرداخت" : "Pay"
             fill: Theme.buttonBg
             Accessible.role: Accessible.Button
             Accessible.name: text
@@ -29,7 +29,7 @@ Rectangle {
         FilledButton {
             objectName: "copyPayLink"
             width: (parent.width - parent.spacing) / 2
-            text: Config.is_fa ? "کپی پیوند پرداخت" : "Copy link"
+            text: Config.isFa ? "کپی پیوند پرداخت" : "Copy link"
             fill: Theme.gray
             Accessible.role: Accessible.Button
             Accessible.name: text

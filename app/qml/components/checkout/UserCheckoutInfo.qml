@@ -80,7 +80,7 @@ Rectangle {
                 }
                 Icon {
                     anchors.verticalCenter: parent.verticalCenter
-                    name: Config.is_fa ? "caret-left" : "caret-right"
+                    name: Config.isFa ? "caret-left" : "caret-right"
                     size: Theme.textMedium
                     color: Theme.sec
                 }

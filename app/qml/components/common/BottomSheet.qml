@@ -2,7 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import Orvanta
 
-// A modal sheet sliding up from the bottom: white, rounded top corners, laid out by is_fa.
+// A modal sheet sliding up from the bottom: white, rounded top corners, laid out by Config.isFa.
 // Its content goes into `body`, a column as wide as the sheet.
 Popup {
     id: root
@@ -52,7 +52,7 @@ Popup {
         clip: true
         contentHeight: column.implicitHeight
         boundsBehavior: Flickable.StopAtBounds
-        LayoutMirroring.enabled: Config.is_fa
+        LayoutMirroring.enabled: Config.isFa
         LayoutMirroring.childrenInherit: true
 
         Column {

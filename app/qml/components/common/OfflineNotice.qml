@@ -14,7 +14,7 @@ Rectangle {
 
     readonly property string message: {
         const own = HomeController.words["text_nonet"] ?? ""
-        return own.length > 0 ? own : (Config.is_fa ? "اتصال برقرار نیست" : "You are offline")
+        return own.length > 0 ? own : (Config.isFa ? "اتصال برقرار نیست" : "You are offline")
     }
 
     implicitHeight: Theme.noticeHeight
@@ -62,7 +62,7 @@ Rectangle {
             id: caption
             anchors.centerIn: parent
             visible: !root.busy
-            text: Config.is_fa ? "تلاش دوباره" : "Try again"
+            text: Config.isFa ? "تلاش دوباره" : "Try again"
             color: Theme.offlineAction
             font.pixelSize: Theme.textBody
             font.bold: true

@@ -5,7 +5,7 @@ import Orvanta
 // failed to load.
 FilledButton {
     objectName: "retryButton"
-    text: Config.is_fa ? "تلاش دوباره" : "Try again"
+    text: Config.isFa ? "تلاش دوباره" : "Try again"
     iconName: "arrows-clockwise"
     fill: Theme.sec
     Accessible.role: Accessible.Button

@@ -1,7 +1,7 @@
 import QtQuick
 import Orvanta
 
-// Base of every screen: its arguments, its own layout direction from is_fa, and a say in
+// Base of every screen: its arguments, its own layout direction from Config.isFa, and a say in
 // what the back button does.
 Rectangle {
     id: root
@@ -14,6 +14,6 @@ Rectangle {
     }
 
     color: Theme.screen
-    LayoutMirroring.enabled: Config.is_fa
+    LayoutMirroring.enabled: Config.isFa
     LayoutMirroring.childrenInherit: true
 }

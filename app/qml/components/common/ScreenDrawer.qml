@@ -12,7 +12,7 @@ Drawer {
     property bool attached: true
     readonly property bool onTop: screen.StackView.status === StackView.Active
 
-    edge: Config.is_fa ? Qt.RightEdge : Qt.LeftEdge
+    edge: Config.isFa ? Qt.RightEdge : Qt.LeftEdge
     width: Math.min(screen.width * 0.8, Theme.drawerMaxWidth)
     height: screen.height
     interactive: attached && menu.status === Loader.Ready && onTop

@@ -26,7 +26,7 @@ Rectangle {
         onClicked: root.backClicked()
         contentItem: Icon {
             // The back arrow points towards the start side.
-            name: root.closeIcon ? "x" : (Config.is_fa ? "arrow-right" : "arrow-left")
+            name: root.closeIcon ? "x" : (Config.isFa ? "arrow-right" : "arrow-left")
             color: root.foreground
             size: Theme.iconLarge
         }

@@ -7,7 +7,7 @@ Column {
     id: root
 
     required property ProductPageModel vm
-    property bool arrowForRtl: Config.is_fa
+    property bool arrowForRtl: Config.isFa
 
     component Divider: Rectangle {
         x: Theme.gap16
@@ -141,7 +141,7 @@ Column {
         flickableDirection: Flickable.HorizontalFlick
         boundsBehavior: Flickable.StopAtBounds
         // Right to left, the strip starts at its right end.
-        onContentWidthChanged: if (Config.is_fa) contentX = Math.max(0, contentWidth - width)
+        onContentWidthChanged: if (Config.isFa) contentX = Math.max(0, contentWidth - width)
 
         Row {
             id: cards

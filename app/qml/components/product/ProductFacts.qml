@@ -58,7 +58,7 @@ Column {
             anchors.right: parent.right
             anchors.rightMargin: Theme.gap16
             anchors.verticalCenter: parent.verticalCenter
-            name: Config.is_fa ? "caret-left" : "caret-right"
+            name: Config.isFa ? "caret-left" : "caret-right"
             color: Theme.gray
             size: Theme.iconSmall
         }

@@ -12,7 +12,7 @@ Item {
 
     // The variable page's attribute selectors, placed under the rating line.
     property alias selectors: selectorHolder.data
-    property bool arrowForRtl: Config.is_fa
+    property bool arrowForRtl: Config.isFa
 
     TitleBar {
         id: bar

@@ -98,7 +98,7 @@ Column {
             id: reply
             required property var modelData
             // Indented on the reading side.
-            x: Config.is_fa ? 0 : Theme.gap24
+            x: Config.isFa ? 0 : Theme.gap24
             width: root.width - Theme.gap24
             height: replyColumn.implicitHeight + Theme.gap20
             radius: Theme.radiusMedium

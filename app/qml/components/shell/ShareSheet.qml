@@ -30,7 +30,7 @@ Drawer {
         anchors.fill: parent
         anchors.margins: Theme.gap12
         spacing: Theme.gap4
-        LayoutMirroring.enabled: Config.is_fa
+        LayoutMirroring.enabled: Config.isFa
         LayoutMirroring.childrenInherit: true
 
         PlainLabel {
@@ -42,7 +42,7 @@ Drawer {
         }
         ItemDelegate {
             Layout.fillWidth: true
-            text: Config.is_fa ? "کپی" : "Copy"
+            text: Config.isFa ? "کپی" : "Copy"
             icon.source: IconSource.url("copy", false, Theme.ink)
             onClicked: {
                 PlatformServices.copyToClipboard(root.text)
@@ -52,7 +52,7 @@ Drawer {
         ItemDelegate {
             Layout.fillWidth: true
             visible: /^https?:\/\//.test(root.text)
-            text: Config.is_fa ? "باز کردن در مرورگر" : "Open in browser"
+            text: Config.isFa ? "باز کردن در مرورگر" : "Open in browser"
             icon.source: IconSource.url("globe", false, Theme.ink)
             onClicked: {
                 PlatformServices.openUrl(root.text, false)
@@ -61,7 +61,7 @@ Drawer {
         }
         ItemDelegate {
             Layout.fillWidth: true
-            text: Config.is_fa ? "ارسال با ایمیل" : "Send by e-mail"
+            text: Config.isFa ? "ارسال با ایمیل" : "Send by e-mail"
             icon.source: IconSource.url("envelope", false, Theme.ink)
             onClicked: {
                 PlatformServices.openUrl("mailto:?body=" + encodeURIComponent(root.text), true)

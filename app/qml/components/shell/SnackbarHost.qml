@@ -53,7 +53,7 @@ Item {
             anchors.fill: parent
             anchors.margins: Theme.gap14
             spacing: Theme.gap12
-            LayoutMirroring.enabled: Config.is_fa
+            LayoutMirroring.enabled: Config.isFa
             LayoutMirroring.childrenInherit: true
 
             Icon {

@@ -29,7 +29,7 @@ Popup {
 
     contentItem: ColumnLayout {
         spacing: Theme.gap14
-        LayoutMirroring.enabled: Config.is_fa
+        LayoutMirroring.enabled: Config.isFa
         LayoutMirroring.childrenInherit: true
 
         PlainLabel {

@@ -113,7 +113,7 @@ Item {
                     visible: !vm.isSending
                     // The paper plane points along the reading direction.
                     name: "paper-plane-right"
-                    mirror: Config.is_fa
+                    mirror: Config.isFa
                     size: Theme.iconSize
                     color: Theme.main
                 }

@@ -30,7 +30,7 @@ Item {
         Rectangle {
             objectName: "squareCorner"
             anchors.bottom: parent.bottom
-            x: (root.own !== Config.is_fa) ? 0 : parent.width - width
+            x: (root.own !== Config.isFa) ? 0 : parent.width - width
             width: parent.radius
             height: parent.radius
             color: parent.color
@@ -42,7 +42,7 @@ Item {
             y: Theme.gap10
             width: parent.width - 2 * Theme.gap10
             spacing: Theme.gap6
-            LayoutMirroring.enabled: Config.is_fa
+            LayoutMirroring.enabled: Config.isFa
             LayoutMirroring.childrenInherit: true
 
             RowLayout {

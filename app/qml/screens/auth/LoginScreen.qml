@@ -196,7 +196,7 @@ Item {
                 Icon {
                     Layout.preferredWidth: Theme.iconSize
                     Layout.preferredHeight: Theme.iconSize
-                    name: Config.is_fa ? "caret-left" : "caret-right"
+                    name: Config.isFa ? "caret-left" : "caret-right"
                     color: Theme.gray
                     size: Theme.iconSize
                 }

@@ -117,7 +117,7 @@ Screen {
                             }
                         }
                         Icon {
-                            name: Config.is_fa ? "caret-left" : "caret-right"
+                            name: Config.isFa ? "caret-left" : "caret-right"
                             size: Theme.textTitle
                             color: Theme.gray
                         }

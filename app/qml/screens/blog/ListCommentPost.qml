@@ -100,7 +100,7 @@ Screen {
                         }
                     }
                     Icon {
-                        name: Config.is_fa ? "caret-left" : "caret-right"
+                        name: Config.isFa ? "caret-left" : "caret-right"
                         size: Theme.textTitle
                         color: Theme.dark
                     }
@@ -167,7 +167,7 @@ Screen {
                         delegate: CommentCard {
                             required property var modelData
                             // Indented on the reading side.
-                            x: Config.is_fa ? 0 : Theme.gap24
+                            x: Config.isFa ? 0 : Theme.gap24
                             width: thread.width - Theme.gap24
                             entry: modelData
                             reply: true

@@ -193,7 +193,7 @@ Screen {
                         }
                     }
                     Icon {
-                        name: Config.is_fa ? "arrow-left" : "arrow-right"
+                        name: Config.isFa ? "arrow-left" : "arrow-right"
                         size: Theme.iconSize
                         color: Theme.dark
                     }

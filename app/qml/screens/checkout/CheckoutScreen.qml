@@ -96,7 +96,7 @@ Screen {
                 objectName: "checkOrderAgain"
                 width: parent.width
                 visible: OrderPlacement.stage === OrderPlacement.Unsure
-                text: Config.is_fa ? "بررسی دوباره" : "Check again"
+                text: Config.isFa ? "بررسی دوباره" : "Check again"
                 fill: Theme.buttonBg
                 Accessible.role: Accessible.Button
                 Accessible.name: text

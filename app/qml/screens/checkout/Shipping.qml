@@ -107,7 +107,7 @@ Screen {
                                     horizontalAlignment: Text.AlignLeft
                                 }
                                 Row {
-                                    layoutDirection: Config.is_fa ? Qt.LeftToRight : Qt.RightToLeft
+                                    layoutDirection: Config.isFa ? Qt.LeftToRight : Qt.RightToLeft
                                     spacing: Theme.gap4
                                     Currency { anchors.verticalCenter: parent.verticalCenter }
                                     PlainLabel {

@@ -10,7 +10,7 @@ Rectangle {
     id: root
 
     color: Theme.white
-    LayoutMirroring.enabled: Config.is_fa
+    LayoutMirroring.enabled: Config.isFa
     LayoutMirroring.childrenInherit: true
 
     DrawerScreenModel {

@@ -28,7 +28,7 @@ Screen {
         // field: it must not take the page's mirroring, which flipped it back.
         LayoutMirroring.enabled: false
         LayoutMirroring.childrenInherit: true
-        horizontalAlignment: !Config.is_fa || (field.leftToRight && field.length > 0) ? TextInput.AlignLeft : TextInput.AlignRight
+        horizontalAlignment: !Config.isFa || (field.leftToRight && field.length > 0) ? TextInput.AlignLeft : TextInput.AlignRight
         onReleased: cursorPosition = TextCaret.afterTap(cursorPosition, length)
     }
 

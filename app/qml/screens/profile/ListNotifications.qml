@@ -86,7 +86,7 @@ Screen {
                         text: entry.modelData.title
                         wrapMode: Text.Wrap
                         // Qt spaces out Persian letters to justify them: Persian stays ragged.
-                        horizontalAlignment: Config.is_fa ? Text.AlignLeft : Text.AlignJustify
+                        horizontalAlignment: Config.isFa ? Text.AlignLeft : Text.AlignJustify
                         color: Theme.dark
                         font.pixelSize: Theme.textMedium
                         font.bold: true
@@ -96,7 +96,7 @@ Screen {
                         text: entry.modelData.content
                         wrapMode: Text.Wrap
                         // Qt spaces out Persian letters to justify them: Persian stays ragged.
-                        horizontalAlignment: Config.is_fa ? Text.AlignLeft : Text.AlignJustify
+                        horizontalAlignment: Config.isFa ? Text.AlignLeft : Text.AlignJustify
                         color: Theme.gray
                         font.pixelSize: Theme.textBody
                     }

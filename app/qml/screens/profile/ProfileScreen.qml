@@ -409,7 +409,7 @@ Screen {
                                 anchors.rightMargin: Theme.gap16
                                 anchors.verticalCenter: parent.verticalCenter
                                 // Points towards the reading end.
-                                name: Config.is_fa ? "caret-left" : "caret-right"
+                                name: Config.isFa ? "caret-left" : "caret-right"
                                 color: Theme.gray
                                 size: Theme.textTitle
                             }

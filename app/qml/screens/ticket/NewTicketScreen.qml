@@ -128,6 +128,6 @@ Screen {
     // A guest of a shop closed to guests gets no menu.
     ScreenDrawer {
         screen: root
-        attached: AuthController.isLogin || !AuthController.req_auth_app
+        attached: AuthController.isLogin || !AuthController.requireAuthApp
     }
 }
