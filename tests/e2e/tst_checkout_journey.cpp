@@ -38,12 +38,8 @@ private Q_SLOTS:
     {
         QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
         orvanta::loadFonts();
-        m_fakes = Fakes::install();
-        resetAppState();
-        QVERIFY(m_app.open(QStringLiteral(ORVANTA_SHOP_BIN), QStringLiteral("en")));
+        QVERIFY(m_app.openSignedIn(QStringLiteral(ORVANTA_SHOP_BIN), QStringLiteral("en"), m_fakes));
         m_window = m_app.window();
-
-        QVERIFY(AppSession::signIn(m_fakes));
         // The home screen fixes its tabs when made: a fresh one, as signing in does.
         Locator::get<HomeController>()->setTab(HomeController::Tab::Cart);
         Navigator::instance()->clearAndPushHome();

@@ -31,6 +31,14 @@ public:
     }
     // Signed in as the demo shopper, as the sign-in flow would leave it.
     [[nodiscard]] static bool signIn(Fakes &fakes);
+    // Where most journeys start: fresh fakes and app state, the app open, the demo shopper
+    // signed in.
+    [[nodiscard]] bool openSignedIn(const QString &shopBinary, const QString &lang, Fakes &fakes)
+    {
+        fakes = Fakes::install();
+        resetAppState();
+        return open(shopBinary, lang) && signIn(fakes);
+    }
     // Closes the app once its stack has settled, then stops the shop.
     void close();
 
