@@ -270,6 +270,14 @@ private Q_SLOTS:
         QCOMPARE(vm.view(), CartScreenModel::Loading);
         QTRY_COMPARE(vm.view(), CartScreenModel::Items);
         QCOMPARE(vm.cartTotal(), QStringLiteral("100"));
+
+        // An answer that is not JSON is the shop's fault: the retry's words do not blame the
+        // connection.
+        m_f.peer->route(QStringLiteral("/get_cart"), RecordingPeer::Reply::text("<html><body>Busy</body></html>"));
+        CartScreenModel broken;
+        broken.load();
+        QTRY_COMPARE(broken.view(), CartScreenModel::Failed);
+        QCOMPARE(broken.failureText(), m_f.w("site_error"));
     }
 
     void closedMidRequest()

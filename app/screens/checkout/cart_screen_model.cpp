@@ -90,7 +90,10 @@ QCoro::Task<> CartScreenModel::fetch()
     }
     if (!r || !r->ok()) {
         showFailure(r);
-        m_failureText = r ? r->failureText() : word(QStringLiteral("internet_req"));
+        // The words under the retry say what the snackbar said: a broken answer is the shop's
+        // fault, not the connection's.
+        const bool broken = !r && r.error().kind == TransportError::BadBody;
+        m_failureText = r ? r->failureText() : word(broken ? QStringLiteral("site_error") : QStringLiteral("internet_req"));
         if (m_view == Loading) {
             m_view = Failed;
             Q_EMIT viewChanged();
