@@ -1,3 +1,4 @@
+#include "built_path.h"
 #include "demo_shop.h"
 
 #include <QCoreApplication>
@@ -63,7 +64,7 @@ int main(int argc, char *argv[])
     QCoreApplication app(argc, argv);
     const QString seconds = QCoreApplication::arguments().value(1, QStringLiteral("10"));
 
-    DemoShop shop(QStringLiteral(ORVANTA_SHOP_BIN));
+    DemoShop shop(builtPath(ORVANTA_SHOP_BIN));
     if (!shop.start()) {
         std::fprintf(stderr, "the demo shop did not start\n");
         return 1;
@@ -80,7 +81,7 @@ int main(int argc, char *argv[])
     }
 
     std::printf("idle for %s s after settling, platform %s\n", qPrintable(seconds), qPrintable(platform));
-    const auto clock = run(QStringLiteral(CLOCK_BIN), {QStringLiteral("3"), seconds}, env);
+    const auto clock = run(builtPath(CLOCK_BIN), {QStringLiteral("3"), seconds}, env);
     if (!clock) {
         std::fprintf(stderr, "the clock window gave no figures\n");
         return 1;
@@ -88,7 +89,7 @@ int main(int argc, char *argv[])
     print("one-second clock", *clock);
     const QString api = QStringLiteral("--api=") + shop.base() + QStringLiteral("/wp-json/zentaro_app");
     for (const char *screen : {"home", "categories", "listing", "product"}) {
-        const auto idle = run(QStringLiteral(PROBE_BIN),
+        const auto idle = run(builtPath(PROBE_BIN),
                               {api, QStringLiteral("--screen=") + QLatin1String(screen), QStringLiteral("4"), seconds}, env);
         if (!idle) {
             std::printf("  %-22s no figures (the screen did not open)\n", screen);

@@ -1,3 +1,4 @@
+#include "built_path.h"
 #include "delay_proxy.h"
 #include "demo_shop.h"
 
@@ -79,7 +80,7 @@ std::optional<Run> run(const QStringList &args, const QProcessEnvironment &env, 
     QObject::connect(&child, &QProcess::finished, &loop, &QEventLoop::quit);
     QTimer::singleShot(120000, &loop, &QEventLoop::quit);
     clock.start();
-    child.start(QStringLiteral(PROBE_BIN), args);
+    child.start(builtPath(PROBE_BIN), args);
     loop.exec();
     child.waitForFinished(3000);
     if (child.state() != QProcess::NotRunning) {
@@ -148,7 +149,7 @@ int main(int argc, char *argv[])
     const QString api = QStringLiteral("--api=http://127.0.0.1:%1/wp-json/zentaro_app").arg(proxyPort);
     // The shop's own two-second splash would stand in every figure alike; without it the
     // figures are what the network costs.
-    DemoShop shop(QStringLiteral(ORVANTA_SHOP_BIN), QStringLiteral("fa"),
+    DemoShop shop(builtPath(ORVANTA_SHOP_BIN), QStringLiteral("fa"),
                   {QStringLiteral("--splash-seconds"), QStringLiteral("0"), QStringLiteral("--public-base"),
                    QStringLiteral("http://127.0.0.1:%1").arg(proxy.port())});
     if (!shop.start()) {

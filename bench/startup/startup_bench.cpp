@@ -1,3 +1,4 @@
+#include "built_path.h"
 #include "core/config.h"
 #include "demo_shop.h"
 #include "fakes.h"
@@ -74,7 +75,7 @@ int main(int argc, char *argv[])
     const int repetitions = std::max(1, QCoreApplication::arguments().value(1, QStringLiteral("7")).toInt());
     Fakes::install();
 
-    DemoShop shop(QStringLiteral(ORVANTA_SHOP_BIN));
+    DemoShop shop(builtPath(ORVANTA_SHOP_BIN));
     if (!shop.start()) {
         std::fprintf(stderr, "the demo shop did not start\n");
         return 1;
@@ -112,8 +113,8 @@ int main(int argc, char *argv[])
         // Every run a first start: the answer the last run kept would let the app skip the
         // request (bench_latency measures that start on its own).
         QFile::remove(home.filePath(QStringLiteral("data/%1/startup.json").arg(Config::appId())));
-        const auto minimal = run(QStringLiteral(MINIMAL_BIN), {}, env);
-        const auto probe = run(QStringLiteral(PROBE_BIN), appArgs, env);
+        const auto minimal = run(builtPath(MINIMAL_BIN), {}, env);
+        const auto probe = run(builtPath(PROBE_BIN), appArgs, env);
         if (!minimal || !probe) {
             std::fprintf(stderr, "repetition %d: a probe gave no first frame\n", i + 1);
             return 1;

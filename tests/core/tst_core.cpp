@@ -1,3 +1,4 @@
+#include "built_path.h"
 #include "controllers/auth_controller.h"
 #include "controllers/cart_controller.h"
 #include "controllers/categories_controller.h"
@@ -151,7 +152,7 @@ private Q_SLOTS:
     // What the build compiled in is the brand file it was configured with, Persian text intact.
     void configHoldsTheBrandFile()
     {
-        QFile file(QStringLiteral(ORVANTA_BRAND_FILE));
+        QFile file(builtPath(ORVANTA_BRAND_FILE));
         QVERIFY(file.open(QIODevice::ReadOnly));
         const QJsonObject brand = QJsonDocument::fromJson(file.readAll()).object();
         QCOMPARE(Config::appId(), brand[u"id"].toString());

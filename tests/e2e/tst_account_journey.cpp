@@ -1,4 +1,5 @@
 #include "app_session.h"
+#include "built_path.h"
 #include "controllers/auth_controller.h"
 #include "controllers/home_controller.h"
 #include "core/app_entry.h"
@@ -45,7 +46,7 @@ private Q_SLOTS:
     void accountJourney()
     {
         // The shop continues wallet charges on its web page, opened in the browser.
-        QVERIFY(m_app.startShop(QStringLiteral(ORVANTA_SHOP_BIN), QStringLiteral("fa"), {QStringLiteral("--web-checkout")}));
+        QVERIFY(m_app.startShop(builtPath(ORVANTA_SHOP_BIN), QStringLiteral("fa"), {QStringLiteral("--web-checkout")}));
 
         // Sign in with the shop's demo shopper through the app's own request.
         m_fakes.preferences->values.insert(QStringLiteral("token_device"), QStringLiteral("value"));

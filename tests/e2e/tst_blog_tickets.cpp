@@ -1,4 +1,5 @@
 #include "app_session.h"
+#include "built_path.h"
 #include "controllers/auth_controller.h"
 #include "core/app_entry.h"
 #include "core/locator.h"
@@ -29,7 +30,7 @@ private Q_SLOTS:
     {
         QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
         orvanta::loadFonts();
-        QVERIFY(m_app.openSignedIn(QStringLiteral(ORVANTA_SHOP_BIN), QStringLiteral("en"), m_fakes));
+        QVERIFY(m_app.openSignedIn(builtPath(ORVANTA_SHOP_BIN), QStringLiteral("en"), m_fakes));
         m_window = m_app.window();
     }
 

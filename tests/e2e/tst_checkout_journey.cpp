@@ -1,4 +1,5 @@
 #include "app_session.h"
+#include "built_path.h"
 #include "checkout_path.h"
 #include "controllers/auth_controller.h"
 #include "controllers/cart_controller.h"
@@ -38,7 +39,7 @@ private Q_SLOTS:
     {
         QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
         orvanta::loadFonts();
-        QVERIFY(m_app.openSignedIn(QStringLiteral(ORVANTA_SHOP_BIN), QStringLiteral("en"), m_fakes));
+        QVERIFY(m_app.openSignedIn(builtPath(ORVANTA_SHOP_BIN), QStringLiteral("en"), m_fakes));
         m_window = m_app.window();
         // The home screen fixes its tabs when made: a fresh one, as signing in does.
         Locator::get<HomeController>()->setTab(HomeController::Tab::Cart);

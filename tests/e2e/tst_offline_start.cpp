@@ -1,3 +1,4 @@
+#include "built_path.h"
 #include "core/app_entry.h"
 #include "core/locator.h"
 #include "core/navigator.h"
@@ -116,7 +117,7 @@ private Q_SLOTS:
         // The shop answers only the address it is reached by.
         Door door;
         QVERIFY(door.open());
-        auto shop = std::make_unique<DemoShop>(QStringLiteral(ORVANTA_SHOP_BIN), QStringLiteral("fa"),
+        auto shop = std::make_unique<DemoShop>(builtPath(ORVANTA_SHOP_BIN), QStringLiteral("fa"),
                                                QStringList{QStringLiteral("--public-base"), door.base()});
         QVERIFY(shop->start());
         door.setShopPort(shop->port());

@@ -1,4 +1,5 @@
 #include "app_session.h"
+#include "built_path.h"
 #include "controllers/auth_controller.h"
 #include "controllers/home_controller.h"
 #include "core/app_entry.h"
@@ -58,7 +59,7 @@ class TestSignIn : public QObject
     // Starts the app against a fresh shop and waits for the home screen.
     bool open(const QStringList &shopOptions)
     {
-        const bool opened = m_app.open(QStringLiteral(ORVANTA_SHOP_BIN), QStringLiteral("en"), shopOptions);
+        const bool opened = m_app.open(builtPath(ORVANTA_SHOP_BIN), QStringLiteral("en"), shopOptions);
         m_window = m_app.window();
         return opened;
     }

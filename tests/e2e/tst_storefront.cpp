@@ -1,3 +1,4 @@
+#include "built_path.h"
 #include "core/app_entry.h"
 #include "core/config.h"
 #include "core/navigator.h"
@@ -41,7 +42,7 @@ private Q_SLOTS:
     void startsIntoTheFrontPage()
     {
         QFETCH(QString, lang);
-        DemoShop shop(QStringLiteral(ORVANTA_SHOP_BIN), lang);
+        DemoShop shop(builtPath(ORVANTA_SHOP_BIN), lang);
         QVERIFY(shop.start());
         TestClient client(shop.base() + QStringLiteral("/wp-json/zentaro_app"));
 

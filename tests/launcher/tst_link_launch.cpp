@@ -1,3 +1,4 @@
+#include "built_path.h"
 #include "core/config.h"
 #include "demo_shop.h"
 
@@ -21,7 +22,7 @@ public:
     {
         m_process.setProcessEnvironment(env);
         QObject::connect(&m_process, &QProcess::readyReadStandardError, [this] { m_log += m_process.readAllStandardError(); });
-        m_process.start(QStringLiteral(LAUNCHER_BIN), args);
+        m_process.start(builtPath(LAUNCHER_BIN), args);
     }
     ~Launch()
     {
@@ -56,7 +57,7 @@ class TestLinkLaunch : public QObject
 private Q_SLOTS:
     void linkAtLaunchThenFromASecondLaunch()
     {
-        DemoShop shop(QStringLiteral(ORVANTA_SHOP_BIN), QStringLiteral("en"));
+        DemoShop shop(builtPath(ORVANTA_SHOP_BIN), QStringLiteral("en"));
         QVERIFY(shop.start());
         const QString api = shop.base() + QStringLiteral("/wp-json/zentaro_app");
 
@@ -98,7 +99,7 @@ private Q_SLOTS:
 
     void desktopEntryDeclaresTheScheme()
     {
-        QFile file(QStringLiteral(DESKTOP_ENTRY));
+        QFile file(builtPath(DESKTOP_ENTRY));
         QVERIFY(file.open(QIODevice::ReadOnly));
         // Named, titled and linked after the brand the build was made for.
         QCOMPARE(QFileInfo(file).fileName(), Config::appId() + QStringLiteral(".desktop"));

@@ -11,7 +11,7 @@
 
 Json loadFixture(const QString &name)
 {
-    QFile f(QStringLiteral(ORVANTA_FIXTURES "/") + name);
+    QFile f(QStringLiteral(":/fixtures/") + name);
     if (!f.open(QIODevice::ReadOnly)) {
         qFatal("missing fixture %s", qPrintable(name));
     }

@@ -1,3 +1,4 @@
+#include "built_path.h"
 #include "core/app_entry.h"
 #include "core/navigator.h"
 #include "core/network_factory.h"
@@ -40,7 +41,7 @@ private Q_SLOTS:
     // must still carry the body of its own address.
     void picturesAskedTogetherGetTheirOwnBodies()
     {
-        DemoShop shop(QStringLiteral(ORVANTA_SHOP_BIN));
+        DemoShop shop(builtPath(ORVANTA_SHOP_BIN));
         QVERIFY(shop.start());
         QStringList urls;
         for (int id = 101; id <= 136; ++id) {
@@ -82,7 +83,7 @@ private Q_SLOTS:
         QFETCH(QString, lang);
         [[maybe_unused]] const Fakes fakes = Fakes::install();
         resetAppState();
-        DemoShop shop(QStringLiteral(ORVANTA_SHOP_BIN), lang);
+        DemoShop shop(builtPath(ORVANTA_SHOP_BIN), lang);
         QVERIFY(shop.start());
         const TestClient client(shop.base() + QStringLiteral("/wp-json/zentaro_app"));
 

@@ -1,4 +1,5 @@
 #include "app_session.h"
+#include "built_path.h"
 #include "checkout_path.h"
 #include "controllers/checkout_controller.h"
 #include "controllers/myaccount_controller.h"
@@ -37,7 +38,7 @@ class TestJourneys : public QObject
         }
         m_fakes = Fakes::install();
         resetAppState();
-        return m_app.open(QStringLiteral(ORVANTA_SHOP_BIN), lang, options) && AppSession::signIn(m_fakes);
+        return m_app.open(builtPath(ORVANTA_SHOP_BIN), lang, options) && AppSession::signIn(m_fakes);
     }
     bool openCheckout(const QString &lang, const QStringList &faults = {})
     {

@@ -1,4 +1,5 @@
 #include "app_session.h"
+#include "built_path.h"
 #include "checkout_path.h"
 #include "controllers/home_controller.h"
 #include "core/app_entry.h"
@@ -64,7 +65,7 @@ private:
         connect(&reader, &QProcess::errorOccurred, &loop, &QEventLoop::quit);
         connect(&limit, &QTimer::timeout, &loop, &QEventLoop::quit);
         reader.start(QStringLiteral("/usr/bin/python3"),
-                     {QStringLiteral(ATSPI_TREE_SCRIPT), QString::number(QCoreApplication::applicationPid()), QStringLiteral("120")});
+                     {builtPath(ATSPI_TREE_SCRIPT), QString::number(QCoreApplication::applicationPid()), QStringLiteral("120")});
         limit.start(300000);
         loop.exec();
         if (reader.state() != QProcess::NotRunning) {
@@ -316,7 +317,7 @@ private Q_SLOTS:
         m_seen.clear();
         m_fakes = Fakes::install();
         resetAppState();
-        QVERIFY(m_app.open(QStringLiteral(ORVANTA_SHOP_BIN), lang));
+        QVERIFY(m_app.open(builtPath(ORVANTA_SHOP_BIN), lang));
         Navigator *nav = Navigator::instance();
         auto *home = Locator::get<HomeController>();
 
