@@ -107,14 +107,26 @@ void settlePictures(const QQuickItem *root)
 }
 } // namespace
 
-// gallery <fa|en> <output folder> [scene name filter]
+// gallery <fa|en> <output folder> [scene name filter] [--shard=I/N]
+// A shard takes every N-th scene from the I-th (1-based): CTest runs the shards side by side,
+// as a scene spends most of its time waiting for the screen to settle.
 int main(int argc, char *argv[])
 {
     QGuiApplication app(argc, argv);
     QQuickStyle::setStyle(QStringLiteral("Material"));
-    const QStringList args = QGuiApplication::arguments();
-    if (args.size() < 3 || (args[1] != QLatin1String("fa") && args[1] != QLatin1String("en"))) {
-        std::fprintf(stderr, "usage: gallery <fa|en> <output folder> [filter]\n");
+    QStringList args = QGuiApplication::arguments();
+    int shard = 0;
+    int shards = 1;
+    for (qsizetype i = args.size() - 1; i > 0; --i) {
+        if (args[i].startsWith(QLatin1String("--shard="))) {
+            const QStringList parts = args.takeAt(i).mid(8).split(QLatin1Char('/'));
+            shard = parts.value(0).toInt() - 1;
+            shards = parts.value(1).toInt();
+        }
+    }
+    if (args.size() < 3 || (args[1] != QLatin1String("fa") && args[1] != QLatin1String("en")) || shards < 1
+        || shard < 0 || shard >= shards) {
+        std::fprintf(stderr, "usage: gallery <fa|en> <output folder> [filter] [--shard=I/N]\n");
         return 2;
     }
     const QString lang = args[1];
@@ -141,8 +153,10 @@ int main(int argc, char *argv[])
 
     int written = 0;
     int failed = 0;
-    for (const Scene &scene : galleryScenes()) {
-        if (!filter.isEmpty() && !scene.name.contains(filter)) {
+    const std::vector<Scene> &scenes = galleryScenes();
+    for (std::size_t index = 0; index < scenes.size(); ++index) {
+        const Scene &scene = scenes[index];
+        if ((!filter.isEmpty() && !scene.name.contains(filter)) || int(index % std::size_t(shards)) != shard) {
             continue;
         }
         closePopups(*window);

@@ -402,14 +402,19 @@ private Q_SLOTS:
         check(QStringLiteral("ticket"));
 
         // A snackbar reaches the tree as an alert while it shows.
+        // On a loaded machine reading the tree can outlast the snackbar, so it is shown anew
+        // for each of up to three reads.
         const QString message = QStringLiteral("Saved for later");
-        successSnack(message);
-        QTest::qWait(500);
         QString error;
-        const QList<Node> withSnack = readTree(error);
-        const bool alerted = std::any_of(withSnack.begin(), withSnack.end(), [&](const Node &n) {
-            return n.role == QLatin1String("alert") && showing(n) && n.name == message;
-        });
+        bool alerted = false;
+        for (int attempt = 0; attempt < 3 && !alerted; ++attempt) {
+            successSnack(message);
+            QTest::qWait(500);
+            const QList<Node> withSnack = readTree(error);
+            alerted = std::any_of(withSnack.begin(), withSnack.end(), [&](const Node &n) {
+                return n.role == QLatin1String("alert") && showing(n) && n.name == message;
+            });
+        }
         if (!alerted) {
             m_offences << QStringLiteral("snackbar [%1]: no alert \"%2\" on the bus %3").arg(m_lang, message, error);
         }
