@@ -125,13 +125,6 @@ qint64 CardRules::countdownSeconds(const Json &date)
     return offerSeconds(date).value_or(-1);
 }
 
-QStringList CardRules::countdownParts(qint64 seconds)
-{
-    seconds = std::max<qint64>(seconds, 0);
-    const auto two = [](qint64 n) { return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')); };
-    return {two(seconds / 3600), two(seconds / 60 % 60), two(seconds % 60)};
-}
-
 QUrl CardRules::quickAddUrl()
 {
     static const bool present = QFile::exists(QStringLiteral(":/Orvanta/qml/components/cards/QuickAddCart.qml"));

@@ -54,9 +54,6 @@ public:
     Q_INVOKABLE [[nodiscard]] static qint64 countdownSeconds(const QVariant &date);
     [[nodiscard]] static qint64 countdownSeconds(const Json &date);
 
-    // "hh", "mm", "ss" of a remaining time; hours run past 24.
-    Q_INVOKABLE [[nodiscard]] static QStringList countdownParts(qint64 seconds);
-
     // Whether a card offers its quick "+": a product with a price that is in stock; either
     // stock field saying "out" is enough to withhold it.
     Q_INVOKABLE [[nodiscard]] static bool canQuickAdd(const QVariantMap &product);

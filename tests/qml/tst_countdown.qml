@@ -28,7 +28,9 @@ TestCase {
         verify(countdown.visible)
         // It may already have ticked once.
         verify(countdown.remaining === data.seconds || countdown.remaining === data.seconds - 1)
-        compare(CardRules.countdownParts(data.seconds), data.parts)
+        if (countdown.remaining === data.seconds) {
+            compare(countdown.parts, data.parts)
+        }
     }
 
     function test_noDateShowsNothing() {

@@ -360,13 +360,6 @@ private Q_SLOTS:
         QCOMPARE(CardRules::countdownSeconds(Json::parse(date.toStdString())), seconds);
     }
 
-    void countdownParts()
-    {
-        QCOMPARE(CardRules::countdownParts(5400), (QStringList{"01", "30", "00"}));
-        QCOMPARE(CardRules::countdownParts(2 * 86400 + 5), (QStringList{"48", "00", "05"}));
-        QCOMPARE(CardRules::countdownParts(-3), (QStringList{"00", "00", "00"}));
-    }
-
     void categoryLink()
     {
         QVERIFY(!CardRules::hasCategoryLink(QStringLiteral("0")));

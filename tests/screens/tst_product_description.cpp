@@ -1,11 +1,12 @@
-#include "models/offer_clock.h"
 #include "models/resource_recorder.h"
 #include "models/rich_text.h"
+#include "models/shop_text_css.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QImage>
 #include <QPainter>
 #include <QTest>
+#include <QTextBlock>
 #include <QTextDocument>
 
 namespace {
@@ -170,19 +171,29 @@ private Q_SLOTS:
         QVERIFY(styledRichText(html, QString()).contains(sanitizeRichText(html)));
     }
 
-    void offerClock_data()
+    // Justified Persian would have its letters spaced apart: only left-to-right text is.
+    void shopTextJustifiesOnlyLeftToRight_data()
     {
-        QTest::addColumn<qint64>("seconds");
-        QTest::addColumn<QStringList>("parts");
-        QTest::newRow("1 h 30 min") << qint64(5400) << QStringList{"00", "01", "30", "00"};
-        QTest::newRow("a day and a bit") << qint64(86400 + 4 * 3600 + 30 * 60 + 15) << QStringList{"01", "04", "30", "15"};
-        QTest::newRow("over") << qint64(-5) << QStringList{"00", "00", "00", "00"};
-        QTest::newRow("days beyond two digits") << qint64(150) * 86400 + 59 << QStringList{"150", "00", "00", "59"};
+        QTest::addColumn<bool>("description");
+        QTest::addColumn<bool>("rightToLeft");
+        QTest::newRow("description, rtl") << true << true;
+        QTest::newRow("description, ltr") << true << false;
+        QTest::newRow("article, rtl") << false << true;
+        QTest::newRow("article, ltr") << false << false;
     }
-    void offerClock()
+    void shopTextJustifiesOnlyLeftToRight()
     {
-        QFETCH(qint64, seconds);
-        QTEST(OfferClock::parts(seconds), "parts");
+        QFETCH(bool, description);
+        QFETCH(bool, rightToLeft);
+        const QString css = shopTextCss(description ? ShopText::Description : ShopText::Article, rightToLeft);
+        QTextDocument doc;
+        doc.setHtml(styledRichText(QStringLiteral("<p>one two three</p>"), css, rightToLeft));
+        QTextBlock block = doc.begin();
+        while (block.isValid() && block.text() != QLatin1String("one two three")) {
+            block = block.next();
+        }
+        QVERIFY(block.isValid());
+        QCOMPARE(bool(block.blockFormat().alignment() & Qt::AlignJustify), !rightToLeft);
     }
 };
 

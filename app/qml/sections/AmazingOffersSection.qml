@@ -6,23 +6,25 @@ import Orvanta
 // band's picture and goes on with one card per offered product, each with its countdown.
 Rectangle {
     id: root
+    readonly property int offerLeadWidth: 130     // the offer strip's first, titled card
+    readonly property int offerSectionHeight: 330
 
     property var amazing: ({})
     readonly property var products: Array.isArray(amazing.products) ? amazing.products : []
 
-    implicitHeight: Theme.offerSectionHeight
+    implicitHeight: root.offerSectionHeight
     color: Helpers.color(amazing.color ?? "", Theme.main)
 
     ListView {
         id: list
         objectName: "offerList"
         anchors.fill: parent
-        anchors.topMargin: Theme.gap14
-        anchors.bottomMargin: Theme.gap14
+        anchors.topMargin: Theme.space.m
+        anchors.bottomMargin: Theme.space.m
         orientation: ListView.Horizontal
-        spacing: Theme.gap8
-        leftMargin: Theme.gap10
-        rightMargin: Theme.gap10
+        spacing: Theme.space.s
+        leftMargin: Theme.space.s
+        rightMargin: Theme.space.s
         clip: true
         boundsBehavior: Flickable.StopAtBounds
         // The band's own picture first, then the offered products.
@@ -31,7 +33,7 @@ Rectangle {
         delegate: Item {
             id: entry
             required property int index
-            width: index === 0 ? Theme.offerLeadWidth : Theme.productCardWidth
+            width: index === 0 ? root.offerLeadWidth : Theme.productCardWidth
             height: card.visible ? card.height : list.height
 
             // The picture opens nothing.

@@ -11,14 +11,14 @@ Item {
     readonly property int count: Array.isArray(banners) ? banners.length : 0
     readonly property bool pair: count >= 2
 
-    implicitHeight: count === 0 ? 0 : (pair ? Math.round((width - Theme.gap36) / 2 * 0.62) : Math.round((width - Theme.gap24) * 0.42))
+    implicitHeight: count === 0 ? 0 : (pair ? Math.round((width - Theme.unit * 9) / 2 * 0.62) : Math.round((width - Theme.space.xl) * 0.42))
     visible: count > 0
 
     Row {
         anchors.fill: parent
-        anchors.leftMargin: Theme.gap12
-        anchors.rightMargin: Theme.gap12
-        spacing: Theme.gap12
+        anchors.leftMargin: Theme.space.m
+        anchors.rightMargin: Theme.space.m
+        spacing: Theme.space.m
 
         Repeater {
             model: root.banners
@@ -27,7 +27,7 @@ Item {
                 required property int index
                 required property var modelData
                 objectName: "banner"
-                width: root.pair ? (parent.width - Theme.gap12) / 2 : parent.width
+                width: root.pair ? (parent.width - Theme.space.m) / 2 : parent.width
                 height: parent.height
 
                 NetworkImage {

@@ -7,10 +7,12 @@ import Orvanta
 Rectangle {
     id: root
 
+    readonly property int categoryPicture: 86
+
     property var cats: []
     readonly property int count: Array.isArray(cats) ? cats.length : 0
 
-    implicitHeight: count > 0 ? content.implicitHeight + Theme.gap28 : 0
+    implicitHeight: count > 0 ? content.implicitHeight + Theme.unit * 7 : 0
     visible: count > 0
     color: Theme.white
 
@@ -19,12 +21,12 @@ Rectangle {
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.top: parent.top
-        anchors.topMargin: Theme.gap14
-        spacing: Theme.gap14
+        anchors.topMargin: Theme.space.m
+        spacing: Theme.space.m
 
         PlainLabel {
-            x: Theme.gap16
-            width: parent.width - Theme.gap32
+            x: Theme.space.l
+            width: parent.width - Theme.space.xxl
             text: HomeController.word("shop_by_category")
             color: Theme.dark
             font.pixelSize: Theme.textTitle
@@ -42,13 +44,13 @@ Rectangle {
                     id: cat
                     required property var modelData
                     width: content.width / 3
-                    height: picture.height + name.implicitHeight + Theme.gap18
+                    height: picture.height + name.implicitHeight + Theme.space.l
 
                     NetworkImage {
                         id: picture
                         anchors.horizontalCenter: parent.horizontalCenter
                         anchors.top: parent.top
-                        width: Math.min(Theme.categoryPicture, cat.width - Theme.gap24)
+                        width: Math.min(root.categoryPicture, cat.width - Theme.space.xl)
                         height: width
                         source: cat.modelData.img ?? ""
                         placeholder: "qrc:/Orvanta/assets/img/placeholder.png"
@@ -62,9 +64,9 @@ Rectangle {
                     PlainLabel {
                         id: name
                         anchors.top: picture.bottom
-                        anchors.topMargin: Theme.gap8
+                        anchors.topMargin: Theme.space.s
                         anchors.horizontalCenter: parent.horizontalCenter
-                        width: cat.width - Theme.gap8
+                        width: cat.width - Theme.space.s
                         horizontalAlignment: Text.AlignHCenter
                         text: cat.modelData.name ?? ""
                         Accessible.ignored: true

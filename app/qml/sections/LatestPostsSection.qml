@@ -6,35 +6,39 @@ import Orvanta
 // posts.
 Item {
     id: root
+    readonly property int indicatorShort: 14      // the two bars beside a section title
+    readonly property int indicatorLong: 24
+    readonly property int indicatorHeight: 4
+    readonly property int postListHeight: 220
 
     property var posts: []
     readonly property int count: Array.isArray(posts) ? posts.length : 0
 
-    implicitHeight: count > 0 ? header.height + list.height + Theme.gap10 : 0
+    implicitHeight: count > 0 ? header.height + list.height + Theme.space.s : 0
     visible: count > 0
 
     Item {
         id: header
         anchors.left: parent.left
         anchors.right: parent.right
-        height: titles.implicitHeight + Theme.gap8
+        height: titles.implicitHeight + Theme.space.s
 
         Column {
             id: mark
             anchors.left: parent.left
-            anchors.leftMargin: Theme.gap16
+            anchors.leftMargin: Theme.space.l
             anchors.verticalCenter: parent.verticalCenter
-            spacing: Theme.gap3
+            spacing: Theme.space.xxs
 
             Rectangle {
-                width: Theme.indicatorShort
-                height: Theme.indicatorHeight
+                width: root.indicatorShort
+                height: root.indicatorHeight
                 radius: Theme.radiusTiny
                 color: Theme.main
             }
             Rectangle {
-                width: Theme.indicatorLong
-                height: Theme.indicatorHeight
+                width: root.indicatorLong
+                height: root.indicatorHeight
                 radius: Theme.radiusTiny
                 color: Theme.indicatorIdle
             }
@@ -44,8 +48,8 @@ Item {
             id: titles
             anchors.left: mark.right
             anchors.right: parent.right
-            anchors.leftMargin: Theme.gap10
-            anchors.rightMargin: Theme.gap16
+            anchors.leftMargin: Theme.space.s
+            anchors.rightMargin: Theme.space.l
             anchors.verticalCenter: parent.verticalCenter
 
             PlainLabel {
@@ -72,13 +76,13 @@ Item {
         id: list
         objectName: "postList"
         anchors.top: header.bottom
-        anchors.topMargin: Theme.gap10
+        anchors.topMargin: Theme.space.s
         width: parent.width
-        height: Theme.postListHeight
+        height: root.postListHeight
         orientation: ListView.Horizontal
-        spacing: Theme.gap12
-        leftMargin: Theme.gap12
-        rightMargin: Theme.gap12
+        spacing: Theme.space.m
+        leftMargin: Theme.space.m
+        rightMargin: Theme.space.m
         clip: true
         boundsBehavior: Flickable.StopAtBounds
         model: root.posts

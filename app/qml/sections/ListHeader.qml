@@ -10,17 +10,17 @@ Item {
     readonly property bool linked: CardRules.hasCategoryLink(list.cat_id)
     readonly property string subtitle: list.subtitle ?? ""
 
-    implicitHeight: texts.implicitHeight + Theme.gap20
+    implicitHeight: texts.implicitHeight + Theme.unit * 5
     implicitWidth: Theme.previewWidth
 
     Column {
         id: texts
         anchors.left: parent.left
         anchors.right: viewAll.visible ? viewAll.left : parent.right
-        anchors.leftMargin: Theme.gap16
-        anchors.rightMargin: Theme.gap8
+        anchors.leftMargin: Theme.space.l
+        anchors.rightMargin: Theme.space.s
         anchors.verticalCenter: parent.verticalCenter
-        spacing: Theme.gap2
+        spacing: Theme.space.xxs
 
         PlainLabel {
             width: parent.width
@@ -46,7 +46,7 @@ Item {
         id: viewAll
         objectName: "viewAll"
         anchors.right: parent.right
-        anchors.rightMargin: Theme.gap16
+        anchors.rightMargin: Theme.space.l
         anchors.verticalCenter: parent.verticalCenter
         visible: root.linked
         text: HomeController.word("view_all")
@@ -58,7 +58,7 @@ Item {
             Accessible.role: Accessible.Button
             Accessible.name: HomeController.word("view_all") + " " + (root.list.title ?? "")
             anchors.fill: parent
-            anchors.margins: -Theme.gap8
+            anchors.margins: -Theme.space.s
             onClicked: Links.openCategory(root.list.cat_id)
         }
     }

@@ -48,7 +48,7 @@ Column {
 
                 NetworkImage {
                     anchors.fill: parent
-                    anchors.margins: Theme.gap10
+                    anchors.margins: Theme.space.s
                     source: cell.modelData.img ?? ""
                     background: Theme.white
                     fillMode: Image.PreserveAspectFit

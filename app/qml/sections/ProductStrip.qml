@@ -8,6 +8,8 @@ import Orvanta
 Column {
     id: root
 
+    readonly property int customListHeight: 290
+
     required property var list
     readonly property var products: Array.isArray(list.products) ? list.products : []
 
@@ -28,7 +30,7 @@ Column {
         id: cards
         objectName: "customListCards"
         width: root.width
-        height: Theme.customListHeight
+        height: root.customListHeight
         orientation: ListView.Horizontal
         clip: true
         boundsBehavior: Flickable.StopAtBounds
@@ -51,8 +53,8 @@ Column {
 
             ColumnLayout {
                 anchors.fill: parent
-                anchors.margins: Theme.gap10
-                spacing: Theme.gap6
+                anchors.margins: Theme.space.s
+                spacing: Theme.space.xs
 
                 NetworkImage {
                     Layout.fillWidth: true
@@ -111,8 +113,8 @@ Column {
                 anchors.right: parent.right
                 anchors.top: parent.top
                 anchors.bottom: parent.bottom
-                anchors.topMargin: Theme.gap16
-                anchors.bottomMargin: Theme.gap16
+                anchors.topMargin: Theme.space.l
+                anchors.bottomMargin: Theme.space.l
                 width: 1
                 color: Theme.columnLine
             }

@@ -7,18 +7,21 @@ import Orvanta
 Item {
     id: root
 
+    readonly property int menuTile: 72
+    readonly property int scrollsMenuHeight: 108
+
     property var items: []
     readonly property int count: Array.isArray(items) ? items.length : 0
 
-    implicitHeight: count > 0 ? Theme.scrollsMenuHeight : 0
+    implicitHeight: count > 0 ? root.scrollsMenuHeight : 0
     visible: count > 0
 
     ListView {
         id: list
         anchors.fill: parent
         orientation: ListView.Horizontal
-        leftMargin: Theme.gap12
-        rightMargin: Theme.gap2
+        leftMargin: Theme.space.m
+        rightMargin: Theme.space.xxs
         clip: true
         boundsBehavior: Flickable.StopAtBounds
         model: root.items
@@ -28,7 +31,7 @@ Item {
             required property var modelData
             readonly property string shape: modelData.shape ?? ""
             // The gap sits on the side facing the next entry.
-            width: Theme.menuTile + Theme.gap12
+            width: root.menuTile + Theme.space.m
             height: list.height
 
             Item {
@@ -36,9 +39,9 @@ Item {
                 objectName: "menuShape_" + entry.shape
                 anchors.left: parent.left
                 anchors.top: parent.top
-                anchors.topMargin: Theme.gap4
-                width: Theme.menuTile
-                height: Theme.menuTile
+                anchors.topMargin: Theme.space.xs
+                width: root.menuTile
+                height: root.menuTile
 
                 Rectangle {
                     anchors.fill: parent
@@ -62,9 +65,9 @@ Item {
 
             PlainLabel {
                 anchors.top: picture.bottom
-                anchors.topMargin: Theme.gap6
+                anchors.topMargin: Theme.space.xs
                 anchors.horizontalCenter: picture.horizontalCenter
-                width: picture.width + Theme.gap8
+                width: picture.width + Theme.space.s
                 horizontalAlignment: Text.AlignHCenter
                 text: entry.modelData.title ?? ""
                 Accessible.ignored: true

@@ -32,8 +32,8 @@ Item {
 
             NetworkImage {
                 anchors.fill: parent
-                anchors.leftMargin: Theme.gap4
-                anchors.rightMargin: Theme.gap4
+                anchors.leftMargin: Theme.space.xs
+                anchors.rightMargin: Theme.space.xs
                 source: slide.modelData.img ?? ""
                 background: Theme.pictureBackdrop
 
@@ -56,8 +56,8 @@ Item {
         objectName: "dots"
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.bottom: parent.bottom
-        anchors.bottomMargin: Theme.gap10
-        spacing: Theme.gap6
+        anchors.bottomMargin: Theme.space.s
+        spacing: Theme.space.xs
         visible: root.count > 0
 
         Repeater {
@@ -74,7 +74,7 @@ Item {
                     Accessible.role: Accessible.Button
                     Accessible.name: A11yText.slide(dot.index + 1)
                     anchors.fill: parent
-                    anchors.margins: -Theme.gap6
+                    anchors.margins: -Theme.space.xs
                     onClicked: carousel.animateTo(dot.index)
                 }
             }

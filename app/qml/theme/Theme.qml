@@ -2,8 +2,8 @@ pragma Singleton
 import QtQuick
 import Orvanta
 
-// Every colour, spacing, radius and text size the screens use. Screens and components name
-// these; no literal colour or pixel size lives outside this file.
+// Every colour, text size, radius and spacing step the screens use, and the sizes several
+// components share. A size only one component uses is a property of that component.
 QtObject {
     id: theme
 
@@ -32,7 +32,6 @@ QtObject {
     readonly property color success: "#2E9E5B"     // totals to pay, confirmations, switches on
     readonly property color star: "#FFB300"
     readonly property color shadow: "#14000000"
-    readonly property color scrim: "#66000000"
     readonly property color screen: "#F7F8FA"          // default screen background
     readonly property color panel: "#F6F7F9"           // boxes inside a page: specification tables, reviews
     readonly property color replyBox: "#F3F4F6"        // the shop's reply under a review
@@ -62,32 +61,19 @@ QtObject {
     readonly property color dotOnPicture: Qt.rgba(1, 1, 1, 0.7)
     readonly property color staffBubble: "#607D8B"  // the shop's side of a ticket conversation
 
-    // Spacing scale.
-    readonly property int gap2: 2
-    readonly property int gap3: 3
-    readonly property int gap4: 4
-    readonly property int gap5: 5
-    readonly property int gap6: 6
-    readonly property int gap8: 8
-    readonly property int gap9: 9
-    readonly property int gap10: 10
-    readonly property int gap12: 12
-    readonly property int gap14: 14
-    readonly property int gap16: 16
-    readonly property int gap18: 18
-    readonly property int gap20: 20
-    readonly property int gap22: 22
-    readonly property int gap24: 24
-    readonly property int gap28: 28
-    readonly property int gap30: 30
-    readonly property int gap32: 32
-    readonly property int gap36: 36
-    readonly property int gap40: 40
-    readonly property int gap44: 44
-    readonly property int gap48: 48
-    readonly property int gap56: 56
-    readonly property int gap64: 64
-    readonly property int gap96: 96
+    // Spacing: a 4 px grid unit and the steps on it. A distance between two steps is written
+    // as a multiple of the unit (`Theme.unit * 5`), never as a number of its own.
+    readonly property int unit: 4
+    component Spacing: QtObject {
+        readonly property int xxs: 2
+        readonly property int xs: 4
+        readonly property int s: 8
+        readonly property int m: 12
+        readonly property int l: 16
+        readonly property int xl: 24
+        readonly property int xxl: 32
+    }
+    readonly property Spacing space: Spacing {}
 
     // Corner radii.
     readonly property int radiusTiny: 2
@@ -113,116 +99,38 @@ QtObject {
     readonly property int textDisplay: 18
 
     // Icon sizes.
-    readonly property int iconInline: 13     // beside tiny text
-    readonly property int iconMini: 14
-    readonly property int iconStar: 15
     readonly property int iconTiny: 16
     readonly property int iconSmall: 18
-    readonly property int iconStepper: 20
     readonly property int iconSize: 22
     readonly property int iconLarge: 24
-    readonly property int iconTab: 26        // bottom bar
-    readonly property int brokenIconMax: 32  // the broken-picture mark
-    readonly property int currencyHeight: 16
 
     // Control sizes.
     readonly property int buttonHeight: 48
-    readonly property int buttonMinWidth: 64
     readonly property int inputHeight: 48
-    readonly property int fieldMinWidth: 120 // a text field beside a button never shrinks below this
     readonly property int touchTarget: 44
     readonly property int rowHeight: 52           // tappable rows and panel headers
-    readonly property int noticeHeight: 44        // the offline notice: one line and its button
     readonly property int appBarHeight: 64
     readonly property int titleBarHeight: 56
-    readonly property int tabBarHeight: 62
     readonly property int cartBarHeight: 76       // the product page's cart bar, the review form's footer
     readonly property int fabSize: 56
-    readonly property int stepperButton: 40
-    readonly property int stepperHeight: 46
-    readonly property int spinnerSize: 36
-    readonly property int cartIconBox: 28
     readonly property int badgeSize: 18
     readonly property int badgeHeight: 20
-    readonly property int spinnerSmall: 32
-    readonly property int reviewsIcon: 44
-    readonly property int busySize: 30
-    readonly property int loaderSize: 25
-    readonly property int starSize: 36
     readonly property int progressHeight: 3
     readonly property int dotSize: 8              // carousel page dots
-    readonly property int bulletSize: 5
-    readonly property int dotSmall: 4
-    readonly property int dotTiny: 3
-    readonly property int handleWidth: 40         // bottom sheet grip
-    readonly property int handleHeight: 4
-    readonly property int indicatorShort: 14      // the two bars beside a section title
-    readonly property int indicatorLong: 24
-    readonly property int indicatorHeight: 4
-    readonly property int logoWidth: 60
-    readonly property int logoHeight: 26
-    readonly property int splashLogo: 220
-    readonly property int drawerMaxWidth: 320
-    readonly property int dialogFallbackWidth: 340
-    readonly property int dialogMaxWidth: 420
-    readonly property int dialogButtonMinWidth: 110
-    readonly property int dialogButtonHeight: 42
-    readonly property int sheetTitleHeight: 28
-    readonly property int sheetButtonHeight: 50
-    readonly property int starsRowHeight: 56
-    readonly property int reviewFieldMin: 96
-    readonly property int reviewFieldMax: 200
-    readonly property int ratingRowHeight: 40
-    readonly property int shadowRoom: 24          // room under a page for the bar's shadow
-    readonly property int sectionEnd: 16
-    readonly property int sectionTitleHeight: 28
-    readonly property int skeletonBar: 18
-    readonly property int skeletonRow: 56
 
     // Card and section sizes.
     readonly property int previewWidth: 360       // width a card takes before its parent sizes it
     readonly property int productCardWidth: 150
-    readonly property int offerLeadWidth: 130     // the offer strip's first, titled card
-    readonly property int offerSectionHeight: 330
-    readonly property int customListHeight: 290
-    readonly property int listThumb: 104
-    readonly property int listRowHeight: 130
-    readonly property int listRowPadding: 25
     readonly property int gridCellInset: 25
-    readonly property int gridCellInfo: 150       // a grid cell's height below its square picture
     readonly property int postCardWidth: 240
-    readonly property int postPictureHeight: 140
-    readonly property int postGridWidth: 180
-    readonly property int postListHeight: 220
-    readonly property int menuTile: 72
-    readonly property int choiceLabelWidth: 72    // the name beside a variation drop-down
-    readonly property int scrollsMenuHeight: 108
-    readonly property int categoryPicture: 86
-    readonly property int tileWidth: 112
-    readonly property int tileRowHeight: 150
-    readonly property int carouselHeight: 180
-    readonly property int productGalleryHeight: 260
-    readonly property int specRowMin: 32
-    readonly property int reviewCardWidth: 230
-    readonly property int reviewCardHeight: 150
-    readonly property int reviewTextHeight: 62
-    readonly property int viewAllWidth: 100
+
+    readonly property int avatar: 72
+
+    // Lines: separators, and a focused field's underline.
+    readonly property int lineThin: 1
+    readonly property int lineFocus: 2
 
     // The window's size before the platform gives it one.
     readonly property int windowWidth: 400
     readonly property int windowHeight: 820
-    readonly property int authPicture: 180
-    readonly property int drawerHeader: 190
-    readonly property int avatar: 72
-    readonly property int socialIcon: 32
-    readonly property int cartRowHeight: 132 // placeholder rows while the cart loads
-    readonly property int emptyPicture: 240  // the empty-cart picture
-
-    // Blog and ticket pieces.
-    readonly property int postStripHeight: 325
-    readonly property int subCategoryCard: 96
-    readonly property int lineThin: 1
-    readonly property int lineFocus: 2
-    readonly property int avatarEditor: 96       // the profile editor's picture
-    readonly property int tileImage: 44          // order tiles on the account screen
 }

@@ -14,8 +14,8 @@
 CodeEntry::CodeEntry(QObject *parent)
     : QObject(parent)
 {
-    m_ticker.setInterval(250);
-    connect(&m_ticker, &QTimer::timeout, this, &CodeEntry::tick);
+    connect(&m_clock, &CountdownClock::remainingChanged, this, &CodeEntry::remainingChanged);
+    connect(&m_clock, &CountdownClock::finished, this, &CodeEntry::showSend);
     QPointer self(this);
     Platform::smsAutofill().listen([self](const QString &code) {
         if (self) {
@@ -47,35 +47,15 @@ void CodeEntry::setCode(const QString &text)
 void CodeEntry::start(const Json &data)
 {
     m_data = data.is_object() ? data : Json::object();
-    m_total = signin::countdownSeconds(m_data);
-    m_clock.start();
-    m_remaining = m_total;
-    Q_EMIT remainingChanged();
-    setCountdownOver(m_total == 0);
-    if (m_total > 0) {
-        m_ticker.start();
-    } else {
-        m_ticker.stop();
-    }
+    const int seconds = signin::countdownSeconds(m_data);
+    setCountdownOver(seconds == 0);
+    m_clock.start(seconds);
 }
 
 void CodeEntry::showSend()
 {
-    m_ticker.stop();
+    m_clock.stop();
     setCountdownOver(true);
-}
-
-void CodeEntry::tick()
-{
-    // From the clock, not by counting ticks: a busy moment must not stretch the code's life.
-    const int left = std::max(0, m_total - int(m_clock.elapsed() / 1000));
-    if (left != m_remaining) {
-        m_remaining = left;
-        Q_EMIT remainingChanged();
-    }
-    if (left == 0) {
-        showSend();
-    }
 }
 
 void CodeEntry::setCountdownOver(bool v)

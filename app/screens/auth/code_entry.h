@@ -2,10 +2,10 @@
 
 #include "core/json.h"
 
+#include "models/countdown_clock.h"
+
 #include <QCoroTask>
-#include <QElapsedTimer>
 #include <QObject>
-#include <QTimer>
 #include <QtQml/qqmlregistration.h>
 
 // The five-box code input with its countdown and its one resend per visit, shared by the
@@ -19,6 +19,7 @@ class CodeEntry : public QObject
     Q_PROPERTY(QString code READ code NOTIFY codeChanged)
     Q_PROPERTY(bool codeComplete READ codeComplete NOTIFY codeChanged)
     Q_PROPERTY(int remaining READ remaining NOTIFY remainingChanged)
+    Q_PROPERTY(CountdownClock *clock READ clock CONSTANT)
     Q_PROPERTY(bool countdownOver READ countdownOver NOTIFY countdownOverChanged)
     Q_PROPERTY(bool resending READ resending NOTIFY resendingChanged)
 
@@ -30,7 +31,8 @@ public:
 
     [[nodiscard]] QString code() const { return m_code; }
     [[nodiscard]] bool codeComplete() const { return m_code.size() == kLength; }
-    [[nodiscard]] int remaining() const { return m_remaining; }
+    [[nodiscard]] int remaining() const { return m_clock.remaining(); }
+    [[nodiscard]] CountdownClock *clock() { return &m_clock; }
     [[nodiscard]] bool countdownOver() const { return m_countdownOver; }
     [[nodiscard]] bool resending() const { return m_resending; }
 
@@ -58,16 +60,12 @@ Q_SIGNALS:
 
 private:
     QCoro::Task<> resendCode(QString username);
-    void tick();
     void setCountdownOver(bool v);
     void setResending(bool v);
 
     QString m_code;
     Json m_data = Json::object();
-    int m_total = 0;
-    int m_remaining = 0;
     bool m_countdownOver = false;
     bool m_resending = false;
-    QTimer m_ticker;
-    QElapsedTimer m_clock;
+    CountdownClock m_clock;
 };

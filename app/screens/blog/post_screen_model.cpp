@@ -4,6 +4,7 @@
 #include "core/helpers.h"
 #include "core/navigator.h"
 #include "models/rich_text.h"
+#include "models/shop_text_css.h"
 #include "models/server_lists.h"
 #include "platform/platform_services.h"
 #include "screens/common/ask.h"
@@ -15,21 +16,6 @@
 PostScreenModel::PostScreenModel(QObject *parent)
     : ScreenLoad(parent)
 {
-}
-
-QString PostScreenModel::contentCss()
-{
-    // Qt justifies Persian by spacing out the letters of a word, which breaks their joins:
-    // right-to-left paragraphs are set ragged.
-    // A roomy line, without the paragraph gap growing to a blank line.
-    const QString paragraph = Config::isFa()
-        ? QStringLiteral("p { line-height: 130%; margin-top: 0px; margin-bottom: 8px; }")
-        : QStringLiteral("p { text-align: justify; line-height: 130%; margin-top: 0px; margin-bottom: 8px; }");
-    return paragraph
-        + QStringLiteral("table { background-color: #f2f3f5; }"
-                         "th, td { border: 1px solid #c9ccd1; padding: 4px; }"
-                         "th { background-color: #dcdee2; }"
-                         "td { text-align: center; }");
 }
 
 void PostScreenModel::setPostId(const QString &id)
@@ -93,7 +79,7 @@ QCoro::Task<bool> PostScreenModel::fetch()
     }
     m_post = std::move(post);
     m_postTitle = m_post->postTitle;
-    m_content = styledRichText(stretchTables(m_post->content.value_or(QString()), true), contentCss(), Config::isFa());
+    m_content = styledRichText(stretchTables(m_post->content.value_or(QString()), true), shopTextCss(ShopText::Article, Config::isFa()), Config::isFa());
     m_morePosts = json::toVariant(listAt(r->data(), "more_posts")).toList();
     Q_EMIT postChanged();
     co_return true;

@@ -25,8 +25,6 @@ class PostScreenModel : public ScreenLoad
 public:
     explicit PostScreenModel(QObject *parent = nullptr);
 
-    [[nodiscard]] static QString contentCss();
-
     [[nodiscard]] QString postId() const { return m_postId; }
     void setPostId(const QString &id);
     [[nodiscard]] QString postTitle() const { return m_postTitle; }

@@ -24,9 +24,6 @@ public:
     // Sanitized, styled rich text, set right to left.
     [[nodiscard]] QString content() const { return m_content; }
 
-    // The page styles: grey bordered table cells a third of the width each, airy paragraphs.
-    [[nodiscard]] static QString pageCss();
-
 Q_SIGNALS:
     void pageIdChanged();
     void loaded();

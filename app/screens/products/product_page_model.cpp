@@ -11,6 +11,7 @@
 #include "core/navigator.h"
 #include "models/product_features.h"
 #include "models/rich_text.h"
+#include "models/shop_text_css.h"
 #include "models/server_lists.h"
 #include "screens/common/ask.h"
 #include "screens/common/show_failure.h"
@@ -102,7 +103,7 @@ void ProductPageModel::prepare(Json product)
                                               {QStringLiteral("subtitle"), QString()},
                                               {QStringLiteral("cat_id"), QStringLiteral("0")}};
 
-    m_content = styledRichText(stretchTables(json::text(p, "content"), thirdCells()), descriptionCss(), Config::isFa());
+    m_content = styledRichText(stretchTables(json::text(p, "content"), thirdCells()), shopTextCss(ShopText::Description, Config::isFa()), Config::isFa());
     if (const auto seconds = ::offerSeconds(json::at(p, "date"))) {
         m_offerSeconds = int(*seconds);
     } else {
@@ -116,23 +117,6 @@ void ProductPageModel::prepare(Json product)
     Q_EMIT currentSlideChanged();
     Q_EMIT bottomBarChanged();
     Q_EMIT priceChanged();
-}
-
-QString ProductPageModel::paragraphCss()
-{
-    // Qt's text engine justifies Persian by spacing out the letters of a word, which breaks
-    // their joins; right-to-left paragraphs are set ragged instead, light all the same.
-    return Config::isFa() ? QStringLiteral("p, div { font-weight: 300; line-height: 240%; }")
-                          : QStringLiteral("p, div { text-align: justify; font-weight: 300; line-height: 240%; }");
-}
-
-QString ProductPageModel::descriptionCss() const
-{
-    return paragraphCss() + QStringLiteral(
-                          "table { background-color: #f2f3f5; }"
-                          "th, td { border: 1px solid #c9ccd1; padding: 4px; line-height: 150%; }"
-                          "th { background-color: #dcdee2; }"
-                          "td { text-align: center; }");
 }
 
 bool ProductPageModel::showStock() const

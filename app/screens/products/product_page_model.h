@@ -138,9 +138,6 @@ protected:
     [[nodiscard]] virtual QString cartItemId() const { return productId(); }
     [[nodiscard]] virtual std::optional<Json> cartAttributes() const { return std::nullopt; }
     [[nodiscard]] virtual const Json &priceSource() const { return m_product; }
-    // Per-tag styles of the description: paragraphs, then tables as each page draws them.
-    [[nodiscard]] virtual QString descriptionCss() const;
-    [[nodiscard]] static QString paragraphCss();
     // The simple page gives each table cell a third of the width.
     [[nodiscard]] virtual bool thirdCells() const { return true; }
     // The variable page keeps the plus greyed instead of explaining it.

@@ -106,12 +106,3 @@ ProductPageModel::Bar VariableProductModel::bottomBar() const
     }
     return CartBar;
 }
-
-QString VariableProductModel::descriptionCss() const
-{
-    return paragraphCss() + QStringLiteral(
-                          "table { background-color: #f2f3f5; }"
-                          "th, td { border: 1px solid #c9ccd1; padding: 4px; line-height: 150%; }"
-                          "th { background-color: #dcdee2; }"
-                          "td { text-align: center; }");
-}

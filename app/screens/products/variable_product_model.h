@@ -40,7 +40,6 @@ protected:
     [[nodiscard]] QString cartItemId() const override { return json::text(m_productSelected, "id"); }
     [[nodiscard]] std::optional<Json> cartAttributes() const override { return m_attrLabels; }
     [[nodiscard]] const Json &priceSource() const override { return m_productSelected; }
-    [[nodiscard]] QString descriptionCss() const override;
     [[nodiscard]] bool thirdCells() const override { return false; }
 
 private:

@@ -42,8 +42,8 @@ Item {
                 anchors.centerIn: parent
                 visible: root.busy
                 running: visible
-                implicitWidth: root.height - Theme.gap16
-                implicitHeight: root.height - Theme.gap16
+                implicitWidth: root.height - Theme.space.l
+                implicitHeight: root.height - Theme.space.l
                 Material.accent: Theme.white
             }
         }

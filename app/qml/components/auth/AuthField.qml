@@ -19,7 +19,7 @@ Column {
 
     signal accepted()
 
-    spacing: Theme.gap4
+    spacing: Theme.space.xs
 
     TextField {
         id: field
@@ -46,7 +46,7 @@ Column {
                                        : (root.password ? Qt.ImhHiddenText | Qt.ImhNoPredictiveText | Qt.ImhSensitiveData
                                                         : Qt.ImhNoPredictiveText)
         echoMode: root.password && !AuthController.showPassword ? TextInput.Password : TextInput.Normal
-        rightPadding: root.password ? Theme.touchTarget + Theme.gap4 : Theme.gap12
+        rightPadding: root.password ? Theme.touchTarget + Theme.space.xs : Theme.space.m
         onAccepted: root.accepted()
         onReleased: {
             if (root.caretToEnd) {

@@ -3,7 +3,8 @@ import Orvanta
 
 // The shop's sign-in picture at the top of each sign-in screen.
 NetworkImage {
-    implicitHeight: Theme.authPicture
+    implicitHeight: root.authPicture
+    readonly property int authPicture: 180
     fillMode: Image.PreserveAspectFit
     background: Theme.transparent
 }

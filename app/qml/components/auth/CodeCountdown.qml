@@ -7,13 +7,14 @@ import Orvanta
 Row {
     id: root
 
-    property int seconds: 0
-    readonly property var parts: CardRules.countdownParts(Math.max(0, seconds))
+    // The code screen's clock, which also decides when the resend button shows.
+    required property CountdownClock clock
+    readonly property var parts: clock.parts
 
     // Read as one time, not digit by digit.
     Accessible.role: Accessible.StaticText
     Accessible.name: root.parts.join(":")
-    spacing: Theme.gap2
+    spacing: Theme.space.xxs
     LayoutMirroring.enabled: false
     LayoutMirroring.childrenInherit: true
 
@@ -22,17 +23,19 @@ Row {
         delegate: Row {
             id: unit
             required property int index
-            spacing: Theme.gap2
+            spacing: Theme.space.xxs
 
             SlidingDigit {
                 value: root.parts[unit.index].slice(0, -1)
                 color: Theme.dark
                 pixelSize: Theme.textDisplay
+                slides: !root.clock.restarting
             }
             SlidingDigit {
                 value: root.parts[unit.index].slice(-1)
                 color: Theme.dark
                 pixelSize: Theme.textDisplay
+                slides: !root.clock.restarting
             }
             PlainLabel {
                 visible: unit.index < 2

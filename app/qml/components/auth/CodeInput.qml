@@ -10,7 +10,7 @@ Item {
     required property CodeEntry entry
     property string label
 
-    implicitHeight: Theme.inputHeight + Theme.gap8
+    implicitHeight: Theme.inputHeight + Theme.space.s
     implicitWidth: boxes.implicitWidth
     LayoutMirroring.enabled: false
     LayoutMirroring.childrenInherit: true
@@ -44,7 +44,7 @@ Item {
     Row {
         id: boxes
         anchors.centerIn: parent
-        spacing: Theme.gap10
+        spacing: Theme.space.s
 
         Repeater {
             model: 5

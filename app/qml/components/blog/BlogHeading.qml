@@ -15,16 +15,16 @@ Item {
         id: marker
         anchors.left: parent.left
         anchors.top: parent.top
-        anchors.topMargin: Theme.gap2
+        anchors.topMargin: Theme.space.xxs
         light: root.markerLight
     }
 
     Column {
         id: texts
         anchors.left: marker.right
-        anchors.leftMargin: Theme.gap8
+        anchors.leftMargin: Theme.space.s
         anchors.right: parent.right
-        spacing: Theme.gap2
+        spacing: Theme.space.xxs
 
         PlainLabel {
             width: parent.width

@@ -10,21 +10,21 @@ Rectangle {
     property var entry: ({})
     property bool reply: false
 
-    implicitHeight: body.implicitHeight + 2 * Theme.gap12
+    implicitHeight: body.implicitHeight + 2 * Theme.space.m
     radius: Theme.radiusLarge
     color: root.reply ? Theme.page : Theme.white
     border.color: root.reply ? Theme.transparent : Theme.divider
 
     ColumnLayout {
         id: body
-        x: Theme.gap12
-        y: Theme.gap12
-        width: parent.width - 2 * Theme.gap12
-        spacing: Theme.gap8
+        x: Theme.space.m
+        y: Theme.space.m
+        width: parent.width - 2 * Theme.space.m
+        spacing: Theme.space.s
 
         RowLayout {
             Layout.fillWidth: true
-            spacing: Theme.gap10
+            spacing: Theme.space.s
 
             NetworkImage {
                 Layout.preferredWidth: Theme.touchTarget
@@ -38,7 +38,7 @@ Rectangle {
             }
             ColumnLayout {
                 Layout.fillWidth: true
-                spacing: Theme.gap2
+                spacing: Theme.space.xxs
                 PlainLabel {
                     Layout.fillWidth: true
                     text: root.entry.name ?? ""

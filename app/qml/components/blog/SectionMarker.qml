@@ -8,17 +8,17 @@ Item {
 
     property color light: Theme.placeholder
 
-    implicitWidth: Theme.gap6
-    implicitHeight: Theme.gap20
+    implicitWidth: Theme.space.xs
+    implicitHeight: Theme.unit * 5
 
     Rectangle {
-        width: Theme.gap4
+        width: Theme.space.xs
         height: root.height
         radius: Theme.radiusSmall
         color: root.light
     }
     Rectangle {
-        width: Theme.gap4
+        width: Theme.space.xs
         height: root.height / 2
         radius: Theme.radiusSmall
         color: Theme.main

@@ -22,8 +22,8 @@ Rectangle {
         id: picture
         anchors.top: parent.top
         anchors.horizontalCenter: parent.horizontalCenter
-        anchors.topMargin: Theme.gap10
-        width: parent.width - Theme.gap24
+        anchors.topMargin: Theme.space.s
+        width: parent.width - Theme.space.xl
         height: width * 0.8
 
         MultiplyBlend {
@@ -54,10 +54,10 @@ Rectangle {
         anchors.top: picture.bottom
         anchors.left: parent.left
         anchors.right: parent.right
-        anchors.topMargin: Theme.gap6
-        anchors.leftMargin: Theme.gap8
-        anchors.rightMargin: Theme.gap8
-        spacing: Theme.gap2
+        anchors.topMargin: Theme.space.xs
+        anchors.leftMargin: Theme.space.s
+        anchors.rightMargin: Theme.space.s
+        spacing: Theme.space.xxs
 
         PlainLabel {
             width: parent.width

@@ -10,9 +10,9 @@ Item {
 
     ProductCard {
         anchors.horizontalCenter: parent.horizontalCenter
-        y: Theme.gap6
+        y: Theme.space.xs
         width: root.width - Theme.gridCellInset
-        height: root.height - Theme.gap12
+        height: root.height - Theme.space.m
         product: root.product
     }
 }

@@ -7,10 +7,12 @@ import Orvanta
 Rectangle {
     id: root
 
+    readonly property int postPictureHeight: 140
+
     required property var post
 
     implicitWidth: Theme.postCardWidth
-    implicitHeight: picture.height + texts.implicitHeight + Theme.gap20
+    implicitHeight: picture.height + texts.implicitHeight + Theme.unit * 5
     radius: Theme.radiusLarge
     color: Theme.white
     border.color: Theme.cardBorder
@@ -20,7 +22,7 @@ Rectangle {
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.top: parent.top
-        height: Theme.postPictureHeight
+        height: root.postPictureHeight
         source: root.post.img ?? ""
         minLength: 11
         placeholder: ""
@@ -41,7 +43,7 @@ Rectangle {
             anchors.left: parent.left
             anchors.right: parent.right
             anchors.bottom: parent.bottom
-            anchors.margins: Theme.gap10
+            anchors.margins: Theme.space.s
             post: root.post
             color: Theme.white
         }
@@ -57,8 +59,8 @@ Rectangle {
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.top: picture.bottom
-        anchors.margins: Theme.gap10
-        spacing: Theme.gap4
+        anchors.margins: Theme.space.s
+        spacing: Theme.space.xs
 
         PlainLabel {
             width: parent.width

@@ -10,14 +10,14 @@ Item {
     property int pixelSize: Theme.textTiny
 
     implicitHeight: Math.max(time.implicitHeight, comments.implicitHeight)
-    implicitWidth: (time.visible ? time.implicitWidth + Theme.gap12 : 0) + comments.implicitWidth
+    implicitWidth: (time.visible ? time.implicitWidth + Theme.space.m : 0) + comments.implicitWidth
 
     Row {
         id: time
         visible: CardRules.showReadingTime(root.post.time_study)
         anchors.left: parent.left
         anchors.verticalCenter: parent.verticalCenter
-        spacing: Theme.gap4
+        spacing: Theme.space.xs
 
         Icon {
             name: "timer"
@@ -36,7 +36,7 @@ Item {
         id: comments
         anchors.right: parent.right
         anchors.verticalCenter: parent.verticalCenter
-        spacing: Theme.gap4
+        spacing: Theme.space.xs
 
         Icon {
             name: "chat-circle-text"

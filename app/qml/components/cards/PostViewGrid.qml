@@ -6,16 +6,18 @@ import Orvanta
 Item {
     id: root
 
+    readonly property int postGridWidth: 180
+
     required property var post
 
-    implicitWidth: Theme.postGridWidth
-    implicitHeight: card.implicitHeight + Theme.gap12
+    implicitWidth: root.postGridWidth
+    implicitHeight: card.implicitHeight + Theme.space.m
 
     Rectangle {
         id: card
         anchors.fill: parent
-        anchors.margins: Theme.gap6
-        implicitHeight: picture.height + title.implicitHeight + meta.implicitHeight + Theme.gap30
+        anchors.margins: Theme.space.xs
+        implicitHeight: picture.height + title.implicitHeight + meta.implicitHeight + Theme.space.xxl
         radius: Theme.radiusMedium
         color: Theme.white
         border.color: Theme.cardBorder
@@ -47,7 +49,7 @@ Item {
             anchors.left: parent.left
             anchors.right: parent.right
             anchors.top: picture.bottom
-            anchors.margins: Theme.gap8
+            anchors.margins: Theme.space.s
             text: root.post.title ?? ""
             color: Theme.dark
             font.pixelSize: Theme.textBody
@@ -62,7 +64,7 @@ Item {
             anchors.left: parent.left
             anchors.right: parent.right
             anchors.top: title.bottom
-            anchors.margins: Theme.gap8
+            anchors.margins: Theme.space.s
             post: root.post
         }
     }

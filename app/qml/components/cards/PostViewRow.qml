@@ -10,14 +10,14 @@ Item {
     required property var post
 
     implicitWidth: Theme.previewWidth
-    implicitHeight: Math.max(picture.height, column.implicitHeight) + Theme.gap28
+    implicitHeight: Math.max(picture.height, column.implicitHeight) + Theme.unit * 7
 
     Rectangle {
         anchors.fill: parent
-        anchors.leftMargin: Theme.gap10
-        anchors.rightMargin: Theme.gap10
-        anchors.topMargin: Theme.gap5
-        anchors.bottomMargin: Theme.gap5
+        anchors.leftMargin: Theme.space.s
+        anchors.rightMargin: Theme.space.s
+        anchors.topMargin: Theme.space.xs
+        anchors.bottomMargin: Theme.space.xs
         radius: Theme.radiusMedium
         color: Theme.white
         border.color: Theme.cardBorder
@@ -33,7 +33,7 @@ Item {
             id: picture
             anchors.left: parent.left
             anchors.top: parent.top
-            anchors.margins: Theme.gap8
+            anchors.margins: Theme.space.s
             width: root.width / 3
             height: width * 0.75
             source: root.post.img ?? ""
@@ -50,9 +50,9 @@ Item {
             anchors.left: picture.right
             anchors.right: parent.right
             anchors.top: parent.top
-            anchors.margins: Theme.gap8
-            anchors.leftMargin: Theme.gap12
-            spacing: Theme.gap6
+            anchors.margins: Theme.space.s
+            anchors.leftMargin: Theme.space.m
+            spacing: Theme.space.xs
 
             PlainLabel {
                 width: parent.width

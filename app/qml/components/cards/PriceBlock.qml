@@ -17,7 +17,7 @@ Item {
 
     visible: HomeController.showAddToCart
     implicitHeight: visible ? Math.max(prices.implicitHeight, pill.implicitHeight) : 0
-    implicitWidth: prices.implicitWidth + (pill.visible ? pill.implicitWidth + Theme.gap6 : 0)
+    implicitWidth: prices.implicitWidth + (pill.visible ? pill.implicitWidth + Theme.space.xs : 0)
 
     // The pill sits low, beside the old price, so a narrow card leaves the whole first line
     // to the price.
@@ -27,8 +27,8 @@ Item {
         anchors.left: parent.left
         anchors.bottom: parent.bottom
         visible: root.badge.length > 0
-        implicitWidth: badgeText.implicitWidth + Theme.gap12
-        implicitHeight: badgeText.implicitHeight + Theme.gap2
+        implicitWidth: badgeText.implicitWidth + Theme.space.m
+        implicitHeight: badgeText.implicitHeight + Theme.space.xxs
         width: implicitWidth
         height: implicitHeight
         radius: height / 2
@@ -51,7 +51,7 @@ Item {
         spacing: 0
 
         RowLayout {
-            spacing: Theme.gap3
+            spacing: Theme.space.xxs
             Layout.alignment: Qt.AlignRight
 
             PlainLabel {

@@ -11,7 +11,7 @@ Rectangle {
     required property var product
 
     implicitWidth: Theme.productCardWidth
-    implicitHeight: content.implicitHeight + Theme.gap16
+    implicitHeight: content.implicitHeight + Theme.space.l
     radius: Theme.radiusMedium
     color: Theme.white
 
@@ -27,8 +27,8 @@ Rectangle {
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.top: parent.top
-        anchors.margins: Theme.gap8
-        spacing: Theme.gap6
+        anchors.margins: Theme.space.s
+        spacing: Theme.space.xs
 
         NetworkImage {
             Layout.fillWidth: true

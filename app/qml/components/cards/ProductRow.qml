@@ -8,10 +8,13 @@ import Orvanta
 Rectangle {
     id: root
 
+    readonly property int listThumb: 104
+    readonly property int listRowPadding: 25
+
     required property var product
 
     implicitWidth: Theme.previewWidth
-    implicitHeight: Math.max(picture.height, details.implicitHeight) + Theme.listRowPadding
+    implicitHeight: Math.max(picture.height, details.implicitHeight) + root.listRowPadding
     color: Theme.white
 
     MouseArea {
@@ -25,9 +28,9 @@ Rectangle {
         id: picture
         anchors.left: parent.left
         anchors.top: parent.top
-        anchors.margins: Theme.gap12
-        width: Theme.listThumb
-        height: Theme.listThumb
+        anchors.margins: Theme.space.m
+        width: root.listThumb
+        height: root.listThumb
         source: root.product.img ?? ""
 
         QuickAddSlot {
@@ -42,10 +45,10 @@ Rectangle {
         anchors.left: picture.right
         anchors.right: parent.right
         anchors.top: parent.top
-        anchors.leftMargin: Theme.gap12
-        anchors.rightMargin: Theme.gap14
-        anchors.topMargin: Theme.gap14
-        spacing: Theme.gap6
+        anchors.leftMargin: Theme.space.m
+        anchors.rightMargin: Theme.space.m
+        anchors.topMargin: Theme.space.m
+        spacing: Theme.space.xs
 
         PlainLabel {
             Layout.fillWidth: true
@@ -65,7 +68,7 @@ Rectangle {
         }
         PriceBlock {
             Layout.fillWidth: true
-            Layout.topMargin: Theme.gap4
+            Layout.topMargin: Theme.space.xs
             product: root.product
         }
     }

@@ -7,7 +7,7 @@ Item {
 
     required property var product
 
-    implicitWidth: vm.shown ? Theme.gap32 + Theme.gap4 : 0
+    implicitWidth: vm.shown ? Theme.space.xxl + Theme.space.xs : 0
     implicitHeight: implicitWidth
     visible: vm.shown
 
@@ -21,7 +21,7 @@ Item {
     // shows the shop's colour from the disc beneath it.
     Rectangle {
         anchors.centerIn: parent
-        width: Theme.gap16
+        width: Theme.space.l
         height: width
         radius: width / 2
         color: Theme.main
@@ -32,7 +32,7 @@ Item {
         objectName: "quickAddButton"
         anchors.centerIn: parent
         name: "plus"
-        size: Theme.gap28
+        size: Theme.unit * 7
         color: Theme.white
         bold: true
     }

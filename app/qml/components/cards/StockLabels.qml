@@ -9,7 +9,7 @@ Row {
     property int card: CardRules.Row
     readonly property var labels: CardRules.stockLabels(product, card)
 
-    spacing: Theme.gap8
+    spacing: Theme.space.s
     visible: labels.length > 0
 
     Repeater {

@@ -8,18 +8,21 @@ import Orvanta
 Item {
     id: root
 
+    readonly property int skeletonBar: 18
+    readonly property int skeletonRow: 56
+
     property string kind: "categories"
 
     implicitHeight: column.implicitHeight
     clip: true
 
     component Tiles: Row {
-        x: Theme.gap16
-        spacing: Theme.gap10
+        x: Theme.space.l
+        spacing: Theme.space.s
         Repeater {
             model: 3
             delegate: Rectangle {
-                width: (root.width - Theme.gap32 - 2 * Theme.gap10) / 3
+                width: (root.width - Theme.space.xxl - 2 * Theme.space.s) / 3
                 height: width * 0.95
                 radius: Theme.radiusLarge
                 color: Theme.hairline
@@ -27,8 +30,8 @@ Item {
         }
     }
     component Bar: Rectangle {
-        x: Config.isFa ? root.width - width - Theme.gap16 : Theme.gap16
-        height: Theme.skeletonBar
+        x: Config.isFa ? root.width - width - Theme.space.l : Theme.space.l
+        height: root.skeletonBar
         radius: Theme.radiusBar
         color: Theme.hairline
     }
@@ -36,13 +39,13 @@ Item {
     Column {
         id: column
         width: parent.width
-        spacing: Theme.gap12
+        spacing: Theme.space.m
 
         Repeater {
             model: root.kind === "categories" ? 3 : 0
             delegate: Column {
-                spacing: Theme.gap12
-                bottomPadding: Theme.gap10
+                spacing: Theme.space.m
+                bottomPadding: Theme.space.s
                 Bar { width: root.width * 0.35 }
                 Tiles {}
                 Tiles {}
@@ -54,9 +57,9 @@ Item {
         Repeater {
             model: root.kind === "listing" ? 3 : 0
             delegate: Rectangle {
-                x: Theme.gap16
-                width: root.width - Theme.gap32
-                height: Theme.skeletonRow
+                x: Theme.space.l
+                width: root.width - Theme.space.xxl
+                height: root.skeletonRow
                 radius: Theme.radiusLarge
                 color: Theme.hairline
             }

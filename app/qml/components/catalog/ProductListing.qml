@@ -7,10 +7,13 @@ import Orvanta
 ListView {
     id: root
 
+    readonly property int listRowHeight: 130
+    readonly property int gridCellInfo: 150       // a grid cell's height below its square picture
+
     required property ProductListModel products
     property bool grid: true
     readonly property int cellWidth: grid ? Math.floor(width / 2) : width
-    readonly property int cellHeight: grid ? cellWidth - Theme.gridCellInset + Theme.gridCellInfo : Theme.listRowHeight
+    readonly property int cellHeight: grid ? cellWidth - Theme.gridCellInset + root.gridCellInfo : root.listRowHeight
 
     // Brings a product of the list into view (`mode` as for positionViewAtIndex).
     function showProduct(product: int, mode: int): void {

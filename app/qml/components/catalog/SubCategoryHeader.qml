@@ -8,8 +8,8 @@ Column {
 
     required property SubCategoryModel vm
 
-    topPadding: Theme.gap8
-    spacing: Theme.gap8
+    topPadding: Theme.space.s
+    spacing: Theme.space.s
 
     Item {
         // The front page's slider height; 16:9 of a page when the shop sent none.
@@ -34,8 +34,8 @@ Column {
 
                 NetworkImage {
                     anchors.fill: parent
-                    anchors.leftMargin: Theme.gap4
-                    anchors.rightMargin: Theme.gap4
+                    anchors.leftMargin: Theme.space.xs
+                    anchors.rightMargin: Theme.space.xs
                     source: page.modelData
                     background: Theme.pictureBackdrop
 
@@ -50,8 +50,8 @@ Column {
         Row {
             anchors.horizontalCenter: parent.horizontalCenter
             anchors.bottom: parent.bottom
-            anchors.bottomMargin: Theme.gap10
-            spacing: Theme.gap6
+            anchors.bottomMargin: Theme.space.s
+            spacing: Theme.space.xs
             visible: root.vm.gallery.length > 0
 
             Repeater {
@@ -68,7 +68,7 @@ Column {
                         Accessible.role: Accessible.Button
                         Accessible.name: A11yText.picture(dot.index + 1)
                         anchors.fill: parent
-                        anchors.margins: -Theme.gap6
+                        anchors.margins: -Theme.space.xs
                         onClicked: gallery.animateTo(dot.index)
                     }
                 }
@@ -78,18 +78,18 @@ Column {
 
     // As wide as the page, so a short last row starts at the reading side like the others.
     Grid {
-        x: Theme.gap12
-        width: root.width - Theme.gap24
+        x: Theme.space.m
+        width: root.width - Theme.space.xl
         visible: root.vm.children.length > 0
         columns: 3
-        spacing: Theme.gap8
+        spacing: Theme.space.s
 
         Repeater {
             model: root.vm.children
             delegate: CategoryTile {
                 required property var modelData
-                width: (root.width - Theme.gap24 - 2 * Theme.gap8) / 3
-                height: width + Theme.gap20
+                width: (root.width - Theme.space.xl - 2 * Theme.space.s) / 3
+                height: width + Theme.unit * 5
                 tile: modelData
                 showCount: false
                 color: Theme.divider

@@ -9,7 +9,7 @@ Rectangle {
     property bool isBusy: false
     property string totalText: ""
 
-    implicitHeight: column.implicitHeight + 2 * Theme.gap16
+    implicitHeight: column.implicitHeight + 2 * Theme.space.l
     radius: Theme.radius
     color: Theme.white
 
@@ -31,7 +31,7 @@ Rectangle {
         Row {
             width: line.width * 0.45
             layoutDirection: Config.isFa ? Qt.LeftToRight : Qt.RightToLeft
-            spacing: Theme.gap4
+            spacing: Theme.space.xs
             Currency {
                 anchors.verticalCenter: parent.verticalCenter
                 color: line.tint
@@ -53,10 +53,10 @@ Rectangle {
 
     Column {
         id: column
-        x: Theme.gap16
-        y: Theme.gap16
-        width: root.width - 2 * Theme.gap16
-        spacing: Theme.gap10
+        x: Theme.space.l
+        y: Theme.space.l
+        width: root.width - 2 * Theme.space.l
+        spacing: Theme.space.s
 
         PlainLabel {
             width: parent.width
@@ -69,15 +69,15 @@ Rectangle {
         }
         Rectangle {
             width: parent.width
-            height: band.implicitHeight + 2 * Theme.gap8
+            height: band.implicitHeight + 2 * Theme.space.s
             radius: Theme.radiusSmall
             color: Theme.page
             Column {
                 id: band
-                x: Theme.gap8
-                y: Theme.gap8
-                width: parent.width - 2 * Theme.gap8
-                spacing: Theme.gap8
+                x: Theme.space.s
+                y: Theme.space.s
+                width: parent.width - 2 * Theme.space.s
+                spacing: Theme.space.s
                 Line {
                     width: band.width
                     label: (CheckoutController.words.products_total ?? "قیمت کل محصولات")

@@ -28,22 +28,22 @@ Rectangle {
     signal quantityEdited(string text)
     signal quantitySubmitted(string text)
 
-    implicitHeight: column.implicitHeight + 2 * Theme.gap12
+    implicitHeight: column.implicitHeight + 2 * Theme.space.m
     radius: Theme.radius
     color: Theme.white
 
     Column {
         id: column
-        x: Theme.gap12
-        y: Theme.gap12
-        width: root.width - 2 * Theme.gap12
-        spacing: Theme.gap10
+        x: Theme.space.m
+        y: Theme.space.m
+        width: root.width - 2 * Theme.space.m
+        spacing: Theme.space.s
 
         ItemDelegate {
             id: head
             objectName: "cartItemHead"
             // What the picture leaves to the title and the variation lines.
-            readonly property real textWidth: width - (root.image.length > 0 ? Math.round(width / 5) + Theme.gap12 : 0)
+            readonly property real textWidth: width - (root.image.length > 0 ? Math.round(width / 5) + Theme.space.m : 0)
             width: parent.width
             padding: 0
             Accessible.role: Accessible.Button
@@ -51,7 +51,7 @@ Rectangle {
             onClicked: root.openProduct()
             background: null
             contentItem: Row {
-                spacing: Theme.gap12
+                spacing: Theme.space.m
                 NetworkImage {
                     visible: root.image.length > 0
                     width: root.image.length > 0 ? Math.round(head.width / 5) : 0
@@ -61,7 +61,7 @@ Rectangle {
                 }
                 Column {
                     width: head.textWidth
-                    spacing: Theme.gap4
+                    spacing: Theme.space.xs
                     PlainLabel {
                         width: parent.width
                         text: root.title
@@ -93,14 +93,14 @@ Rectangle {
 
         Rectangle {
             width: parent.width
-            height: priceRow.implicitHeight + Theme.gap12
+            height: priceRow.implicitHeight + Theme.space.m
             radius: Theme.radiusSmall
             color: Theme.page
             Row {
                 id: priceRow
                 anchors.verticalCenter: parent.verticalCenter
-                x: Theme.gap8
-                width: parent.width - 2 * Theme.gap8
+                x: Theme.space.s
+                width: parent.width - 2 * Theme.space.s
                 PlainLabel {
                     width: parent.width / 2
                     text: Helpers.word(root.onSale ? "price_d" : "price")
@@ -112,7 +112,7 @@ Rectangle {
                 Row {
                     width: parent.width / 2
                     layoutDirection: Config.isFa ? Qt.LeftToRight : Qt.RightToLeft
-                    spacing: Theme.gap4
+                    spacing: Theme.space.xs
                     Currency {
                         anchors.verticalCenter: parent.verticalCenter
                         visible: Helpers.isNumeric(root.sellPrice)
@@ -135,8 +135,8 @@ Rectangle {
                 id: stepper
                 anchors.left: parent.left
                 anchors.verticalCenter: parent.verticalCenter
-                width: 3 * Theme.touchTarget + Theme.gap8
-                height: Theme.touchTarget - Theme.gap4
+                width: 3 * Theme.touchTarget + Theme.space.s
+                height: Theme.touchTarget - Theme.space.xs
                 radius: Theme.radius
                 border.width: 1
                 border.color: Theme.border
@@ -160,7 +160,7 @@ Rectangle {
                         }
                     }
                     Item {
-                        width: Theme.touchTarget + Theme.gap8
+                        width: Theme.touchTarget + Theme.space.s
                         height: stepper.height
                         PlainLabel {
                             anchors.centerIn: parent

@@ -22,11 +22,11 @@ Column {
         return -1
     }
 
-    spacing: Theme.gap6
+    spacing: Theme.space.xs
     visible: !isCity || form.showCity
 
     Row {
-        spacing: Theme.gap2
+        spacing: Theme.space.xxs
         PlainLabel {
             text: root.entry.title
             font.pixelSize: Theme.textBody

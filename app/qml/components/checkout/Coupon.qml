@@ -7,19 +7,20 @@ import Orvanta
 // The coupon panel: a switch, and while on the code field with its apply link.
 Rectangle {
     id: root
+    readonly property int fieldMinWidth: 120 // a text field beside a button never shrinks below this
 
     required property CheckoutScreenModel vm
 
-    implicitHeight: column.implicitHeight + 2 * Theme.gap12
+    implicitHeight: column.implicitHeight + 2 * Theme.space.m
     radius: Theme.radius
     color: Theme.white
 
     Column {
         id: column
-        x: Theme.gap16
-        y: Theme.gap12
-        width: root.width - 2 * Theme.gap16
-        spacing: Theme.gap8
+        x: Theme.space.l
+        y: Theme.space.m
+        width: root.width - 2 * Theme.space.l
+        spacing: Theme.space.s
 
         Item {
             width: parent.width
@@ -64,12 +65,12 @@ Rectangle {
             visible: root.vm.couponOn
             width: parent.width
             height: Theme.inputHeight
-            spacing: Theme.gap8
+            spacing: Theme.space.s
             TextField {
                 id: code
                 objectName: "couponField"
                 Layout.fillWidth: true
-                Layout.minimumWidth: Theme.fieldMinWidth
+                Layout.minimumWidth: root.fieldMinWidth
                 Layout.alignment: Qt.AlignVCenter
                 text: root.vm.couponText
                 placeholderText: (CheckoutController.words.coupon ?? "کد تخفیف")

@@ -11,20 +11,20 @@ Rectangle {
 
     required property CheckoutScreenModel vm
 
-    implicitHeight: column.implicitHeight + 2 * Theme.gap12
+    implicitHeight: column.implicitHeight + 2 * Theme.space.m
     radius: Theme.radius
     color: Theme.white
 
     Column {
         id: column
-        x: Theme.gap12
-        y: Theme.gap12
-        width: root.width - 2 * Theme.gap12
-        spacing: Theme.gap4
+        x: Theme.space.m
+        y: Theme.space.m
+        width: root.width - 2 * Theme.space.m
+        spacing: Theme.space.xs
 
         PlainLabel {
-            x: Theme.gap4
-            width: parent.width - Theme.gap8
+            x: Theme.space.xs
+            width: parent.width - Theme.space.s
             text: (CheckoutController.words.choose_payment ?? "انتخاب شیوه پرداخت  ")
             elide: Text.ElideRight
             font.pixelSize: Theme.textLarge
@@ -41,8 +41,8 @@ Rectangle {
                 readonly property bool chosen: root.vm.gatewayKey === modelData.key
                 objectName: "gateway_" + modelData.key
                 width: column.width
-                leftPadding: Theme.gap4
-                rightPadding: Theme.gap4
+                leftPadding: Theme.space.xs
+                rightPadding: Theme.space.xs
                 Accessible.role: Accessible.RadioButton
                 Accessible.name: modelData.title
                 Accessible.checkable: true
@@ -52,7 +52,7 @@ Rectangle {
                 Accessible.ignored: true
                 onClicked: root.vm.selectGateWay(modelData.key)
                 contentItem: RowLayout {
-                    spacing: Theme.gap8
+                    spacing: Theme.space.s
                     RadioButton {
                         checked: gate.chosen
                         focusPolicy: Qt.NoFocus
@@ -61,8 +61,8 @@ Rectangle {
                         onClicked: root.vm.selectGateWay(gate.modelData.key)
                     }
                     NetworkImage {
-                        Layout.preferredWidth: Theme.touchTarget - Theme.gap8
-                        Layout.preferredHeight: Theme.touchTarget - Theme.gap8
+                        Layout.preferredWidth: Theme.touchTarget - Theme.space.s
+                        Layout.preferredHeight: Theme.touchTarget - Theme.space.s
                         minLength: 1
                         fillMode: Image.PreserveAspectFit
                         background: Theme.transparent

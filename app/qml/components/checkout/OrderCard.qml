@@ -18,16 +18,16 @@ Rectangle {
     readonly property var products: Array.isArray(order.products) ? order.products : []
 
     implicitWidth: 340
-    implicitHeight: column.implicitHeight + 2 * Theme.gap12
+    implicitHeight: column.implicitHeight + 2 * Theme.space.m
     radius: Theme.radius
     color: Theme.white
     border.color: Theme.hairline
 
     Column {
         id: column
-        x: Theme.gap16
-        y: Theme.gap12
-        width: parent.width - 2 * Theme.gap16
+        x: Theme.space.l
+        y: Theme.space.m
+        width: parent.width - 2 * Theme.space.l
 
         OrderRow {
             width: parent.width
@@ -45,7 +45,7 @@ Rectangle {
             objectName: "orderDetails"
             visible: !root.lines
             width: parent.width
-            padding: Theme.gap10
+            padding: Theme.space.s
             Accessible.role: Accessible.Button
             Accessible.name: Helpers.word("order_details") + " " + (root.order.id ?? "")
             onClicked: root.openDetails()
@@ -65,7 +65,7 @@ Rectangle {
                 id: line
                 required property var modelData
                 width: column.width
-                height: lineTitle.implicitHeight + 2 * Theme.gap10
+                height: lineTitle.implicitHeight + 2 * Theme.space.s
                 color: Theme.page
 
                 Rectangle {
@@ -77,11 +77,11 @@ Rectangle {
                 PlainLabel {
                     id: lineTitle
                     anchors.left: parent.left
-                    anchors.leftMargin: Theme.gap8
+                    anchors.leftMargin: Theme.space.s
                     anchors.verticalCenter: parent.verticalCenter
                     // The title gives way so its count never runs into the line's total.
-                    width: Math.max(0, Math.min(implicitWidth, column.width - count.implicitWidth - Theme.gap6
-                                                - lineTotal.width - 2 * Theme.gap8 - Theme.gap12))
+                    width: Math.max(0, Math.min(implicitWidth, column.width - count.implicitWidth - Theme.space.xs
+                                                - lineTotal.width - 2 * Theme.space.s - Theme.space.m))
                     text: line.modelData.title ?? ""
                     elide: Text.ElideRight
                     maximumLineCount: 1
@@ -93,7 +93,7 @@ Rectangle {
                     id: count
                     anchors.left: lineTitle.right
                     // A margin, not a leading space: right to left the space ends up on the far side.
-                    anchors.leftMargin: Theme.gap6
+                    anchors.leftMargin: Theme.space.xs
                     anchors.verticalCenter: parent.verticalCenter
                     text: "x" + (line.modelData.quantity ?? "")
                     color: Theme.gray
@@ -103,9 +103,9 @@ Rectangle {
                 Row {
                     id: lineTotal
                     anchors.right: parent.right
-                    anchors.rightMargin: Theme.gap8
+                    anchors.rightMargin: Theme.space.s
                     anchors.verticalCenter: parent.verticalCenter
-                    spacing: Theme.gap4
+                    spacing: Theme.space.xs
 
                     PlainLabel {
                         text: line.modelData.total ?? ""

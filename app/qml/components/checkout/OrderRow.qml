@@ -10,7 +10,7 @@ Item {
     property color valueColor: Theme.dark
 
     implicitWidth: 300
-    implicitHeight: Math.max(name.implicitHeight, shown.implicitHeight) + 2 * Theme.gap8
+    implicitHeight: Math.max(name.implicitHeight, shown.implicitHeight) + 2 * Theme.space.s
 
     PlainLabel {
         id: name
@@ -27,7 +27,7 @@ Item {
         id: shown
         anchors.right: parent.right
         anchors.verticalCenter: parent.verticalCenter
-        width: Math.min(implicitWidth, parent.width - name.width - Theme.gap12)
+        width: Math.min(implicitWidth, parent.width - name.width - Theme.space.m)
         horizontalAlignment: Text.AlignRight
         text: root.value
         elide: Text.ElideRight

@@ -9,16 +9,16 @@ Rectangle {
 
     required property CheckoutScreenModel vm
 
-    implicitHeight: column.implicitHeight + 2 * Theme.gap12
+    implicitHeight: column.implicitHeight + 2 * Theme.space.m
     radius: Theme.radius
     color: Theme.white
 
     Column {
         id: column
-        x: Theme.gap16
-        y: Theme.gap12
-        width: root.width - 2 * Theme.gap16
-        spacing: Theme.gap8
+        x: Theme.space.l
+        y: Theme.space.m
+        width: root.width - 2 * Theme.space.l
+        spacing: Theme.space.s
 
         Item {
             width: parent.width

@@ -7,15 +7,15 @@ Rectangle {
     id: root
 
     visible: OrderPlacement.payUrl !== ""
-    height: visible ? row.implicitHeight + 2 * Theme.gap12 : 0
+    height: visible ? row.implicitHeight + 2 * Theme.space.m : 0
     color: Theme.white
 
     Row {
         id: row
-        x: Theme.gap12
-        y: Theme.gap12
-        width: parent.width - 2 * Theme.gap12
-        spacing: Theme.gap12
+        x: Theme.space.m
+        y: Theme.space.m
+        width: parent.width - 2 * Theme.space.m
+        spacing: Theme.space.m
 
         FilledButton {
             objectName: "payOrder"

@@ -11,14 +11,14 @@ Rectangle {
 
     signal edit()
 
-    implicitHeight: column.implicitHeight + 2 * Theme.gap16
+    implicitHeight: column.implicitHeight + 2 * Theme.space.l
     radius: Theme.radius
     color: Theme.white
 
     component Pair: PlainLabel {
         required property string label
         required property string value
-        width: (column.width - Theme.gap12) / 2
+        width: (column.width - Theme.space.m) / 2
         text: label + " : " + value
         elide: Text.ElideRight
         font.pixelSize: Theme.textBody
@@ -28,13 +28,13 @@ Rectangle {
 
     Column {
         id: column
-        x: Theme.gap16
-        y: Theme.gap16
-        width: root.width - 2 * Theme.gap16
-        spacing: Theme.gap10
+        x: Theme.space.l
+        y: Theme.space.l
+        width: root.width - 2 * Theme.space.l
+        spacing: Theme.space.s
 
         Row {
-            spacing: Theme.gap8
+            spacing: Theme.space.s
             Icon {
                 name: "circle"
                 bold: true
@@ -43,7 +43,7 @@ Rectangle {
                 anchors.verticalCenter: parent.verticalCenter
             }
             PlainLabel {
-                width: column.width - Theme.textMedium - Theme.gap8
+                width: column.width - Theme.textMedium - Theme.space.s
                 text: root.address.fullName
                 elide: Text.ElideRight
                 font.pixelSize: Theme.textLarge
@@ -53,25 +53,25 @@ Rectangle {
             }
         }
         Row {
-            spacing: Theme.gap12
+            spacing: Theme.space.m
             Pair { label: (CheckoutController.words.province ?? ""); value: root.address.province }
             Pair { label: (CheckoutController.words.city ?? ""); value: root.address.city }
         }
         Row {
-            spacing: Theme.gap12
+            spacing: Theme.space.m
             Pair { label: (CheckoutController.words.postal_code ?? ""); value: root.address.postalCode }
             Pair { label: Helpers.word("hint_text_phone"); value: root.address.phone }
         }
         ItemDelegate {
             objectName: "editInfo"
             anchors.right: parent.right
-            padding: Theme.gap4
+            padding: Theme.space.xs
             Accessible.role: Accessible.Button
             Accessible.name: (CheckoutController.words.edit_info ?? "")
             onClicked: root.edit()
             background: null
             contentItem: Row {
-                spacing: Theme.gap4
+                spacing: Theme.space.xs
                 PlainLabel {
                     text: (CheckoutController.words.edit_info ?? "")
                     Accessible.ignored: true

@@ -6,6 +6,8 @@ import Orvanta
 // Its content goes into `body`, a column as wide as the sheet.
 Popup {
     id: root
+    readonly property int handleWidth: 40         // bottom sheet grip
+    readonly property int handleHeight: 4
 
     default property alias body: column.data
     property real maxHeightRatio: 0.85
@@ -17,8 +19,8 @@ Popup {
     modal: true
     dim: true
     padding: 0
-    topPadding: Theme.gap28
-    bottomPadding: Theme.gap20
+    topPadding: Theme.unit * 7
+    bottomPadding: Theme.unit * 5
 
     background: Rectangle {
         color: Theme.white
@@ -32,9 +34,9 @@ Popup {
         }
         Rectangle {
             anchors.horizontalCenter: parent.horizontalCenter
-            y: Theme.gap10
-            width: Theme.handleWidth
-            height: Theme.handleHeight
+            y: Theme.space.s
+            width: root.handleWidth
+            height: root.handleHeight
             radius: Theme.radiusTiny
             color: Theme.border
         }

@@ -8,6 +8,8 @@ import Orvanta
 Item {
     id: root
 
+    readonly property int carouselHeight: 180
+
     property var model: []
     property Component delegate
     property real pageFraction: 0.9
@@ -51,7 +53,7 @@ Item {
         }
     }
 
-    implicitHeight: Theme.carouselHeight
+    implicitHeight: root.carouselHeight
 
     PathView {
         id: view

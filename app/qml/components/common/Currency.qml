@@ -5,6 +5,8 @@ import Orvanta
 Item {
     id: root
 
+    readonly property int currencyHeight: 16
+
     property color color: Theme.dark
 
     implicitWidth: Config.currencyIsImage ? picture.implicitWidth : label.implicitWidth
@@ -14,7 +16,7 @@ Item {
         id: picture
         visible: Config.currencyIsImage
         source: visible ? "qrc:/Orvanta/assets/img/toman.png" : ""
-        sourceSize.height: Theme.currencyHeight
+        sourceSize.height: root.currencyHeight
         fillMode: Image.PreserveAspectFit
         anchors.verticalCenter: parent.verticalCenter
     }

@@ -7,17 +7,19 @@ import Orvanta
 Button {
     id: root
 
+    readonly property int buttonMinWidth: 64
+
     property color fill: Theme.main
     property string iconName: ""
     property real radius: Theme.radiusMedium
 
     implicitHeight: Theme.buttonHeight
-    leftPadding: Theme.gap24
-    rightPadding: Theme.gap24
+    leftPadding: Theme.space.xl
+    rightPadding: Theme.space.xl
     font.pixelSize: Theme.textLarge
     font.bold: true
 
-    readonly property real glyphRoom: iconName.length > 0 ? Theme.iconSize + Theme.gap8 : 0
+    readonly property real glyphRoom: iconName.length > 0 ? Theme.iconSize + Theme.space.s : 0
 
     // The caption sits in the middle of a wide button: a row of its own size, centred. (No ids
     // here: an id inside a control's content item stops the style from deferring it.)
@@ -27,7 +29,7 @@ Button {
 
         Row {
             anchors.centerIn: parent
-            spacing: Theme.gap8
+            spacing: Theme.space.s
 
             Icon {
                 anchors.verticalCenter: parent.verticalCenter
@@ -49,7 +51,7 @@ Button {
     }
 
     background: Rectangle {
-        implicitWidth: Theme.buttonMinWidth
+        implicitWidth: root.buttonMinWidth
         radius: root.radius
         color: root.down ? Qt.darker(root.fill, 1.15) : root.fill
         opacity: root.enabled ? 1 : 0.5

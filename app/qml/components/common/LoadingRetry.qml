@@ -26,7 +26,7 @@ Item {
 
     RetryButton {
         anchors.top: spinner.bottom
-        anchors.topMargin: Theme.gap24
+        anchors.topMargin: Theme.space.xl
         anchors.horizontalCenter: parent.horizontalCenter
         visible: root.failed
         onClicked: root.retry()

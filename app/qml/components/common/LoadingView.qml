@@ -6,8 +6,10 @@ import Orvanta
 Item {
     id: root
 
+    readonly property int loaderSize: 25
+
     property color color: Theme.sec
-    property real size: Theme.loaderSize
+    property real size: root.loaderSize
 
     implicitWidth: size * 2.2
     implicitHeight: size

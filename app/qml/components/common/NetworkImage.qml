@@ -6,6 +6,7 @@ import Orvanta
 // an error glyph.
 Item {
     id: root
+    readonly property int brokenIconMax: 32  // the broken-picture mark
 
     property string source
     property int minLength: 9
@@ -58,6 +59,6 @@ Item {
         visible: picture.status === Image.Error
         name: "image-broken"
         color: Theme.gray
-        size: Math.max(Theme.iconTiny, Math.min(Theme.brokenIconMax, root.width / 3))
+        size: Math.max(Theme.iconTiny, Math.min(root.brokenIconMax, root.width / 3))
     }
 }

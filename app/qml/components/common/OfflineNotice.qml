@@ -7,6 +7,7 @@ import Orvanta
 // be the stored one.
 Rectangle {
     id: root
+    readonly property int noticeHeight: 44        // the offline notice: one line and its button
 
     property bool busy: false
 
@@ -17,13 +18,13 @@ Rectangle {
         return own.length > 0 ? own : (Config.isFa ? "اتصال برقرار نیست" : "You are offline")
     }
 
-    implicitHeight: Theme.noticeHeight
+    implicitHeight: root.noticeHeight
     color: Theme.offlineBar
 
     Icon {
         id: glyph
         anchors.left: parent.left
-        anchors.leftMargin: Theme.gap16
+        anchors.leftMargin: Theme.space.l
         anchors.verticalCenter: parent.verticalCenter
         name: "wifi-slash"
         color: Theme.white
@@ -33,9 +34,9 @@ Rectangle {
     PlainLabel {
         objectName: "offlineText"
         anchors.left: glyph.right
-        anchors.leftMargin: Theme.gap10
+        anchors.leftMargin: Theme.space.s
         anchors.right: action.left
-        anchors.rightMargin: Theme.gap8
+        anchors.rightMargin: Theme.space.s
         anchors.verticalCenter: parent.verticalCenter
         text: root.message
         color: Theme.white
@@ -50,7 +51,7 @@ Rectangle {
         anchors.right: parent.right
         anchors.top: parent.top
         anchors.bottom: parent.bottom
-        width: Math.max(caption.implicitWidth, spinner.width) + Theme.gap28
+        width: Math.max(caption.implicitWidth, spinner.width) + Theme.unit * 7
         enabled: !root.busy
         cursorShape: Qt.PointingHandCursor
         Accessible.role: Accessible.Button

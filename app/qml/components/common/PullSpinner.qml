@@ -10,16 +10,16 @@ Item {
 
     required property Flickable view
     property bool running: false
-    readonly property bool shown: running || view.verticalOvershoot < -Theme.gap20
+    readonly property bool shown: running || view.verticalOvershoot < -Theme.unit * 5
 
-    implicitHeight: Theme.touchTarget + Theme.gap8
+    implicitHeight: Theme.touchTarget + Theme.space.s
 
     BusyIndicator {
         anchors.centerIn: parent
         visible: root.shown
         running: visible
-        implicitWidth: Theme.touchTarget - Theme.gap8
-        implicitHeight: Theme.touchTarget - Theme.gap8
+        implicitWidth: Theme.touchTarget - Theme.space.s
+        implicitHeight: Theme.touchTarget - Theme.space.s
         Material.accent: Theme.main
     }
 }

@@ -8,12 +8,14 @@ import Orvanta
 Drawer {
     id: root
 
+    readonly property int drawerMaxWidth: 320
+
     required property Item screen
     property bool attached: true
     readonly property bool onTop: screen.StackView.status === StackView.Active
 
     edge: Config.isFa ? Qt.RightEdge : Qt.LeftEdge
-    width: Math.min(screen.width * 0.8, Theme.drawerMaxWidth)
+    width: Math.min(screen.width * 0.8, root.drawerMaxWidth)
     height: screen.height
     interactive: attached && menu.status === Loader.Ready && onTop
     // Escape reaches the open menu, not the screen beneath it.

@@ -8,6 +8,9 @@ import Orvanta
 Rectangle {
     id: root
 
+    readonly property int logoWidth: 60
+    readonly property int logoHeight: 26
+
     readonly property string searchImage: HomeController.mediaEntry("search_img")
 
     implicitWidth: Theme.previewWidth
@@ -28,10 +31,10 @@ Rectangle {
     Rectangle {
         id: box
         anchors.fill: parent
-        anchors.leftMargin: Theme.gap12
-        anchors.rightMargin: Theme.gap12
-        anchors.topMargin: Theme.gap10
-        anchors.bottomMargin: Theme.gap10
+        anchors.leftMargin: Theme.space.m
+        anchors.rightMargin: Theme.space.m
+        anchors.topMargin: Theme.space.s
+        anchors.bottomMargin: Theme.space.s
         radius: Theme.radiusMedium
         color: Theme.pressed
 
@@ -73,8 +76,8 @@ Rectangle {
         PlainLabel {
             anchors.left: glass.right
             anchors.right: picture.visible ? picture.left : parent.right
-            anchors.leftMargin: Theme.gap8
-            anchors.rightMargin: Theme.gap10
+            anchors.leftMargin: Theme.space.s
+            anchors.rightMargin: Theme.space.s
             anchors.verticalCenter: parent.verticalCenter
             text: HomeController.word("search_in")
             Accessible.ignored: true
@@ -87,12 +90,12 @@ Rectangle {
         Image {
             id: picture
             anchors.right: parent.right
-            anchors.rightMargin: Theme.gap10
+            anchors.rightMargin: Theme.space.s
             anchors.verticalCenter: parent.verticalCenter
             visible: root.searchImage.length > 0
             source: visible ? root.searchImage : ""
-            height: Theme.logoHeight
-            width: Theme.logoWidth
+            height: root.logoHeight
+            width: root.logoWidth
             sourceSize.height: Theme.rowHeight
             fillMode: Image.PreserveAspectFit
             horizontalAlignment: Image.AlignRight

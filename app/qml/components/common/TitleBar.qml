@@ -21,7 +21,7 @@ Rectangle {
         id: back
         Accessible.name: root.closeIcon ? A11yText.close : A11yText.back
         anchors.left: parent.left
-        anchors.leftMargin: Theme.gap4
+        anchors.leftMargin: Theme.space.xs
         anchors.verticalCenter: parent.verticalCenter
         onClicked: root.backClicked()
         contentItem: Icon {
@@ -36,9 +36,9 @@ Rectangle {
         anchors.left: root.centerTitle ? undefined : back.right
         anchors.right: root.centerTitle ? undefined : actionRow.left
         anchors.horizontalCenter: root.centerTitle ? parent.horizontalCenter : undefined
-        anchors.leftMargin: Theme.gap4
-        anchors.rightMargin: Theme.gap8
-        width: root.centerTitle ? parent.width - 2 * Math.max(back.width, actionRow.width) - Theme.gap24 : implicitWidth
+        anchors.leftMargin: Theme.space.xs
+        anchors.rightMargin: Theme.space.s
+        width: root.centerTitle ? parent.width - 2 * Math.max(back.width, actionRow.width) - Theme.space.xl : implicitWidth
         anchors.verticalCenter: parent.verticalCenter
         text: root.title
         color: root.foreground
@@ -52,7 +52,7 @@ Rectangle {
     Row {
         id: actionRow
         anchors.right: parent.right
-        anchors.rightMargin: Theme.gap4
+        anchors.rightMargin: Theme.space.xs
         anchors.verticalCenter: parent.verticalCenter
     }
 }

@@ -30,8 +30,8 @@ ComboBox {
 
     contentItem: PlainLabel {
         // Room for the caret at the end side.
-        leftPadding: root.mirrored ? Theme.gap36 : Theme.gap14
-        rightPadding: root.mirrored ? Theme.gap14 : Theme.gap36
+        leftPadding: root.mirrored ? Theme.unit * 9 : Theme.space.m
+        rightPadding: root.mirrored ? Theme.space.m : Theme.unit * 9
         text: root.currentIndex >= 0 ? root.displayText : root.placeholder
         color: root.currentIndex >= 0 ? Theme.white : Theme.gray
         font: root.font
@@ -41,7 +41,7 @@ ComboBox {
     }
 
     indicator: Icon {
-        x: root.mirrored ? Theme.gap12 : root.width - width - Theme.gap12
+        x: root.mirrored ? Theme.space.m : root.width - width - Theme.space.m
         anchors.verticalCenter: parent.verticalCenter
         name: "caret-down"
         size: Theme.iconTiny

@@ -19,7 +19,7 @@ Column {
 
         PlainLabel {
             anchors.left: parent.left
-            anchors.leftMargin: Theme.gap16
+            anchors.leftMargin: Theme.space.l
             anchors.verticalCenter: parent.verticalCenter
             text: root.title
             color: Theme.dark
@@ -28,7 +28,7 @@ Column {
         }
         Icon {
             anchors.right: parent.right
-            anchors.rightMargin: Theme.gap16
+            anchors.rightMargin: Theme.space.l
             anchors.verticalCenter: parent.verticalCenter
             name: "caret-down"
             color: Theme.gray

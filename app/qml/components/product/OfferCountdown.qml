@@ -9,9 +9,8 @@ Item {
 
     property int seconds: -1 // below zero: not known yet
     property color digitColor: Theme.main
-    property int remaining: seconds
-    property double endTime: 0
-    readonly property var parts: OfferClock.parts(remaining)
+    readonly property alias remaining: clock.remaining
+    readonly property alias parts: clock.parts
 
     signal finished()
 
@@ -21,68 +20,24 @@ Item {
     Accessible.role: Accessible.StaticText
     Accessible.name: root.seconds < 0 ? "" : root.parts.join(":")
 
-    // Ends on a whole second of the clock, so it turns with every other countdown on screen
-    // and nothing is drawn between turns.
-    function schedule(): void {
-        ticker.stop()
-        if (remaining > 0 && seen.shown) {
-            ticker.interval = Math.max(1, (endTime - Date.now()) % 1000) + 5
-            ticker.start()
-        }
+    // A page made before its product arrives has no time yet: it starts once one comes.
+    CountdownClock {
+        id: clock
+        seconds: root.seconds
+        days: true
+        active: seen.shown
+        onFinished: root.finished()
     }
-
-    function tick(): void {
-        const left = Math.max(0, Math.ceil((endTime - Date.now()) / 1000))
-        if (left !== remaining) {
-            const running = remaining > 0
-            remaining = left
-            if (left === 0 && running) {
-                finished()
-            }
-        }
-        schedule()
-    }
-
-    // Starts once the time is known: a page made before its product arrives has none yet.
-    function restart(): void {
-        ticker.stop()
-        if (seconds < 0) {
-            return
-        }
-        remaining = seconds
-        endTime = (Math.floor(Date.now() / 1000) + seconds) * 1000
-        if (seconds === 0) {
-            finished()
-            return
-        }
-        schedule()
-    }
-
-    onSecondsChanged: restart()
-    Component.onCompleted: restart()
 
     // Off screen or under another screen it stands still, and catches up when seen again.
     OnScreen {
         id: seen
         target: root
-        onShownChanged: afterShown.restart()
-    }
-
-    // Later: a tick may end the offer, which hides this item inside its own visibility change.
-    Timer {
-        id: afterShown
-        interval: 0
-        onTriggered: root.tick()
-    }
-
-    Timer {
-        id: ticker
-        onTriggered: root.tick()
     }
 
     Row {
         id: units
-        spacing: Theme.gap3
+        spacing: Theme.space.xxs
         layoutDirection: Qt.RightToLeft
         LayoutMirroring.enabled: false
         LayoutMirroring.childrenInherit: true
@@ -93,12 +48,12 @@ Item {
                 id: unit
                 required property int index
                 readonly property string part: root.parts[index] ?? "00"
-                spacing: Theme.gap3
+                spacing: Theme.space.xxs
                 layoutDirection: Qt.RightToLeft
 
                 Rectangle {
-                    width: digits.implicitWidth + Theme.gap8
-                    height: digits.implicitHeight + Theme.gap4
+                    width: digits.implicitWidth + Theme.space.s
+                    height: digits.implicitHeight + Theme.space.xs
                     radius: Theme.radiusBadge
                     color: Qt.rgba(root.digitColor.r, root.digitColor.g, root.digitColor.b, 0.1)
 

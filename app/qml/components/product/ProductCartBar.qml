@@ -8,6 +8,11 @@ import Orvanta
 Rectangle {
     id: root
 
+    readonly property int iconMini: 14
+    readonly property int iconStepper: 20
+    readonly property int stepperButton: 40
+    readonly property int stepperHeight: 46
+
     required property ProductPageModel vm
     readonly property CartStepper stepper: vm.stepper
 
@@ -32,10 +37,10 @@ Rectangle {
 
     RowLayout {
         anchors.fill: parent
-        anchors.leftMargin: Theme.gap16
-        anchors.rightMargin: Theme.gap16
+        anchors.leftMargin: Theme.space.l
+        anchors.rightMargin: Theme.space.l
         visible: root.vm.bottomBar === ProductPageModel.CartBar
-        spacing: Theme.gap12
+        spacing: Theme.space.m
 
         // The cart part: one of the add button, the in-cart note and the stepper.
         Item {
@@ -50,8 +55,8 @@ Rectangle {
                 objectName: "addToCart"
                 visible: root.stepper.part === CartStepper.Add
                 anchors.verticalCenter: parent.verticalCenter
-                leftPadding: Theme.gap28
-                rightPadding: Theme.gap28
+                leftPadding: Theme.unit * 7
+                rightPadding: Theme.unit * 7
                 text: Helpers.word("add_cart")
                 onClicked: root.vm.addToCart()
             }
@@ -60,11 +65,11 @@ Rectangle {
                 id: inCartPart
                 visible: root.stepper.part === CartStepper.InCart
                 anchors.verticalCenter: parent.verticalCenter
-                spacing: Theme.gap10
+                spacing: Theme.space.s
                 Rectangle {
                     anchors.verticalCenter: parent.verticalCenter
-                    width: Theme.stepperButton
-                    height: Theme.stepperButton
+                    width: root.stepperButton
+                    height: root.stepperButton
                     radius: Theme.radiusRound
                     color: Theme.main
                     PlainLabel {
@@ -88,7 +93,7 @@ Rectangle {
 
                     Column {
                         id: words
-                        spacing: Theme.gap2
+                        spacing: Theme.space.xxs
                         PlainLabel {
                             text: Helpers.word("in_cart")
                             color: Theme.dark
@@ -96,7 +101,7 @@ Rectangle {
                             font.bold: true
                         }
                         Row {
-                            spacing: Theme.gap4
+                            spacing: Theme.space.xs
                             PlainLabel {
                                 text: Helpers.word("view")
                                 color: Theme.gray
@@ -124,8 +129,8 @@ Rectangle {
                 id: stepperPart
                 visible: root.stepper.part === CartStepper.Controls
                 anchors.verticalCenter: parent.verticalCenter
-                implicitWidth: stepperRow.implicitWidth + Theme.gap8
-                implicitHeight: Theme.stepperHeight
+                implicitWidth: stepperRow.implicitWidth + Theme.space.s
+                implicitHeight: root.stepperHeight
                 radius: Theme.radiusMedium
                 border.color: Theme.border
                 color: Theme.white
@@ -136,27 +141,27 @@ Rectangle {
 
                     ToolButton {
                         Accessible.name: A11yText.oneMore
-                        width: Theme.stepperButton
-                        height: Theme.stepperButton
+                        width: root.stepperButton
+                        height: root.stepperButton
                         enabled: root.stepper.plus === CartStepper.Increase || root.stepper.plus === CartStepper.Refuse
                         opacity: root.stepper.plus === CartStepper.Absent ? 0 : (enabled ? 1 : 0.35)
                         onClicked: root.stepper.increase()
                         contentItem: Icon {
                             name: "plus"
                             color: Theme.main
-                            size: Theme.iconStepper
+                            size: root.iconStepper
                         }
                     }
 
                     Item {
                         width: Theme.touchTarget
-                        height: Theme.stepperButton
+                        height: root.stepperButton
 
                         LoadingView {
                             anchors.centerIn: parent
                             visible: root.stepper.middle === CartStepper.Spinner
                             color: Theme.main
-                            size: Theme.iconMini
+                            size: root.iconMini
                         }
                         PlainLabel {
                             anchors.centerIn: parent
@@ -190,13 +195,13 @@ Rectangle {
 
                     ToolButton {
                         Accessible.name: root.stepper.minus === CartStepper.Delete ? A11yText.removeFromCart : A11yText.oneLess
-                        width: Theme.stepperButton
-                        height: Theme.stepperButton
+                        width: root.stepperButton
+                        height: root.stepperButton
                         onClicked: root.stepper.decrease()
                         contentItem: Icon {
                             name: root.stepper.minus === CartStepper.Delete ? "trash" : "minus"
                             color: Theme.main
-                            size: Theme.iconStepper
+                            size: root.iconStepper
                         }
                     }
                 }
@@ -207,11 +212,11 @@ Rectangle {
 
         Column {
             Layout.alignment: Qt.AlignVCenter
-            spacing: Theme.gap4
+            spacing: Theme.space.xs
 
             Row {
                 anchors.right: parent.right
-                spacing: Theme.gap4
+                spacing: Theme.space.xs
                 PlainLabel {
                     anchors.verticalCenter: parent.verticalCenter
                     text: root.vm.sellPrice
@@ -227,7 +232,7 @@ Rectangle {
             Row {
                 anchors.right: parent.right
                 visible: root.vm.showDiscount
-                spacing: Theme.gap6
+                spacing: Theme.space.xs
                 PlainLabel {
                     anchors.verticalCenter: parent.verticalCenter
                     text: root.vm.disPrice
@@ -237,7 +242,7 @@ Rectangle {
                 }
                 Rectangle {
                     anchors.verticalCenter: parent.verticalCenter
-                    width: badgeText.implicitWidth + Theme.gap12
+                    width: badgeText.implicitWidth + Theme.space.m
                     height: Theme.badgeHeight
                     radius: Theme.radiusMedium
                     color: Theme.main

@@ -5,13 +5,22 @@ import Orvanta
 // The lower part of a product page: features, description, and the latest reviews.
 Column {
     id: root
+    readonly property int iconInline: 13     // beside tiny text
+    readonly property int bulletSize: 5
+    readonly property int dotTiny: 3
+    readonly property int sectionEnd: 16
+    readonly property int specRowMin: 32
+    readonly property int reviewCardWidth: 230
+    readonly property int reviewCardHeight: 150
+    readonly property int reviewTextHeight: 62
+    readonly property int viewAllWidth: 100
 
     required property ProductPageModel vm
     property bool arrowForRtl: Config.isFa
 
     component Divider: Rectangle {
-        x: Theme.gap16
-        width: root.width - Theme.gap32
+        x: Theme.space.l
+        width: root.width - Theme.space.xxl
         height: 1
         color: Theme.placeholder
     }
@@ -24,7 +33,7 @@ Column {
 
         Column {
             width: parent.width
-            bottomPadding: Theme.gap8
+            bottomPadding: Theme.space.s
 
             Repeater {
                 model: root.vm.featureRows
@@ -32,22 +41,22 @@ Column {
                     id: feature
                     required property var modelData
                     width: parent.width
-                    height: Math.max(Theme.specRowMin, value.implicitHeight + Theme.gap12)
+                    height: Math.max(root.specRowMin, value.implicitHeight + Theme.space.m)
 
                     Rectangle {
                         id: dot
                         anchors.left: parent.left
-                        anchors.leftMargin: Theme.gap20
+                        anchors.leftMargin: Theme.unit * 5
                         anchors.verticalCenter: parent.verticalCenter
-                        width: Theme.bulletSize
-                        height: Theme.bulletSize
+                        width: root.bulletSize
+                        height: root.bulletSize
                         radius: width / 2
                         color: Theme.gray
                     }
                     PlainLabel {
                         id: label
                         anchors.left: dot.right
-                        anchors.leftMargin: Theme.gap8
+                        anchors.leftMargin: Theme.space.s
                         anchors.verticalCenter: parent.verticalCenter
                         width: Math.min(implicitWidth, parent.width * 0.4)
                         text: feature.modelData.label + " :"
@@ -59,8 +68,8 @@ Column {
                         id: value
                         anchors.left: label.right
                         anchors.right: parent.right
-                        anchors.leftMargin: Theme.gap8
-                        anchors.rightMargin: Theme.gap16
+                        anchors.leftMargin: Theme.space.s
+                        anchors.rightMargin: Theme.space.l
                         anchors.verticalCenter: parent.verticalCenter
                         text: feature.modelData.value
                         color: Theme.dark
@@ -83,9 +92,9 @@ Column {
         title: Helpers.word("product_description")
 
         RichHtmlText {
-            x: Theme.gap16
-            width: parent.width - Theme.gap32
-            bottomPadding: Theme.gap12
+            x: Theme.space.l
+            width: parent.width - Theme.space.xxl
+            bottomPadding: Theme.space.m
             text: root.vm.content
         }
     }
@@ -98,9 +107,9 @@ Column {
         height: Theme.rowHeight
         Row {
             anchors.left: parent.left
-            anchors.leftMargin: Theme.gap16
+            anchors.leftMargin: Theme.space.l
             anchors.verticalCenter: parent.verticalCenter
-            spacing: Theme.gap8
+            spacing: Theme.space.s
             Icon {
                 anchors.verticalCenter: parent.verticalCenter
                 name: "chat-circle-dots"
@@ -117,7 +126,7 @@ Column {
         }
         PlainLabel {
             anchors.right: parent.right
-            anchors.rightMargin: Theme.gap16
+            anchors.rightMargin: Theme.space.l
             anchors.verticalCenter: parent.verticalCenter
             text: root.vm.numberComment + " " + Helpers.word("comment")
             color: Theme.sec
@@ -134,7 +143,7 @@ Column {
     Flickable {
         id: strip
         width: root.width
-        height: Theme.reviewCardHeight
+        height: root.reviewCardHeight
         visible: root.vm.comments.length > 0
         contentWidth: cards.implicitWidth
         clip: true
@@ -145,25 +154,25 @@ Column {
 
         Row {
             id: cards
-            leftPadding: Theme.gap16
-            rightPadding: Theme.gap16
-            spacing: Theme.gap10
+            leftPadding: Theme.space.l
+            rightPadding: Theme.space.l
+            spacing: Theme.space.s
 
             Repeater {
                 model: root.vm.comments
                 delegate: Rectangle {
                     id: card
                     required property var modelData
-                    width: Theme.reviewCardWidth
-                    height: Theme.reviewCardHeight
+                    width: root.reviewCardWidth
+                    height: root.reviewCardHeight
                     radius: Theme.radiusLarge
                     color: Theme.panel
 
                     Column {
-                        x: Theme.gap12
-                        y: Theme.gap12
-                        width: parent.width - Theme.gap24
-                        spacing: Theme.gap6
+                        x: Theme.space.m
+                        y: Theme.space.m
+                        width: parent.width - Theme.space.xl
+                        spacing: Theme.space.xs
                         PlainLabel {
                             width: parent.width
                             text: card.modelData.name
@@ -175,7 +184,7 @@ Column {
                         }
                         PlainLabel {
                             width: parent.width
-                            height: Theme.reviewTextHeight
+                            height: root.reviewTextHeight
                             text: card.modelData.content
                             color: Theme.dark
                             font.pixelSize: Theme.textSmall
@@ -185,7 +194,7 @@ Column {
                             horizontalAlignment: Text.AlignLeft
                         }
                         Row {
-                            spacing: Theme.gap6
+                            spacing: Theme.space.xs
                             PlainLabel {
                                 anchors.verticalCenter: parent.verticalCenter
                                 text: card.modelData.date
@@ -194,8 +203,8 @@ Column {
                             }
                             Rectangle {
                                 anchors.verticalCenter: parent.verticalCenter
-                                width: Theme.dotTiny
-                                height: Theme.dotTiny
+                                width: root.dotTiny
+                                height: root.dotTiny
                                 radius: width / 2
                                 color: Theme.gray
                             }
@@ -204,7 +213,7 @@ Column {
                                 name: "star"
                                 bold: true
                                 color: Theme.star
-                                size: Theme.iconInline
+                                size: root.iconInline
                             }
                             PlainLabel {
                                 anchors.verticalCenter: parent.verticalCenter
@@ -219,15 +228,15 @@ Column {
 
             // The view-all tile ends the strip.
             Item {
-                width: Theme.viewAllWidth
-                height: Theme.reviewCardHeight
+                width: root.viewAllWidth
+                height: root.reviewCardHeight
                 Rectangle {
                     anchors.fill: parent
                     radius: Theme.radiusLarge
                     color: Theme.panel
                     Column {
                         anchors.centerIn: parent
-                        spacing: Theme.gap6
+                        spacing: Theme.space.xs
                         Icon {
                             anchors.horizontalCenter: parent.horizontalCenter
                             // Points the way the text reads.
@@ -256,6 +265,6 @@ Column {
 
     Item {
         width: root.width
-        height: Theme.sectionEnd
+        height: root.sectionEnd
     }
 }

@@ -8,8 +8,8 @@ Column {
 
     required property ProductPageModel vm
 
-    topPadding: Theme.gap4
-    bottomPadding: Theme.gap8
+    topPadding: Theme.space.xs
+    bottomPadding: Theme.space.s
 
     component Fact: Item {
         id: fact
@@ -23,7 +23,7 @@ Column {
         Icon {
             id: glyph
             anchors.left: parent.left
-            anchors.leftMargin: Theme.gap16
+            anchors.leftMargin: Theme.space.l
             anchors.verticalCenter: parent.verticalCenter
             name: fact.icon
             color: Theme.gray
@@ -32,10 +32,10 @@ Column {
         Column {
             anchors.left: glyph.right
             anchors.right: parent.right
-            anchors.leftMargin: Theme.gap12
-            anchors.rightMargin: Theme.gap40
+            anchors.leftMargin: Theme.space.m
+            anchors.rightMargin: Theme.unit * 10
             anchors.verticalCenter: parent.verticalCenter
-            spacing: Theme.gap2
+            spacing: Theme.space.xxs
             PlainLabel {
                 visible: fact.caption.length > 0
                 width: parent.width
@@ -56,7 +56,7 @@ Column {
         Icon {
             visible: fact.arrow
             anchors.right: parent.right
-            anchors.rightMargin: Theme.gap16
+            anchors.rightMargin: Theme.space.l
             anchors.verticalCenter: parent.verticalCenter
             name: Config.isFa ? "caret-left" : "caret-right"
             color: Theme.gray
@@ -65,8 +65,8 @@ Column {
     }
 
     component Divider: Rectangle {
-        x: Theme.gap16
-        width: root.width - Theme.gap32
+        x: Theme.space.l
+        width: root.width - Theme.space.xxl
         height: 1
         color: Theme.placeholder
     }

@@ -7,16 +7,18 @@ import Orvanta
 Item {
     id: root
 
+    readonly property int productGalleryHeight: 260
+
     required property ProductPageModel vm
     readonly property int count: vm.slides.length
 
     // One picture at a fixed height; a carousel at 16:9 of the width.
-    implicitHeight: count > 1 ? Math.round(width * 9 / 16) : Theme.productGalleryHeight
+    implicitHeight: count > 1 ? Math.round(width * 9 / 16) : root.productGalleryHeight
 
     NetworkImage {
         anchors.centerIn: parent
-        width: parent.width - Theme.gap32
-        height: parent.height - Theme.gap16
+        width: parent.width - Theme.space.xxl
+        height: parent.height - Theme.space.l
         objectName: "productPicture"
         visible: root.count <= 1
         source: root.count === 1 ? root.vm.slides[0] : ""
@@ -32,8 +34,8 @@ Item {
         id: carousel
         objectName: "productCarousel"
         anchors.fill: parent
-        anchors.topMargin: Theme.gap8
-        anchors.bottomMargin: Theme.gap8
+        anchors.topMargin: Theme.space.s
+        anchors.bottomMargin: Theme.space.s
         visible: root.count > 1
         autoPlay: false
         model: root.count > 1 ? root.vm.slides : []
@@ -49,8 +51,8 @@ Item {
 
             NetworkImage {
                 anchors.fill: parent
-                anchors.leftMargin: Theme.gap4
-                anchors.rightMargin: Theme.gap4
+                anchors.leftMargin: Theme.space.xs
+                anchors.rightMargin: Theme.space.xs
                 source: page.modelData
                 fillMode: Image.PreserveAspectFit
                 background: Theme.white
@@ -65,9 +67,9 @@ Item {
     Row {
         anchors.bottom: parent.bottom
         anchors.left: parent.left
-        anchors.leftMargin: Theme.gap28
-        anchors.bottomMargin: Theme.gap14
-        spacing: Theme.gap6
+        anchors.leftMargin: Theme.unit * 7
+        anchors.bottomMargin: Theme.space.m
+        spacing: Theme.space.xs
         visible: root.count > 1
 
         Repeater {
@@ -84,7 +86,7 @@ Item {
                     Accessible.role: Accessible.Button
                     Accessible.name: A11yText.picture(dot.index + 1)
                     anchors.fill: parent
-                    anchors.margins: -Theme.gap6
+                    anchors.margins: -Theme.space.xs
                     onClicked: carousel.animateTo(dot.index)
                 }
             }

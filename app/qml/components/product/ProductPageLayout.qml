@@ -8,6 +8,11 @@ import Orvanta
 Item {
     id: root
 
+    readonly property int cartIconBox: 28
+    readonly property int dotSmall: 4
+    readonly property int ratingRowHeight: 40
+    readonly property int shadowRoom: 24          // room under a page for the bar's shadow
+
     required property ProductPageModel vm
 
     // The variable page's attribute selectors, placed under the rating line.
@@ -27,8 +32,8 @@ Item {
             Accessible.name: Helpers.word("cart")
             onClicked: root.vm.openCartTab()
             contentItem: Item {
-                implicitWidth: Theme.cartIconBox
-                implicitHeight: Theme.cartIconBox
+                implicitWidth: root.cartIconBox
+                implicitHeight: root.cartIconBox
                 Icon {
                     anchors.centerIn: parent
                     name: "shopping-cart"
@@ -40,12 +45,12 @@ Item {
                     visible: CartController.itemCount >= 1
                     anchors.bottom: parent.bottom
                     anchors.left: parent.left
-                    anchors.bottomMargin: -Theme.gap4
-                    anchors.leftMargin: -Theme.gap6
+                    anchors.bottomMargin: -Theme.space.xs
+                    anchors.leftMargin: -Theme.space.xs
                     width: Math.max(Theme.badgeSize, implicitWidth)
                     height: Theme.badgeSize
-                    leftPadding: Theme.gap4
-                    rightPadding: Theme.gap4
+                    leftPadding: Theme.space.xs
+                    rightPadding: Theme.space.xs
                     text: CartController.itemCount
                     color: Theme.white
                     font.pixelSize: Theme.textTiny
@@ -94,7 +99,7 @@ Item {
                 height: Theme.rowHeight
                 PlainLabel {
                     anchors.left: parent.left
-                    anchors.leftMargin: Theme.gap16
+                    anchors.leftMargin: Theme.space.l
                     anchors.verticalCenter: parent.verticalCenter
                     text: Helpers.word("amazing_offers")
                     color: Theme.main
@@ -103,7 +108,7 @@ Item {
                 }
                 OfferCountdown {
                     anchors.right: parent.right
-                    anchors.rightMargin: Theme.gap16
+                    anchors.rightMargin: Theme.space.l
                     anchors.verticalCenter: parent.verticalCenter
                     visible: !root.vm.offerEnded
                     seconds: root.vm.hasOffer ? root.vm.offerSeconds : -1
@@ -111,8 +116,8 @@ Item {
                 }
                 Rectangle {
                     anchors.bottom: parent.bottom
-                    x: Theme.gap16
-                    width: parent.width - Theme.gap32
+                    x: Theme.space.l
+                    width: parent.width - Theme.space.xxl
                     height: 2
                     color: Theme.main
                 }
@@ -125,10 +130,10 @@ Item {
 
             // Category links, separated by "/".
             Flow {
-                x: Theme.gap16
-                width: parent.width - Theme.gap32
-                topPadding: Theme.gap8
-                spacing: Theme.gap6
+                x: Theme.space.l
+                width: parent.width - Theme.space.xxl
+                topPadding: Theme.space.s
+                spacing: Theme.space.xs
                 visible: root.vm.cats.length > 0
                 Repeater {
                     model: root.vm.cats
@@ -136,7 +141,7 @@ Item {
                         id: link
                         required property var modelData
                         required property int index
-                        spacing: Theme.gap6
+                        spacing: Theme.space.xs
                         PlainLabel {
                             visible: link.index > 0
                             text: "/"
@@ -160,9 +165,9 @@ Item {
             }
 
             PlainLabel {
-                x: Theme.gap16
-                width: parent.width - Theme.gap32
-                topPadding: Theme.gap8
+                x: Theme.space.l
+                width: parent.width - Theme.space.xxl
+                topPadding: Theme.space.s
                 text: root.vm.title
                 color: Theme.dark
                 font.pixelSize: Theme.textDisplay
@@ -173,12 +178,12 @@ Item {
 
             Item {
                 width: parent.width
-                height: Theme.ratingRowHeight
+                height: root.ratingRowHeight
                 Row {
                     anchors.left: parent.left
-                    anchors.leftMargin: Theme.gap16
+                    anchors.leftMargin: Theme.space.l
                     anchors.verticalCenter: parent.verticalCenter
-                    spacing: Theme.gap6
+                    spacing: Theme.space.xs
                     Icon {
                         anchors.verticalCenter: parent.verticalCenter
                         name: "star"
@@ -194,8 +199,8 @@ Item {
                     }
                     Rectangle {
                         anchors.verticalCenter: parent.verticalCenter
-                        width: Theme.dotSmall
-                        height: Theme.dotSmall
+                        width: root.dotSmall
+                        height: root.dotSmall
                         radius: Theme.radiusTiny
                         color: Theme.gray
                     }
@@ -241,7 +246,7 @@ Item {
             // Room for the bottom bar's shadow.
             Item {
                 width: parent.width
-                height: Theme.shadowRoom
+                height: root.shadowRoom
             }
         }
     }

@@ -9,7 +9,7 @@ Row {
 
     property int value: 0
     property bool interactive: false
-    property int starSize: Theme.starSize
+    property int starSize: 36
 
     signal chosen(int stars)
 

@@ -7,23 +7,25 @@ import Orvanta
 Column {
     id: root
 
+    readonly property int iconStar: 15
+
     property var review: ({})
 
-    spacing: Theme.gap8
+    spacing: Theme.space.s
 
     Rectangle {
         width: root.width
-        height: card.implicitHeight + Theme.gap24
+        height: card.implicitHeight + Theme.space.xl
         radius: Theme.radiusLarge
         color: Theme.white
         border.color: Theme.divider
 
         ColumnLayout {
             id: card
-            x: Theme.gap12
-            y: Theme.gap12
-            width: parent.width - Theme.gap24
-            spacing: Theme.gap6
+            x: Theme.space.m
+            y: Theme.space.m
+            width: parent.width - Theme.space.xl
+            spacing: Theme.space.xs
 
             RowLayout {
                 Layout.fillWidth: true
@@ -38,8 +40,8 @@ Column {
                 }
                 Rectangle {
                     visible: (root.review.tag ?? "").length > 0
-                    implicitWidth: tagText.implicitWidth + Theme.gap16
-                    implicitHeight: tagText.implicitHeight + Theme.gap6
+                    implicitWidth: tagText.implicitWidth + Theme.space.l
+                    implicitHeight: tagText.implicitHeight + Theme.space.xs
                     radius: height / 2
                     color: Qt.rgba(Theme.sec.r, Theme.sec.g, Theme.sec.b, 0.12)
                     PlainLabel {
@@ -53,13 +55,13 @@ Column {
                 }
             }
             Row {
-                spacing: Theme.gap4
+                spacing: Theme.space.xs
                 Icon {
                     anchors.verticalCenter: parent.verticalCenter
                     name: "star"
                     bold: true
                     color: Theme.star
-                    size: Theme.iconStar
+                    size: root.iconStar
                 }
                 PlainLabel {
                     anchors.verticalCenter: parent.verticalCenter
@@ -67,7 +69,7 @@ Column {
                     color: Theme.dark
                     font.pixelSize: Theme.textSmall
                 }
-                Item { width: Theme.gap8; height: 1 }
+                Item { width: Theme.space.s; height: 1 }
                 PlainLabel {
                     anchors.verticalCenter: parent.verticalCenter
                     text: root.review.date ?? ""
@@ -98,18 +100,18 @@ Column {
             id: reply
             required property var modelData
             // Indented on the reading side.
-            x: Config.isFa ? 0 : Theme.gap24
-            width: root.width - Theme.gap24
-            height: replyColumn.implicitHeight + Theme.gap20
+            x: Config.isFa ? 0 : Theme.space.xl
+            width: root.width - Theme.space.xl
+            height: replyColumn.implicitHeight + Theme.unit * 5
             radius: Theme.radiusMedium
             color: Theme.replyBox
 
             ColumnLayout {
                 id: replyColumn
-                x: Theme.gap12
-                y: Theme.gap10
-                width: parent.width - Theme.gap24
-                spacing: Theme.gap4
+                x: Theme.space.m
+                y: Theme.space.s
+                width: parent.width - Theme.space.xl
+                spacing: Theme.space.xs
                 PlainLabel {
                     Layout.fillWidth: true
                     text: reply.modelData.name ?? ""

@@ -8,11 +8,18 @@ import Orvanta
 BottomSheet {
     id: root
 
+    readonly property int busySize: 30
+    readonly property int sheetTitleHeight: 28
+    readonly property int sheetButtonHeight: 50
+    readonly property int starsRowHeight: 56
+    readonly property int reviewFieldMin: 96
+    readonly property int reviewFieldMax: 200
+
     required property ListCommentProductModel vm
 
     PlainLabel {
         width: parent.width
-        height: Theme.sheetTitleHeight
+        height: root.sheetTitleHeight
         text: root.vm.titleRate
         color: Theme.dark
         font.pixelSize: Theme.textLarge
@@ -22,7 +29,7 @@ BottomSheet {
 
     Item {
         width: parent.width
-        height: Theme.starsRowHeight
+        height: root.starsRowHeight
         RatingStars {
             anchors.centerIn: parent
             value: root.vm.rate
@@ -32,17 +39,17 @@ BottomSheet {
     }
 
     Rectangle {
-        x: Theme.gap20
-        width: parent.width - Theme.gap40
+        x: Theme.unit * 5
+        width: parent.width - Theme.unit * 10
         height: 1
         color: Theme.placeholder
     }
 
     PlainLabel {
-        x: Theme.gap20
-        width: parent.width - Theme.gap40
-        topPadding: Theme.gap16
-        bottomPadding: Theme.gap6
+        x: Theme.unit * 5
+        width: parent.width - Theme.unit * 10
+        topPadding: Theme.space.l
+        bottomPadding: Theme.space.xs
         text: root.vm.reviewTitle
         color: Theme.dark
         font.pixelSize: Theme.textMedium
@@ -50,9 +57,9 @@ BottomSheet {
     }
 
     ScrollView {
-        x: Theme.gap20
-        width: parent.width - Theme.gap40
-        height: Math.max(Theme.reviewFieldMin, Math.min(field.implicitHeight, Theme.reviewFieldMax))
+        x: Theme.unit * 5
+        width: parent.width - Theme.unit * 10
+        height: Math.max(root.reviewFieldMin, Math.min(field.implicitHeight, root.reviewFieldMax))
 
         TextArea {
             id: field
@@ -64,10 +71,10 @@ BottomSheet {
             onTextChanged: root.vm.comment = text
             wrapMode: TextEdit.Wrap
             font.pixelSize: Theme.textMedium
-            leftPadding: Theme.gap12
-            rightPadding: Theme.gap12
-            topPadding: Theme.gap10
-            bottomPadding: Theme.gap10
+            leftPadding: Theme.space.m
+            rightPadding: Theme.space.m
+            topPadding: Theme.space.s
+            bottomPadding: Theme.space.s
             horizontalAlignment: TextEdit.AlignLeft
             background: Rectangle {
                 radius: Theme.radiusMedium
@@ -78,10 +85,10 @@ BottomSheet {
     }
 
     PlainLabel {
-        x: Theme.gap20
-        width: parent.width - Theme.gap40
+        x: Theme.unit * 5
+        width: parent.width - Theme.unit * 10
         visible: root.vm.fieldError.length > 0
-        topPadding: Theme.gap4
+        topPadding: Theme.space.xs
         text: root.vm.fieldError
         color: Theme.errorText
         font.pixelSize: Theme.textSmall
@@ -96,8 +103,8 @@ BottomSheet {
             id: submit
             anchors.centerIn: parent
             visible: !root.vm.isSendComment
-            width: parent.width - Theme.gap40
-            height: Theme.sheetButtonHeight
+            width: parent.width - Theme.unit * 10
+            height: root.sheetButtonHeight
             fill: Theme.buttonBg
             text: Helpers.word("submit")
             onClicked: root.vm.submit()
@@ -105,14 +112,14 @@ BottomSheet {
         Rectangle {
             anchors.centerIn: parent
             visible: root.vm.isSendComment
-            width: Theme.starsRowHeight
-            height: Theme.sheetButtonHeight
+            width: root.starsRowHeight
+            height: root.sheetButtonHeight
             radius: Theme.radius
             color: Theme.buttonBg
             BusyIndicator {
                 anchors.centerIn: parent
-                width: Theme.busySize
-                height: Theme.busySize
+                width: root.busySize
+                height: root.busySize
                 Material.accent: Theme.white
             }
         }

@@ -6,6 +6,8 @@ import Orvanta
 // outline otherwise; the change of selection fades. One item may carry a count badge.
 Rectangle {
     id: root
+    readonly property int iconTab: 26        // bottom bar
+    readonly property int tabBarHeight: 62
 
     // [{label, icon}], in order
     property var items: []
@@ -17,7 +19,7 @@ Rectangle {
 
     signal selected(int index)
 
-    implicitHeight: Theme.tabBarHeight
+    implicitHeight: root.tabBarHeight
     color: Theme.white
 
     Rectangle {
@@ -56,14 +58,14 @@ Rectangle {
                     id: glyph
                     anchors.horizontalCenter: parent.horizontalCenter
                     anchors.top: parent.top
-                    anchors.topMargin: Theme.gap9
-                    width: Theme.iconTab
-                    height: Theme.iconTab
+                    anchors.topMargin: Theme.space.s
+                    width: root.iconTab
+                    height: root.iconTab
 
                     Icon {
                         anchors.fill: parent
                         name: item.modelData.icon
-                        size: Theme.iconTab
+                        size: root.iconTab
                         color: Theme.mutedText
                         opacity: item.current ? 0 : 1
                         Behavior on opacity { NumberAnimation { duration: 250 } }
@@ -72,7 +74,7 @@ Rectangle {
                         anchors.fill: parent
                         name: item.modelData.icon
                         bold: true
-                        size: Theme.iconTab
+                        size: root.iconTab
                         color: Theme.black
                         opacity: item.current ? 1 : 0
                         Behavior on opacity { NumberAnimation { duration: 250 } }
@@ -84,7 +86,7 @@ Rectangle {
                         visible: root.badgeVisible && root.badgeCount > 0 && item.index === root.badgeIndex
                         anchors.horizontalCenter: parent.right
                         anchors.verticalCenter: parent.top
-                        width: Math.max(Theme.badgeSize, count.implicitWidth + Theme.gap8)
+                        width: Math.max(Theme.badgeSize, count.implicitWidth + Theme.space.s)
                         height: Theme.badgeSize
                         radius: Theme.radiusBadge
                         color: root.badgeColor
@@ -104,8 +106,8 @@ Rectangle {
                 PlainLabel {
                     anchors.horizontalCenter: parent.horizontalCenter
                     anchors.top: glyph.bottom
-                    anchors.topMargin: Theme.gap3
-                    width: parent.width - Theme.gap4
+                    anchors.topMargin: Theme.space.xxs
+                    width: parent.width - Theme.space.xs
                     horizontalAlignment: Text.AlignHCenter
                     elide: Text.ElideRight
                     text: item.modelData.label

@@ -11,7 +11,7 @@ Drawer {
 
     edge: Qt.BottomEdge
     width: parent ? parent.width : Theme.windowWidth
-    height: column.implicitHeight + Theme.gap24
+    height: column.implicitHeight + Theme.space.xl
 
     background: Rectangle {
         color: Theme.white
@@ -28,8 +28,8 @@ Drawer {
     ColumnLayout {
         id: column
         anchors.fill: parent
-        anchors.margins: Theme.gap12
-        spacing: Theme.gap4
+        anchors.margins: Theme.space.m
+        spacing: Theme.space.xs
         LayoutMirroring.enabled: Config.isFa
         LayoutMirroring.childrenInherit: true
 

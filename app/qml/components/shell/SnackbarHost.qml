@@ -15,7 +15,7 @@ Item {
             root.kind = kind
             root.title = title
             root.body = body
-            card.y = -card.height - Theme.gap16
+            card.y = -card.height - Theme.space.l
             card.shown = true
             hideTimer.restart()
         }
@@ -36,10 +36,10 @@ Item {
         // An alert: screen readers announce it as it shows, one text for title and body.
         Accessible.role: Accessible.AlertMessage
         Accessible.name: root.title.length > 0 && root.body.length > 0 ? root.title + ". " + root.body : root.title + root.body
-        x: Theme.gap12
-        width: root.width - Theme.gap24
-        height: content.implicitHeight + Theme.gap28
-        y: shown ? Theme.gap12 : -height - Theme.gap16
+        x: Theme.space.m
+        width: root.width - Theme.space.xl
+        height: content.implicitHeight + Theme.unit * 7
+        y: shown ? Theme.space.m : -height - Theme.space.l
         visible: y > -height - 16
         radius: Theme.radiusMedium
         color: root.kind === Snack.Success ? Theme.snackSuccess : root.kind === Snack.Hint ? Theme.hintBubble : Theme.snackError
@@ -51,8 +51,8 @@ Item {
         Row {
             id: content
             anchors.fill: parent
-            anchors.margins: Theme.gap14
-            spacing: Theme.gap12
+            anchors.margins: Theme.space.m
+            spacing: Theme.space.m
             LayoutMirroring.enabled: Config.isFa
             LayoutMirroring.childrenInherit: true
 
@@ -65,8 +65,8 @@ Item {
             }
 
             Column {
-                width: parent.width - (root.kind === Snack.Error ? Theme.gap36 : 0)
-                spacing: Theme.gap4
+                width: parent.width - (root.kind === Snack.Error ? Theme.unit * 9 : 0)
+                spacing: Theme.space.xs
                 anchors.verticalCenter: parent.verticalCenter
 
                 Text {

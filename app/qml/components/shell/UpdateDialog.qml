@@ -8,6 +8,11 @@ import Orvanta
 Popup {
     id: root
 
+    readonly property int dialogFallbackWidth: 340
+    readonly property int dialogMaxWidth: 420
+    readonly property int dialogButtonMinWidth: 110
+    readonly property int dialogButtonHeight: 42
+
     property string title
     property string body
     property string linkTitle
@@ -19,8 +24,8 @@ Popup {
     modal: true
     closePolicy: Popup.NoAutoClose
     anchors.centerIn: Overlay.overlay
-    width: Math.min(parent ? parent.width - Theme.gap48 : Theme.dialogFallbackWidth, Theme.dialogMaxWidth)
-    padding: Theme.gap22
+    width: Math.min(parent ? parent.width - Theme.unit * 12 : root.dialogFallbackWidth, root.dialogMaxWidth)
+    padding: Theme.space.xl
 
     background: Rectangle {
         radius: Theme.radiusSheet
@@ -28,7 +33,7 @@ Popup {
     }
 
     contentItem: ColumnLayout {
-        spacing: Theme.gap14
+        spacing: Theme.space.m
         LayoutMirroring.enabled: Config.isFa
         LayoutMirroring.childrenInherit: true
 
@@ -61,7 +66,7 @@ Popup {
 
         RowLayout {
             Layout.fillWidth: true
-            Layout.topMargin: Theme.gap6
+            Layout.topMargin: Theme.space.xs
             spacing: 0
 
             Item { Layout.fillWidth: true }
@@ -86,8 +91,8 @@ Popup {
         id: button
         property color fill
 
-        implicitWidth: Math.max(Theme.dialogButtonMinWidth, implicitContentWidth + Theme.gap32)
-        implicitHeight: Theme.dialogButtonHeight
+        implicitWidth: Math.max(root.dialogButtonMinWidth, implicitContentWidth + Theme.space.xxl)
+        implicitHeight: root.dialogButtonHeight
         background: Rectangle {
             radius: Theme.radiusMedium
             color: button.fill

@@ -28,7 +28,7 @@ Item {
 
     LoadingView {
         anchors.centerIn: parent
-        size: Theme.gap20
+        size: Theme.unit * 5
         visible: vm.loading
     }
 
@@ -39,10 +39,10 @@ Item {
         anchors.top: parent.top
         anchors.bottom: inputBar.top
         width: parent.width
-        topMargin: Theme.gap10
-        bottomMargin: Theme.gap10
-        leftMargin: Theme.gap10
-        rightMargin: Theme.gap10
+        topMargin: Theme.space.s
+        bottomMargin: Theme.space.s
+        leftMargin: Theme.space.s
+        rightMargin: Theme.space.s
         clip: true
         boundsBehavior: Flickable.DragOverBounds
         model: vm.messages
@@ -51,7 +51,7 @@ Item {
 
         delegate: TicketBubble {
             required property var modelData
-            width: list.width - 2 * Theme.gap10
+            width: list.width - 2 * Theme.space.s
             message: modelData.text
             time: modelData.time
             name: modelData.name
@@ -64,7 +64,7 @@ Item {
         visible: !vm.loading
         anchors.bottom: parent.bottom
         width: parent.width
-        height: visible ? Math.max(field.implicitHeight, Theme.touchTarget) + 2 * Theme.gap8 : 0
+        height: visible ? Math.max(field.implicitHeight, Theme.touchTarget) + 2 * Theme.space.s : 0
         color: Theme.white
 
         TextArea {
@@ -72,7 +72,7 @@ Item {
             objectName: "replyField"
             anchors.left: parent.left
             anchors.right: send.left
-            anchors.margins: Theme.gap8
+            anchors.margins: Theme.space.s
             anchors.verticalCenter: parent.verticalCenter
             text: vm.replyText
             onTextChanged: vm.replyText = text
@@ -81,8 +81,8 @@ Item {
             Accessible.name: Helpers.word("type_a_message")
             wrapMode: TextEdit.Wrap
             font.pixelSize: Theme.textMedium
-            leftPadding: Theme.gap16
-            rightPadding: Theme.gap16
+            leftPadding: Theme.space.l
+            rightPadding: Theme.space.l
             horizontalAlignment: TextEdit.AlignLeft
             background: Rectangle {
                 radius: height / 2
@@ -99,7 +99,7 @@ Item {
             id: send
             objectName: "sendReply"
             anchors.right: parent.right
-            anchors.rightMargin: Theme.gap4
+            anchors.rightMargin: Theme.space.xs
             anchors.verticalCenter: parent.verticalCenter
             enabled: !vm.isSending
             Accessible.role: Accessible.Button
@@ -121,7 +121,7 @@ Item {
                     anchors.centerIn: parent
                     visible: vm.isSending
                     running: visible
-                    width: Theme.touchTarget - Theme.gap8
+                    width: Theme.touchTarget - Theme.space.s
                     height: width
                 }
             }

@@ -13,13 +13,13 @@ Item {
     property bool own: false
     readonly property color ink: own ? Theme.black : Theme.white
 
-    implicitHeight: bubble.height + Theme.gap10
+    implicitHeight: bubble.height + Theme.space.s
 
     Rectangle {
         id: bubble
         objectName: root.own ? "ownBubble" : "staffBubble"
         width: root.width * 0.7
-        height: column.implicitHeight + 2 * Theme.gap10
+        height: column.implicitHeight + 2 * Theme.space.s
         // Fixed sides: mirroring must not swap who speaks where.
         x: root.own ? root.width - width : 0
         LayoutMirroring.enabled: false
@@ -38,10 +38,10 @@ Item {
 
         ColumnLayout {
             id: column
-            x: Theme.gap10
-            y: Theme.gap10
-            width: parent.width - 2 * Theme.gap10
-            spacing: Theme.gap6
+            x: Theme.space.s
+            y: Theme.space.s
+            width: parent.width - 2 * Theme.space.s
+            spacing: Theme.space.xs
             LayoutMirroring.enabled: Config.isFa
             LayoutMirroring.childrenInherit: true
 

@@ -9,8 +9,8 @@ ItemDelegate {
 
     property var ticket: ({})
 
-    implicitHeight: Theme.touchTarget + 2 * Theme.gap12
-    padding: Theme.gap12
+    implicitHeight: Theme.touchTarget + 2 * Theme.space.m
+    padding: Theme.space.m
     Accessible.role: Accessible.Button
     Accessible.name: (root.ticket.subject ?? "") + " " + (root.ticket.date_qustion ?? "")
 
@@ -21,7 +21,7 @@ ItemDelegate {
     }
 
     contentItem: RowLayout {
-        spacing: Theme.gap12
+        spacing: Theme.space.m
         Rectangle {
             Layout.preferredWidth: Theme.touchTarget
             Layout.preferredHeight: Theme.touchTarget
@@ -29,13 +29,13 @@ ItemDelegate {
             color: Theme.sec
             PlainLabel {
                 anchors.fill: parent
-                anchors.margins: Theme.gap2
+                anchors.margins: Theme.space.xxs
                 text: root.ticket.ticket_id ?? ""
                 color: Theme.white
                 font.pixelSize: Theme.textSmall
                 font.bold: true
                 fontSizeMode: Text.HorizontalFit
-                minimumPixelSize: Theme.gap8
+                minimumPixelSize: Theme.space.s
                 horizontalAlignment: Text.AlignHCenter
                 verticalAlignment: Text.AlignVCenter
                 elide: Text.ElideRight

@@ -37,8 +37,8 @@ Rectangle {
         visible: root.showAdd
         anchors.bottom: parent.bottom
         anchors.right: parent.right
-        anchors.margins: Theme.gap20
-        width: Theme.touchTarget + Theme.gap12
+        anchors.margins: Theme.unit * 5
+        width: Theme.touchTarget + Theme.space.m
         height: width
         Accessible.role: Accessible.Button
         Accessible.name: Helpers.word("new_ticket")

@@ -12,17 +12,17 @@ Column {
     property int maxLines: 0
     property string error
 
-    spacing: Theme.gap4
+    spacing: Theme.space.xs
 
     Rectangle {
         width: root.width
-        height: root.maxLines > 0 ? scroller.height + Theme.gap8 : field.implicitHeight + Theme.gap8
+        height: root.maxLines > 0 ? scroller.height + Theme.space.s : field.implicitHeight + Theme.space.s
         color: Theme.white
 
         ScrollView {
             id: scroller
             anchors.fill: parent
-            anchors.margins: Theme.gap4
+            anchors.margins: Theme.space.xs
             height: root.maxLines > 0 ? Math.min(field.implicitHeight, field.font.pixelSize * 1.5 * root.maxLines + field.topPadding + field.bottomPadding) : field.implicitHeight
 
             TextArea {

@@ -21,8 +21,8 @@ Screen {
         id: body
         objectName: "authBody"
         anchors.fill: parent
-        anchors.leftMargin: vm.signedIn ? 0 : Theme.gap20
-        anchors.rightMargin: vm.signedIn ? 0 : Theme.gap20
+        anchors.leftMargin: vm.signedIn ? 0 : Theme.unit * 5
+        anchors.rightMargin: vm.signedIn ? 0 : Theme.unit * 5
         source: Navigator.screenUrl(vm.body)
     }
 

@@ -39,18 +39,18 @@ Item {
         anchors.right: parent.right
         anchors.top: bar.bottom
         anchors.bottom: support.top
-        contentHeight: column.implicitHeight + Theme.gap24
+        contentHeight: column.implicitHeight + Theme.space.xl
         clip: true
         boundsBehavior: Flickable.StopAtBounds
 
         ColumnLayout {
             id: column
             width: scroll.width
-            spacing: Theme.gap12
+            spacing: Theme.space.m
 
             AuthPicture {
                 Layout.fillWidth: true
-                Layout.topMargin: Theme.gap16
+                Layout.topMargin: Theme.space.l
                 source: vm.image
             }
 
@@ -91,7 +91,7 @@ Item {
                 Accessible.name: Helpers.word("forget_pass_text")
                 onClicked: vm.openRecovery()
                 contentItem: Row {
-                    spacing: Theme.gap8
+                    spacing: Theme.space.s
                     Icon {
                         anchors.verticalCenter: parent.verticalCenter
                         name: "key"
@@ -126,7 +126,7 @@ Item {
                 Accessible.name: Helpers.word("viwe_low_text")
                 onClicked: vm.openRules()
                 contentItem: Column {
-                    spacing: Theme.gap4
+                    spacing: Theme.space.xs
                     PlainLabel {
                         width: parent.width
                         text: Helpers.word("text_low_app")
@@ -170,7 +170,7 @@ Item {
             Accessible.name: Helpers.word("support") + " " + vm.supportContact
             onClicked: vm.callSupport()
             contentItem: RowLayout {
-                spacing: Theme.gap8
+                spacing: Theme.space.s
                 Icon {
                     Layout.preferredWidth: Theme.iconSize
                     Layout.preferredHeight: Theme.iconSize

@@ -31,19 +31,19 @@ Screen {
         id: scroll
         anchors.fill: parent
         anchors.topMargin: bar.height
-        anchors.margins: Theme.gap10
-        contentHeight: column.implicitHeight + Theme.gap24
+        anchors.margins: Theme.space.s
+        contentHeight: column.implicitHeight + Theme.space.xl
         clip: true
         boundsBehavior: Flickable.StopAtBounds
 
         ColumnLayout {
             id: column
             width: scroll.width
-            spacing: Theme.gap20
+            spacing: Theme.unit * 5
 
             PlainLabel {
                 Layout.fillWidth: true
-                Layout.topMargin: Theme.gap16
+                Layout.topMargin: Theme.space.l
                 text: vm.header
                 color: Theme.dark
                 font.pixelSize: Theme.textLarge
@@ -56,7 +56,7 @@ Screen {
                 id: displayName
                 objectName: "displayNameField"
                 Layout.fillWidth: true
-                Layout.topMargin: Theme.gap16
+                Layout.topMargin: Theme.space.l
                 label: Helpers.word("d_name")
                 error: vm.displayNameError
                 leftToRight: false

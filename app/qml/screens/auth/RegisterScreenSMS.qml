@@ -31,19 +31,19 @@ Screen {
         id: scroll
         anchors.fill: parent
         anchors.topMargin: bar.height
-        anchors.margins: Theme.gap10
-        contentHeight: column.implicitHeight + Theme.gap24
+        anchors.margins: Theme.space.s
+        contentHeight: column.implicitHeight + Theme.space.xl
         clip: true
         boundsBehavior: Flickable.StopAtBounds
 
         ColumnLayout {
             id: column
             width: scroll.width
-            spacing: Theme.gap20
+            spacing: Theme.unit * 5
 
             PlainLabel {
                 Layout.fillWidth: true
-                Layout.topMargin: Theme.gap16
+                Layout.topMargin: Theme.space.l
                 text: vm.header
                 color: Theme.dark
                 font.pixelSize: Theme.textLarge
@@ -75,7 +75,7 @@ Screen {
                 objectName: "countdown"
                 Layout.alignment: Qt.AlignHCenter
                 visible: !vm.entry.codeComplete && !vm.entry.countdownOver
-                seconds: vm.entry.remaining
+                clock: vm.entry.clock
             }
 
             AuthField {

@@ -32,20 +32,20 @@ Screen {
         id: scroll
         anchors.fill: parent
         anchors.topMargin: bar.height
-        anchors.leftMargin: Theme.gap20
-        anchors.rightMargin: Theme.gap20
-        contentHeight: column.implicitHeight + Theme.gap24
+        anchors.leftMargin: Theme.unit * 5
+        anchors.rightMargin: Theme.unit * 5
+        contentHeight: column.implicitHeight + Theme.space.xl
         clip: true
         boundsBehavior: Flickable.StopAtBounds
 
         ColumnLayout {
             id: column
             width: scroll.width
-            spacing: Theme.gap12
+            spacing: Theme.space.m
 
             AuthPicture {
                 Layout.fillWidth: true
-                Layout.topMargin: Theme.gap16
+                Layout.topMargin: Theme.space.l
                 source: vm.image
             }
 
@@ -82,7 +82,7 @@ Screen {
                 objectName: "countdown"
                 Layout.alignment: Qt.AlignHCenter
                 visible: !vm.entry.codeComplete && !vm.entry.countdownOver
-                seconds: vm.entry.remaining
+                clock: vm.entry.clock
             }
 
             AuthField {

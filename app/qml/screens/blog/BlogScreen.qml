@@ -52,13 +52,13 @@ Screen {
             id: page
             width: list.width
             visible: !vm.loading
-            spacing: Theme.gap12
-            topPadding: vm.refreshing ? Theme.touchTarget : Theme.gap8
-            bottomPadding: Theme.gap24
+            spacing: Theme.space.m
+            topPadding: vm.refreshing ? Theme.touchTarget : Theme.space.s
+            bottomPadding: Theme.space.xl
 
             BlogHeading {
-                x: Theme.gap16
-                width: parent.width - 2 * Theme.gap16
+                x: Theme.space.l
+                width: parent.width - 2 * Theme.space.l
                 title: Helpers.word("velora_title_categories_post_page")
                 subtitle: Helpers.word("velora_subtitle_categories_post_page")
             }
@@ -69,10 +69,10 @@ Screen {
                     id: card
                     required property var modelData
                     objectName: "blogCategory_" + modelData.id
-                    x: Theme.gap16
-                    width: page.width - 2 * Theme.gap16
-                    height: Theme.touchTarget + 2 * Theme.gap10
-                    padding: Theme.gap10
+                    x: Theme.space.l
+                    width: page.width - 2 * Theme.space.l
+                    height: Theme.touchTarget + 2 * Theme.space.s
+                    padding: Theme.space.s
                     Accessible.role: Accessible.Button
                     Accessible.name: modelData.name
                     onClicked: vm.openCategory(modelData.id)
@@ -83,7 +83,7 @@ Screen {
                         border.color: Theme.divider
                     }
                     contentItem: RowLayout {
-                        spacing: Theme.gap12
+                        spacing: Theme.space.m
                         NetworkImage {
                             Layout.preferredWidth: Theme.touchTarget
                             Layout.preferredHeight: Theme.touchTarget
@@ -95,7 +95,7 @@ Screen {
                         }
                         Column {
                             Layout.fillWidth: true
-                            spacing: Theme.gap2
+                            spacing: Theme.space.xxs
                             PlainLabel {
                                 width: parent.width
                                 text: card.modelData.name
@@ -134,9 +134,9 @@ Screen {
 
     BusyIndicator {
         anchors.horizontalCenter: parent.horizontalCenter
-        y: bar.height + Theme.gap6
-        width: Theme.gap32
-        height: Theme.gap32
+        y: bar.height + Theme.space.xs
+        width: Theme.space.xxl
+        height: Theme.space.xxl
         visible: vm.refreshing
         running: visible
     }

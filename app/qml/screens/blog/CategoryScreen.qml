@@ -8,6 +8,8 @@ import Orvanta
 Screen {
     id: root
 
+    readonly property int subCategoryCard: 96
+
     color: Theme.page
 
     CategoryScreenModel {
@@ -51,14 +53,14 @@ Screen {
             id: page
             width: list.width
             visible: !vm.loading
-            spacing: Theme.gap12
-            topPadding: vm.refreshing ? Theme.touchTarget : Theme.gap12
-            bottomPadding: Theme.gap24
+            spacing: Theme.space.m
+            topPadding: vm.refreshing ? Theme.touchTarget : Theme.space.m
+            bottomPadding: Theme.space.xl
 
             RowLayout {
-                x: Theme.gap16
-                width: parent.width - 2 * Theme.gap16
-                spacing: Theme.gap6
+                x: Theme.space.l
+                width: parent.width - 2 * Theme.space.l
+                spacing: Theme.space.xs
 
                 BlogHeading {
                     Layout.fillWidth: true
@@ -101,20 +103,20 @@ Screen {
                 visible: vm.children.length > 0
                 width: parent.width
                 // A card: its square picture, a gap and one line of its name, in the padding.
-                readonly property real cardHeight: Theme.subCategoryCard + Theme.gap6 + Math.ceil(childLine.height)
+                readonly property real cardHeight: root.subCategoryCard + Theme.space.xs + Math.ceil(childLine.height)
                 height: visible ? cardHeight : 0
                 orientation: ListView.Horizontal
-                spacing: Theme.gap10
-                leftMargin: Theme.gap16
-                rightMargin: Theme.gap16
+                spacing: Theme.space.s
+                leftMargin: Theme.space.l
+                rightMargin: Theme.space.l
                 clip: true
                 model: vm.children
                 delegate: ItemDelegate {
                     id: child
                     required property var modelData
-                    width: Theme.subCategoryCard
+                    width: root.subCategoryCard
                     height: children.cardHeight
-                    padding: Theme.gap6
+                    padding: Theme.space.xs
                     Accessible.role: Accessible.Button
                     Accessible.name: modelData.name
                     onClicked: vm.openChild(modelData.id)
@@ -124,7 +126,7 @@ Screen {
                         border.color: Theme.divider
                     }
                     contentItem: Column {
-                        spacing: Theme.gap6
+                        spacing: Theme.space.xs
                         NetworkImage {
                             width: parent.width
                             height: parent.width
@@ -157,13 +159,13 @@ Screen {
             Flow {
                 objectName: "blogGrid"
                 visible: vm.layout === CategoryScreenModel.Grid
-                x: Theme.gap10
-                width: parent.width - 2 * Theme.gap10
+                x: Theme.space.s
+                width: parent.width - 2 * Theme.space.s
                 Repeater {
                     model: vm.layout === CategoryScreenModel.Grid ? vm.posts : []
                     delegate: PostViewGrid {
                         required property var modelData
-                        width: (page.width - 2 * Theme.gap10) / 2
+                        width: (page.width - 2 * Theme.space.s) / 2
                         post: modelData
                     }
                 }
@@ -172,13 +174,13 @@ Screen {
             Column {
                 objectName: "blogRows"
                 visible: vm.layout === CategoryScreenModel.List
-                x: Theme.gap10
-                width: parent.width - 2 * Theme.gap10
+                x: Theme.space.s
+                width: parent.width - 2 * Theme.space.s
                 Repeater {
                     model: vm.layout === CategoryScreenModel.List ? vm.posts : []
                     delegate: PostViewRow {
                         required property var modelData
-                        width: page.width - 2 * Theme.gap10
+                        width: page.width - 2 * Theme.space.s
                         post: modelData
                     }
                 }
@@ -188,9 +190,9 @@ Screen {
 
     BusyIndicator {
         anchors.horizontalCenter: parent.horizontalCenter
-        y: bar.height + Theme.gap6
-        width: Theme.gap32
-        height: Theme.gap32
+        y: bar.height + Theme.space.xs
+        width: Theme.space.xxl
+        height: Theme.space.xxl
         visible: vm.refreshing
         running: visible
     }

@@ -53,16 +53,16 @@ Screen {
             id: page
             width: list.width
             visible: !vm.loading
-            spacing: Theme.gap12
-            topPadding: vm.refreshing ? Theme.touchTarget : Theme.gap12
-            bottomPadding: Theme.gap24
+            spacing: Theme.space.m
+            topPadding: vm.refreshing ? Theme.touchTarget : Theme.space.m
+            bottomPadding: Theme.space.xl
 
             ItemDelegate {
                 id: write
                 objectName: "writeComment"
-                x: Theme.gap16
-                width: parent.width - 2 * Theme.gap16
-                padding: Theme.gap12
+                x: Theme.space.l
+                width: parent.width - 2 * Theme.space.l
+                padding: Theme.space.m
                 Accessible.role: Accessible.Button
                 Accessible.name: Helpers.word("title_send_comment")
                 onClicked: if (vm.writeComment()) sheet.open()
@@ -72,7 +72,7 @@ Screen {
                     border.color: Theme.divider
                 }
                 contentItem: RowLayout {
-                    spacing: Theme.gap10
+                    spacing: Theme.space.s
                     Icon {
                         name: "chat-circle-dots"
                         size: Theme.iconSize
@@ -80,7 +80,7 @@ Screen {
                     }
                     ColumnLayout {
                         Layout.fillWidth: true
-                        spacing: Theme.gap2
+                        spacing: Theme.space.xxs
                         PlainLabel {
                             Layout.fillWidth: true
                             text: Helpers.word("title_send_comment")
@@ -108,9 +108,9 @@ Screen {
             }
 
             RowLayout {
-                x: Theme.gap16
-                width: parent.width - 2 * Theme.gap16
-                spacing: Theme.gap12
+                x: Theme.space.l
+                width: parent.width - 2 * Theme.space.l
+                spacing: Theme.space.m
 
                 Image {
                     Layout.preferredWidth: Theme.touchTarget
@@ -120,7 +120,7 @@ Screen {
                 }
                 ColumnLayout {
                     Layout.fillWidth: true
-                    spacing: Theme.gap2
+                    spacing: Theme.space.xxs
                     PlainLabel {
                         Layout.fillWidth: true
                         text: Helpers.word("text_commts_title")
@@ -154,9 +154,9 @@ Screen {
                 delegate: Column {
                     id: thread
                     required property var modelData
-                    x: Theme.gap16
-                    width: page.width - 2 * Theme.gap16
-                    spacing: Theme.gap8
+                    x: Theme.space.l
+                    width: page.width - 2 * Theme.space.l
+                    spacing: Theme.space.s
 
                     CommentCard {
                         width: parent.width
@@ -167,8 +167,8 @@ Screen {
                         delegate: CommentCard {
                             required property var modelData
                             // Indented on the reading side.
-                            x: Config.isFa ? 0 : Theme.gap24
-                            width: thread.width - Theme.gap24
+                            x: Config.isFa ? 0 : Theme.space.xl
+                            width: thread.width - Theme.space.xl
                             entry: modelData
                             reply: true
                         }
@@ -180,9 +180,9 @@ Screen {
 
     BusyIndicator {
         anchors.horizontalCenter: parent.horizontalCenter
-        y: bar.height + Theme.gap6
-        width: Theme.gap32
-        height: Theme.gap32
+        y: bar.height + Theme.space.xs
+        width: Theme.space.xxl
+        height: Theme.space.xxl
         visible: vm.refreshing
         running: visible
     }
@@ -192,9 +192,9 @@ Screen {
         objectName: "commentSheet"
 
         ScrollView {
-            x: Theme.gap20
-            width: parent.width - 2 * Theme.gap20
-            height: Math.max(field.font.pixelSize * 6 * 1.6 + 2 * Theme.gap10, Math.min(field.implicitHeight, root.height * 0.5))
+            x: Theme.unit * 5
+            width: parent.width - 2 * Theme.unit * 5
+            height: Math.max(field.font.pixelSize * 6 * 1.6 + 2 * Theme.space.s, Math.min(field.implicitHeight, root.height * 0.5))
 
             TextArea {
                 id: field
@@ -205,10 +205,10 @@ Screen {
                 Accessible.name: Helpers.word("title_send_comment")
                 wrapMode: TextEdit.Wrap
                 font.pixelSize: Theme.textMedium
-                leftPadding: Theme.gap12
-                rightPadding: Theme.gap12
-                topPadding: Theme.gap10
-                bottomPadding: Theme.gap10
+                leftPadding: Theme.space.m
+                rightPadding: Theme.space.m
+                topPadding: Theme.space.s
+                bottomPadding: Theme.space.s
                 horizontalAlignment: TextEdit.AlignLeft
                 background: Rectangle {
                     radius: Theme.radius
@@ -219,10 +219,10 @@ Screen {
         }
 
         PlainLabel {
-            x: Theme.gap20
-            width: parent.width - 2 * Theme.gap20
+            x: Theme.unit * 5
+            width: parent.width - 2 * Theme.unit * 5
             visible: vm.fieldError.length > 0
-            topPadding: Theme.gap4
+            topPadding: Theme.space.xs
             text: vm.fieldError
             color: Theme.danger
             font.pixelSize: Theme.textSmall
@@ -231,13 +231,13 @@ Screen {
 
         Item {
             width: parent.width
-            height: Theme.buttonHeight + 2 * Theme.gap12
+            height: Theme.buttonHeight + 2 * Theme.space.m
 
             FilledButton {
                 objectName: "submitComment"
                 anchors.centerIn: parent
                 visible: !vm.isSendComment
-                width: parent.width - 2 * Theme.gap20
+                width: parent.width - 2 * Theme.unit * 5
                 height: Theme.buttonHeight
                 fill: Theme.buttonBg
                 text: Helpers.word("submit")
@@ -248,14 +248,14 @@ Screen {
             Rectangle {
                 anchors.centerIn: parent
                 visible: vm.isSendComment
-                width: Theme.buttonHeight + Theme.gap8
+                width: Theme.buttonHeight + Theme.space.s
                 height: Theme.buttonHeight
                 radius: Theme.radius
                 color: Theme.buttonBg
                 BusyIndicator {
                     anchors.centerIn: parent
-                    width: Theme.gap32
-                    height: Theme.gap32
+                    width: Theme.space.xxl
+                    height: Theme.space.xxl
                 }
             }
         }

@@ -9,6 +9,8 @@ import Orvanta
 Screen {
     id: root
 
+    readonly property int postStripHeight: 325
+
     color: Theme.page
 
     PostScreenModel {
@@ -52,13 +54,13 @@ Screen {
             id: page
             width: list.width
             visible: !vm.loading
-            spacing: Theme.gap16
-            topPadding: vm.refreshing ? Theme.touchTarget : Theme.gap12
-            bottomPadding: Theme.gap24
+            spacing: Theme.space.l
+            topPadding: vm.refreshing ? Theme.touchTarget : Theme.space.m
+            bottomPadding: Theme.space.xl
 
             Rectangle {
-                x: Theme.gap12
-                width: parent.width - 2 * Theme.gap12
+                x: Theme.space.m
+                width: parent.width - 2 * Theme.space.m
                 height: card.implicitHeight
                 radius: Theme.radiusLarge
                 color: Theme.white
@@ -68,8 +70,8 @@ Screen {
                 Column {
                     id: card
                     width: parent.width
-                    spacing: Theme.gap12
-                    bottomPadding: Theme.gap16
+                    spacing: Theme.space.m
+                    bottomPadding: Theme.space.l
 
                     NetworkImage {
                         objectName: "postPicture"
@@ -84,9 +86,9 @@ Screen {
                     }
 
                     RowLayout {
-                        x: Theme.gap12
-                        width: parent.width - 2 * Theme.gap12
-                        spacing: Theme.gap4
+                        x: Theme.space.m
+                        width: parent.width - 2 * Theme.space.m
+                        spacing: Theme.space.xs
 
                         Icon {
                             visible: CardRules.showReadingTime(vm.timeStudy)
@@ -102,7 +104,7 @@ Screen {
                         }
                         Item {
                             visible: CardRules.showReadingTime(vm.timeStudy)
-                            implicitWidth: Theme.gap8
+                            implicitWidth: Theme.space.s
                         }
                         Icon {
                             name: "chat-circle-text"
@@ -131,8 +133,8 @@ Screen {
                     }
 
                     PlainLabel {
-                        x: Theme.gap12
-                        width: parent.width - 2 * Theme.gap12
+                        x: Theme.space.m
+                        width: parent.width - 2 * Theme.space.m
                         text: vm.postTitle
                         color: Theme.dark
                         font.pixelSize: Theme.textDisplay
@@ -143,8 +145,8 @@ Screen {
 
                     RichHtmlText {
                         objectName: "postBody"
-                        x: Theme.gap12
-                        width: parent.width - 2 * Theme.gap12
+                        x: Theme.space.m
+                        width: parent.width - 2 * Theme.space.m
                         text: vm.content
                     }
                 }
@@ -153,9 +155,9 @@ Screen {
             ItemDelegate {
                 id: goToComment
                 objectName: "goToComment"
-                x: Theme.gap12
-                width: parent.width - 2 * Theme.gap12
-                padding: Theme.gap12
+                x: Theme.space.m
+                width: parent.width - 2 * Theme.space.m
+                padding: Theme.space.m
                 Accessible.role: Accessible.Button
                 Accessible.name: Helpers.word("text_commts_title")
                 onClicked: vm.openComments()
@@ -165,7 +167,7 @@ Screen {
                     border.color: Theme.divider
                 }
                 contentItem: RowLayout {
-                    spacing: Theme.gap10
+                    spacing: Theme.space.s
                     Icon {
                         name: "chat-circle-dots"
                         size: Theme.iconSize
@@ -173,7 +175,7 @@ Screen {
                     }
                     ColumnLayout {
                         Layout.fillWidth: true
-                        spacing: Theme.gap2
+                        spacing: Theme.space.xxs
                         PlainLabel {
                             Layout.fillWidth: true
                             text: Helpers.word("text_commts_title")
@@ -201,19 +203,19 @@ Screen {
             }
 
             BlogHeading {
-                x: Theme.gap16
-                width: parent.width - 2 * Theme.gap16
+                x: Theme.space.l
+                width: parent.width - 2 * Theme.space.l
                 title: Helpers.word("text_more_posts")
             }
 
             ListView {
                 objectName: "morePosts"
                 width: parent.width
-                height: Theme.postStripHeight
+                height: root.postStripHeight
                 orientation: ListView.Horizontal
-                spacing: Theme.gap12
-                leftMargin: Theme.gap12
-                rightMargin: Theme.gap12
+                spacing: Theme.space.m
+                leftMargin: Theme.space.m
+                rightMargin: Theme.space.m
                 clip: true
                 model: vm.morePosts
                 delegate: PostCard {
@@ -233,9 +235,9 @@ Screen {
 
     BusyIndicator {
         anchors.horizontalCenter: parent.horizontalCenter
-        y: bar.height + Theme.gap6
-        width: Theme.gap32
-        height: Theme.gap32
+        y: bar.height + Theme.space.xs
+        width: Theme.space.xxl
+        height: Theme.space.xxl
         visible: vm.refreshing
         running: visible
     }

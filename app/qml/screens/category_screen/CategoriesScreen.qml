@@ -7,6 +7,10 @@ import Orvanta
 Screen {
     id: root
 
+    readonly property int sectionTitleHeight: 28
+    readonly property int tileWidth: 112
+    readonly property int tileRowHeight: 150
+
     color: Theme.white
 
     CategoriesScreenModel {
@@ -38,7 +42,7 @@ Screen {
     CatalogSkeleton {
         kind: "categories"
         anchors.top: bar.bottom
-        anchors.topMargin: Theme.gap16
+        anchors.topMargin: Theme.space.l
         width: parent.width
         visible: vm.loading
     }
@@ -57,26 +61,26 @@ Screen {
         width: parent.width
         visible: !vm.loading
         clip: true
-        topMargin: Theme.gap12
-        bottomMargin: Theme.gap16
-        spacing: Theme.gap18
+        topMargin: Theme.space.m
+        bottomMargin: Theme.space.l
+        spacing: Theme.space.l
         model: vm.blocks
 
         delegate: Column {
             id: block
             required property var modelData
             width: blocks.width
-            spacing: Theme.gap10
+            spacing: Theme.space.s
 
             Item {
                 width: parent.width
-                height: Theme.sectionTitleHeight
+                height: root.sectionTitleHeight
 
                 PlainLabel {
                     anchors.left: parent.left
                     anchors.right: viewAll.visible ? viewAll.left : parent.right
-                    anchors.leftMargin: Theme.gap16
-                    anchors.rightMargin: Theme.gap8
+                    anchors.leftMargin: Theme.space.l
+                    anchors.rightMargin: Theme.space.s
                     anchors.verticalCenter: parent.verticalCenter
                     text: block.modelData.name
                     color: Theme.dark
@@ -88,7 +92,7 @@ Screen {
                 PlainLabel {
                     id: viewAll
                     anchors.right: parent.right
-                    anchors.rightMargin: Theme.gap16
+                    anchors.rightMargin: Theme.space.l
                     anchors.verticalCenter: parent.verticalCenter
                     visible: block.modelData.viewAll
                     text: Helpers.word("view_all")
@@ -100,7 +104,7 @@ Screen {
                         Accessible.role: Accessible.Button
                         Accessible.name: Helpers.word("view_all") + " " + (block.modelData.name ?? "")
                         anchors.fill: parent
-                        anchors.margins: -Theme.gap8
+                        anchors.margins: -Theme.space.s
                         onClicked: vm.openCategory(block.modelData.id)
                     }
                 }
@@ -109,11 +113,11 @@ Screen {
             ListView {
                 id: tiles
                 width: parent.width
-                height: Theme.tileRowHeight
+                height: root.tileRowHeight
                 orientation: ListView.Horizontal
-                leftMargin: Theme.gap16
-                rightMargin: Theme.gap16
-                spacing: Theme.gap10
+                leftMargin: Theme.space.l
+                rightMargin: Theme.space.l
+                spacing: Theme.space.s
                 clip: true
                 boundsBehavior: Flickable.StopAtBounds
                 model: block.modelData.tiles
@@ -121,7 +125,7 @@ Screen {
                 delegate: CategoryTile {
                     required property var modelData
                     tile: modelData
-                    width: Theme.tileWidth
+                    width: root.tileWidth
                     height: tiles.height
                     onClicked: vm.openCategory(modelData.id)
                 }

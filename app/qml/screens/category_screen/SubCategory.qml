@@ -9,6 +9,8 @@ import Orvanta
 Screen {
     id: root
 
+    readonly property int spinnerSize: 36
+
     color: viewModel.isGrid ? Theme.divider : Theme.white
 
     SubCategoryModel {
@@ -54,7 +56,7 @@ Screen {
     CatalogSkeleton {
         kind: "listing"
         anchors.top: bar.bottom
-        anchors.topMargin: Theme.gap16
+        anchors.topMargin: Theme.space.l
         width: parent.width
         visible: viewModel.loading
     }
@@ -75,7 +77,7 @@ Screen {
         clip: true
         products: viewModel.products
         grid: viewModel.isGrid
-        bottomMargin: Theme.gap56
+        bottomMargin: Theme.unit * 14
 
         onAtYEndChanged: if (atYEnd && contentHeight + topMargin > height) viewModel.reachedEnd()
 
@@ -99,9 +101,9 @@ Screen {
     BusyIndicator {
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.bottom: parent.bottom
-        anchors.bottomMargin: Theme.gap12
-        width: Theme.spinnerSize
-        height: Theme.spinnerSize
+        anchors.bottomMargin: Theme.space.m
+        width: root.spinnerSize
+        height: root.spinnerSize
         visible: viewModel.loadingMore && !viewModel.loading
         running: visible
         Material.accent: Theme.main
@@ -116,8 +118,8 @@ Screen {
             delegate: RadioButton {
                 required property var modelData
                 objectName: "sortOption"
-                x: Theme.gap12
-                width: sortSheet.width - Theme.gap24
+                x: Theme.space.m
+                width: sortSheet.width - Theme.space.xl
                 height: Theme.rowHeight
                 text: modelData.label
                 font.pixelSize: Theme.textLarge

@@ -6,6 +6,8 @@ import Orvanta
 // what went wrong with a way to try again.
 Screen {
     id: root
+    readonly property int cartRowHeight: 132 // placeholder rows while the cart loads
+    readonly property int emptyPicture: 240  // the empty-cart picture
 
     // The continue bar stays clear of the home screen's chat button.
     readonly property real chatClearance: footer.height
@@ -22,12 +24,12 @@ Screen {
     Rectangle {
         id: bar
         width: parent.width
-        height: Theme.buttonHeight + Theme.gap8
+        height: Theme.buttonHeight + Theme.space.s
         color: Theme.white
         z: 1
         PlainLabel {
             anchors.centerIn: parent
-            width: parent.width - 2 * Theme.gap16
+            width: parent.width - 2 * Theme.space.l
             horizontalAlignment: Text.AlignHCenter
             text: Helpers.word("cart")
             elide: Text.ElideRight
@@ -41,15 +43,15 @@ Screen {
         objectName: "cartPlaceholder"
         visible: vm.view === CartScreenModel.Loading
         anchors.top: bar.bottom
-        anchors.topMargin: Theme.gap12
-        x: Theme.gap12
-        width: parent.width - 2 * Theme.gap12
-        spacing: Theme.gap12
+        anchors.topMargin: Theme.space.m
+        x: Theme.space.m
+        width: parent.width - 2 * Theme.space.m
+        spacing: Theme.space.m
         Repeater {
             model: 4
             delegate: Rectangle {
                 width: parent.width
-                height: Theme.cartRowHeight
+                height: root.cartRowHeight
                 radius: Theme.radius
                 color: Theme.placeholder
                 SequentialAnimation on opacity {
@@ -66,8 +68,8 @@ Screen {
         objectName: "cartFailed"
         visible: vm.view === CartScreenModel.Failed
         anchors.centerIn: parent
-        width: parent.width - 2 * Theme.gap32
-        spacing: Theme.gap16
+        width: parent.width - 2 * Theme.space.xxl
+        spacing: Theme.space.l
         PlainLabel {
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
@@ -94,21 +96,21 @@ Screen {
         anchors.top: bar.bottom
         anchors.bottom: parent.bottom
         width: parent.width
-        contentHeight: empty.implicitHeight + Theme.gap32
+        contentHeight: empty.implicitHeight + Theme.space.xxl
         clip: true
         onDragEnded: if (contentY < -Theme.buttonHeight) vm.load()
 
         Column {
             id: empty
-            y: Theme.gap24
+            y: Theme.space.xl
             width: parent.width
-            spacing: Theme.gap24
+            spacing: Theme.space.xl
             Image {
                 anchors.horizontalCenter: parent.horizontalCenter
-                width: Math.min(parent.width * 0.6, Theme.emptyPicture)
+                width: Math.min(parent.width * 0.6, root.emptyPicture)
                 height: width
                 source: vm.emptyImage
-                sourceSize.width: 2 * Theme.emptyPicture
+                sourceSize.width: 2 * root.emptyPicture
                 fillMode: Image.PreserveAspectFit
             }
             ProductStrip {
@@ -127,15 +129,15 @@ Screen {
         anchors.bottom: footer.top
         width: parent.width
         clip: true
-        spacing: Theme.gap10
-        topMargin: Theme.gap10
+        spacing: Theme.space.s
+        topMargin: Theme.space.s
         // The last card scrolls clear of the chat button.
-        bottomMargin: Theme.gap10 + Theme.fabSize + Theme.gap16
+        bottomMargin: Theme.space.s + Theme.fabSize + Theme.space.l
         model: vm.lines
         onDragEnded: if (contentY < -topMargin - Theme.buttonHeight) vm.load()
         delegate: CartItemCard {
-            x: Theme.gap10
-            width: list.width - 2 * Theme.gap10
+            x: Theme.space.s
+            width: list.width - 2 * Theme.space.s
             busy: vm.busy
             onOpenProduct: vm.openProduct(index)
             onIncrease: vm.increase(index)
@@ -152,14 +154,14 @@ Screen {
         visible: vm.view === CartScreenModel.Items
         anchors.bottom: parent.bottom
         width: parent.width
-        height: visible ? Theme.buttonHeight + 2 * Theme.gap16 : 0
+        height: visible ? Theme.buttonHeight + 2 * Theme.space.l : 0
         color: Theme.white
 
         Column {
             anchors.left: parent.left
-            anchors.leftMargin: Theme.gap16
+            anchors.leftMargin: Theme.space.l
             anchors.verticalCenter: parent.verticalCenter
-            width: parent.width / 2 - Theme.gap10 - Theme.gap16
+            width: parent.width / 2 - Theme.space.s - Theme.space.l
             PlainLabel {
                 width: parent.width
                 text: Helpers.word("cart_total")
@@ -169,7 +171,7 @@ Screen {
                 horizontalAlignment: Text.AlignLeft
             }
             Row {
-                spacing: Theme.gap4
+                spacing: Theme.space.xs
                 PlainLabel {
                     objectName: "cartTotal"
                     text: vm.cartTotal
@@ -188,12 +190,12 @@ Screen {
             id: go
             objectName: "continueButton"
             anchors.right: parent.right
-            anchors.rightMargin: Theme.gap16
+            anchors.rightMargin: Theme.space.l
             anchors.verticalCenter: parent.verticalCenter
-            width: parent.width / 2 - Theme.gap32 - Theme.gap8
+            width: parent.width / 2 - Theme.space.xxl - Theme.space.s
             height: Theme.buttonHeight
-            leftPadding: Theme.gap8
-            rightPadding: Theme.gap8
+            leftPadding: Theme.space.s
+            rightPadding: Theme.space.s
             enabled: !vm.busy
             text: vm.busy ? "" : Helpers.word("continuation")
             Accessible.role: Accessible.Button

@@ -30,8 +30,8 @@ Screen {
     Column {
         visible: vm.view === CheckoutFormModel.Failed
         anchors.centerIn: parent
-        width: parent.width - 2 * Theme.gap32
-        spacing: Theme.gap16
+        width: parent.width - 2 * Theme.space.xxl
+        spacing: Theme.space.l
         PlainLabel {
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
@@ -58,34 +58,34 @@ Screen {
         anchors.top: bar.bottom
         anchors.bottom: saveBar.top
         width: parent.width
-        contentHeight: card.height + 2 * Theme.gap12
+        contentHeight: card.height + 2 * Theme.space.m
         clip: true
 
         Rectangle {
             id: card
-            x: Theme.gap12
-            y: Theme.gap12
-            width: scroller.width - 2 * Theme.gap12
-            height: form.implicitHeight + 2 * Theme.gap16
+            x: Theme.space.m
+            y: Theme.space.m
+            width: scroller.width - 2 * Theme.space.m
+            height: form.implicitHeight + 2 * Theme.space.l
             radius: Theme.radius
             color: Theme.white
 
             Column {
                 id: form
-                x: Theme.gap16
-                y: Theme.gap16
-                width: parent.width - 2 * Theme.gap16
-                spacing: Theme.gap12
+                x: Theme.space.l
+                y: Theme.space.l
+                width: parent.width - 2 * Theme.space.l
+                spacing: Theme.space.m
 
                 Row {
-                    spacing: Theme.gap8
+                    spacing: Theme.space.s
                     Icon {
                         name: "list-bullets"
                         color: Theme.success
                         size: Theme.iconSize
                     }
                     PlainLabel {
-                        width: form.width - Theme.iconSize - Theme.gap8
+                        width: form.width - Theme.iconSize - Theme.space.s
                         anchors.verticalCenter: parent.verticalCenter
                         text: (CheckoutController.words.complete_info ?? "")
                         wrapMode: Text.WordWrap
@@ -114,7 +114,7 @@ Screen {
         visible: vm.view === CheckoutFormModel.Form
         anchors.bottom: parent.bottom
         width: parent.width
-        height: visible ? Theme.buttonHeight + 2 * Theme.gap12 + 1 : 0
+        height: visible ? Theme.buttonHeight + 2 * Theme.space.m + 1 : 0
         color: Theme.white
         Rectangle {
             width: parent.width
@@ -124,8 +124,8 @@ Screen {
         BusyButton {
             objectName: "saveButton"
             anchors.fill: parent
-            anchors.margins: Theme.gap12
-            anchors.topMargin: Theme.gap12 + 1
+            anchors.margins: Theme.space.m
+            anchors.topMargin: Theme.space.m + 1
             text: (CheckoutController.words.save_info ?? "")
             busy: vm.sending
             onClicked: vm.save()

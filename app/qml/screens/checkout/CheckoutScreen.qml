@@ -33,15 +33,15 @@ Screen {
         anchors.top: bar.bottom
         anchors.bottom: sendBar.top
         width: parent.width
-        contentHeight: column.implicitHeight + 2 * Theme.gap12
+        contentHeight: column.implicitHeight + 2 * Theme.space.m
         clip: true
 
         Column {
             id: column
-            x: Theme.gap12
-            y: Theme.gap12
-            width: scroller.width - 2 * Theme.gap12
-            spacing: Theme.gap12
+            x: Theme.space.m
+            y: Theme.space.m
+            width: scroller.width - 2 * Theme.space.m
+            spacing: Theme.space.m
 
             Coupon {
                 width: parent.width
@@ -68,15 +68,15 @@ Screen {
         id: sendBar
         anchors.bottom: parent.bottom
         width: parent.width
-        height: sendColumn.implicitHeight + 2 * Theme.gap12
+        height: sendColumn.implicitHeight + 2 * Theme.space.m
         color: Theme.white
 
         Column {
             id: sendColumn
-            x: Theme.gap12
-            y: Theme.gap12
-            width: parent.width - 2 * Theme.gap12
-            spacing: Theme.gap8
+            x: Theme.space.m
+            y: Theme.space.m
+            width: parent.width - 2 * Theme.space.m
+            spacing: Theme.space.s
 
             // What the shopper waits for: a slow order, or an answer lost on the way.
             Text {

@@ -28,15 +28,15 @@ Screen {
         anchors.top: bar.bottom
         anchors.bottom: sendBar.top
         width: parent.width
-        contentHeight: column.implicitHeight + 2 * Theme.gap12
+        contentHeight: column.implicitHeight + 2 * Theme.space.m
         clip: true
 
         Column {
             id: column
-            x: Theme.gap12
-            y: Theme.gap12
-            width: scroller.width - 2 * Theme.gap12
-            spacing: Theme.gap12
+            x: Theme.space.m
+            y: Theme.space.m
+            width: scroller.width - 2 * Theme.space.m
+            spacing: Theme.space.m
 
             UserCheckoutInfo {
                 width: parent.width
@@ -46,16 +46,16 @@ Screen {
 
             Rectangle {
                 width: parent.width
-                height: methods.implicitHeight + 2 * Theme.gap12
+                height: methods.implicitHeight + 2 * Theme.space.m
                 radius: Theme.radius
                 color: Theme.white
 
                 Column {
                     id: methods
-                    x: Theme.gap12
-                    y: Theme.gap12
-                    width: parent.width - 2 * Theme.gap12
-                    spacing: Theme.gap6
+                    x: Theme.space.m
+                    y: Theme.space.m
+                    width: parent.width - 2 * Theme.space.m
+                    spacing: Theme.space.xs
                     PlainLabel {
                         width: parent.width
                         text: vm.header
@@ -79,8 +79,8 @@ Screen {
                             readonly property bool chosen: vm.chosenId === modelData.id
                             objectName: "method_" + modelData.id
                             width: methods.width
-                            leftPadding: Theme.gap4
-                            rightPadding: Theme.gap4
+                            leftPadding: Theme.space.xs
+                            rightPadding: Theme.space.xs
                             Accessible.role: Accessible.RadioButton
                             Accessible.name: modelData.name
                             Accessible.checkable: true
@@ -89,7 +89,7 @@ Screen {
                             Accessible.ignored: true
                             onClicked: vm.chosenId = modelData.id
                             contentItem: RowLayout {
-                                spacing: Theme.gap8
+                                spacing: Theme.space.s
                                 RadioButton {
                                     checked: method.chosen
                                     focusPolicy: Qt.NoFocus
@@ -108,7 +108,7 @@ Screen {
                                 }
                                 Row {
                                     layoutDirection: Config.isFa ? Qt.LeftToRight : Qt.RightToLeft
-                                    spacing: Theme.gap4
+                                    spacing: Theme.space.xs
                                     Currency { anchors.verticalCenter: parent.verticalCenter }
                                     PlainLabel {
                                         text: method.modelData.cost
@@ -128,12 +128,12 @@ Screen {
         id: sendBar
         anchors.bottom: parent.bottom
         width: parent.width
-        height: Theme.buttonHeight + 2 * Theme.gap12
+        height: Theme.buttonHeight + 2 * Theme.space.m
         color: Theme.white
         BusyButton {
             objectName: "sendButton"
             anchors.fill: parent
-            anchors.margins: Theme.gap12
+            anchors.margins: Theme.space.m
             text: Helpers.word("text_checkout")
             busy: vm.isSending
             enabled: vm.canSend

@@ -25,22 +25,22 @@ Screen {
         anchors.top: bar.bottom
         anchors.bottom: parent.bottom
         width: parent.width
-        contentHeight: column.implicitHeight + 2 * Theme.gap24
+        contentHeight: column.implicitHeight + 2 * Theme.space.xl
         clip: true
 
         Column {
             id: column
-            x: Theme.gap16
-            y: Theme.gap24
-            width: scroller.width - 2 * Theme.gap16
-            spacing: Theme.gap20
+            x: Theme.space.l
+            y: Theme.space.xl
+            width: scroller.width - 2 * Theme.space.l
+            spacing: Theme.unit * 5
 
             Icon {
                 anchors.horizontalCenter: parent.horizontalCenter
                 name: "check-circle"
                 bold: true
                 color: Theme.success
-                size: Theme.touchTarget + Theme.gap20
+                size: Theme.touchTarget + Theme.unit * 5
             }
             PlainLabel {
                 objectName: "thanks"

@@ -8,6 +8,9 @@ import Orvanta
 Screen {
     id: root
 
+    readonly property int spinnerSmall: 32
+    readonly property int reviewsIcon: 44
+
     color: Theme.white
 
     ListCommentProductModel {
@@ -53,38 +56,38 @@ Screen {
         Column {
             id: page
             width: list.width
-            spacing: Theme.gap12
+            spacing: Theme.space.m
             // Room at the end for the floating button.
-            bottomPadding: Theme.gap96
+            bottomPadding: Theme.unit * 24
 
             Column {
                 width: list.width
-                spacing: Theme.gap12
-                topPadding: viewModel.refreshing || list.verticalOvershoot < -20 ? Theme.gap44 : Theme.gap8
+                spacing: Theme.space.m
+                topPadding: viewModel.refreshing || list.verticalOvershoot < -20 ? Theme.unit * 11 : Theme.space.s
 
                 BusyIndicator {
                     anchors.horizontalCenter: parent.horizontalCenter
                     visible: viewModel.refreshing || list.verticalOvershoot < -20
                     running: visible
-                    implicitWidth: Theme.spinnerSmall
-                    implicitHeight: Theme.spinnerSmall
-                    y: Theme.gap6
+                    implicitWidth: root.spinnerSmall
+                    implicitHeight: root.spinnerSmall
+                    y: Theme.space.xs
                 }
 
                 RowLayout {
-                    x: Theme.gap16
-                    width: parent.width - Theme.gap32
-                    spacing: Theme.gap12
+                    x: Theme.space.l
+                    width: parent.width - Theme.space.xxl
+                    spacing: Theme.space.m
 
                     Image {
-                        Layout.preferredWidth: Theme.reviewsIcon
-                        Layout.preferredHeight: Theme.reviewsIcon
+                        Layout.preferredWidth: root.reviewsIcon
+                        Layout.preferredHeight: root.reviewsIcon
                         source: "qrc:/Orvanta/assets/img/icon_comments.svg"
                         fillMode: Image.PreserveAspectFit
                     }
                     ColumnLayout {
                         Layout.fillWidth: true
-                        spacing: Theme.gap2
+                        spacing: Theme.space.xxs
                         PlainLabel {
                             text: Helpers.word("comments")
                             color: Theme.dark
@@ -120,8 +123,8 @@ Screen {
                 model: viewModel.reviews
                 delegate: ReviewCard {
                     required property var modelData
-                    x: Theme.gap16
-                    width: list.width - Theme.gap32
+                    x: Theme.space.l
+                    width: list.width - Theme.space.xxl
                     review: modelData
                 }
             }
@@ -134,7 +137,7 @@ Screen {
         visible: !viewModel.loading
         anchors.bottom: parent.bottom
         anchors.horizontalCenter: parent.horizontalCenter
-        anchors.bottomMargin: Theme.gap20
+        anchors.bottomMargin: Theme.unit * 5
         radius: write.height / 2
         iconName: "chat-circle-dots"
         text: Helpers.word("send_comment")

@@ -9,6 +9,9 @@ import Orvanta
 Rectangle {
     id: root
 
+    readonly property int drawerHeader: 190
+    readonly property int socialIcon: 32
+
     color: Theme.white
     LayoutMirroring.enabled: Config.isFa
     LayoutMirroring.childrenInherit: true
@@ -28,7 +31,7 @@ Rectangle {
         // A shop without the entry's word still names it.
         Accessible.name: row.label || row.iconName
         contentItem: RowLayout {
-            spacing: Theme.gap12
+            spacing: Theme.space.m
             Icon {
                 Layout.preferredWidth: Theme.iconSize
                 Layout.preferredHeight: Theme.iconSize
@@ -67,7 +70,7 @@ Rectangle {
             objectName: "drawerUser"
             visible: vm.signedIn
             Layout.fillWidth: true
-            Layout.preferredHeight: Theme.drawerHeader
+            Layout.preferredHeight: root.drawerHeader
             padding: 0
             Accessible.role: Accessible.Button
             // A shopper known by neither name still gets a name for the header.
@@ -88,8 +91,8 @@ Rectangle {
                 }
             }
             contentItem: Column {
-                spacing: Theme.gap6
-                topPadding: Theme.gap24
+                spacing: Theme.space.xs
+                topPadding: Theme.space.xl
 
                 RoundAvatar {
                     anchors.horizontalCenter: parent.horizontalCenter
@@ -122,7 +125,7 @@ Rectangle {
         Rectangle {
             visible: !vm.signedIn
             Layout.fillWidth: true
-            Layout.preferredHeight: Theme.drawerHeader
+            Layout.preferredHeight: root.drawerHeader
             color: Theme.main
 
             Button {
@@ -181,8 +184,8 @@ Rectangle {
             objectName: "drawerSocials"
             visible: vm.socials.length > 0
             Layout.fillWidth: true
-            Layout.margins: Theme.gap12
-            spacing: Theme.gap12
+            Layout.margins: Theme.space.m
+            spacing: Theme.space.m
 
             Repeater {
                 model: vm.socials
@@ -190,8 +193,8 @@ Rectangle {
                     id: social
                     required property int index
                     required property string modelData
-                    width: Theme.socialIcon
-                    height: Theme.socialIcon
+                    width: root.socialIcon
+                    height: root.socialIcon
                     Accessible.role: Accessible.Link
                     Accessible.name: Helpers.word("social_link") || modelData
                     onClicked: vm.openSocial(index)

@@ -55,7 +55,7 @@ Screen {
         anchors.top: notice.bottom
         anchors.bottom: parent.bottom
         contentWidth: width
-        contentHeight: column.implicitHeight + Theme.gap16
+        contentHeight: column.implicitHeight + Theme.space.l
         boundsBehavior: Flickable.StopAtBounds
         clip: true
 
@@ -64,8 +64,8 @@ Screen {
         Column {
             id: column
             width: page.width
-            topPadding: Theme.gap12
-            spacing: Theme.gap14
+            topPadding: Theme.space.m
+            spacing: Theme.space.m
 
             Repeater {
                 model: vm.rows

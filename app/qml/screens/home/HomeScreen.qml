@@ -91,11 +91,11 @@ Screen {
             width: Theme.fabSize
             height: Theme.fabSize
             anchors.bottom: bar.top
-            anchors.bottomMargin: Theme.gap16 + (root.tabScreen?.chatClearance ?? 0)
+            anchors.bottomMargin: Theme.space.l + (root.tabScreen?.chatClearance ?? 0)
             anchors.left: vm.chatAtEnd ? undefined : parent.left
             anchors.right: vm.chatAtEnd ? parent.right : undefined
-            anchors.leftMargin: Theme.gap16
-            anchors.rightMargin: Theme.gap16
+            anchors.leftMargin: Theme.space.l
+            anchors.rightMargin: Theme.space.l
             onClicked: vm.openChat()
 
             background: Rectangle {

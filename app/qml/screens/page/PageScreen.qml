@@ -44,13 +44,13 @@ Screen {
         anchors.bottom: parent.bottom
         anchors.left: parent.left
         anchors.right: parent.right
-        anchors.leftMargin: Theme.gap16
-        anchors.rightMargin: Theme.gap16
-        contentHeight: body.implicitHeight + Theme.gap24
+        anchors.leftMargin: Theme.space.l
+        anchors.rightMargin: Theme.space.l
+        contentHeight: body.implicitHeight + Theme.space.xl
         clip: true
         // Pulling past the top reloads the page, also while its first load failed.
         onDragEnded: {
-            if (contentY < -Theme.gap32 * 2) {
+            if (contentY < -Theme.space.xxl * 2) {
                 if (vm.loading)
                     vm.start()
                 else

@@ -6,6 +6,7 @@ import Orvanta
 // belongs to the variation the choice matches (none while nothing matches).
 Screen {
     id: root
+    readonly property int choiceLabelWidth: 72    // the name beside a variation drop-down
 
     color: Theme.white
 
@@ -20,9 +21,9 @@ Screen {
         vm: viewModel
         arrowForRtl: true
         selectors: Column {
-            topPadding: Theme.gap4
-            bottomPadding: Theme.gap8
-            spacing: Theme.gap10
+            topPadding: Theme.space.xs
+            bottomPadding: Theme.space.s
+            spacing: Theme.space.s
 
             Repeater {
                 model: viewModel.selectors
@@ -36,9 +37,9 @@ Screen {
                     PlainLabel {
                         id: name
                         anchors.left: parent.left
-                        anchors.leftMargin: Theme.gap16
+                        anchors.leftMargin: Theme.space.l
                         anchors.verticalCenter: parent.verticalCenter
-                        width: Theme.choiceLabelWidth
+                        width: root.choiceLabelWidth
                         text: selector.modelData.name
                         color: Theme.dark
                         font.pixelSize: Theme.textMedium
@@ -51,8 +52,8 @@ Screen {
                         objectName: "selector" + selector.index
                         anchors.left: name.right
                         anchors.right: parent.right
-                        anchors.leftMargin: Theme.gap8
-                        anchors.rightMargin: Theme.gap16
+                        anchors.leftMargin: Theme.space.s
+                        anchors.rightMargin: Theme.space.l
                         anchors.verticalCenter: parent.verticalCenter
                         model: selector.modelData.options
                         currentIndex: selector.modelData.selectedIndex

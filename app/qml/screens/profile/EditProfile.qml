@@ -7,6 +7,7 @@ import Orvanta
 // The profile editor: picture, names, e-mail, phone and a new password, saved in one go.
 Screen {
     id: root
+    readonly property int avatarEditor: 96       // the profile editor's picture
 
     color: Theme.white
 
@@ -60,22 +61,22 @@ Screen {
 
         Column {
             id: form
-            x: Theme.gap20
-            width: page.width - 2 * Theme.gap20
-            topPadding: Theme.gap24
-            bottomPadding: Theme.gap24
-            spacing: Theme.gap16
+            x: Theme.unit * 5
+            width: page.width - 2 * Theme.unit * 5
+            topPadding: Theme.space.xl
+            bottomPadding: Theme.space.xl
+            spacing: Theme.space.l
 
             Item {
                 width: parent.width
-                height: Theme.avatarEditor
+                height: root.avatarEditor
 
                 Rectangle {
                     id: circle
                     objectName: "avatar"
                     anchors.horizontalCenter: parent.horizontalCenter
-                    width: Theme.avatarEditor
-                    height: Theme.avatarEditor
+                    width: root.avatarEditor
+                    height: root.avatarEditor
                     radius: width / 2
                     color: Theme.main
 
@@ -85,7 +86,7 @@ Screen {
                         anchors.fill: parent
                         visible: vm.isFile
                         source: vm.isFile ? vm.pictureUrl : ""
-                        sourceSize.width: Theme.avatarEditor * 2
+                        sourceSize.width: root.avatarEditor * 2
                         fillMode: Image.PreserveAspectCrop
                         asynchronous: true
                     }
@@ -104,7 +105,7 @@ Screen {
                         objectName: "pickPicture"
                         anchors.right: parent.right
                         anchors.bottom: parent.bottom
-                        width: Theme.gap32 - Theme.gap2
+                        width: Theme.space.xxl - Theme.space.xxs
                         height: width
                         radius: Theme.radiusSmall
                         color: Theme.white
@@ -188,13 +189,13 @@ Screen {
 
             Item {
                 width: parent.width
-                height: Theme.gap32
+                height: Theme.space.xxl
             }
 
             FilledButton {
                 objectName: "updateButton"
                 width: parent.width
-                implicitHeight: Theme.buttonHeight + Theme.gap2
+                implicitHeight: Theme.buttonHeight + Theme.space.xxs
                 text: Helpers.word("update")
                 fill: Theme.buttonBg
                 enabled: !vm.sending

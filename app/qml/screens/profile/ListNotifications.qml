@@ -46,28 +46,28 @@ Screen {
         width: parent.width
         visible: vm.state === ScreenLoad.Loaded
         clip: true
-        spacing: Theme.gap8
+        spacing: Theme.space.s
         flickableDirection: Flickable.VerticalFlick
         boundsBehavior: Flickable.DragOverBounds
-        topMargin: vm.refreshing ? spinner.height : Theme.gap8
+        topMargin: vm.refreshing ? spinner.height : Theme.space.s
         model: vm.list
         onDragEnded: if (verticalOvershoot < -72) vm.refresh()
 
         delegate: Rectangle {
             id: entry
             required property var modelData
-            x: Theme.gap12
-            width: list.width - 2 * Theme.gap12
-            height: row.implicitHeight + 2 * Theme.gap12
+            x: Theme.space.m
+            width: list.width - 2 * Theme.space.m
+            height: row.implicitHeight + 2 * Theme.space.m
             radius: Theme.radius
             color: Theme.white
 
             RowLayout {
                 id: row
-                x: Theme.gap12
-                y: Theme.gap12
-                width: parent.width - 2 * Theme.gap12
-                spacing: Theme.gap12
+                x: Theme.space.m
+                y: Theme.space.m
+                width: parent.width - 2 * Theme.space.m
+                spacing: Theme.space.m
 
                 Icon {
                     Layout.alignment: Qt.AlignTop
@@ -79,7 +79,7 @@ Screen {
 
                 ColumnLayout {
                     Layout.fillWidth: true
-                    spacing: Theme.gap4
+                    spacing: Theme.space.xs
 
                     PlainLabel {
                         Layout.fillWidth: true

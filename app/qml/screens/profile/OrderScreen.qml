@@ -30,14 +30,14 @@ Screen {
         anchors.bottom: parent.bottom
         width: parent.width
         clip: true
-        contentHeight: card.height + 2 * Theme.gap12
+        contentHeight: card.height + 2 * Theme.space.m
 
         OrderCard {
             id: card
             objectName: "orderDetailsCard"
-            x: Theme.gap12
-            y: Theme.gap12
-            width: parent.width - 2 * Theme.gap12
+            x: Theme.space.m
+            y: Theme.space.m
+            width: parent.width - 2 * Theme.space.m
             order: vm.order
             lines: true
             paymentLabel: vm.paymentLabel

@@ -36,16 +36,16 @@ Screen {
         anchors.bottom: payBar.top
         width: parent.width
         clip: true
-        spacing: Theme.gap12
-        topMargin: vm.refreshing ? Theme.touchTarget + Theme.gap12 : Theme.gap12
-        bottomMargin: Theme.gap12
+        spacing: Theme.space.m
+        topMargin: vm.refreshing ? Theme.touchTarget + Theme.space.m : Theme.space.m
+        bottomMargin: Theme.space.m
         model: vm.orders
         onDragEnded: if (contentY < -topMargin - Theme.buttonHeight) vm.refresh()
         delegate: OrderCard {
             id: card
             required property var modelData
-            x: Theme.gap12
-            width: list.width - 2 * Theme.gap12
+            x: Theme.space.m
+            width: list.width - 2 * Theme.space.m
             order: modelData
             paymentLabel: vm.paymentLabel
             onOpenDetails: Navigator.push("OrderScreen", { order: card.modelData })
@@ -56,7 +56,7 @@ Screen {
     // build a bound header component ("Component is not ready").
     LoadingView {
         anchors.top: bar.bottom
-        anchors.topMargin: Theme.gap12
+        anchors.topMargin: Theme.space.m
         anchors.horizontalCenter: parent.horizontalCenter
         visible: vm.refreshing
         size: Theme.textDisplay
@@ -65,7 +65,7 @@ Screen {
     PlainLabel {
         visible: !vm.hasOrders
         anchors.centerIn: parent
-        width: parent.width - 2 * Theme.gap32
+        width: parent.width - 2 * Theme.space.xxl
         horizontalAlignment: Text.AlignHCenter
         wrapMode: Text.WordWrap
         text: Helpers.word("no_orders")

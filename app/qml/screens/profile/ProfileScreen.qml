@@ -8,6 +8,7 @@ import Orvanta
 // counts by state, the shop's slider, the account menu and the offers.
 Screen {
     id: root
+    readonly property int tileImage: 44          // order tiles on the account screen
 
     color: Theme.page
 
@@ -36,23 +37,23 @@ Screen {
         Column {
             id: column
             width: page.width
-            topPadding: Theme.gap12
+            topPadding: Theme.space.m
             // The last rows scroll clear of the home screen's chat button.
-            bottomPadding: Theme.gap12 + Theme.fabSize + Theme.gap16
-            spacing: Theme.gap12
+            bottomPadding: Theme.space.m + Theme.fabSize + Theme.space.l
+            spacing: Theme.space.m
 
             // Greeting, wallet and contact.
             Rectangle {
                 objectName: "topBox"
-                x: Theme.gap12
-                width: parent.width - 2 * Theme.gap12
-                height: top.implicitHeight + Theme.gap16
+                x: Theme.space.m
+                width: parent.width - 2 * Theme.space.m
+                height: top.implicitHeight + Theme.space.l
                 radius: Theme.radiusLarge
                 color: Theme.white
 
                 Column {
                     id: top
-                    y: Theme.gap8
+                    y: Theme.space.s
                     width: parent.width
 
                     Item {
@@ -62,7 +63,7 @@ Screen {
                         ToolButton {
                             objectName: "faqButton"
                             anchors.left: parent.left
-                            anchors.leftMargin: Theme.gap4
+                            anchors.leftMargin: Theme.space.xs
                             width: Theme.touchTarget
                             height: Theme.touchTarget
                             visible: vm.faqPage > 0
@@ -79,7 +80,7 @@ Screen {
                         ToolButton {
                             objectName: "notificationsButton"
                             anchors.right: parent.right
-                            anchors.rightMargin: Theme.gap4
+                            anchors.rightMargin: Theme.space.xs
                             width: Theme.touchTarget
                             height: Theme.touchTarget
                             Accessible.role: Accessible.Button
@@ -106,7 +107,7 @@ Screen {
                     PlainLabel {
                         width: parent.width
                         horizontalAlignment: Text.AlignHCenter
-                        bottomPadding: Theme.gap8
+                        bottomPadding: Theme.space.s
                         text: vm.username
                         elide: Text.ElideRight
                         color: Theme.gray
@@ -115,7 +116,7 @@ Screen {
 
                     RowLayout {
                         width: parent.width
-                        height: visible ? Theme.touchTarget + Theme.gap8 : 0
+                        height: visible ? Theme.touchTarget + Theme.space.s : 0
                         visible: vm.walletShown || vm.contactShown
                         spacing: 0
 
@@ -127,13 +128,13 @@ Screen {
 
                             Row {
                                 anchors.centerIn: parent
-                                spacing: Theme.gap6
+                                spacing: Theme.space.xs
 
                                 Image {
                                     anchors.verticalCenter: parent.verticalCenter
                                     visible: vm.walletIcon.length > 0
                                     source: visible ? vm.walletIcon : ""
-                                    width: Theme.iconSize + Theme.gap6
+                                    width: Theme.iconSize + Theme.space.xs
                                     height: width
                                     sourceSize.width: width * 2
                                     fillMode: Image.PreserveAspectFit
@@ -163,13 +164,13 @@ Screen {
 
                             Row {
                                 anchors.centerIn: parent
-                                spacing: Theme.gap6
+                                spacing: Theme.space.xs
 
                                 Image {
                                     anchors.verticalCenter: parent.verticalCenter
                                     visible: vm.contactIcon.length > 0
                                     source: visible ? vm.contactIcon : ""
-                                    width: Theme.iconSize + Theme.gap6
+                                    width: Theme.iconSize + Theme.space.xs
                                     height: width
                                     sourceSize.width: width * 2
                                     fillMode: Image.PreserveAspectFit
@@ -196,8 +197,8 @@ Screen {
             // Order counts, slider and the account menu.
             Rectangle {
                 objectName: "ordersBox"
-                x: Theme.gap12
-                width: parent.width - 2 * Theme.gap12
+                x: Theme.space.m
+                width: parent.width - 2 * Theme.space.m
                 height: ordersColumn.implicitHeight
                 radius: Theme.radiusLarge
                 color: Theme.white
@@ -205,13 +206,13 @@ Screen {
                 Column {
                     id: ordersColumn
                     width: parent.width
-                    topPadding: Theme.gap12
-                    bottomPadding: vm.offersShown ? Theme.gap8 : 0
+                    topPadding: Theme.space.m
+                    bottomPadding: vm.offersShown ? Theme.space.s : 0
 
                     PlainLabel {
-                        x: Theme.gap16
-                        width: parent.width - 2 * Theme.gap16
-                        bottomPadding: Theme.gap12
+                        x: Theme.space.l
+                        width: parent.width - 2 * Theme.space.l
+                        bottomPadding: Theme.space.m
                         text: Helpers.word("my_orders")
                         color: Theme.dark
                         font.pixelSize: Theme.textTitle
@@ -221,7 +222,7 @@ Screen {
                     Row {
                         objectName: "orderTiles"
                         width: parent.width
-                        bottomPadding: Theme.gap12
+                        bottomPadding: Theme.space.m
 
                         Repeater {
                             model: vm.orderTiles
@@ -231,14 +232,14 @@ Screen {
                                 required property int index
                                 objectName: "tile_" + modelData.key
                                 width: ordersColumn.width / 4
-                                height: Theme.tileImage + label.implicitHeight + Theme.gap16
+                                height: root.tileImage + label.implicitHeight + Theme.space.l
 
                                 Image {
                                     id: picture
                                     anchors.horizontalCenter: parent.horizontalCenter
-                                    y: Theme.gap4
-                                    width: Theme.tileImage
-                                    height: Theme.tileImage
+                                    y: Theme.space.xs
+                                    width: root.tileImage
+                                    height: root.tileImage
                                     sourceSize.width: width * 2
                                     sourceSize.height: height * 2
                                     source: tile.modelData.image
@@ -251,7 +252,7 @@ Screen {
                                     visible: tile.modelData.badgeShown
                                     anchors.horizontalCenter: picture.right
                                     anchors.verticalCenter: picture.top
-                                    width: Math.max(Theme.badgeHeight, badgeText.implicitWidth + Theme.gap8)
+                                    width: Math.max(Theme.badgeHeight, badgeText.implicitWidth + Theme.space.s)
                                     height: Theme.badgeHeight
                                     radius: Theme.radiusSmall
                                     color: Theme.main
@@ -269,7 +270,7 @@ Screen {
                                 PlainLabel {
                                     id: label
                                     anchors.top: picture.bottom
-                                    anchors.topMargin: Theme.gap6
+                                    anchors.topMargin: Theme.space.xs
                                     width: parent.width
                                     horizontalAlignment: Text.AlignHCenter
                                     text: tile.modelData.label
@@ -295,7 +296,7 @@ Screen {
                         objectName: "accountSlider"
                         visible: vm.slides.length > 0
                         width: parent.width
-                        height: visible ? vm.sliderHeight + Theme.gap12 : 0
+                        height: visible ? vm.sliderHeight + Theme.space.m : 0
 
                         Carousel {
                             id: slider
@@ -318,8 +319,8 @@ Screen {
 
                                 NetworkImage {
                                     anchors.fill: parent
-                                    anchors.leftMargin: Theme.gap4
-                                    anchors.rightMargin: Theme.gap4
+                                    anchors.leftMargin: Theme.space.xs
+                                    anchors.rightMargin: Theme.space.xs
                                     source: slide.modelData.img ?? ""
                                     background: Theme.placeholder
 
@@ -338,8 +339,8 @@ Screen {
 
                         Row {
                             anchors.horizontalCenter: parent.horizontalCenter
-                            y: slider.height - Theme.gap16
-                            spacing: Theme.gap6
+                            y: slider.height - Theme.space.l
+                            spacing: Theme.space.xs
                             visible: slider.count > 1
 
                             Repeater {
@@ -347,16 +348,16 @@ Screen {
                                 delegate: Rectangle {
                                     id: dot
                                     required property int index
-                                    width: Theme.gap8
-                                    height: Theme.gap8
-                                    radius: Theme.gap4
+                                    width: Theme.space.s
+                                    height: Theme.space.s
+                                    radius: Theme.space.xs
                                     color: index === slider.currentIndex ? Theme.dark : Theme.border
                                     Accessible.role: Accessible.Button
                                     Accessible.name: A11yText.slide(dot.index + 1)
 
                                     MouseArea {
                                         anchors.fill: parent
-                                        anchors.margins: -Theme.gap6
+                                        anchors.margins: -Theme.space.xs
                                         onClicked: slider.animateTo(dot.index)
                                     }
                                 }
@@ -372,7 +373,7 @@ Screen {
                             required property int index
                             objectName: "menu_" + modelData.action
                             width: ordersColumn.width
-                            height: Theme.buttonHeight + Theme.gap4
+                            height: Theme.buttonHeight + Theme.space.xs
                             Accessible.role: Accessible.Button
                             Accessible.name: modelData.label
 
@@ -384,7 +385,7 @@ Screen {
                             Icon {
                                 id: glyph
                                 anchors.left: parent.left
-                                anchors.leftMargin: Theme.gap16
+                                anchors.leftMargin: Theme.space.l
                                 anchors.verticalCenter: parent.verticalCenter
                                 name: row.modelData.icon
                                 color: Theme.dark
@@ -393,7 +394,7 @@ Screen {
 
                             PlainLabel {
                                 anchors.left: glyph.right
-                                anchors.leftMargin: Theme.gap12
+                                anchors.leftMargin: Theme.space.m
                                 anchors.right: chevron.left
                                 anchors.verticalCenter: parent.verticalCenter
                                 text: row.modelData.label
@@ -406,7 +407,7 @@ Screen {
                             Icon {
                                 id: chevron
                                 anchors.right: parent.right
-                                anchors.rightMargin: Theme.gap16
+                                anchors.rightMargin: Theme.space.l
                                 anchors.verticalCenter: parent.verticalCenter
                                 // Points towards the reading end.
                                 name: Config.isFa ? "caret-left" : "caret-right"
@@ -417,8 +418,8 @@ Screen {
                             Rectangle {
                                 visible: row.index < vm.menu.length - 1
                                 anchors.bottom: parent.bottom
-                                x: Theme.gap16
-                                width: parent.width - 2 * Theme.gap16
+                                x: Theme.space.l
+                                width: parent.width - 2 * Theme.space.l
                                 height: 1
                                 color: Theme.hairline
                             }

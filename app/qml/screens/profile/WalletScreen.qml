@@ -59,19 +59,19 @@ Screen {
         Column {
             id: column
             width: page.width
-            bottomPadding: Theme.gap24
+            bottomPadding: Theme.space.xl
 
             Rectangle {
                 objectName: "balanceBand"
                 width: parent.width
-                height: Theme.titleBarHeight + Theme.gap24
+                height: Theme.titleBarHeight + Theme.space.xl
                 color: Theme.main
 
                 Row {
                     anchors.left: parent.left
-                    anchors.leftMargin: Theme.gap16
+                    anchors.leftMargin: Theme.space.l
                     anchors.verticalCenter: parent.verticalCenter
-                    spacing: Theme.gap8
+                    spacing: Theme.space.s
 
                     Icon {
                         anchors.verticalCenter: parent.verticalCenter
@@ -90,7 +90,7 @@ Screen {
                 PlainLabel {
                     objectName: "balance"
                     anchors.right: parent.right
-                    anchors.rightMargin: Theme.gap16
+                    anchors.rightMargin: Theme.space.l
                     anchors.verticalCenter: parent.verticalCenter
                     text: vm.balance + " " + vm.currency
                     color: Theme.white
@@ -101,7 +101,7 @@ Screen {
 
             Item {
                 width: parent.width
-                height: Theme.buttonHeight + 2 * Theme.gap16
+                height: Theme.buttonHeight + 2 * Theme.space.l
 
                 FilledButton {
                     objectName: "chargeButton"
@@ -116,9 +116,9 @@ Screen {
             }
 
             PlainLabel {
-                x: Theme.gap16
-                width: parent.width - 2 * Theme.gap16
-                bottomPadding: Theme.gap8
+                x: Theme.space.l
+                width: parent.width - 2 * Theme.space.l
+                bottomPadding: Theme.space.s
                 text: vm.transactionsLabel
                 color: Theme.dark
                 font.pixelSize: Theme.textTitle
@@ -131,9 +131,9 @@ Screen {
                     id: entry
                     required property var modelData
                     required property int index
-                    x: Theme.gap16
-                    width: column.width - 2 * Theme.gap16
-                    height: Theme.touchTarget + Theme.gap8
+                    x: Theme.space.l
+                    width: column.width - 2 * Theme.space.l
+                    height: Theme.touchTarget + Theme.space.s
 
                     PlainLabel {
                         anchors.left: parent.left
@@ -180,9 +180,9 @@ Screen {
 
             Column {
                 id: sheetColumn
-                x: Theme.gap20
-                width: parent.width - 2 * Theme.gap20
-                spacing: Theme.gap12
+                x: Theme.unit * 5
+                width: parent.width - 2 * Theme.unit * 5
+                spacing: Theme.space.m
 
                 TextField {
                     id: amountField

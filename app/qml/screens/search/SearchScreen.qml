@@ -42,10 +42,10 @@ Screen {
 
         Rectangle {
             anchors.fill: parent
-            anchors.leftMargin: Theme.gap12
-            anchors.rightMargin: Theme.gap12
-            anchors.topMargin: Theme.gap10
-            anchors.bottomMargin: Theme.gap10
+            anchors.leftMargin: Theme.space.m
+            anchors.rightMargin: Theme.space.m
+            anchors.topMargin: Theme.space.s
+            anchors.bottomMargin: Theme.space.s
             radius: Theme.radiusMedium
             color: Theme.pressed
 
@@ -106,7 +106,7 @@ Screen {
     BusyIndicator {
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.top: bar.bottom
-        anchors.topMargin: Theme.gap48
+        anchors.topMargin: Theme.unit * 12
         visible: vm.searching
         running: visible
         Material.accent: Theme.main
@@ -129,7 +129,7 @@ Screen {
     PlainLabel {
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.top: bar.bottom
-        anchors.topMargin: Theme.gap64
+        anchors.topMargin: Theme.unit * 16
         visible: !vm.searching && results.count === 0
         text: vm.noResultsText
         color: Theme.gray

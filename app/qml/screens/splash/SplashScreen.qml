@@ -9,6 +9,8 @@ import Orvanta
 Screen {
     id: root
 
+    readonly property int splashLogo: 220
+
     color: Theme.white
 
     SplashScreenModel {
@@ -38,10 +40,10 @@ Screen {
 
         Image {
             anchors.centerIn: parent
-            width: Theme.splashLogo
-            height: Theme.splashLogo
+            width: root.splashLogo
+            height: root.splashLogo
             source: parent.visible ? vm.splashImage : ""
-            sourceSize.width: Theme.splashLogo * 2
+            sourceSize.width: root.splashLogo * 2
             fillMode: Image.PreserveAspectFit
             asynchronous: true
         }

@@ -38,11 +38,11 @@ Screen {
             Column {
                 id: column
                 visible: !vm.loading
-                x: Theme.gap16
-                width: form.width - 2 * Theme.gap16
-                topPadding: Theme.gap16
-                bottomPadding: Theme.gap24
-                spacing: Theme.gap8
+                x: Theme.space.l
+                width: form.width - 2 * Theme.space.l
+                topPadding: Theme.space.l
+                bottomPadding: Theme.space.xl
+                spacing: Theme.space.s
 
                 TicketTextField {
                     objectName: "subjectField"
@@ -100,7 +100,7 @@ Screen {
 
                 Item {
                     width: parent.width
-                    height: Theme.gap20 - Theme.gap8
+                    height: Theme.unit * 5 - Theme.space.s
                 }
 
                 FilledButton {
@@ -116,7 +116,7 @@ Screen {
 
                     LoadingView {
                         anchors.centerIn: parent
-                        size: Theme.gap20
+                        size: Theme.unit * 5
                         color: Theme.white
                         visible: vm.isSending
                     }

@@ -13,8 +13,8 @@ Screen {
             id: gate
             objectName: "conversationGate"
             anchors.fill: parent
-            anchors.leftMargin: AuthController.isLogin ? 0 : Theme.gap20
-            anchors.rightMargin: AuthController.isLogin ? 0 : Theme.gap20
+            anchors.leftMargin: AuthController.isLogin ? 0 : Theme.unit * 5
+            anchors.rightMargin: AuthController.isLogin ? 0 : Theme.unit * 5
 
             // The ticket is handed over before the conversation starts loading.
             function open(): void {

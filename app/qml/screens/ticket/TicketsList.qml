@@ -23,9 +23,9 @@ Screen {
             id: list
             objectName: "ticketList"
             anchors.fill: parent
-            topMargin: vm.refreshing ? Theme.touchTarget : Theme.gap12
+            topMargin: vm.refreshing ? Theme.touchTarget : Theme.space.m
             bottomMargin: Theme.touchTarget * 2
-            spacing: Theme.gap10
+            spacing: Theme.space.s
             clip: true
             boundsBehavior: Flickable.DragOverBounds
             model: vm.tickets
@@ -40,8 +40,8 @@ Screen {
             delegate: TicketListItem {
                 required property var modelData
                 required property int index
-                x: Theme.gap12
-                width: list.width - 2 * Theme.gap12
+                x: Theme.space.m
+                width: list.width - 2 * Theme.space.m
                 ticket: modelData
                 onClicked: vm.openTicket(index)
             }
@@ -67,7 +67,7 @@ Screen {
         PlainLabel {
             objectName: "ticketsEmpty"
             anchors.centerIn: parent
-            width: parent.width - 2 * Theme.gap32
+            width: parent.width - 2 * Theme.space.xxl
             visible: vm.state === ScreenLoad.Loaded && vm.tickets.length === 0
             text: vm.emptyText
             wrapMode: Text.WordWrap
@@ -79,9 +79,9 @@ Screen {
 
     BusyIndicator {
         anchors.horizontalCenter: parent.horizontalCenter
-        y: Theme.touchTarget + Theme.gap16
-        width: Theme.gap32
-        height: Theme.gap32
+        y: Theme.touchTarget + Theme.space.l
+        width: Theme.space.xxl
+        height: Theme.space.xxl
         visible: vm.refreshing
         running: visible
     }
