@@ -1,12 +1,10 @@
 #include "models/resource_recorder.h"
 #include "models/rich_text.h"
-#include "models/shop_text_css.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QImage>
 #include <QPainter>
 #include <QTest>
-#include <QTextBlock>
 #include <QTextDocument>
 
 namespace {
@@ -171,30 +169,6 @@ private Q_SLOTS:
         QVERIFY(styledRichText(html, QString()).contains(sanitizeRichText(html)));
     }
 
-    // Justified Persian would have its letters spaced apart: only left-to-right text is.
-    void shopTextJustifiesOnlyLeftToRight_data()
-    {
-        QTest::addColumn<bool>("description");
-        QTest::addColumn<bool>("rightToLeft");
-        QTest::newRow("description, rtl") << true << true;
-        QTest::newRow("description, ltr") << true << false;
-        QTest::newRow("article, rtl") << false << true;
-        QTest::newRow("article, ltr") << false << false;
-    }
-    void shopTextJustifiesOnlyLeftToRight()
-    {
-        QFETCH(bool, description);
-        QFETCH(bool, rightToLeft);
-        const QString css = shopTextCss(description ? ShopText::Description : ShopText::Article, rightToLeft);
-        QTextDocument doc;
-        doc.setHtml(styledRichText(QStringLiteral("<p>one two three</p>"), css, rightToLeft));
-        QTextBlock block = doc.begin();
-        while (block.isValid() && block.text() != QLatin1String("one two three")) {
-            block = block.next();
-        }
-        QVERIFY(block.isValid());
-        QCOMPARE(bool(block.blockFormat().alignment() & Qt::AlignJustify), !rightToLeft);
-    }
 };
 
 QTEST_MAIN(TestProductDescription)

@@ -12,7 +12,7 @@ Row {
     property color boxColor: Theme.offerBox
     readonly property int startSeconds: CardRules.countdownSeconds(date)
     readonly property alias remaining: clock.remaining
-    readonly property alias parts: clock.parts
+    readonly property var parts: clock.parts
 
     signal finished()
 

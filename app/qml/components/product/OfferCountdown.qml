@@ -10,7 +10,7 @@ Item {
     property int seconds: -1 // below zero: not known yet
     property color digitColor: Theme.main
     readonly property alias remaining: clock.remaining
-    readonly property alias parts: clock.parts
+    readonly property var parts: clock.parts
 
     signal finished()
 

@@ -10,8 +10,6 @@ Popup {
 
     readonly property int dialogFallbackWidth: 340
     readonly property int dialogMaxWidth: 420
-    readonly property int dialogButtonMinWidth: 110
-    readonly property int dialogButtonHeight: 42
 
     property string title
     property string body
@@ -90,9 +88,10 @@ Popup {
     component DialogButton: AbstractButton {
         id: button
         property color fill
+        readonly property int minWidth: 110
 
-        implicitWidth: Math.max(root.dialogButtonMinWidth, implicitContentWidth + Theme.space.xxl)
-        implicitHeight: root.dialogButtonHeight
+        implicitWidth: Math.max(minWidth, implicitContentWidth + Theme.space.xxl)
+        implicitHeight: 42
         background: Rectangle {
             radius: Theme.radiusMedium
             color: button.fill
