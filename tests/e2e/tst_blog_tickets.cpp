@@ -16,6 +16,7 @@
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QScopeGuard>
 #include <QTest>
 #include <memory>
 
@@ -88,9 +89,14 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(!list->property("loading").toBool(), 10000);
         QCOMPARE(list->property("tickets").toList().size(), 10);
 
-        // Scrolling to the very end brings the second page.
+        // Scrolling to the very end brings the second page. On a tall window the first page
+        // fits and the list asks for the next by itself; a short one makes the scroll needed.
+        const QSize tall = m_window->size();
+        m_window->resize(tall.width(), 560);
+        const auto restore = qScopeGuard([&] { m_window->resize(tall); });
         auto *view = top<QQuickItem>("ticketList");
         QTRY_VERIFY(view->property("contentHeight").toReal() > view->height());
+        QCOMPARE(list->property("page").toInt(), 1);
         view->setProperty("contentY", view->property("originY").toReal() + view->property("contentHeight").toReal()
                                           + view->property("bottomMargin").toReal() - view->height());
         QTRY_COMPARE(list->property("page").toInt(), 2);

@@ -14,6 +14,7 @@
 #include <QImage>
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
+#include <QQmlIncubationController>
 #include <QQuickItem>
 #include <QQuickStyle>
 #include <QQuickWindow>
@@ -105,6 +106,17 @@ void settlePictures(const QQuickItem *root)
         settle(50);
     }
 }
+// Delegates a list makes ahead of time are built a little per frame; on a loaded machine some
+// are still half made when a scene's pause ends, their text format not yet set.
+void settleIncubation(const QQmlEngine &engine)
+{
+    const QQmlIncubationController *controller = engine.incubationController();
+    QElapsedTimer waited;
+    waited.start();
+    while (controller && controller->incubatingObjectCount() > 0 && waited.elapsed() < 10000) {
+        settle(50);
+    }
+}
 } // namespace
 
 // gallery <fa|en> <output folder> [scene name filter] [--shard=I/N]
@@ -172,6 +184,7 @@ int main(int argc, char *argv[])
             scene.act(*window);
             settle(scene.settleMs);
         }
+        settleIncubation(engine);
         settlePictures(window->contentItem());
         const QString file = out.filePath(QStringLiteral("%1-%2.png").arg(scene.name, lang));
         if (!window->grabWindow().save(file)) {

@@ -63,9 +63,18 @@ def node_of(acc, parent, out):
 def walk(acc, parent, out):
     if len(out) >= MAX_NODES:
         return
-    me = node_of(acc, parent, out)
-    for i in range(acc.get_child_count()):
-        child = acc.get_child_at_index(i)
+    # The app keeps running while it is read: an object that went away in the meantime
+    # (a delegate a list recycled) is no longer heard, so it is left out.
+    try:
+        me = node_of(acc, parent, out)
+        count = acc.get_child_count()
+    except gi.repository.GLib.Error:
+        return
+    for i in range(count):
+        try:
+            child = acc.get_child_at_index(i)
+        except gi.repository.GLib.Error:
+            continue
         if child is not None:
             walk(child, me, out)
 
