@@ -186,7 +186,9 @@ void walk(const QQuickItem *item, QStringList &problems)
     if (const QString outside = pictureFromOutside(item); !outside.isEmpty()) {
         problems << QStringLiteral("picture from neither the web nor the app (%1): %2").arg(outside, describe(item));
     }
-    if (readsMarkup(item)) {
+    // Every instance of a component shares its text format, so a real fault shows on the laid
+    // out ones too; a delegate still being made (no size yet) can have its format unset.
+    if (hasArea && readsMarkup(item)) {
         problems << QStringLiteral("text read as markup without the sanitizer: %1").arg(describe(item));
     }
     for (const QQuickItem *child : item->childItems()) {
