@@ -2,8 +2,20 @@
 #include "fakes.h"
 #include "fixtures.h"
 
+#include <QAccessible>
+#include <QQmlContext>
 #include <QQmlEngine>
 #include <QtQuickTest>
+
+// Lets a component test play a screen reader coming and going.
+class ScreenReaderSwitch : public QObject
+{
+    Q_OBJECT
+
+public:
+    using QObject::QObject;
+    Q_INVOKABLE void setActive(bool active) { QAccessible::setActive(active); }
+};
 
 // Every component test starts from the full English start-up data with fake platform services.
 class Setup : public QObject
@@ -23,6 +35,7 @@ public Q_SLOTS:
         }();
         Q_UNUSED(ready);
         orvanta::prepareEngine(*engine);
+        engine->rootContext()->setContextProperty(QStringLiteral("screenReader"), new ScreenReaderSwitch(engine));
     }
 };
 

@@ -4,7 +4,8 @@ import Orvanta
 
 // Pages that wrap around endlessly, each `pageFraction` of the width, the centre page full
 // size and its neighbours shrunk by `enlargeFactor`. It turns by itself every `interval`
-// milliseconds, and waits while touched and again after a manual turn.
+// milliseconds, and waits while touched and again after a manual turn. It holds still while a
+// screen reader listens.
 Item {
     id: root
 
@@ -102,11 +103,15 @@ Item {
         target: root
     }
 
+    AssistiveTech {
+        id: reader
+    }
+
     Timer {
         id: player
         interval: root.interval
         repeat: true
-        running: root.autoPlay && root.count > 1 && seen.shown
+        running: root.autoPlay && root.count > 1 && seen.shown && !reader.active
         onTriggered: root.next()
     }
 }
