@@ -1,9 +1,10 @@
 #include "app_delegate.h"
 
-#include "core/app_entry.h"
 #include "core/config.h"
 #include "core/helpers.h"
 #include "core/log.h"
+#include "root/app_root.h"
+#include "root/app_start.h"
 #include "screens/home/incoming_links.h"
 #include "services/http_client.h"
 
@@ -32,13 +33,14 @@ void AppDelegate::registerPlugins()
 bool AppDelegate::baseDidFinishLaunching(QGuiApplication &, const QVariantMap &options)
 {
     m_client = m_shopBase.isEmpty() ? orvanta::makeClient() : orvanta::makeClient(m_shopBase);
+    m_root = std::make_unique<AppRoot>();
     m_engine = std::make_unique<QQmlApplicationEngine>();
-    if (!orvanta::start(*m_engine)) {
+    if (!orvanta::start(*m_engine, *m_root)) {
         return false;
     }
     const QUrl link = launchLink(options);
     if (!link.isEmpty()) {
-        IncomingLinks::instance()->open(link);
+        m_root->links().open(link);
     }
     return true;
 }
@@ -54,8 +56,8 @@ void AppDelegate::openLink(const QUrl &link)
             }
         }
     }
-    if (!link.isEmpty()) {
-        IncomingLinks::instance()->open(link);
+    if (!link.isEmpty() && m_root) {
+        m_root->links().open(link);
     }
 }
 

@@ -7,6 +7,7 @@
 #include <QVariantMap>
 #include <memory>
 
+class AppRoot;
 class HttpClient;
 class QGuiApplication;
 
@@ -36,6 +37,8 @@ private:
     QString m_shopBase;
     // Outlives the engine: screens closing with it may still have requests to end.
     std::unique_ptr<HttpClient> m_client;
+    // Outlives the engine too: its objects are the views' singletons.
+    std::unique_ptr<AppRoot> m_root;
     std::unique_ptr<QQmlApplicationEngine> m_engine;
 };
 

@@ -1,7 +1,5 @@
 #include "controllers/auth_controller.h"
 
-#include "core/locator.h"
-#include "core/qml_singleton.h"
 #include "core/shop_data.h"
 #include "platform/platform.h"
 
@@ -13,10 +11,6 @@ AuthController::AuthController(QObject *parent)
     m_codeButtonText = shop.word(QStringLiteral("code_verifcation_btn"));
 }
 
-AuthController *AuthControllerForeign::create(QQmlEngine *, QJSEngine *)
-{
-    return qmlSingleton(Locator::get<AuthController>());
-}
 
 template<class T>
 static bool assign(T &field, T value)

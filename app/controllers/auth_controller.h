@@ -6,9 +6,6 @@
 #include <QVariant>
 #include <QtQml/qqml.h>
 
-class QQmlEngine;
-class QJSEngine;
-
 // The shop's sign-in options, as start-up delivers them; fixed for the run.
 struct AuthSettings
 {
@@ -102,15 +99,3 @@ private:
     Json m_user = Json::object();
 };
 
-// The same instance for views. A default-constructible class registered as a singleton
-// would get a second instance of its own in QML, so the registration goes through here.
-struct AuthControllerForeign
-{
-    Q_GADGET
-    QML_FOREIGN(AuthController)
-    QML_SINGLETON
-    QML_NAMED_ELEMENT(AuthController)
-
-public:
-    static AuthController *create(QQmlEngine *, QJSEngine *);
-};

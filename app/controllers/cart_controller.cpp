@@ -2,8 +2,6 @@
 
 #include "controllers/auth_controller.h"
 #include "core/helpers.h"
-#include "core/locator.h"
-#include "core/qml_singleton.h"
 #include "services/cart_service.h"
 
 #include <QPointer>
@@ -25,24 +23,19 @@ int countOf(const Json &j)
 }
 } // namespace
 
-CartController::CartController(QObject *parent)
+CartController::CartController(AuthController &auth, QObject *parent)
     : QObject(parent)
 {
     // A sign-in may bring a cart of its own (or the guest's, merged): the badge and the cart
     // screen show the shop's count for the new person, never the last one's. The start-up
     // answer's session is not a sign-in: its `total_cart` is already the count.
-    auto *auth = Locator::get<AuthController>();
-    connect(auth, &AuthController::signedIn, this, [this] {
+    connect(&auth, &AuthController::signedIn, this, [this] {
         clearUserState();
         ensureLoaded();
     });
-    connect(auth, &AuthController::signedOut, this, &CartController::clearUserState);
+    connect(&auth, &AuthController::signedOut, this, &CartController::clearUserState);
 }
 
-CartController *CartController::create(QQmlEngine *, QJSEngine *)
-{
-    return qmlSingleton(Locator::get<CartController>());
-}
 
 void CartController::setTotal(const QString &v)
 {

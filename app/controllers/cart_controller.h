@@ -7,24 +7,19 @@
 #include <QVariant>
 #include <QtQml/qqmlregistration.h>
 
-class QQmlEngine;
-class QJSEngine;
+class AuthController;
 
 // App-wide cart state; the cart itself lives on the server. `itemCount` is the one cart
 // counter, shown on the bottom bar's cart badge; the start-up answer seeds it.
 class CartController : public QObject
 {
     Q_OBJECT
-    QML_ELEMENT
-    QML_SINGLETON
     Q_PROPERTY(QString total READ total NOTIFY totalChanged)
     Q_PROPERTY(int itemCount READ itemCount NOTIFY itemCountChanged)
     Q_PROPERTY(QVariantMap cart READ cartVariant NOTIFY cartChanged)
 
 public:
-    // No default constructor: QML would make its own instance rather than ask create().
-    explicit CartController(QObject *parent);
-    static CartController *create(QQmlEngine *, QJSEngine *);
+    explicit CartController(AuthController &auth, QObject *parent = nullptr);
 
     // The cart from the server; asks the connectivity test first and sends nothing when it
     // fails (the result is then a TransportError::Offline, not an envelope).

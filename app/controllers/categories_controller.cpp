@@ -1,8 +1,6 @@
 #include "controllers/categories_controller.h"
 
 #include "core/helpers.h"
-#include "core/locator.h"
-#include "core/qml_singleton.h"
 #include "models/server_lists.h"
 #include "services/home_service.h"
 #include "services/startup_store.h"
@@ -10,10 +8,6 @@
 #include <QPointer>
 #include <QVariantMap>
 
-CategoriesController *CategoriesController::create(QQmlEngine *, QJSEngine *)
-{
-    return qmlSingleton(Locator::get<CategoriesController>());
-}
 
 void CategoriesController::setLoading(bool v)
 {

@@ -9,9 +9,6 @@
 #include <QtQml/qqmlregistration.h>
 #include <optional>
 
-class QQmlEngine;
-class QJSEngine;
-
 // The category tree of the categories tab, loaded once per run: until one load succeeds,
 // every visit to the tab tries again; afterwards the loaded tree is shown. The last good tree
 // is also kept on disk: it shows at once on the next run while the shop's own is asked for,
@@ -19,16 +16,12 @@ class QJSEngine;
 class CategoriesController : public QObject
 {
     Q_OBJECT
-    QML_ELEMENT
-    QML_SINGLETON
     Q_PROPERTY(bool loading READ loading WRITE setLoading NOTIFY loadingChanged)
     Q_PROPERTY(QVariantList blocks READ blocks NOTIFY categoriesChanged)
     Q_PROPERTY(bool offline READ offline NOTIFY offlineChanged)
 
 public:
-    // No default constructor: QML would make its own instance rather than ask create().
-    explicit CategoriesController(QObject *parent) : QObject(parent) {}
-    static CategoriesController *create(QQmlEngine *, QJSEngine *);
+    explicit CategoriesController(QObject *parent = nullptr) : QObject(parent) {}
 
     [[nodiscard]] bool loading() const { return m_loading; }
     void setLoading(bool v);

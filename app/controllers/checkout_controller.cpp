@@ -1,8 +1,6 @@
 #include "controllers/checkout_controller.h"
 
 #include "controllers/auth_controller.h"
-#include "core/locator.h"
-#include "core/qml_singleton.h"
 
 namespace {
 const Json &listOr(const Json &j)
@@ -17,17 +15,13 @@ const Json &mapOr(const Json &j)
 }
 } // namespace
 
-CheckoutController::CheckoutController(QObject *parent)
+CheckoutController::CheckoutController(AuthController &auth, QObject *parent)
     : QObject(parent)
 {
     // The details filled in belonged to the person who signed out.
-    connect(Locator::get<AuthController>(), &AuthController::signedOut, this, &CheckoutController::clearUserState);
+    connect(&auth, &AuthController::signedOut, this, &CheckoutController::clearUserState);
 }
 
-CheckoutController *CheckoutController::create(QQmlEngine *, QJSEngine *)
-{
-    return qmlSingleton(Locator::get<CheckoutController>());
-}
 
 void CheckoutController::setCanPartialPayment(bool v)
 {

@@ -7,15 +7,12 @@
 #include <QVariant>
 #include <QtQml/qqmlregistration.h>
 
-class QQmlEngine;
-class QJSEngine;
+class AuthController;
 
 // State of the in-app checkout, shared by the form, shipping, checkout and thank-you screens.
 class CheckoutController : public QObject
 {
     Q_OBJECT
-    QML_ELEMENT
-    QML_SINGLETON
     Q_PROPERTY(bool canPartialPayment READ canPartialPayment WRITE setCanPartialPayment NOTIFY canPartialPaymentChanged)
     Q_PROPERTY(QString partialMessage READ partialMessage WRITE setPartialMessage NOTIFY partialMessageChanged)
     Q_PROPERTY(QString total READ total WRITE setTotal NOTIFY totalChanged)
@@ -27,9 +24,7 @@ class CheckoutController : public QObject
     Q_PROPERTY(QVariant words READ wordsVariant NOTIFY pageChanged)
 
 public:
-    // No default constructor: QML would make its own instance rather than ask create().
-    explicit CheckoutController(QObject *parent);
-    static CheckoutController *create(QQmlEngine *, QJSEngine *);
+    explicit CheckoutController(AuthController &auth, QObject *parent = nullptr);
 
     // The checkout requests. They only send and return envelopes; the screens copy what they
     // need from the answers through the apply functions below.

@@ -1,8 +1,6 @@
 #include "controllers/home_controller.h"
 
 #include "controllers/auth_controller.h"
-#include "core/locator.h"
-#include "core/qml_singleton.h"
 #include "core/shop_data.h"
 #include "core/web_picture.h"
 
@@ -18,12 +16,13 @@ Json listOrEmpty(Json j)
 }
 } // namespace
 
-HomeController::HomeController(QObject *parent)
+HomeController::HomeController(AuthController &auth, QObject *parent)
     : QObject(parent)
+    , m_auth(auth)
 {
     ShopData::instance().clear();
     // Whether prices show depends on the signed-in person's roles.
-    connect(Locator::get<AuthController>(), &AuthController::userChanged, this, &HomeController::showAddToCartChanged);
+    connect(&m_auth, &AuthController::userChanged, this, &HomeController::showAddToCartChanged);
 }
 
 HomeController::~HomeController()
@@ -32,10 +31,6 @@ HomeController::~HomeController()
     ShopData::instance().clear();
 }
 
-HomeController *HomeControllerForeign::create(QQmlEngine *, QJSEngine *)
-{
-    return qmlSingleton(Locator::get<HomeController>());
-}
 
 void HomeController::setTab(Tab tab)
 {
@@ -180,7 +175,7 @@ bool HomeController::showAddToCart() const
     if (restricted.empty()) {
         return true;
     }
-    const Json &roles = json::at(Locator::get<AuthController>()->user(), "role");
+    const Json &roles = json::at(m_auth.user(), "role");
     if (roles.is_null()) {
         return false;
     }

@@ -7,8 +7,7 @@
 #include <QtQml/qqml.h>
 #include <optional>
 
-class QQmlEngine;
-class QJSEngine;
+class AuthController;
 
 // Everything the shop delivers at start-up, plus the selected tab. The words, colours and
 // settings are kept in ShopData, where the core helpers read them. The cart badge is
@@ -31,7 +30,7 @@ public:
     enum class Tab { Home, Categories, Cart, Account };
     Q_ENUM(Tab)
 
-    explicit HomeController(QObject *parent = nullptr);
+    explicit HomeController(AuthController &auth, QObject *parent = nullptr);
     ~HomeController() override;
 
     [[nodiscard]] Tab tab() const { return m_tab; }
@@ -107,6 +106,7 @@ private:
     [[nodiscard]] QVariantMap appVariant() const { return json::toVariant(m_app).toMap(); }
     [[nodiscard]] QVariantMap settingsVariant() const { return json::toVariant(settings()).toMap(); }
 
+    AuthController &m_auth;
     Tab m_tab = Tab::Home;
     bool m_isSvg = false;
     Json m_media = Json::object();
@@ -123,15 +123,3 @@ private:
     std::optional<Json> m_pages;
 };
 
-// The same instance for views. A default-constructible class registered as a singleton
-// would get a second instance of its own in QML, so the registration goes through here.
-struct HomeControllerForeign
-{
-    Q_GADGET
-    QML_FOREIGN(HomeController)
-    QML_SINGLETON
-    QML_NAMED_ELEMENT(HomeController)
-
-public:
-    static HomeController *create(QQmlEngine *, QJSEngine *);
-};

@@ -1,22 +1,16 @@
 #include "controllers/myaccount_controller.h"
 
 #include "controllers/auth_controller.h"
-#include "core/locator.h"
-#include "core/qml_singleton.h"
 
-MyAccountController::MyAccountController(QObject *parent)
+MyAccountController::MyAccountController(AuthController &auth, QObject *parent)
     : QObject(parent)
 {
-    connect(Locator::get<AuthController>(), &AuthController::signedOut, this, [this] {
+    connect(&auth, &AuthController::signedOut, this, [this] {
         setLoaded(false);
         clearSummary();
     });
 }
 
-MyAccountController *MyAccountController::create(QQmlEngine *, QJSEngine *)
-{
-    return qmlSingleton(Locator::get<MyAccountController>());
-}
 
 void MyAccountController::setLoaded(bool v)
 {

@@ -6,21 +6,16 @@
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
 
-class QQmlEngine;
-class QJSEngine;
+class AuthController;
 
 // The account summary, kept until sign-out or a wallet charge.
 class MyAccountController : public QObject
 {
     Q_OBJECT
-    QML_ELEMENT
-    QML_SINGLETON
     Q_PROPERTY(bool loaded READ loaded WRITE setLoaded NOTIFY loadedChanged)
 
 public:
-    // No default constructor: QML would make its own instance rather than ask create().
-    explicit MyAccountController(QObject *parent);
-    static MyAccountController *create(QQmlEngine *, QJSEngine *);
+    explicit MyAccountController(AuthController &auth, QObject *parent = nullptr);
 
     QCoro::Task<Result> getInitDataMyaccount();
     QCoro::Task<Result> getOrders();

@@ -6,21 +6,14 @@
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
 
-class QQmlEngine;
-class QJSEngine;
-
 // Carries the ticket requests; each ticket screen keeps what it loads. These requests send
 // the user token as `user_token` and no device token.
 class TicketController : public QObject
 {
     Q_OBJECT
-    QML_ELEMENT
-    QML_SINGLETON
 
 public:
-    // No default constructor: QML would make its own instance rather than ask create().
-    explicit TicketController(QObject *parent) : QObject(parent) {}
-    static TicketController *create(QQmlEngine *, QJSEngine *);
+    explicit TicketController(QObject *parent = nullptr) : QObject(parent) {}
 
     QCoro::Task<Result> getTickets(int page);
     QCoro::Task<Result> getNewTicketPageData();

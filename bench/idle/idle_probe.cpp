@@ -1,9 +1,9 @@
 #include "idle_meter.h"
 
 #include "controllers/home_controller.h"
-#include "core/app_entry.h"
+#include "root/app_root.h"
+#include "root/app_start.h"
 #include "core/brand_identity.h"
-#include "core/locator.h"
 #include "core/navigator.h"
 #include "plugin_registry.h"
 #include "models/link_target.h"
@@ -42,8 +42,9 @@ int main(int argc, char *argv[])
     }
     const auto client = api.isEmpty() ? orvanta::makeClient() : orvanta::makeClient(api);
 
+    AppRoot root;
     QQmlApplicationEngine engine;
-    if (!orvanta::start(engine)) {
+    if (!orvanta::start(engine, root)) {
         return 1;
     }
     auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().first());
@@ -62,7 +63,7 @@ int main(int argc, char *argv[])
         // Let the home screen's own start settle before moving on.
         QTimer::singleShot(1500, &app, [&] {
             if (screen == QLatin1String("categories")) {
-                Locator::get<HomeController>()->setTab(HomeController::Tab::Categories);
+                root.home().setTab(HomeController::Tab::Categories);
             } else if (screen == QLatin1String("listing")) {
                 Links::openCategory(QStringLiteral("10"));
             } else if (screen == QLatin1String("product")) {

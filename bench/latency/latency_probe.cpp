@@ -1,4 +1,5 @@
-#include "core/app_entry.h"
+#include "root/app_root.h"
+#include "root/app_start.h"
 #include "core/brand_identity.h"
 #include "core/navigator.h"
 #include "models/link_target.h"
@@ -143,8 +144,9 @@ int main(int argc, char *argv[])
             stage = HomeShown;
         }
     });
+    AppRoot root;
     QQmlApplicationEngine engine;
-    if (!orvanta::start(engine)) {
+    if (!orvanta::start(engine, root)) {
         return 1;
     }
     auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().first());

@@ -9,9 +9,8 @@
 
 #include "controllers/home_controller.h"
 #include "core/app_entry.h"
-#include "controllers/bindings.h"
 #include "core/config.h"
-#include "core/locator.h"
+#include "root/app_root.h"
 #include "models/product_list_model.h"
 
 #include <QCommandLineParser>
@@ -146,8 +145,8 @@ int runMode(const QString &mode, const QString &catalogFile)
         std::fprintf(stderr, "cannot read %s\n", qPrintable(catalogFile));
         return 1;
     }
-    ZentaroBindings::dependencies();
-    auto *home = Locator::get<HomeController>();
+    AppRoot root;
+    HomeController *home = &root.home();
     home->setWords(Json{{"in_stock", "موجود"}, {"o_stock", "ناموجود"}, {"currency", "تومان"}});
     home->setColors(Json{{"main_color", "#5B3CC4"}, {"sec_color", "#F25C54"}, {"btn_color", "#5B3CC4"}});
     home->setSettings(Json{{"restrict_role_shop", ""}, {"display_in_stock_label", true}});
@@ -159,6 +158,7 @@ int runMode(const QString &mode, const QString &catalogFile)
 
     QQmlEngine engine;
     orvanta::prepareEngine(engine);
+    root.attach(engine);
     QQmlComponent component(&engine);
     const Mode &chosen = mode == QLatin1String("cards") ? kCards : kText;
     component.setData(viewSource(chosen), QUrl::fromLocalFile(QCoreApplication::applicationDirPath() + QStringLiteral("/listing.qml")));

@@ -1,6 +1,7 @@
 #include "probe_report.h"
 
-#include "core/app_entry.h"
+#include "root/app_root.h"
+#include "root/app_start.h"
 #include "core/brand_identity.h"
 #include "core/navigator.h"
 #include "platform/platform.h"
@@ -35,8 +36,9 @@ int main(int argc, char *argv[])
     bool homeShown = false;
     QObject::connect(Navigator::instance(), &Navigator::replaced, &app,
                      [&](const QString &screen) { homeShown = homeShown || screen == QLatin1String("HomeScreen"); });
+    AppRoot root;
     QQmlApplicationEngine engine;
-    if (!orvanta::start(engine)) {
+    if (!orvanta::start(engine, root)) {
         return 1;
     }
     auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().first());

@@ -3,7 +3,6 @@
 #include "checkout_path.h"
 #include "controllers/home_controller.h"
 #include "core/app_entry.h"
-#include "core/locator.h"
 #include "core/navigator.h"
 #include "fakes.h"
 #include "page_checks.h"
@@ -37,7 +36,7 @@ private Q_SLOTS:
 
     void payOnTheBankPage()
     {
-        QVERIFY(reachCheckoutScreen(m_window));
+        QVERIFY(reachCheckoutScreen(m_app.root(), m_window));
         QObject *checkout = topModel(m_window, "checkoutScreenModel");
         QVERIFY(checkout);
         // The wallet would pay part; the bank takes the rest either way.

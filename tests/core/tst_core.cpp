@@ -9,7 +9,7 @@
 #include "core/config.h"
 #include "core/helpers.h"
 #include "core/icon_provider.h"
-#include "core/locator.h"
+#include "root/app_root.h"
 #include "core/navigator.h"
 #include "core/snack.h"
 #include "fakes.h"
@@ -31,6 +31,8 @@ private Q_SLOTS:
     {
         m_fakes = Fakes::install();
         resetAppState();
+        m_root.reset();
+        m_root = std::make_unique<AppRoot>();
     }
 
     void colorRule_data()
@@ -103,7 +105,7 @@ private Q_SLOTS:
 
     void colorsAreComputedOnce()
     {
-        auto *home = Locator::get<HomeController>();
+        auto *home = &m_root->home();
         home->setColors(Json{{"main_color", "#112233"}, {"sec_color", "445566"}, {"btn_color", "#778899"}});
         QCOMPARE(Config::mainColor(), QColor(0x11, 0x22, 0x33));
         Json changed = home->colors();
@@ -133,7 +135,7 @@ private Q_SLOTS:
 
     void currencyTextOrImage()
     {
-        auto *home = Locator::get<HomeController>();
+        auto *home = &m_root->home();
         home->setWords(Json{{"currency", "true"}});
         QVERIFY(Config::currencyIsImage());
         Config::resetDerived();
@@ -174,28 +176,31 @@ private Q_SLOTS:
         Config::setIsFa(fa);
 
         // Before the shop's colours arrive, the brand's main colour stands in.
-        Locator::get<HomeController>()->setColors(Json::object());
+        m_root->home().setColors(Json::object());
         Config::resetDerived();
         QCOMPARE(Config::mainColor(), Config::fallbackMainColor());
         Config::resetDerived();
     }
 
-    void controllersAreLazyAndShared()
+    // The root hands its one AuthController to every holder of a person's data: a sign-out
+    // reaches them all. Fresh roots start from nothing.
+    void theRootWiresTheSignOutToEveryHolder()
     {
-        const auto order = Locator::registrationOrder();
-        const std::vector<std::type_index> expected{typeid(HomeController),    typeid(CategoriesController),
-                                                    typeid(AuthController),    typeid(CartController),
-                                                    typeid(MyAccountController), typeid(CheckoutController),
-                                                    typeid(TicketController)};
-        QVERIFY(order == expected);
-        QVERIFY(!Locator::isCreated<CartController>());
-        auto *first = Locator::get<CartController>();
-        first->setTotal(QStringLiteral("120,000"));
-        auto *second = Locator::get<CartController>();
-        QCOMPARE(first, second);
-        QCOMPARE(second->total(), QStringLiteral("120,000"));
-        QVERIFY(Locator::get<CategoriesController>()->loading());
-        QCOMPARE(Locator::get<MyAccountController>()->heightSlider(), QStringLiteral("120.0"));
+        AppRoot root;
+        QVERIFY(root.categories().loading());
+        QCOMPARE(root.account().heightSlider(), QStringLiteral("120.0"));
+        QCOMPARE(root.cart().itemCount(), 0);
+        root.cart().applyLoad(Json{{"total_cart", "120,000"}, {"item", 3}, {"cart", Json::object()}});
+        root.checkout().setTotal(QStringLiteral("120,000"));
+        root.account().setLoaded(true);
+        QCOMPARE(root.cart().itemCount(), 3);
+        root.auth().signOut();
+        QCOMPARE(root.cart().itemCount(), 0);
+        QCOMPARE(root.checkout().total(), QStringLiteral("0"));
+        QVERIFY(!root.account().loaded());
+        AppRoot next;
+        QCOMPARE(next.cart().itemCount(), 0);
+        QVERIFY(&next.auth() != &root.auth());
     }
 
     void showAddToCart_data()
@@ -215,9 +220,9 @@ private Q_SLOTS:
         QFETCH(QString, settings);
         QFETCH(QString, user);
         QFETCH(bool, shown);
-        Locator::get<HomeController>()->setSettings(Json::parse(settings.toStdString()));
-        Locator::get<AuthController>()->setUser(Json::parse(user.toStdString()));
-        QCOMPARE(Locator::get<HomeController>()->showAddToCart(), shown);
+        m_root->home().setSettings(Json::parse(settings.toStdString()));
+        m_root->auth().setUser(Json::parse(user.toStdString()));
+        QCOMPARE(m_root->home().showAddToCart(), shown);
     }
 
     void navigationOperations()
@@ -249,7 +254,7 @@ private Q_SLOTS:
 
     void snackbars()
     {
-        Locator::get<HomeController>()->setWords(Json{{"error_text", "Error"}, {"error_internet", "Offline"}});
+        m_root->home().setWords(Json{{"error_text", "Error"}, {"error_internet", "Offline"}});
         errorSnack(QStringLiteral("Bad code"));
         successSnack(QStringLiteral("Saved"));
         errorSnackInternet();
@@ -283,7 +288,7 @@ private Q_SLOTS:
 
     void missingWordIsEmpty()
     {
-        Locator::get<HomeController>()->setWords(Json{{"cart", 5}});
+        m_root->home().setWords(Json{{"cart", 5}});
         QCOMPARE(word(QStringLiteral("nope")), QString());
         QCOMPARE(word(QStringLiteral("cart")), QStringLiteral("5"));
     }
@@ -337,6 +342,7 @@ private Q_SLOTS:
     }
 
 private:
+    std::unique_ptr<AppRoot> m_root;
     Fakes m_fakes{};
 };
 

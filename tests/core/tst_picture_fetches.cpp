@@ -1,6 +1,7 @@
 #include "core/app_entry.h"
 #include "core/network_factory.h"
 #include "core/picture_turn.h"
+#include "root/app_root.h"
 #include "recording_peer.h"
 
 #include <QBuffer>
@@ -251,6 +252,7 @@ private:
     bool loadPage(QQuickView &view, const QString &base)
     {
         orvanta::prepareEngine(*view.engine());
+        m_root.attach(*view.engine());
         view.setInitialProperties({{QStringLiteral("base"), m_peer.origin() + base}});
         QFile page(m_dir.filePath(QStringLiteral("Page.qml")));
         if (!page.open(QIODevice::WriteOnly)) {
@@ -283,6 +285,7 @@ private:
     RecordingPeer m_peer;
     std::unique_ptr<QNetworkAccessManager> m_manager;
     QTemporaryDir m_dir;
+    AppRoot m_root;
 };
 
 QTEST_MAIN(TestPictureFetches)

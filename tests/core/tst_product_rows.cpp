@@ -2,6 +2,7 @@
 #include "fakes.h"
 #include "fixtures.h"
 #include "models/product_rows_model.h"
+#include "root/app_root.h"
 
 #include <QAbstractItemModelTester>
 #include <QQmlComponent>
@@ -55,7 +56,8 @@ private Q_SLOTS:
     {
         Fakes::install();
         resetAppState();
-        applyStartupFixture(loadFixture(QStringLiteral("startup_full_en.json")));
+        m_root = std::make_unique<AppRoot>();
+        applyStartupFixture(*m_root, loadFixture(QStringLiteral("startup_full_en.json")));
         orvanta::loadFonts();
     }
 
@@ -168,6 +170,7 @@ private Q_SLOTS:
         list.replace(products(0, 300));
         QQmlEngine engine;
         orvanta::prepareEngine(engine);
+        m_root->attach(engine);
         QQmlComponent component(&engine);
         component.setData("import Orvanta\nProductListing { width: 400; height: 820 }", QUrl(QStringLiteral("qrc:/listing.qml")));
         QQuickWindow window;
@@ -203,6 +206,9 @@ private Q_SLOTS:
         }
         QVERIFY(inView >= 4);
     }
+
+private:
+    std::unique_ptr<AppRoot> m_root;
 };
 
 QTEST_MAIN(TestProductRows)

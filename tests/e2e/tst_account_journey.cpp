@@ -3,7 +3,6 @@
 #include "controllers/auth_controller.h"
 #include "controllers/home_controller.h"
 #include "core/app_entry.h"
-#include "core/locator.h"
 #include "core/navigator.h"
 #include "demo_shop.h"
 #include "fakes.h"
@@ -58,7 +57,7 @@ private Q_SLOTS:
 
         QVERIFY(m_app.loadApp());
         QQuickWindow *window = m_app.window();
-        QVERIFY(Locator::get<AuthController>()->isLogin());
+        QVERIFY(m_app.root().auth().isLogin());
 
         // The account, as the account tab shows it.
         Navigator::instance()->push(QStringLiteral("ProfileScreen"));
@@ -127,7 +126,7 @@ private Q_SLOTS:
         // Back, as the window's back action asks it, lands on a fresh home on the account tab.
         QMetaObject::invokeMethod(window, "handleBack");
         QCOMPARE(Navigator::instance()->screens(), QStringList{QStringLiteral("HomeScreen")});
-        QCOMPARE(Locator::get<HomeController>()->tab(), HomeController::Tab::Account);
+        QCOMPARE(m_app.root().home().tab(), HomeController::Tab::Account);
 
         Navigator::instance()->push(QStringLiteral("FavoritesScreen"));
         QObject *favorites = nullptr;
@@ -149,7 +148,7 @@ private:
 
     static QString avatar()
     {
-        return Locator::get<AuthController>()->property("user").toMap().value(QStringLiteral("avatar")).toString();
+        return m_app.root().auth().property("user").toMap().value(QStringLiteral("avatar")).toString();
     }
 
     static int cards(QQuickWindow &window)

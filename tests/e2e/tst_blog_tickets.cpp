@@ -2,7 +2,6 @@
 #include "built_path.h"
 #include "controllers/auth_controller.h"
 #include "core/app_entry.h"
-#include "core/locator.h"
 #include "core/navigator.h"
 #include "core/snack.h"
 #include "demo_shop.h"

@@ -4,7 +4,6 @@
 #include "controllers/cart_controller.h"
 #include "controllers/home_controller.h"
 #include "core/app_entry.h"
-#include "core/locator.h"
 #include "core/navigator.h"
 #include "core/snack.h"
 #include "demo_shop.h"
@@ -107,7 +106,7 @@ private Q_SLOTS:
         QVERIFY(page->inherits("VariableProductModel"));
         // The T-shirt opens on its preselected red, medium.
         QCOMPARE(page->property("isSelected").toBool(), true);
-        const int before = Locator::get<CartController>()->itemCount();
+        const int before = m_app.root().cart().itemCount();
 
         // Blue in any size: the "blue_each" variation.
         QMetaObject::invokeMethod(page, "choose", Q_ARG(int, 0), Q_ARG(int, 1));
@@ -119,7 +118,7 @@ private Q_SLOTS:
         QQuickItem *add = nullptr;
         QTRY_VERIFY((add = top<QQuickItem>("addToCart")) && add->isVisible());
         click(add);
-        QTRY_COMPARE_WITH_TIMEOUT(Locator::get<CartController>()->itemCount(), before + 1, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(m_app.root().cart().itemCount(), before + 1, 10000);
         QTRY_COMPARE(top<QQuickItem>("cartBadge")->property("text").toString(), QString::number(before + 1));
         QCOMPARE(stepper->part(), CartStepper::Controls);
     }
@@ -143,7 +142,7 @@ private Q_SLOTS:
     // asks again in a snackbar, the second leaves.
     void backOnTheHomeScreen()
     {
-        auto *home = Locator::get<HomeController>();
+        auto *home = &m_app.root().home();
         home->setTab(HomeController::Tab::Home);
         Navigator::instance()->clearAndPushHome();
         QTRY_VERIFY(top<QObject>("homeContent"));

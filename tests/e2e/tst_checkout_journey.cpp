@@ -7,7 +7,6 @@
 #include "controllers/myaccount_controller.h"
 #include "core/app_entry.h"
 #include "core/config.h"
-#include "core/locator.h"
 #include "core/navigator.h"
 #include "shop_entries.h"
 #include "demo_shop.h"
@@ -42,7 +41,7 @@ private Q_SLOTS:
         QVERIFY(m_app.openSignedIn(builtPath(ORVANTA_SHOP_BIN), QStringLiteral("en"), m_fakes));
         m_window = m_app.window();
         // The home screen fixes its tabs when made: a fresh one, as signing in does.
-        Locator::get<HomeController>()->setTab(HomeController::Tab::Cart);
+        m_app.root().home().setTab(HomeController::Tab::Cart);
         Navigator::instance()->clearAndPushHome();
     }
 
@@ -62,11 +61,14 @@ private Q_SLOTS:
         // Two products from the suggestions, through their quick-add buttons.
         for (int i = 0; i < 2; ++i) {
             QuickAddCartModel quick;
+            quick.setHome(&m_app.root().home());
+            quick.setAuth(&m_app.root().auth());
+            quick.setCart(&m_app.root().cart());
             quick.setProduct(suggested[i].toMap());
             quick.add();
             QTRY_VERIFY_WITH_TIMEOUT(!quick.busy(), 10000);
         }
-        QTRY_COMPARE(Locator::get<CartController>()->itemCount(), 2);
+        QTRY_COMPARE(m_app.root().cart().itemCount(), 2);
         QMetaObject::invokeMethod(cart, "load");
         // The quick adds showed the items already: wait for the reload itself.
         QTRY_VERIFY_WITH_TIMEOUT(cart->property("view").toInt() == 2 /* Items */ && !cart->property("busy").toBool(), 10000);
@@ -81,7 +83,7 @@ private Q_SLOTS:
         QMetaObject::invokeMethod(cart, "decrease", Q_ARG(int, 0));
         QTRY_VERIFY_WITH_TIMEOUT(!cart->property("busy").toBool(), 10000);
         QCOMPARE(lines->inCart(0), 2);
-        QCOMPARE(Locator::get<CartController>()->itemCount(), 3);
+        QCOMPARE(m_app.root().cart().itemCount(), 3);
 
         QMetaObject::invokeMethod(cart, "continueCheckout");
         QCOMPARE(Navigator::instance()->screens().last(), QStringLiteral("CheckoutFormScreen"));
@@ -115,7 +117,7 @@ private Q_SLOTS:
         QCOMPARE(m_fakes.urlLauncher->opened.size(), 1);
         const QUrl bank = m_fakes.urlLauncher->opened.first().first;
         QVERIFY(bank.toString().startsWith(m_app.shop().base() + QStringLiteral("/pay/")));
-        QCOMPARE(Locator::get<CartController>()->itemCount(), 0);
+        QCOMPARE(m_app.root().cart().itemCount(), 0);
 
         // The shopper pays on the bank page.
         QNetworkAccessManager nam;
@@ -138,13 +140,16 @@ private Q_SLOTS:
 
     void sameCartOnTheWebCheckout()
     {
-        auto *home = Locator::get<HomeController>();
-        putApp("checkout_app", false);
+        auto *home = &m_app.root().home();
+        putApp(m_app.root().home(), "checkout_app", false);
         home->setTab(HomeController::Tab::Cart);
         Navigator::instance()->clearAndPushHome();
         QObject *cart = nullptr;
         QTRY_VERIFY_WITH_TIMEOUT((cart = topModel(m_window, "cartScreenModel")) && cart->property("view").toInt() == 3, 10000);
         QuickAddCartModel quick;
+        quick.setHome(&m_app.root().home());
+        quick.setAuth(&m_app.root().auth());
+        quick.setCart(&m_app.root().cart());
         const QVariantList suggested = simpleSuggestions(cart);
         QVERIFY(!suggested.isEmpty());
         quick.setProduct(suggested.first().toMap());

@@ -1,11 +1,11 @@
 #include "built_path.h"
 #include "core/app_entry.h"
-#include "core/locator.h"
 #include "core/navigator.h"
 #include "demo_shop.h"
 #include "fakes.h"
 #include "item_tree.h"
 #include "recording_peer.h"
+#include "root/app_root.h"
 #include "screens/splash/shop_start.h"
 #include "services/startup_store.h"
 
@@ -21,9 +21,10 @@
 // seen, with the offline notice, and the shop's own answer again once it is back.
 namespace {
 
-QQuickWindow *loadShell(QQmlApplicationEngine &engine)
+QQuickWindow *loadShell(QQmlApplicationEngine &engine, AppRoot &root)
 {
     orvanta::prepareEngine(engine);
+    root.attach(engine);
     engine.load(QUrl(QStringLiteral("qrc:/Orvanta/qml/Main.qml")));
     return engine.rootObjects().size() == 1 ? qobject_cast<QQuickWindow *>(engine.rootObjects().first()) : nullptr;
 }
@@ -125,8 +126,9 @@ private Q_SLOTS:
 
         QStringList online;
         {
+            AppRoot root;
             auto *engine = new QQmlApplicationEngine;
-            QQuickWindow *window = loadShell(*engine);
+            QQuickWindow *window = loadShell(*engine, root);
             QVERIFY(window);
             QTRY_COMPARE_WITH_TIMEOUT(Navigator::instance()->screens(), QStringList{QStringLiteral("HomeScreen")}, 30000);
             QTRY_COMPARE_WITH_TIMEOUT(shownSections(*window).size(), 9, 15000);
@@ -141,11 +143,12 @@ private Q_SLOTS:
         door.closeForGood();
 
         resetAppState();
+        AppRoot root;
         auto *engine = new QQmlApplicationEngine;
-        QQuickWindow *window = loadShell(*engine);
+        QQuickWindow *window = loadShell(*engine, root);
         QVERIFY(window);
         QTRY_COMPARE_WITH_TIMEOUT(Navigator::instance()->screens(), QStringList{QStringLiteral("HomeScreen")}, 30000);
-        QTRY_VERIFY_WITH_TIMEOUT(Locator::get<ShopStart>()->offline(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(root.shopStart().offline(), 30000);
         QTRY_VERIFY(noticeShows(*window));
         QTRY_COMPARE_WITH_TIMEOUT(shownSections(*window), online, 15000);
         closeEngine(engine);

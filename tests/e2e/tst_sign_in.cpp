@@ -3,11 +3,11 @@
 #include "controllers/auth_controller.h"
 #include "controllers/home_controller.h"
 #include "core/app_entry.h"
-#include "core/locator.h"
 #include "core/navigator.h"
 #include "demo_shop.h"
 #include "fakes.h"
 #include "item_tree.h"
+#include "root/app_root.h"
 #include "screens/auth/code_entry.h"
 #include "screens/home/side_menu.h"
 #include "services/http_client.h"
@@ -100,7 +100,7 @@ class TestSignIn : public QObject
     // Signed in, the token stored, and only a fresh home screen on the stack.
     bool signedIn() const
     {
-        return QTest::qWaitFor([] { return Locator::get<AuthController>()->isLogin(); }, 15000)
+        return QTest::qWaitFor([] { return m_app.root().auth().isLogin(); }, 15000)
             && !m_fakes.preferences->values.value(QStringLiteral("user_code")).isEmpty()
             && Navigator::instance()->screens() == QStringList{"HomeScreen"}
             && !m_clearsFaded.isEmpty() && !m_clearsFaded.contains(false);
@@ -111,7 +111,7 @@ class TestSignIn : public QObject
     {
         // The side menu opens only over a settled screen: the fresh home screen fades in first.
         QVERIFY(onTop("HomeScreen"));
-        SideMenu::instance()->requestOpen();
+        (&m_app.root().sideMenu())->requestOpen();
         QQuickItem *list = nullptr;
         QVERIFY(QTest::qWaitFor([&] { return (list = item("drawerEntries")) != nullptr; }, 5000));
         QTest::qWait(400);
@@ -120,10 +120,10 @@ class TestSignIn : public QObject
         QVERIFY(QMetaObject::invokeMethod(list, "itemAtIndex", Q_RETURN_ARG(QQuickItem *, last), Q_ARG(int, count - 1)));
         QVERIFY(last);
         QVERIFY(QMetaObject::invokeMethod(last, "clicked"));
-        QTRY_VERIFY(!Locator::get<AuthController>()->isLogin());
+        QTRY_VERIFY(!m_app.root().auth().isLogin());
         QVERIFY(!m_fakes.preferences->values.contains(QStringLiteral("user_code")));
         QCOMPARE(Navigator::instance()->screens(), QStringList{"HomeScreen"});
-        QCOMPARE(Locator::get<HomeController>()->tab(), HomeController::Tab::Home);
+        QCOMPARE(m_app.root().home().tab(), HomeController::Tab::Home);
     }
 
     void startSignIn(const QString &identifier)
@@ -167,8 +167,8 @@ private Q_SLOTS:
         type("passwordField", QStringLiteral("demo1234"));
         tap("passwordButton");
         QVERIFY(signedIn());
-        QCOMPARE(Locator::get<HomeController>()->tab(), HomeController::Tab::Account);
-        QCOMPARE(json::text(Locator::get<AuthController>()->user(), "username"), QStringLiteral("09120000000"));
+        QCOMPARE(m_app.root().home().tab(), HomeController::Tab::Account);
+        QCOMPARE(json::text(m_app.root().auth().user(), "username"), QStringLiteral("09120000000"));
         signOut();
     }
 
@@ -197,7 +197,7 @@ private Q_SLOTS:
         type("passwordField", QStringLiteral("kian-1234"));
         tap("registerButton");
         QVERIFY(signedIn());
-        QCOMPARE(json::text(Locator::get<AuthController>()->user(), "display_name"), QStringLiteral("Kian"));
+        QCOMPARE(json::text(m_app.root().auth().user(), "display_name"), QStringLiteral("Kian"));
     }
 
     void recoverThenSignInWithTheNewPassword()

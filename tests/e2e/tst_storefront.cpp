@@ -5,6 +5,7 @@
 #include "demo_shop.h"
 #include "fakes.h"
 #include "recording_peer.h"
+#include "root/app_root.h"
 #include "screens/home/side_menu.h"
 #include "services/http_client.h"
 
@@ -31,6 +32,8 @@ private Q_SLOTS:
     {
         m_fakes = Fakes::install();
         resetAppState();
+        m_root.reset();
+        m_root = std::make_unique<AppRoot>();
     }
 
     void startsIntoTheFrontPage_data()
@@ -53,6 +56,7 @@ private Q_SLOTS:
 
         QQmlApplicationEngine engine;
         orvanta::prepareEngine(engine);
+        m_root->attach(engine);
         engine.load(QUrl(QStringLiteral("qrc:/Orvanta/qml/Main.qml")));
         QCOMPARE(engine.rootObjects().size(), 1);
         auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().first());
@@ -78,17 +82,17 @@ private Q_SLOTS:
         // on a screen done with its transition, so it is asked again until it does.
         window->requestActivate();
         QVERIFY(QTest::qWaitForWindowActive(window));
-        QTRY_VERIFY((SideMenu::instance()->requestOpen(), menuOpen(*window)));
+        QTRY_VERIFY((m_root->sideMenu().requestOpen(), menuOpen(*window)));
         QTest::keyClick(window, Qt::Key_Escape);
         QTRY_VERIFY(!menuShowing(*window));
-        QVERIFY(!SideMenu::instance()->shown());
+        QVERIFY(!m_root->sideMenu().shown());
         QCOMPARE(Navigator::instance()->screens(), QStringList{QStringLiteral("HomeScreen")});
 
         // A screen opened over it takes the menu away, and back then leaves that screen.
-        QTRY_VERIFY((SideMenu::instance()->requestOpen(), menuOpen(*window)));
+        QTRY_VERIFY((m_root->sideMenu().requestOpen(), menuOpen(*window)));
         Navigator::instance()->push(QStringLiteral("PageScreen"), {{QStringLiteral("id"), 401}});
         QTRY_VERIFY(!menuShowing(*window));
-        QVERIFY(!SideMenu::instance()->shown());
+        QVERIFY(!m_root->sideMenu().shown());
         QTest::keyClick(window, Qt::Key_Escape);
         QTRY_COMPARE(Navigator::instance()->screens(), QStringList{QStringLiteral("HomeScreen")});
     }
@@ -127,7 +131,7 @@ private:
             return i->objectName() == QLatin1String("sideMenu") && i->isVisible();
         });
     }
-    static bool menuOpen(QQuickWindow &window) { return SideMenu::instance()->shown() && menuShowing(window); }
+    bool menuOpen(QQuickWindow &window) const { return m_root->sideMenu().shown() && menuShowing(window); }
 
     static bool sideMenuBuilt(QQuickWindow &window)
     {
@@ -147,6 +151,7 @@ private:
         return loaded;
     }
 
+    std::unique_ptr<AppRoot> m_root;
     Fakes m_fakes{};
 };
 

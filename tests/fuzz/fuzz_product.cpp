@@ -3,7 +3,9 @@
 // with the order of preference spelled out in full.
 #include "fuzz_support.h"
 
-#include "core/locator.h"
+#include "controllers/auth_controller.h"
+#include "controllers/cart_controller.h"
+#include "controllers/home_controller.h"
 #include "models/variation_match.h"
 #include "screens/products/simple_product_model.h"
 #include "screens/products/variable_product_model.h"
@@ -88,9 +90,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         return 0; // the page loader shows an error and no page
     }
     resetAppState();
+    AuthController auth;
+    HomeController home(auth);
+    CartController cart(auth);
+    const auto wire = [&](ProductPageModel &page) {
+        page.setHome(&home);
+        page.setAuth(&auth);
+        page.setCart(&cart);
+    };
     Json product = result->takeData();
     if (json::truthy(json::at(product, "variable"))) {
         VariableProductModel page;
+        wire(page);
         page.prepare(product);
         checkMatch(page, json::at(product, "child"));
         readAllProperties(page);
@@ -98,6 +109,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         chooseEverything(page, product);
     } else {
         SimpleProductModel page;
+        wire(page);
         page.prepare(std::move(product));
         readAllProperties(page);
         readAllProperties(*page.stepper());

@@ -6,7 +6,6 @@
 #include "controllers/cart_controller.h"
 #include "controllers/home_controller.h"
 #include "core/config.h"
-#include "core/locator.h"
 #include "screens/splash/startup_data.h"
 #include "services/envelope.h"
 
@@ -27,9 +26,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         return 0;
     }
     resetAppState();
-    auto &home = *Locator::get<HomeController>();
-    auto &auth = *Locator::get<AuthController>();
-    auto &cart = *Locator::get<CartController>();
+    AuthController auth;
+    HomeController home(auth);
+    CartController cart(auth);
 
     const Json sent = result->data();
     const bool complete = sent.is_object() && sent.contains("auth") && sent.contains("user");

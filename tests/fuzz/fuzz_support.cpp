@@ -1,7 +1,6 @@
 #include "fuzz_support.h"
 
 #include "core/config.h"
-#include "core/locator.h"
 
 #include <QGuiApplication>
 #include <QMetaProperty>
@@ -25,7 +24,6 @@ void readAllProperties(const QObject &object)
 
 void resetAppState()
 {
-    Locator::reset();
     Config::resetDerived();
 }
 

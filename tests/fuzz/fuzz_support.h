@@ -24,5 +24,6 @@ inline QByteArray fuzzBytes(const uint8_t *data, size_t size)
 // Reads every property the object shows to QML, as the views would.
 void readAllProperties(const QObject &object);
 
-// Every controller and derived setting as on a fresh start.
+// The settings derived from the shop's words and colours, as on a fresh start. Controllers are
+// built afresh by each run.
 void resetAppState();

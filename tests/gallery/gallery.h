@@ -7,6 +7,7 @@
 #include <functional>
 #include <vector>
 
+class AppRoot;
 class QImage;
 class QQuickItem;
 class QQuickWindow;
@@ -39,6 +40,8 @@ QByteArray pngBytes(const QImage &image);
 // the peer inside the gallery that serves its pictures and answers its requests.
 void useStorefrontStartup(const std::function<void(Json &)> &tweak = {});
 RecordingPeer &galleryPeer();
+// The app's objects the gallery's window shows, for the whole run.
+AppRoot &galleryRoot();
 // An item of the window by its object name; null when there is none.
 QQuickItem *galleryItem(QQuickWindow &window, const QString &name);
 // Calls a method of the object of that name in the window's items, when there is one.

@@ -2,8 +2,8 @@
 #include "scene_checks.h"
 
 #include "core/app_entry.h"
-#include "controllers/bindings.h"
 #include "core/navigator.h"
+#include "root/app_root.h"
 #include "fakes.h"
 #include "fixtures.h"
 #include "item_tree.h"
@@ -46,6 +46,7 @@ GalleryScenes::GalleryScenes(std::initializer_list<Scene> scenes)
 
 namespace {
 QStringList g_warnings;
+AppRoot *g_root = nullptr;
 
 // Warnings of the QML engine and of our own code; the platform's chatter about its
 // environment (runtime folders, fonts of the machine) is not the app's fault.
@@ -119,6 +120,11 @@ void settleIncubation(const QQmlEngine &engine)
 }
 } // namespace
 
+AppRoot &galleryRoot()
+{
+    return *g_root;
+}
+
 // gallery <fa|en> <output folder> [scene name filter] [--shard=I/N]
 // A shard takes every N-th scene from the I-th (1-based): CTest runs the shards side by side,
 // as a scene spends most of its time waiting for the screen to settle.
@@ -149,11 +155,14 @@ int main(int argc, char *argv[])
     qInstallMessageHandler(collect);
     Fakes::install();
     resetAppState();
-    applyStartupFixture(loadFixture(QStringLiteral("startup_%1.json").arg(lang)));
+    AppRoot root;
+    g_root = &root;
+    applyStartupFixture(root, loadFixture(QStringLiteral("startup_%1.json").arg(lang)));
     orvanta::loadFonts();
 
     QQmlApplicationEngine engine;
     orvanta::prepareEngine(engine);
+    root.attach(engine);
     engine.setInitialProperties({{QStringLiteral("startScreen"), QString()}});
     engine.load(QUrl(QStringLiteral("qrc:/Orvanta/qml/Main.qml")));
     auto *window = engine.rootObjects().isEmpty() ? nullptr : qobject_cast<QQuickWindow *>(engine.rootObjects().first());

@@ -6,10 +6,10 @@
 #include "controllers/home_controller.h"
 #include "controllers/myaccount_controller.h"
 #include "core/config.h"
-#include "core/locator.h"
 #include "core/navigator.h"
 #include "fixtures.h"
 #include "recording_peer.h"
+#include "root/app_root.h"
 #include "screens/profile/account_summary.h"
 #include "services/http_client.h"
 #include "shop_entries.h"
@@ -48,18 +48,18 @@ public:
             m_peer.route(QString::fromLatin1(path),
                          body.is_discarded() ? RecordingPeer::Reply::never() : RecordingPeer::Reply::json(body));
         }
-        auto *home = Locator::get<HomeController>();
+        auto *home = &galleryRoot().home();
         const Json words = data("words");
         for (auto it = words.begin(); it != words.end(); ++it) {
-            putWord(it.key(), it.value());
+            putWord(galleryRoot().home(), it.key(), it.value());
         }
-        putSetting("is_ticketing", true);
+        putSetting(galleryRoot().home(), "is_ticketing", true);
         home->setPages(Json{{"faq_page", 12}});
-        auto *auth = Locator::get<AuthController>();
+        auto *auth = &galleryRoot().auth();
         auth->setIsLogin(true);
         auth->setUser(data("user"));
         // Each scene starts from a summary not yet loaded, unless it brings one.
-        auto *account = Locator::get<MyAccountController>();
+        auto *account = &galleryRoot().account();
         account->setLoaded(false);
         if (!summary.is_null()) {
             answerSummary(summary);
@@ -125,8 +125,8 @@ void scrollToEnd(QQuickWindow &window, const char *name)
 void haveSummary(const Json &summary)
 {
     shop().serve({});
-    AccountSummary::instance()->apply(summary);
-    Locator::get<MyAccountController>()->setLoaded(true);
+    galleryRoot().summary().apply(summary);
+    galleryRoot().account().setLoaded(true);
 }
 
 Json without(Json summary, std::initializer_list<const char *> keys)

@@ -2,8 +2,8 @@
 
 #include "controllers/auth_controller.h"
 #include "core/config.h"
-#include "core/locator.h"
 #include "recording_peer.h"
+#include "root/app_root.h"
 #include "screens/auth/code_entry.h"
 #include "screens/home/side_menu.h"
 
@@ -202,12 +202,12 @@ static GalleryScenes auth{
     {.name = QStringLiteral("drawer-signed-out"),
      .screen = QStringLiteral("HomeScreen"),
      .prepare = [] { signedOut(); },
-     .act = [](QQuickWindow &) { SideMenu::instance()->requestOpen(); },
+     .act = [](QQuickWindow &) { galleryRoot().sideMenu().requestOpen(); },
      .settleMs = 700},
     {.name = QStringLiteral("drawer-signed-in"),
      .screen = QStringLiteral("HomeScreen"),
      .prepare = [] { signedIn(); },
-     .act = [](QQuickWindow &) { SideMenu::instance()->requestOpen(); },
+     .act = [](QQuickWindow &) { galleryRoot().sideMenu().requestOpen(); },
      .settleMs = 700},
     {.name = QStringLiteral("page-rules"),
      .screen = QStringLiteral("PageScreen"),

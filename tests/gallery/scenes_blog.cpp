@@ -4,8 +4,8 @@
 #include "controllers/auth_controller.h"
 #include "controllers/home_controller.h"
 #include "core/config.h"
-#include "core/locator.h"
 #include "recording_peer.h"
+#include "root/app_root.h"
 #include "screens/home/side_menu.h"
 #include "services/http_client.h"
 #include "shop_entries.h"
@@ -39,7 +39,7 @@ public:
             m_peer.route(QString::fromLatin1(path), data.is_discarded() ? RecordingPeer::Reply::never()
                                                                          : RecordingPeer::Reply::json(Json{{"data", data}}));
         }
-        auto *home = Locator::get<HomeController>();
+        auto *home = &galleryRoot().home();
         const std::pair<const char *, std::pair<const char *, const char *>> words[] = {
             {"blog_text", {"مجله اوروانتا", "Orvanta journal"}},
             {"velora_title_categories_post_page", {"موضوع‌های مجله", "Journal topics"}},
@@ -71,10 +71,10 @@ public:
             {"rq_field_text", {"این بخش را پر کنید", "Please fill this in"}},
         };
         for (const auto &[key, text] : words) {
-            putWord(key, t(text.first, text.second));
+            putWord(galleryRoot().home(), key, t(text.first, text.second));
         }
         home->setLastPosts(posts(3));
-        Locator::get<AuthController>()->setIsLogin(login);
+        galleryRoot().auth().setIsLogin(login);
     }
 
     static Json pending() { return Json(Json::value_t::discarded); }
@@ -238,7 +238,7 @@ static GalleryScenes blogScenes{
     {.name = QStringLiteral("blog-front-menu"),
      .screen = QStringLiteral("BlogScreen"),
      .prepare = [] { BlogShop::get().serve({{"/blog", blog()}}); },
-     .act = [](QQuickWindow &) { SideMenu::instance()->requestOpen(); },
+     .act = [](QQuickWindow &) { galleryRoot().sideMenu().requestOpen(); },
      .settleMs = 900},
     {.name = QStringLiteral("blog-loading"),
      .screen = QStringLiteral("BlogScreen"),
@@ -282,7 +282,7 @@ static GalleryScenes blogScenes{
     {.name = QStringLiteral("ticket-list-menu"),
      .screen = QStringLiteral("TicketsList"),
      .prepare = [] { BlogShop::get().serve({{"/tickets", tickets()}}); },
-     .act = [](QQuickWindow &) { SideMenu::instance()->requestOpen(); },
+     .act = [](QQuickWindow &) { galleryRoot().sideMenu().requestOpen(); },
      .settleMs = 900},
     {.name = QStringLiteral("ticket-list-empty"),
      .screen = QStringLiteral("TicketsList"),

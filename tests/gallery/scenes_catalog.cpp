@@ -1,5 +1,6 @@
 #include "catalog_pictures.h"
 #include "gallery.h"
+#include "root/app_root.h"
 #include "item_tree.h"
 
 #include "controllers/auth_controller.h"
@@ -7,7 +8,6 @@
 #include "controllers/categories_controller.h"
 #include "controllers/home_controller.h"
 #include "core/config.h"
-#include "core/locator.h"
 #include "fixtures.h"
 #include "recording_peer.h"
 #include "services/http_client.h"
@@ -54,15 +54,15 @@ public:
             m_peer.route(QString::fromLatin1(path), data.is_discarded() ? RecordingPeer::Reply::never()
                                                                          : RecordingPeer::Reply::json(Json{{"data", data}}));
         }
-        auto *home = Locator::get<HomeController>();
+        auto *home = &galleryRoot().home();
         Json words = home->words();
         const Json shop = data("words");
         for (auto it = shop.begin(); it != shop.end(); ++it) {
             words[it.key()] = it.value();
         }
         home->setWords(std::move(words));
-        Locator::get<CartController>()->setItemCount(3);
-        Locator::get<AuthController>()->setIsLogin(login);
+        galleryRoot().cart().setItemCount(3);
+        galleryRoot().auth().setIsLogin(login);
     }
 
     // A route that never answers: the screen stays in its loading state.
@@ -141,8 +141,8 @@ static GalleryScenes catalog{
      .screen = QStringLiteral("CategoriesScreen"),
      .prepare =
          [] {
-             Locator::get<CategoriesController>()->setCategories(Json::array());
-             Locator::get<CategoriesController>()->setLoading(true);
+             galleryRoot().categories().setCategories(Json::array());
+             galleryRoot().categories().setLoading(true);
              Shop::get().serve({{"/categories", Shop::pending()}});
          }},
     {.name = QStringLiteral("catalog-listing-grid"),

@@ -5,12 +5,12 @@
 #include "controllers/home_controller.h"
 #include "controllers/myaccount_controller.h"
 #include "core/config.h"
-#include "core/locator.h"
 #include "core/navigator.h"
 #include "fakes.h"
 #include "item_tree.h"
 #include "platform/platform.h"
 #include "recording_peer.h"
+#include "root/app_root.h"
 #include "services/http_client.h"
 #include "shop_entries.h"
 
@@ -43,11 +43,11 @@ public:
                                                                          : RecordingPeer::Reply::json(Json{{"data", data}}));
         }
         for (const auto &[key, fa, en] : kWords) {
-            putWord(key, t(fa, en));
+            putWord(galleryRoot().home(), key, t(fa, en));
         }
-        putSetting("input_cart", true);
-        putApp("checkout_app", true);
-        Locator::get<AuthController>()->setIsLogin(true);
+        putSetting(galleryRoot().home(), "input_cart", true);
+        putApp(galleryRoot().home(), "checkout_app", true);
+        galleryRoot().auth().setIsLogin(true);
         static_cast<FakeReachability &>(Platform::reachability()).reachable = true;
     }
 
@@ -211,7 +211,7 @@ Json order()
 void checkoutReady()
 {
     Shop::get().serve({});
-    auto *c = Locator::get<CheckoutController>();
+    auto *c = &galleryRoot().checkout();
     c->clearUserState();
     c->applyPage(checkoutPage());
     c->applyUserData(userData());
@@ -294,6 +294,6 @@ static GalleryScenes checkoutScenes{
      .prepare =
          [] {
              Shop::get().serve({});
-             Locator::get<MyAccountController>()->setOrders(Json{{"all", Json::array({order(), order()})}});
+             galleryRoot().account().setOrders(Json{{"all", Json::array({order(), order()})}});
          }},
 };

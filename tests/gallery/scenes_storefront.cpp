@@ -5,10 +5,10 @@
 #include "controllers/cart_controller.h"
 #include "controllers/home_controller.h"
 #include "core/config.h"
-#include "core/locator.h"
 #include "core/navigator.h"
 #include "fixtures.h"
 #include "recording_peer.h"
+#include "root/app_root.h"
 #include "screens/splash/shop_start.h"
 #include "screens/splash/startup_data.h"
 #include "services/http_client.h"
@@ -237,9 +237,9 @@ void useStartup(const std::function<void(Json &)> &tweak = {})
         tweak(data);
     }
     Config::resetDerived();
-    Locator::get<HomeController>()->setTab(HomeController::Tab::Home);
-    if (!distributeStartupData(std::move(data), *Locator::get<HomeController>(), *Locator::get<AuthController>(),
-                               *Locator::get<CartController>())) {
+    galleryRoot().home().setTab(HomeController::Tab::Home);
+    if (!distributeStartupData(std::move(data), galleryRoot().home(), galleryRoot().auth(),
+                               galleryRoot().cart())) {
         qFatal("gallery: start-up data refused");
     }
 }
@@ -494,7 +494,7 @@ static GalleryScenes storefrontScenes{
      .screen = QStringLiteral("SplashScreen"),
      .prepare =
          [] {
-             Locator::get<ShopStart>()->restart();
+             galleryRoot().shopStart().restart();
              Json data = storefront().startup;
              data["app"]["splash_time"] = 0;
              StartupStore::save(StartupStore::Startup, StartupStore::shareable(std::move(data)));
@@ -505,7 +505,7 @@ static GalleryScenes storefrontScenes{
      .prepare =
          [] {
              answerSplash([](Json &d) { d["app"]["splash_time"] = 0; });
-             Locator::get<ShopStart>()->retry();
+             galleryRoot().shopStart().retry();
          },
      .settleMs = 1500},
 };

@@ -1,6 +1,7 @@
 #include "core/app_entry.h"
 #include "fakes.h"
 #include "fixtures.h"
+#include "root/app_root.h"
 
 #include <QAccessible>
 #include <QQmlContext>
@@ -26,17 +27,22 @@ public Q_SLOTS:
     void qmlEngineAvailable(QQmlEngine *engine)
     {
         // Once: a later engine must not pull the controllers from under an earlier one.
-        static const bool ready = [] {
+        static const bool ready = [this] {
             Fakes::install();
             resetAppState();
-            applyStartupFixture(loadFixture(QStringLiteral("startup_full_en.json")));
+            m_root = std::make_unique<AppRoot>();
+            applyStartupFixture(*m_root, loadFixture(QStringLiteral("startup_full_en.json")));
             orvanta::loadFonts();
             return true;
         }();
         Q_UNUSED(ready);
         orvanta::prepareEngine(*engine);
+        m_root->attach(*engine);
         engine->rootContext()->setContextProperty(QStringLiteral("screenReader"), new ScreenReaderSwitch(engine));
     }
+
+private:
+    std::unique_ptr<AppRoot> m_root;
 };
 
 QUICK_TEST_MAIN_WITH_SETUP(orvanta_components, Setup)

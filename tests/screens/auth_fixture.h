@@ -15,7 +15,7 @@ struct AuthFixture : CatalogFixture
         if (!CatalogFixture::setUp()) {
             return false;
         }
-        auto *home = Locator::get<HomeController>();
+        HomeController *home = &root->home();
         Json words = home->words();
         for (const char *key :
              {"text_login_btn", "text_operation_btn", "code_verifcation_btn", "enter_valid_phonenumber", "user_not_found",
@@ -28,9 +28,9 @@ struct AuthFixture : CatalogFixture
         return true;
     }
 
-    static AuthController *auth() { return Locator::get<AuthController>(); }
+    [[nodiscard]] AuthController *auth() const { return &root->auth(); }
 
-    static void settings(bool smsReg, bool onTime, bool registerDisabled = false)
+    void settings(bool smsReg, bool onTime, bool registerDisabled = false) const
     {
         AuthSettings s;
         s.add_displayname_field = true;
@@ -43,7 +43,7 @@ struct AuthFixture : CatalogFixture
     }
 
     // The code screen's optional fields.
-    static void fields(bool displayName, bool required, bool referral)
+    void fields(bool displayName, bool required, bool referral) const
     {
         AuthSettings s;
         s.add_displayname_field = displayName;

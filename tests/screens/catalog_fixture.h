@@ -4,10 +4,11 @@
 // recording peer as the shop, and a small words table whose texts name their keys.
 
 #include "controllers/home_controller.h"
-#include "core/locator.h"
 #include "core/snack.h"
 #include "fakes.h"
 #include "recording_peer.h"
+#include "screens/products/product_page_model.h"
+#include "root/app_root.h"
 #include "services/http_client.h"
 
 #include <QTest>
@@ -16,6 +17,8 @@
 struct CatalogFixture
 {
     Fakes fakes{};
+    // Built afresh for each case: the app-wide objects the view models under test are handed.
+    std::unique_ptr<AppRoot> root;
     std::unique_ptr<RecordingPeer> peer;
     std::unique_ptr<TestClient> client;
 
@@ -23,12 +26,14 @@ struct CatalogFixture
     {
         fakes = Fakes::install();
         resetAppState();
+        root.reset();
+        root = std::make_unique<AppRoot>();
         peer = std::make_unique<RecordingPeer>();
         if (!peer->listen()) {
             return false;
         }
         client = std::make_unique<TestClient>(*peer);
-        auto *home = Locator::get<HomeController>();
+        HomeController *home = &root->home();
         Json words = Json::object();
         for (const char *key : {"error_text", "error_internet", "internet_req", "site_error", "alert_error_connect",
                                 "alert_error_more", "add_product", "item", "no_results_text", "related_products",
@@ -38,6 +43,14 @@ struct CatalogFixture
         home->setWords(std::move(words));
         home->setSettings(Json{{"restrict_role_shop", ""}});
         return true;
+    }
+
+    // A product page handed what its view hands it.
+    void wire(ProductPageModel &page) const
+    {
+        page.setHome(&root->home());
+        page.setAuth(&root->auth());
+        page.setCart(&root->cart());
     }
 
     void tearDown()

@@ -4,6 +4,7 @@
 #include "controllers/myaccount_controller.h"
 #include "core/config.h"
 #include "core/navigator.h"
+#include "root/app_root.h"
 #include "screens/profile/account_summary.h"
 #include "screens/profile/favorites_screen_model.h"
 #include "screens/profile/list_notifications_model.h"
@@ -49,7 +50,7 @@ private Q_SLOTS:
     void init()
     {
         QVERIFY(m_f.setUp());
-        auto *auth = Locator::get<AuthController>();
+        auto *auth = &m_f.root->auth();
         auth->setIsLogin(true);
         auth->setUser(Json{{"display_name", "نیکا <b>فراهانی</b>"}, {"username", "09120000000"}});
         m_f.fakes.preferences->values.insert(QStringLiteral("user_code"), QStringLiteral("tok"));
@@ -64,13 +65,22 @@ private Q_SLOTS:
         m_f.answer(QStringLiteral("/myaccount"), summary());
         {
             ProfileScreenModel first;
+            first.setHome(&m_f.root->home());
+            first.setAuth(&m_f.root->auth());
+            first.setSummary(&m_f.root->summary());
             ProfileScreenModel second;
+            second.setHome(&m_f.root->home());
+            second.setAuth(&m_f.root->auth());
+            second.setSummary(&m_f.root->summary());
             first.start();
             second.start();
             QTRY_COMPARE(first.state(), ScreenLoad::Loaded);
             QCOMPARE(second.state(), ScreenLoad::Loaded);
         }
         ProfileScreenModel later;
+        later.setHome(&m_f.root->home());
+        later.setAuth(&m_f.root->auth());
+        later.setSummary(&m_f.root->summary());
         QCOMPARE(later.state(), ScreenLoad::Loaded);
         later.start();
         m_f.settle();
@@ -80,7 +90,7 @@ private Q_SLOTS:
 
         // A charge clears the flag while the tab lies under the wallet; coming back fetches again.
         Navigator::instance()->push(QStringLiteral("WalletScreen"));
-        Locator::get<MyAccountController>()->setLoaded(false);
+        m_f.root->account().setLoaded(false);
         m_f.settle();
         QCOMPARE(m_f.peer->requestsTo(QStringLiteral("/myaccount")).size(), 1);
         Navigator::instance()->back();
@@ -93,13 +103,16 @@ private Q_SLOTS:
     {
         m_f.answer(QStringLiteral("/myaccount"), summary());
         ProfileScreenModel vm;
+        vm.setHome(&m_f.root->home());
+        vm.setAuth(&m_f.root->auth());
+        vm.setSummary(&m_f.root->summary());
         vm.start();
         QTRY_COMPARE(vm.state(), ScreenLoad::Loaded);
         Navigator::instance()->push(QStringLiteral("Orders"));
         vm.openMenu(ProfileScreenModel::SignOut);
         QVERIFY(!m_f.fakes.preferences->values.contains(QStringLiteral("user_code")));
-        QVERIFY(!Locator::get<AuthController>()->isLogin());
-        QVERIFY(!Locator::get<MyAccountController>()->loaded());
+        QVERIFY(!m_f.root->auth().isLogin());
+        QVERIFY(!m_f.root->account().loaded());
         QCOMPARE(Navigator::instance()->screens(), QStringList{QStringLiteral("HomeScreen")});
         m_f.settle();
         // Nobody is signed in: no fetch for an account that is gone.
@@ -111,10 +124,10 @@ private Q_SLOTS:
     void summaryOfThePreviousPersonIsDropped()
     {
         m_f.peer->route(QStringLiteral("/myaccount"), RecordingPeer::Reply::json(Json{{"status", true}, {"data", summary()}}).after(200));
-        auto *summaryOf = AccountSummary::instance();
+        auto *summaryOf = (&m_f.root->summary());
         summaryOf->ensureLoaded();
         QVERIFY(m_f.peer->waitForRequests(1));
-        Locator::get<AuthController>()->signOut();
+        m_f.root->auth().signOut();
         QVERIFY(m_f.repliesEnded());
         QVERIFY(!summaryOf->isLoaded());
         QVERIFY(summaryOf->orders().empty());
@@ -122,12 +135,12 @@ private Q_SLOTS:
 
         // Loaded for one person, then another signs in: nothing of the first is left.
         m_f.answer(QStringLiteral("/myaccount"), summary());
-        Locator::get<AuthController>()->setIsLogin(true);
+        m_f.root->auth().setIsLogin(true);
         summaryOf->ensureLoaded();
         QTRY_VERIFY(summaryOf->isLoaded());
         QVERIFY(!summaryOf->orders().empty());
-        Locator::get<AuthController>()->setIsLogin(false);
-        Locator::get<AuthController>()->setIsLogin(true);
+        m_f.root->auth().setIsLogin(false);
+        m_f.root->auth().setIsLogin(true);
         QVERIFY(!summaryOf->isLoaded());
         QVERIFY(summaryOf->orders().empty());
     }
@@ -143,10 +156,13 @@ private Q_SLOTS:
         QFETCH(int, status);
         m_f.fail(QStringLiteral("/myaccount"), status);
         ProfileScreenModel vm;
+        vm.setHome(&m_f.root->home());
+        vm.setAuth(&m_f.root->auth());
+        vm.setSummary(&m_f.root->summary());
         vm.start();
         QTRY_COMPARE(vm.state(), ScreenLoad::Failed);
         QCOMPARE(m_f.errors(), QStringList{status ? m_f.w("site_error") : m_f.w("error_internet")});
-        QVERIFY(!Locator::get<MyAccountController>()->loaded());
+        QVERIFY(!m_f.root->account().loaded());
 
         m_f.answer(QStringLiteral("/myaccount"), summary());
         vm.start();
@@ -172,6 +188,9 @@ private Q_SLOTS:
         QFETCH(QVariantList, badges);
         m_f.answer(QStringLiteral("/myaccount"), summary(Json::object(), json::parse(orders).value()));
         ProfileScreenModel vm;
+        vm.setHome(&m_f.root->home());
+        vm.setAuth(&m_f.root->auth());
+        vm.setSummary(&m_f.root->summary());
         vm.start();
         QTRY_COMPARE(vm.state(), ScreenLoad::Loaded);
         const QVariantList tiles = vm.orderTiles();
@@ -210,6 +229,9 @@ private Q_SLOTS:
         QFETCH(bool, balance);
         m_f.answer(QStringLiteral("/myaccount"), summary(json::parse(wallet).value()));
         ProfileScreenModel vm;
+        vm.setHome(&m_f.root->home());
+        vm.setAuth(&m_f.root->auth());
+        vm.setSummary(&m_f.root->summary());
         vm.start();
         QTRY_COMPARE(vm.state(), ScreenLoad::Loaded);
         QCOMPARE(menuActions(vm).contains(QStringLiteral("Wallet")), row);
@@ -218,11 +240,14 @@ private Q_SLOTS:
 
     void menuAndTopBox()
     {
-        auto *home = Locator::get<HomeController>();
+        auto *home = &m_f.root->home();
         home->setSettings(Json{{"is_ticketing", true}});
         home->setPages(Json{{"faq_page", 31}});
         m_f.answer(QStringLiteral("/myaccount"), summary());
         ProfileScreenModel vm;
+        vm.setHome(&m_f.root->home());
+        vm.setAuth(&m_f.root->auth());
+        vm.setSummary(&m_f.root->summary());
         vm.start();
         QTRY_COMPARE(vm.state(), ScreenLoad::Loaded);
         QCOMPARE(menuActions(vm), (QStringList{"EditProfile", "Wallet", "Orders", "Notifications", "Favorites",
@@ -247,11 +272,11 @@ private Q_SLOTS:
         Json bare = summary();
         bare["offers"] = Json::object();
         bare.erase("height_slider");
-        AccountSummary::instance()->apply(bare);
+        m_f.root->summary().apply(bare);
         QVERIFY(!menuActions(vm).contains(QStringLiteral("Tickets")));
         QCOMPARE(vm.faqPage(), 0);
         QVERIFY(!vm.offersShown());
-        QCOMPARE(AccountSummary::instance()->heightSlider(), QStringLiteral("null"));
+        QCOMPARE(m_f.root->summary().heightSlider(), QStringLiteral("null"));
         QCOMPARE(vm.sliderHeight(), 120.0);
     }
 
@@ -259,19 +284,25 @@ private Q_SLOTS:
     {
         m_f.peer->route(QStringLiteral("/myaccount"), RecordingPeer::Reply::json(Json{{"data", summary()}}).after(100));
         QPointer<ProfileScreenModel> vm = new ProfileScreenModel;
+        vm->setHome(&m_f.root->home());
+        vm->setAuth(&m_f.root->auth());
+        vm->setSummary(&m_f.root->summary());
         vm->start();
         QVERIFY(m_f.peer->waitForRequests(1));
         delete vm;
         // The summary is the app's, not the screen's: it still arrives.
-        QTRY_VERIFY(Locator::get<MyAccountController>()->loaded());
+        QTRY_VERIFY(m_f.root->account().loaded());
         QVERIFY(Snack::instance()->history().isEmpty());
     }
 
     void ordersListAndRefresh()
     {
         OrdersModel vm;
+        vm.setHome(&m_f.root->home());
+        vm.setAccount(&m_f.root->account());
+        vm.setSummary(&m_f.root->summary());
         QVERIFY(!vm.hasOrders());
-        AccountSummary::instance()->apply(summary({}, {{"all", Json::array()}}));
+        m_f.root->summary().apply(summary({}, {{"all", Json::array()}}));
         QVERIFY(vm.hasOrders());
         QCOMPARE(vm.orders().size(), 0);
 
@@ -305,9 +336,11 @@ private Q_SLOTS:
     {
         Navigator::instance()->push(QStringLiteral("HomeScreen"));
         Navigator::instance()->push(QStringLiteral("Orders"));
-        OrdersModel::back();
+        OrdersModel orders;
+        orders.setHome(&m_f.root->home());
+        orders.back();
         QCOMPARE(Navigator::instance()->screens(), QStringList{QStringLiteral("HomeScreen")});
-        QCOMPARE(Locator::get<HomeController>()->tab(), HomeController::Tab::Account);
+        QCOMPARE(m_f.root->home().tab(), HomeController::Tab::Account);
     }
 
     void paymentLabels()
@@ -319,8 +352,8 @@ private Q_SLOTS:
         Config::setIsFa(false);
         QCOMPARE(OrdersModel::paymentLabel(), QStringLiteral("Payment method"));
         QCOMPARE(details.paymentLabel(), QStringLiteral("Payment method"));
-        putWord("payment_method", "Paid by");
-        putWord("text_payment_method", "Payment");
+        putWord(m_f.root->home(), "payment_method", "Paid by");
+        putWord(m_f.root->home(), "text_payment_method", "Payment");
         QCOMPARE(OrdersModel::paymentLabel(), QStringLiteral("Paid by"));
         QCOMPARE(details.paymentLabel(), QStringLiteral("Payment"));
 
@@ -353,6 +386,7 @@ private Q_SLOTS:
         m_f.fakes.reachability->reachable = false;
         m_f.peer->route(QStringLiteral("/myaccount/favorites"), RecordingPeer::Reply::json(body, status));
         FavoritesScreenModel vm;
+        vm.setAccount(&m_f.root->account());
         vm.start();
         QCOMPARE(vm.state(), ScreenLoad::Loading);
         QTRY_VERIFY(vm.state() != ScreenLoad::Loading);
@@ -396,8 +430,12 @@ private Q_SLOTS:
     {
         m_f.peer->setDefault(RecordingPeer::Reply::json(QByteArrayLiteral(R"({"status": "ok", "data": []})")).after(100));
         QPointer<FavoritesScreenModel> favorites = new FavoritesScreenModel;
+        favorites->setAccount(&m_f.root->account());
         QPointer<ListNotificationsModel> notes = new ListNotificationsModel;
         QPointer<OrdersModel> orders = new OrdersModel;
+        orders->setHome(&m_f.root->home());
+        orders->setAccount(&m_f.root->account());
+        orders->setSummary(&m_f.root->summary());
         favorites->start();
         notes->start();
         orders->refresh();

@@ -33,33 +33,43 @@ QString pathOf(const QString &screen)
 
 // Opens a screen's view model with valid input and presses its main button `presses` times
 // in a row.
-std::unique_ptr<QObject> press(const QString &screen, int presses = 1)
+std::unique_ptr<QObject> press(const AppRoot &root, const QString &screen, int presses = 1)
 {
     const QString user = QStringLiteral("09120000000");
     std::unique_ptr<QObject> vm;
     std::function<void()> tap;
     if (screen == QLatin1String("LoginScreen")) {
         auto *m = new LoginScreenModel;
+        m->setHome(&root.home());
+        m->setAuth(&root.auth());
         tap = [m, user] { m->submit(user); };
         vm.reset(m);
     } else if (screen == QLatin1String("PasswordScreen")) {
         auto *m = new PasswordScreenModel;
+        m->setHome(&root.home());
+        m->setAuth(&root.auth());
         m->setUsername(user);
         tap = [m] { m->submit(QStringLiteral("secret")); };
         vm.reset(m);
     } else if (screen == QLatin1String("RegisterScreen")) {
         auto *m = new RegisterScreenModel;
+        m->setHome(&root.home());
+        m->setAuth(&root.auth());
         m->setUsername(user);
         tap = [m] { m->submit(QStringLiteral("Nika"), QStringLiteral("secret"), QStringLiteral("NIKA50")); };
         vm.reset(m);
     } else if (screen == QLatin1String("RegisterScreenSMS")) {
         auto *m = new RegisterScreenSMSModel;
+        m->setHome(&root.home());
+        m->setAuth(&root.auth());
         m->setUsername(user);
         m->entry()->setCode(QStringLiteral("12345"));
         tap = [m] { m->submit(QStringLiteral("Nika"), QStringLiteral("secret"), QString()); };
         vm.reset(m);
     } else if (screen == QLatin1String("CodeVerification")) {
         auto *m = new CodeVerificationModel;
+        m->setHome(&root.home());
+        m->setAuth(&root.auth());
         m->setUsername(user);
         m->setData(json::toVariant(kCountdown).toMap());
         m->entry()->setCode(QStringLiteral("12345"));
@@ -67,10 +77,14 @@ std::unique_ptr<QObject> press(const QString &screen, int presses = 1)
         vm.reset(m);
     } else if (screen == QLatin1String("PasswordRecovery")) {
         auto *m = new PasswordRecoveryModel;
+        m->setHome(&root.home());
+        m->setAuth(&root.auth());
         tap = [m, user] { m->submit(user); };
         vm.reset(m);
     } else if (screen == QLatin1String("SetPassword")) {
         auto *m = new SetPasswordModel;
+        m->setHome(&root.home());
+        m->setAuth(&root.auth());
         m->setUsername(user);
         m->setData(json::toVariant(kCountdown).toMap());
         m->entry()->setCode(QStringLiteral("12345"));
@@ -138,6 +152,8 @@ private Q_SLOTS:
                                                         {"method", "register"}}));
         Navigator::instance()->push(QStringLiteral("HomeScreen"));
         LoginScreenModel vm;
+        vm.setHome(&m_f.root->home());
+        vm.setAuth(&m_f.root->auth());
         vm.submit(QStringLiteral("09120000000"));
         QVERIFY(vm.sending());
         QCOMPARE(m_f.auth()->loginButtonText(), m_f.w("text_operation_btn"));
@@ -180,6 +196,8 @@ private Q_SLOTS:
         m_f.settings(smsReg, false);
         m_f.peer->route(QStringLiteral("/auth/checkUser"), RecordingPeer::Reply::json(QByteArrayLiteral(R"({"data": {}})")));
         LoginScreenModel vm;
+        vm.setHome(&m_f.root->home());
+        vm.setAuth(&m_f.root->auth());
         vm.submit(text);
         QCOMPARE(vm.fieldError(), error);
         QCOMPARE(vm.sending(), error.isEmpty());
@@ -201,6 +219,8 @@ private Q_SLOTS:
         m_f.fail(QStringLiteral("/auth/checkUser"), status);
         m_f.fakes.reachability->reachable = online;
         LoginScreenModel vm;
+        vm.setHome(&m_f.root->home());
+        vm.setAuth(&m_f.root->auth());
         vm.submit(QStringLiteral("nika"));
         QTRY_VERIFY(!vm.sending());
         QCOMPARE(m_f.errors(), QStringList{shown});
@@ -214,6 +234,8 @@ private Q_SLOTS:
         m_f.peer->route(QStringLiteral("/auth/checkUser"),
                         RecordingPeer::Reply::json(QByteArrayLiteral(R"({"data": null, "message": "blocked"})")));
         LoginScreenModel vm;
+        vm.setHome(&m_f.root->home());
+        vm.setAuth(&m_f.root->auth());
         vm.submit(QStringLiteral("nika"));
         QTRY_VERIFY(!vm.sending());
         QCOMPARE(m_f.errors(), QStringList{QStringLiteral("blocked")});
@@ -225,7 +247,7 @@ private Q_SLOTS:
         QFETCH(QString, screen);
         m_f.settings(true, false);
         m_f.peer->route(pathOf(screen), RecordingPeer::Reply::json(QByteArrayLiteral(R"({"data": null, "message": "no"})")).after(100));
-        const auto vm = press(screen, 2);
+        const auto vm = press(*m_f.root, screen, 2);
         QVERIFY(busyOf(vm.get()));
         QTRY_VERIFY(!busyOf(vm.get()));
         QCOMPARE(m_f.peer->requestsTo(pathOf(screen)).size(), 1);
@@ -249,17 +271,17 @@ private Q_SLOTS:
         QFETCH(QString, screen);
         QFETCH(HomeController::Tab, tab);
         m_f.peer->route(pathOf(screen), RecordingPeer::Reply::json(AuthFixture::signedIn()));
-        Locator::get<HomeController>()->setTab(HomeController::Tab::Categories);
+        m_f.root->home().setTab(HomeController::Tab::Categories);
         for (const char *s : {"HomeScreen", "PasswordRecovery", "SetPassword"}) {
             Navigator::instance()->push(QLatin1String(s));
         }
         QSignalSpy login(m_f.auth(), &AuthController::isLoginChanged);
-        const auto vm = press(screen);
+        const auto vm = press(*m_f.root, screen);
         QTRY_COMPARE(login.size(), 1);
         QVERIFY(m_f.auth()->isLogin());
         QCOMPARE(m_f.storedToken(), QStringLiteral("tok-1"));
         QCOMPARE(json::text(m_f.auth()->user(), "display_name"), QStringLiteral("Nika"));
-        QCOMPARE(Locator::get<HomeController>()->tab(), tab);
+        QCOMPARE(m_f.root->home().tab(), tab);
         // Back cannot return to the sign-in screens.
         QCOMPARE(m_f.stack(), QStringList{QStringLiteral("HomeScreen")});
         QVERIFY(m_f.errors().isEmpty());
@@ -278,7 +300,7 @@ private Q_SLOTS:
         QFETCH(QByteArray, body);
         m_f.peer->route(QStringLiteral("/auth/check_pass"), RecordingPeer::Reply::json(body));
         Navigator::instance()->push(QStringLiteral("PasswordScreen"));
-        const auto vm = press(QStringLiteral("PasswordScreen"));
+        const auto vm = press(*m_f.root, QStringLiteral("PasswordScreen"));
         QTRY_VERIFY(!busyOf(vm.get()));
         QVERIFY(!m_f.auth()->isLogin());
         QVERIFY(!m_f.fakes.preferences->values.contains(QStringLiteral("user_code")));
@@ -292,7 +314,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, screen);
         m_f.fakes.reachability->reachable = false;
-        const auto vm = press(screen);
+        const auto vm = press(*m_f.root, screen);
         QTRY_VERIFY(!busyOf(vm.get()));
         QCOMPARE(m_f.errors(), QStringList{m_f.w("error_internet")});
         QVERIFY(m_f.peer->requests().isEmpty());
@@ -303,7 +325,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, screen);
         m_f.peer->route(pathOf(screen), RecordingPeer::Reply::json(AuthFixture::signedIn()).after(100));
-        auto vm = press(screen);
+        auto vm = press(*m_f.root, screen);
         QVERIFY(m_f.peer->waitForRequests(1));
         vm.reset();
         QVERIFY(m_f.repliesEnded());
@@ -332,6 +354,8 @@ private Q_SLOTS:
         m_f.fields(nameShown, false, referralShown);
         m_f.peer->route(pathOf(QStringLiteral("CodeVerification")), RecordingPeer::Reply::json(AuthFixture::signedIn()));
         CodeVerificationModel vm;
+        vm.setHome(&m_f.root->home());
+        vm.setAuth(&m_f.root->auth());
         vm.setUsername(QStringLiteral("0912"));
         vm.setMethod(method);
         vm.setData(json::toVariant(kCountdown).toMap());
@@ -353,6 +377,8 @@ private Q_SLOTS:
     {
         m_f.fields(true, true, false);
         CodeVerificationModel vm;
+        vm.setHome(&m_f.root->home());
+        vm.setAuth(&m_f.root->auth());
         vm.setMethod(QStringLiteral("register"));
         vm.setData(json::toVariant(kCountdown).toMap());
         QCOMPARE(vm.displayNameLabel(), m_f.w("d_name") + QLatin1Char('*'));
@@ -409,6 +435,8 @@ private Q_SLOTS:
         m_f.peer->route(QStringLiteral("/auth/resendCode"),
                         RecordingPeer::Reply::json(Json{{"data", {{"h", "0"}, {"i", "0"}, {"s", "1"}}}}));
         CodeVerificationModel vm;
+        vm.setHome(&m_f.root->home());
+        vm.setAuth(&m_f.root->auth());
         vm.setUsername(QStringLiteral("0912"));
         vm.setData(json::toVariant(Json{{"s", "1"}}).toMap());
         QVERIFY(!vm.entry()->countdownOver());
@@ -439,6 +467,8 @@ private Q_SLOTS:
         m_f.peer->route(pathOf(QStringLiteral("CodeVerification")),
                         RecordingPeer::Reply::json(QByteArrayLiteral(R"({"data": null, "message": "wrong code"})")));
         CodeVerificationModel vm;
+        vm.setHome(&m_f.root->home());
+        vm.setAuth(&m_f.root->auth());
         vm.setData(json::toVariant(Json{{"s", "1"}}).toMap());
         vm.entry()->setCode(QStringLiteral("12345"));
         QTRY_VERIFY(vm.entry()->countdownOver());
@@ -453,11 +483,13 @@ private Q_SLOTS:
     void passwordSubtitleIsEscaped()
     {
         m_f.auth()->setSettings({});
-        auto *home = Locator::get<HomeController>();
+        auto *home = &m_f.root->home();
         Json words = home->words();
         words["pass_subtitle"] = "type <b>it</b>";
         home->setWords(std::move(words));
         PasswordScreenModel vm;
+        vm.setHome(&m_f.root->home());
+        vm.setAuth(&m_f.root->auth());
         vm.setUsername(QStringLiteral("<img src=x>&"));
         QCOMPARE(vm.subtitle(), QStringLiteral("<p><strong>&lt;img src=x&gt;&amp;&nbsp;&nbsp;</strong>"
                                                "type &lt;b&gt;it&lt;/b&gt;</p>"));
@@ -471,6 +503,8 @@ private Q_SLOTS:
         m_f.fields(false, false, false);
         m_f.peer->route(pathOf(QStringLiteral("RegisterScreen")), RecordingPeer::Reply::json(AuthFixture::signedIn()));
         RegisterScreenModel vm;
+        vm.setHome(&m_f.root->home());
+        vm.setAuth(&m_f.root->auth());
         vm.setUsername(QStringLiteral("nika"));
         QCOMPARE(vm.header(), m_f.w("username") + QStringLiteral(" : nika "));
         vm.submit(QString(), QString(), QStringLiteral("NIKA50"));
@@ -491,6 +525,8 @@ private Q_SLOTS:
         m_f.peer->route(pathOf(QStringLiteral("RegisterScreenSMS")),
                         RecordingPeer::Reply::json(QByteArrayLiteral(R"({"data": null, "message": "bad code"})")));
         RegisterScreenSMSModel vm;
+        vm.setHome(&m_f.root->home());
+        vm.setAuth(&m_f.root->auth());
         vm.setUsername(QStringLiteral("0912"));
         // Opens with the send button, no code asked for, registering off.
         QVERIFY(vm.entry()->countdownOver());
@@ -521,6 +557,8 @@ private Q_SLOTS:
             Navigator::instance()->push(QLatin1String(s));
         }
         PasswordRecoveryModel vm;
+        vm.setHome(&m_f.root->home());
+        vm.setAuth(&m_f.root->auth());
         QCOMPARE(vm.prompt(), m_f.w("enter_email"));
         vm.submit(QString());
         QCOMPARE(vm.errors().value(QStringLiteral("identifier")).toString(), m_f.w("rq_field_text"));
@@ -531,6 +569,10 @@ private Q_SLOTS:
         QCOMPARE(args.value(QStringLiteral("username")).toString(), QStringLiteral("nika"));
 
         SetPasswordModel next;
+
+        next.setHome(&m_f.root->home());
+
+        next.setAuth(&m_f.root->auth());
         next.setUsername(args.value(QStringLiteral("username")).toString());
         next.setData(args.value(QStringLiteral("data")).toMap());
         QCOMPARE(next.entry()->remaining(), 120);

@@ -109,10 +109,11 @@ private Q_SLOTS:
     {
         QFETCH(bool, fa);
         Config::setIsFa(fa);
-        auto *home = Locator::get<HomeController>();
-        putWord("blog_text", "Journal");
+        auto *home = &m_f.root->home();
+        putWord(m_f.root->home(), "blog_text", "Journal");
         home->setLastPosts(Json::parse(R"([{"id": 9, "title": "Latest"}])"));
         BlogScreenModel vm;
+        vm.setHome(&m_f.root->home());
         QCOMPARE(vm.title(), QStringLiteral("Journal"));
         QCOMPARE(names(vm.lastPosts(), "title"), QStringList{QStringLiteral("Latest")});
         vm.start();
@@ -155,9 +156,12 @@ private Q_SLOTS:
             m_f.fail(path, status);
         }
         BlogScreenModel blog;
+        blog.setHome(&m_f.root->home());
         CategoryScreenModel category;
         PostScreenModel post;
         ListCommentPostModel comments;
+        comments.setHome(&m_f.root->home());
+        comments.setAuth(&m_f.root->auth());
         const QHash<QString, ScreenLoad *> screens{{QStringLiteral("/blog"), &blog},
                                                    {QStringLiteral("/cat_posts"), &category},
                                                    {QStringLiteral("/post"), &post},
@@ -244,6 +248,8 @@ private Q_SLOTS:
     void commentsWithReplies()
     {
         ListCommentPostModel vm;
+        vm.setHome(&m_f.root->home());
+        vm.setAuth(&m_f.root->auth());
         vm.setPostId(QStringLiteral("301"));
         vm.start();
         QTRY_VERIFY(!vm.loading());
@@ -263,6 +269,8 @@ private Q_SLOTS:
         m_f.peer->route(QStringLiteral("/comment/save"),
                         RecordingPeer::Reply::json(QByteArrayLiteral(R"({"message": "Awaits approval"})")).after(30));
         ListCommentPostModel vm;
+        vm.setHome(&m_f.root->home());
+        vm.setAuth(&m_f.root->auth());
         vm.setPostId(QStringLiteral("301"));
         vm.start();
         QTRY_VERIFY(!vm.loading());
@@ -299,8 +307,10 @@ private Q_SLOTS:
         QFETCH(int, status);
         QFETCH(bool, online);
         QFETCH(QString, shown);
-        putWord("text_nonet", "w:text_nonet");
+        putWord(m_f.root->home(), "text_nonet", "w:text_nonet");
         ListCommentPostModel vm;
+        vm.setHome(&m_f.root->home());
+        vm.setAuth(&m_f.root->auth());
         vm.start();
         QTRY_VERIFY(!vm.loading());
         m_f.fakes.reachability->reachable = online;
@@ -317,6 +327,8 @@ private Q_SLOTS:
     void emptyCommentIsNotSent()
     {
         ListCommentPostModel vm;
+        vm.setHome(&m_f.root->home());
+        vm.setAuth(&m_f.root->auth());
         vm.start();
         QTRY_VERIFY(!vm.loading());
         QSignalSpy finished(&vm, &ListCommentPostModel::finished);
@@ -333,10 +345,12 @@ private Q_SLOTS:
     void signedOutCommentGoesToTheAccountTab()
     {
         ListCommentPostModel vm;
+        vm.setHome(&m_f.root->home());
+        vm.setAuth(&m_f.root->auth());
         QVERIFY(!vm.writeComment());
-        QCOMPARE(Locator::get<HomeController>()->tab(), HomeController::Tab::Account);
+        QCOMPARE(m_f.root->home().tab(), HomeController::Tab::Account);
         QCOMPARE(Navigator::instance()->screens(), QStringList{QStringLiteral("HomeScreen")});
-        Locator::get<AuthController>()->setIsLogin(true);
+        m_f.root->auth().setIsLogin(true);
         QVERIFY(vm.writeComment());
     }
 
@@ -346,9 +360,12 @@ private Q_SLOTS:
             m_f.peer->route(QString::fromLatin1(path), RecordingPeer::Reply::json(QByteArrayLiteral("{}")).after(100));
         }
         QPointer<BlogScreenModel> blog = new BlogScreenModel;
+        blog->setHome(&m_f.root->home());
         QPointer<CategoryScreenModel> category = new CategoryScreenModel;
         QPointer<PostScreenModel> post = new PostScreenModel;
         QPointer<ListCommentPostModel> comments = new ListCommentPostModel;
+        comments->setHome(&m_f.root->home());
+        comments->setAuth(&m_f.root->auth());
         blog->start();
         category->start();
         post->start();

@@ -34,10 +34,6 @@ Json cartOf(std::initializer_list<Json> items)
     return cart;
 }
 
-CartController *cart()
-{
-    return Locator::get<CartController>();
-}
 } // namespace
 
 class TestCart : public QObject
@@ -46,11 +42,15 @@ class TestCart : public QObject
 
     CatalogFixture m_f;
 
+    [[nodiscard]] CartController *cart() const { return &m_f.root->cart(); }
+
     // A cart screen showing `items` after its first load.
     std::unique_ptr<CartScreenModel> openWith(std::initializer_list<Json> items, int count = 3)
     {
         m_f.answer(QStringLiteral("/get_cart"), Json{{"total_cart", "300,000"}, {"item", count}, {"cart", cartOf(items)}});
         auto vm = std::make_unique<CartScreenModel>();
+        vm->setHome(&m_f.root->home());
+        vm->setCart(&m_f.root->cart());
         vm->load();
         [&] { QTRY_COMPARE(vm->view(), CartScreenModel::Items); }();
         m_f.peer->clear();
@@ -62,9 +62,9 @@ private Q_SLOTS:
     {
         QVERIFY(m_f.setUp());
         for (const char *key : {"cart", "price", "price_d", "cart_total", "continuation"}) {
-            putWord(key, std::string("w:") + key);
+            putWord(m_f.root->home(), key, std::string("w:") + key);
         }
-        Locator::get<AuthController>()->setIsLogin(true);
+        m_f.root->auth().setIsLogin(true);
     }
     void cleanup() { m_f.tearDown(); }
 
@@ -160,7 +160,7 @@ private Q_SLOTS:
     // Two absolute quantities racing would lose one: while one is in flight the others wait.
     void oneChangeAtATime()
     {
-        putSetting("input_cart", true);
+        putSetting(m_f.root->home(), "input_cart", true);
         auto vm = openWith({item(5, 2)});
         m_f.peer->route(QStringLiteral("/cart/update"),
                         RecordingPeer::Reply::json(Json{{"data", {{"total", "1"}, {"total_cart", 3},
@@ -192,7 +192,7 @@ private Q_SLOTS:
     void typedQuantity()
     {
         QFETCH(int, status);
-        putSetting("input_cart", true);
+        putSetting(m_f.root->home(), "input_cart", true);
         auto vm = openWith({item(5, 2, {{"stock", status < 0 ? Json(3) : Json()}})});
         QVERIFY(vm->lines()->data(vm->lines()->index(0), CartLines::TypedRole).toBool());
         if (status == 200) {
@@ -216,7 +216,7 @@ private Q_SLOTS:
 
     void oneItemPerOrderShowsItsQuantityAsText()
     {
-        putSetting("input_cart", true);
+        putSetting(m_f.root->home(), "input_cart", true);
         auto vm = openWith({item(5, 1, {{"sold_indivisually", true}}), item(6, 1, {{"discount", 10}}),
                             item(7, 1, {{"discount", "17"}}), item(8, 1, {{"discount", "0"}})});
         const auto *lines = vm->lines();
@@ -246,6 +246,8 @@ private Q_SLOTS:
                    Json{{"total_cart", "0"}, {"item", 0},
                         {"prod_products", {{"title", "You may like"}, {"products", Json::array({{{"id", 1}}})}}}});
         CartScreenModel vm;
+        vm.setHome(&m_f.root->home());
+        vm.setCart(&m_f.root->cart());
         vm.load();
         QTRY_COMPARE(vm.view(), CartScreenModel::Empty);
         QCOMPARE(vm.suggestions().value(QStringLiteral("title")).toString(), QStringLiteral("You may like"));
@@ -258,6 +260,8 @@ private Q_SLOTS:
     {
         m_f.fakes.reachability->reachable = false;
         CartScreenModel vm;
+        vm.setHome(&m_f.root->home());
+        vm.setCart(&m_f.root->cart());
         vm.load();
         QTRY_COMPARE(vm.view(), CartScreenModel::Failed);
         QVERIFY(!vm.busy());
@@ -275,6 +279,8 @@ private Q_SLOTS:
         // connection.
         m_f.peer->route(QStringLiteral("/get_cart"), RecordingPeer::Reply::text("<html><body>Busy</body></html>"));
         CartScreenModel broken;
+        broken.setHome(&m_f.root->home());
+        broken.setCart(&m_f.root->cart());
         broken.load();
         QTRY_COMPARE(broken.view(), CartScreenModel::Failed);
         QCOMPARE(broken.failureText(), m_f.w("site_error"));
@@ -290,6 +296,10 @@ private Q_SLOTS:
         QVERIFY(m_f.repliesEnded());
 
         auto again = std::make_unique<CartScreenModel>();
+
+        again->setHome(&m_f.root->home());
+
+        again->setCart(&m_f.root->cart());
         m_f.peer->route(QStringLiteral("/get_cart"), RecordingPeer::Reply::json(Json{{"data", {}}}).after(100));
         again->load();
         QVERIFY(m_f.peer->waitForRequests(2));
@@ -319,7 +329,7 @@ private Q_SLOTS:
 
     void continueOpensTheWebCheckoutWhenTheShopSaysSo()
     {
-        putApp("checkout_app", "true"); // only the boolean true means the in-app checkout
+        putApp(m_f.root->home(), "checkout_app", "true"); // only the boolean true means the in-app checkout
         auto vm = openWith({item(5, 1)});
         vm->continueCheckout();
         QCOMPARE(m_f.fakes.urlLauncher->opened.size(), 1);
@@ -334,7 +344,7 @@ private Q_SLOTS:
         QVERIFY(!openPaymentAddress(QUrl(QStringLiteral("tel:123"))));
         QCOMPARE(m_f.fakes.urlLauncher->opened.size(), 1);
 
-        putApp("checkout_app", true);
+        putApp(m_f.root->home(), "checkout_app", true);
         Navigator::instance()->push(QStringLiteral("HomeScreen")); // the cart is its tab
         vm->continueCheckout();
         QCOMPARE(Navigator::instance()->screens(),
@@ -352,11 +362,14 @@ private Q_SLOTS:
     // A quick add writes an absolute quantity, so it must count from the server's cart.
     void quickAddCountsFromTheServerCart()
     {
-        putApp("add_cart_quick", true);
+        putApp(m_f.root->home(), "add_cart_quick", true);
         m_f.answer(QStringLiteral("/get_cart"), Json{{"total_cart", "3"}, {"item", 3}, {"cart", cartOf({item(15, 3)})}});
         m_f.answer(QStringLiteral("/cart/update"),
                    Json{{"total", "4"}, {"total_cart", 4}, {"cart", cartOf({item(15, 4)})}});
         QuickAddCartModel quick;
+        quick.setHome(&m_f.root->home());
+        quick.setAuth(&m_f.root->auth());
+        quick.setCart(&m_f.root->cart());
         quick.setProduct({{QStringLiteral("id"), 15}, {QStringLiteral("stock"), QVariant()}});
         QVERIFY(quick.shown());
         quick.add();
@@ -386,10 +399,13 @@ private Q_SLOTS:
     void quickAddSignedOutAndHidden()
     {
         QuickAddCartModel quick;
+        quick.setHome(&m_f.root->home());
+        quick.setAuth(&m_f.root->auth());
+        quick.setCart(&m_f.root->cart());
         QVERIFY(!quick.shown()); // the shop did not switch quick adds on
-        putApp("add_cart_quick", true);
+        putApp(m_f.root->home(), "add_cart_quick", true);
         QVERIFY(quick.shown());
-        Locator::get<AuthController>()->setIsLogin(false);
+        m_f.root->auth().setIsLogin(false);
         quick.setProduct({{QStringLiteral("id"), 15}});
         quick.add();
         QCOMPARE(Navigator::instance()->screens(), QStringList{QStringLiteral("AuthScreen")});
@@ -401,12 +417,12 @@ private Q_SLOTS:
     // brings its own count and costs no request.
     void signInLoadsTheCartStartUpDoesNot()
     {
-        auto *auth = Locator::get<AuthController>();
+        auto *auth = &m_f.root->auth();
         auth->setIsLogin(false);
         m_f.settle();
         m_f.peer->clear();
         QVERIFY(distributeStartupData(Json{{"auth", Json::object()}, {"total_cart", 4}, {"user", {{"name", "Sara"}}}},
-                                      *Locator::get<HomeController>(), *auth, *cart()));
+                                      m_f.root->home(), *auth, *cart()));
         QVERIFY(auth->isLogin());
         m_f.settle();
         QVERIFY(m_f.peer->requestsTo(QStringLiteral("/get_cart")).isEmpty());
@@ -424,7 +440,7 @@ private Q_SLOTS:
     {
         auto vm = openWith({item(5, 2)});
         QVERIFY(cart()->cartKnown());
-        Locator::get<AuthController>()->signOut();
+        m_f.root->auth().signOut();
         QVERIFY(cart()->cart().empty());
         QCOMPARE(cart()->itemCount(), 0); // the badge
         QCOMPARE(cart()->total(), QStringLiteral("0"));

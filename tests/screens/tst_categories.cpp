@@ -34,6 +34,7 @@ private Q_SLOTS:
     {
         m_f.answer(QStringLiteral("/categories"), *json::parse(kTree));
         CategoriesScreenModel vm;
+        vm.setCategories(&m_f.root->categories());
         QVERIFY(vm.loading());
         vm.start();
         QTRY_VERIFY(!vm.loading());
@@ -67,11 +68,13 @@ private Q_SLOTS:
         m_f.answer(QStringLiteral("/categories"), *json::parse(kTree));
         {
             CategoriesScreenModel first;
+            first.setCategories(&m_f.root->categories());
             first.start();
             first.start(); // shown twice while the first load is on its way
             QTRY_VERIFY(!first.loading());
         }
         CategoriesScreenModel again;
+        again.setCategories(&m_f.root->categories());
         again.start();
         m_f.settle();
         QCOMPARE(m_f.peer->requests().size(), 1);
@@ -90,6 +93,7 @@ private Q_SLOTS:
         m_f.fakes.reachability->reachable = online;
         m_f.fail(QStringLiteral("/categories"), status);
         CategoriesScreenModel vm;
+        vm.setCategories(&m_f.root->categories());
         vm.start();
         QTRY_COMPARE(m_f.errors(), QStringList{shown});
         QVERIFY(vm.loading());
@@ -98,6 +102,7 @@ private Q_SLOTS:
         m_f.fakes.reachability->reachable = true;
         m_f.answer(QStringLiteral("/categories"), *json::parse(kTree));
         CategoriesScreenModel next;
+        next.setCategories(&m_f.root->categories());
         next.start();
         QTRY_VERIFY(!next.loading());
         QCOMPARE(next.blocks().size(), 3);
@@ -109,6 +114,7 @@ private Q_SLOTS:
     {
         m_f.answer(QStringLiteral("/categories"), Json{{"not", "a tree"}});
         CategoriesScreenModel vm;
+        vm.setCategories(&m_f.root->categories());
         vm.start();
         QTRY_VERIFY(vm.failed());
         QVERIFY(vm.loading());
@@ -125,12 +131,14 @@ private Q_SLOTS:
         m_f.peer->route(QStringLiteral("/categories"),
                         RecordingPeer::Reply::json(Json{{"data", *json::parse(kTree)}}).after(100));
         QPointer<CategoriesScreenModel> vm = new CategoriesScreenModel;
+        vm->setCategories(&m_f.root->categories());
         vm->start();
         QVERIFY(m_f.peer->waitForRequests(1));
         delete vm;
         // The tree belongs to the controller: the next visit shows it without asking again.
-        QTRY_VERIFY(!Locator::get<CategoriesController>()->loading());
+        QTRY_VERIFY(!m_f.root->categories().loading());
         CategoriesScreenModel next;
+        next.setCategories(&m_f.root->categories());
         next.start();
         QCOMPARE(next.blocks().size(), 3);
         QCOMPARE(m_f.peer->requests().size(), 1);
@@ -143,6 +151,7 @@ private Q_SLOTS:
         QVERIFY(StartupStore::save(StartupStore::Categories, keptTree()));
         m_f.peer->route(QStringLiteral("/categories"), RecordingPeer::Reply::json(Json{{"data", *json::parse(kTree)}}).after(300));
         CategoriesScreenModel vm;
+        vm.setCategories(&m_f.root->categories());
         vm.start();
         QVERIFY(!vm.loading());
         QCOMPARE(vm.blocks().size(), 1);
@@ -165,6 +174,7 @@ private Q_SLOTS:
         m_f.fakes.reachability->reachable = online;
         m_f.fail(QStringLiteral("/categories"), status);
         CategoriesScreenModel vm;
+        vm.setCategories(&m_f.root->categories());
         vm.start();
         QTRY_VERIFY(vm.offline());
         QVERIFY(!vm.loading() && !vm.failed());

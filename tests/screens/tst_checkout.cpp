@@ -15,11 +15,6 @@
 #include <QSignalSpy>
 
 namespace {
-CheckoutController *checkout()
-{
-    return Locator::get<CheckoutController>();
-}
-
 Json field(const char *label, Json required, const char *type, const char *value = "")
 {
     Json f = {{"label", label}, {"value", value}, {"type", type}};
@@ -76,10 +71,13 @@ class TestCheckout : public QObject
 
     CatalogFixture m_f;
 
+    [[nodiscard]] CheckoutController *checkout() const { return &m_f.root->checkout(); }
+
     std::unique_ptr<CheckoutFormModel> openForm()
     {
         m_f.answer(QStringLiteral("/checkoutPage"), page());
         auto vm = std::make_unique<CheckoutFormModel>();
+        vm->setCheckout(&m_f.root->checkout());
         vm->load();
         [&] { QTRY_COMPARE(vm->view(), CheckoutFormModel::Form); }();
         m_f.peer->clear();
@@ -90,7 +88,7 @@ private Q_SLOTS:
     void init()
     {
         QVERIFY(m_f.setUp());
-        Locator::get<AuthController>()->setIsLogin(true);
+        m_f.root->auth().setIsLogin(true);
     }
     void cleanup() { m_f.tearDown(); }
 
@@ -183,6 +181,7 @@ private Q_SLOTS:
         checkout()->applyUserData(userData(Json::array({{{"id", "post"}, {"name", "Post"}, {"cost", "45,000"}},
                                                         {{"id", "courier"}, {"name", "Courier"}, {"cost", "70,000"}}})));
         ShippingModel vm;
+        vm.setCheckout(&m_f.root->checkout());
         QCOMPARE(vm.chosenId(), QStringLiteral("post")); // preselected, sendable at once
         QVERIFY(vm.canSend());
         const QVariantMap address = vm.address();
@@ -212,6 +211,7 @@ private Q_SLOTS:
     {
         checkout()->applyUserData(Json{{"options", Json::array({{{"id", "post"}}})}});
         ShippingModel vm;
+        vm.setCheckout(&m_f.root->checkout());
         QVERIFY(!vm.canSend());
         vm.send();
         m_f.settle();
@@ -237,6 +237,8 @@ private Q_SLOTS:
         checkout()->applyPage(page());
         m_f.peer->setDefault(RecordingPeer::Reply::never());
         CheckoutScreenModel vm;
+        vm.setCheckout(&m_f.root->checkout());
+        vm.setOrders(&m_f.root->orders());
         if (gateway) {
             vm.selectGateWay(QStringLiteral("cod"));
         }
@@ -280,13 +282,15 @@ private Q_SLOTS:
         QFETCH(QByteArray, body);
         QFETCH(QStringList, screens);
         QFETCH(QString, error);
-        auto *cart = Locator::get<CartController>();
+        auto *cart = &m_f.root->cart();
         cart->applyLoad(Json{{"total_cart", "100"}, {"item", 2}, {"cart", {{"5", {{"id", 5}, {"in_cart", 2}}}}}});
         checkout()->setCouponCode(QStringLiteral("OFF10"));
         Navigator::instance()->push(QStringLiteral("CheckoutScreen"));
         m_f.peer->route(QStringLiteral("/checkout"),
                         status ? RecordingPeer::Reply::json(body, status) : RecordingPeer::Reply::reset());
         CheckoutScreenModel vm;
+        vm.setCheckout(&m_f.root->checkout());
+        vm.setOrders(&m_f.root->orders());
         vm.selectGateWay(QStringLiteral("cod"));
         vm.send();
         vm.send(); // one press, one order
@@ -301,7 +305,7 @@ private Q_SLOTS:
         const bool placed = screens.first() == QLatin1String("Orders");
         QCOMPARE(cart->itemCount(), placed ? 0 : 2);
         QCOMPARE(cart->cart().empty(), placed);
-        QCOMPARE(Locator::get<CartController>()->itemCount(), placed ? 0 : 2);
+        QCOMPARE(m_f.root->cart().itemCount(), placed ? 0 : 2);
         QCOMPARE(checkout()->coupon(), placed ? QString() : QStringLiteral("OFF10"));
         if (error == QLatin1String("*")) {
             QCOMPARE(m_f.errors().size(), 1);
@@ -311,7 +315,7 @@ private Q_SLOTS:
         QCOMPARE(vm.canSend(), !placed);
         if (screens.contains(QStringLiteral("ThankYou"))) {
             QCOMPARE(Navigator::instance()->stack().last().args.value(QStringLiteral("order")).toMap().value(QStringLiteral("id")).toInt(), 77);
-            QCOMPARE(json::text(json::at(Locator::get<MyAccountController>()->orders(), "all")[0], "id"), QStringLiteral("77"));
+            QCOMPARE(json::text(json::at(m_f.root->account().orders(), "all")[0], "id"), QStringLiteral("77"));
         }
     }
 
@@ -339,7 +343,7 @@ private Q_SLOTS:
         QFETCH(QByteArray, fault);
         QFETCH(int, cartItems);
         QFETCH(QStringList, screens);
-        auto *cart = Locator::get<CartController>();
+        auto *cart = &m_f.root->cart();
         cart->applyLoad(Json{{"total_cart", "100"}, {"item", 2}, {"cart", {{"5", {{"id", 5}, {"in_cart", 2}}}}}});
         Navigator::instance()->push(QStringLiteral("CheckoutScreen"));
         const auto order = fault == "reset"  ? RecordingPeer::Reply::reset()
@@ -354,8 +358,10 @@ private Q_SLOTS:
                                                                             : Json::object()}});
         }
         m_f.answer(QStringLiteral("/myaccount/orders"), Json{{"orders", {{"all", Json::array({{{"id", 91}}})}}}});
-        auto *placement = Locator::get<OrderPlacement>();
+        auto *placement = &m_f.root->orders();
         CheckoutScreenModel vm;
+        vm.setCheckout(&m_f.root->checkout());
+        vm.setOrders(&m_f.root->orders());
         vm.selectGateWay(QStringLiteral("cod"));
         vm.send();
         QTRY_VERIFY_WITH_TIMEOUT(placement->stage() == OrderPlacement::Idle || placement->stage() == OrderPlacement::Unsure,
@@ -367,7 +373,7 @@ private Q_SLOTS:
         QCOMPARE(vm.canSend(), !placed && placement->stage() == OrderPlacement::Idle);
         QCOMPARE(cart->itemCount(), placed ? 0 : 2);
         if (placed) {
-            QCOMPARE(json::text(json::at(Locator::get<MyAccountController>()->orders(), "all")[0], "id"),
+            QCOMPARE(json::text(json::at(m_f.root->account().orders(), "all")[0], "id"),
                      QStringLiteral("91"));
             QCOMPARE(m_f.successes().size(), 1);
         } else {
@@ -391,6 +397,8 @@ private Q_SLOTS:
         m_f.peer.reset(); // nobody listens: the connection is refused
         Navigator::instance()->push(QStringLiteral("CheckoutScreen"));
         CheckoutScreenModel vm;
+        vm.setCheckout(&m_f.root->checkout());
+        vm.setOrders(&m_f.root->orders());
         vm.selectGateWay(QStringLiteral("cod"));
         vm.send();
         QTRY_VERIFY(!vm.isSending());
@@ -402,15 +410,19 @@ private Q_SLOTS:
     // One order at a time in the whole app, and its answer is carried out with its screen gone.
     void oneOrderForTheWholeApp()
     {
-        Locator::get<CartController>()->applyLoad(Json{{"total_cart", "100"}, {"item", 1}, {"cart", {{"5", {{"id", 5}}}}}});
+        m_f.root->cart().applyLoad(Json{{"total_cart", "100"}, {"item", 1}, {"cart", {{"5", {{"id", 5}}}}}});
         Navigator::instance()->push(QStringLiteral("CheckoutScreen"));
         m_f.peer->route(QStringLiteral("/checkout"),
                         RecordingPeer::Reply::json(QByteArray(R"({"msg":"placed","data":{"payment":false,"order":{"id":8}}})"))
                             .after(300));
         auto first = std::make_unique<CheckoutScreenModel>();
+        first->setCheckout(&m_f.root->checkout());
+        first->setOrders(&m_f.root->orders());
         first->selectGateWay(QStringLiteral("cod"));
         first->send();
         CheckoutScreenModel second;
+        second.setCheckout(&m_f.root->checkout());
+        second.setOrders(&m_f.root->orders());
         second.selectGateWay(QStringLiteral("cod"));
         QVERIFY(second.isSending());
         QVERIFY(!second.canSend());
@@ -418,7 +430,7 @@ private Q_SLOTS:
         first.reset(); // the screen is gone; the order is not
         QTRY_COMPARE(Navigator::instance()->screens(), (QStringList{QStringLiteral("Orders"), QStringLiteral("ThankYou")}));
         QCOMPARE(m_f.peer->requestsTo(QStringLiteral("/checkout")).size(), 1);
-        QCOMPARE(Locator::get<CartController>()->itemCount(), 0);
+        QCOMPARE(m_f.root->cart().itemCount(), 0);
     }
 
     // The browser cannot open the payment page: the shopper is told, and can pay or copy later.
@@ -429,9 +441,11 @@ private Q_SLOTS:
         m_f.peer->route(QStringLiteral("/checkout"),
                         RecordingPeer::Reply::json(QByteArray(R"({"data":{"payment":true,"url":"http:\/\/127.0.0.1:1\/pay\/x"}})")));
         CheckoutScreenModel vm;
+        vm.setCheckout(&m_f.root->checkout());
+        vm.setOrders(&m_f.root->orders());
         vm.selectGateWay(QStringLiteral("bank"));
         vm.send();
-        auto *placement = Locator::get<OrderPlacement>();
+        auto *placement = &m_f.root->orders();
         QTRY_COMPARE(placement->payUrl(), QUrl(QStringLiteral("http://127.0.0.1:1/pay/x")));
         QCOMPARE(m_f.errors().size(), 1);
         m_f.fakes.urlLauncher->works = true;
@@ -445,6 +459,8 @@ private Q_SLOTS:
     {
         checkout()->applyPage(page());
         CheckoutScreenModel vm;
+        vm.setCheckout(&m_f.root->checkout());
+        vm.setOrders(&m_f.root->orders());
         QVERIFY(!vm.couponOn());
         // An empty code never goes out.
         vm.setCouponOn(true);
@@ -498,6 +514,8 @@ private Q_SLOTS:
         checkout()->applyUserData(Json{{"total", "500,000"}, {"partial", "Up to 250,000 from the wallet"}});
         QVERIFY(checkout()->canPartialPayment());
         CheckoutScreenModel vm;
+        vm.setCheckout(&m_f.root->checkout());
+        vm.setOrders(&m_f.root->orders());
         QVERIFY(vm.partialOn());
         // The wallet gateway shows the balance; a gateway without a picture gets the card.
         const QVariantMap wallet = vm.gateways().first().toMap();
@@ -528,14 +546,22 @@ private Q_SLOTS:
         // starts off, though the last share's text is kept.
         checkout()->applyUserData(Json{{"total", "500,000"}, {"partial", ""}});
         CheckoutScreenModel next;
+        next.setCheckout(&m_f.root->checkout());
+        next.setOrders(&m_f.root->orders());
         QVERIFY(!next.partialOn());
         QVERIFY(!checkout()->partialMessage().isEmpty());
     }
 
     void thankYouFallbacks()
     {
-        QCOMPARE(ThankYouModel::thanks(), QStringLiteral("متشکریم. سفارش شما با موفقیت دریافت شد."));
-        QCOMPARE(ThankYouModel::buttonText(), QStringLiteral("برو به سفارشات من"));
+        ThankYouModel thanks;
+        thanks.setCheckout(&m_f.root->checkout());
+        QCOMPARE(thanks.thanks(), QStringLiteral("متشکریم. سفارش شما با موفقیت دریافت شد."));
+        thanks.setCheckout(checkout());
+        QCOMPARE(thanks.thanks(), QStringLiteral("متشکریم. سفارش شما با موفقیت دریافت شد."));
+        QCOMPARE(thanks.buttonText(), QStringLiteral("برو به سفارشات من"));
+        checkout()->applyPage(Json{{"words", {{"order_thankyou", "Thanks!"}}}});
+        QCOMPARE(thanks.thanks(), QStringLiteral("Thanks!"));
         // After an order the list sits under the thanks; opened elsewhere, it is pushed.
         Navigator::instance()->push(QStringLiteral("Orders"));
         Navigator::instance()->push(QStringLiteral("ThankYou"));
@@ -565,18 +591,23 @@ private Q_SLOTS:
         m_f.peer->setDefault(RecordingPeer::Reply::json(Json{{"data", {}}}).after(100));
         {
             CheckoutFormModel form;
+            form.setCheckout(&m_f.root->checkout());
             form.load();
             QVERIFY(m_f.peer->waitForRequests(1));
         }
         checkout()->applyPage(page());
         {
             CheckoutScreenModel vm;
+            vm.setCheckout(&m_f.root->checkout());
+            vm.setOrders(&m_f.root->orders());
             vm.selectGateWay(QStringLiteral("cod"));
             vm.applyCoupon(QStringLiteral("A"));
             QVERIFY(m_f.peer->waitForRequests(2));
         }
         {
             CheckoutScreenModel vm;
+            vm.setCheckout(&m_f.root->checkout());
+            vm.setOrders(&m_f.root->orders());
             vm.selectGateWay(QStringLiteral("cod"));
             vm.send();
             QVERIFY(m_f.peer->waitForRequests(3));
@@ -584,6 +615,7 @@ private Q_SLOTS:
         checkout()->applyUserData(userData(Json::array({{{"id", "post"}}})));
         {
             ShippingModel vm;
+            vm.setCheckout(&m_f.root->checkout());
             vm.send();
             QVERIFY(m_f.peer->waitForRequests(4));
         }

@@ -5,6 +5,7 @@
 #include "controllers/checkout_controller.h"
 #include "controllers/myaccount_controller.h"
 #include "platform/url_policy.h"
+#include "root/app_root.h"
 #include "screens/auth/auth_screen_model.h"
 #include "screens/auth/login_screen_model.h"
 #include "screens/drawer/drawer_screen_model.h"
@@ -20,22 +21,22 @@ class TestDrawer : public QObject
 {
     Q_OBJECT
 
-    static HomeController *home() { return Locator::get<HomeController>(); }
+    [[nodiscard]] HomeController *home() const { return &m_f.root->home(); }
 
     // A signed-in shopper with a cart, a checkout under way and a loaded account summary.
     void signInWithState()
     {
         m_f.fakes.preferences->setValue(QStringLiteral("user_code"), QStringLiteral("tok-1"));
         QVERIFY(m_f.auth()->signIn(AuthFixture::signedIn()["data"]));
-        auto *cart = Locator::get<CartController>();
+        auto *cart = &m_f.root->cart();
         cart->setCart(Json{{"items", {{"a", 1}}}});
         cart->setItemCount(2);
         cart->setTotal(QStringLiteral("120,000"));
-        auto *checkout = Locator::get<CheckoutController>();
+        auto *checkout = &m_f.root->checkout();
         checkout->applyUserData(Json{{"info", {{"billing_phone", "0912"}}}});
         checkout->setCouponCode(QStringLiteral("OFF10"));
         checkout->setTotal(QStringLiteral("99"));
-        auto *account = Locator::get<MyAccountController>();
+        auto *account = &m_f.root->account();
         account->setSummary(Json{{"wallet", {{"balance", "500"}}}, {"orders", {{"all", Json::array()}}}});
         account->setLoaded(true);
     }
@@ -51,13 +52,23 @@ private Q_SLOTS:
             Navigator::instance()->push(QLatin1String(s));
         }
         home()->setTab(HomeController::Tab::Account);
-        QSignalSpy closed(SideMenu::instance(), &SideMenu::closeRequested);
+        QSignalSpy closed(&m_f.root->sideMenu(), &SideMenu::closeRequested);
         QStringList tabsWhenBuilt;
         // The fresh home screen is built when the stack changes: everything must be cleared by then.
-        connect(Navigator::instance(), &Navigator::cleared, this, [&tabsWhenBuilt] {
-            tabsWhenBuilt = HomeScreenModel().tabs();
+        connect(Navigator::instance(), &Navigator::cleared, this, [this, &tabsWhenBuilt] {
+            HomeScreenModel fresh;
+            fresh.setHome(&m_f.root->home());
+            fresh.setAuth(&m_f.root->auth());
+            fresh.setShopStart(&m_f.root->shopStart());
+            fresh.setLinks(&m_f.root->links());
+            fresh.setAuth(m_f.auth());
+            tabsWhenBuilt = fresh.tabs();
         });
-        DrawerScreenModel().signOut();
+        DrawerScreenModel drawer;
+        drawer.setHome(&m_f.root->home());
+        drawer.setAuth(m_f.auth());
+        drawer.setSideMenu(&m_f.root->sideMenu());
+        drawer.signOut();
 
         QVERIFY(!m_f.fakes.preferences->values.contains(QStringLiteral("user_code")));
         QVERIFY(!m_f.auth()->isLogin());
@@ -67,13 +78,13 @@ private Q_SLOTS:
         QCOMPARE(closed.size(), 1);
         QCOMPARE(tabsWhenBuilt.mid(2), (QStringList{"AuthScreen", "AuthScreen"}));
 
-        auto *cart = Locator::get<CartController>();
+        auto *cart = &m_f.root->cart();
         QVERIFY(cart->cart().empty());
         QCOMPARE(cart->itemCount(), 0); // the badge
-        auto *checkout = Locator::get<CheckoutController>();
+        auto *checkout = &m_f.root->checkout();
         QVERIFY(checkout->info().empty());
         QVERIFY(checkout->coupon().isEmpty());
-        auto *account = Locator::get<MyAccountController>();
+        auto *account = &m_f.root->account();
         QVERIFY(!account->loaded());
         QVERIFY(account->wallet().empty() && account->orders().empty());
         QVERIFY(AuthScreenModel().body() == QLatin1String("LoginScreen"));
@@ -82,7 +93,7 @@ private Q_SLOTS:
     // The window's back asks here first: an open menu is closed and the screen stays.
     void backClosesAnOpenMenu()
     {
-        auto *menu = SideMenu::instance();
+        auto *menu = &m_f.root->sideMenu();
         QSignalSpy closed(menu, &SideMenu::closeRequested);
         QVERIFY(!menu->takeBack());
         menu->setShown(true);
@@ -109,6 +120,8 @@ private Q_SLOTS:
         QFETCH(bool, signedIn);
         m_f.auth()->setRequireAuthApp(reqAuth);
         AuthScreenModel vm;
+        vm.setAuth(&m_f.root->auth());
+        vm.setAuth(&m_f.root->auth());
         QSignalSpy changed(&vm, &AuthScreenModel::signedInChanged);
         m_f.auth()->setIsLogin(signedIn);
         QCOMPARE(changed.size(), signedIn ? 1 : 0);
@@ -130,9 +143,12 @@ private Q_SLOTS:
     {
         home()->setMedia(Json{{"bg_drawer", "https://shop.test/bg.png"}});
         DrawerScreenModel vm;
+        vm.setHome(&m_f.root->home());
+        vm.setAuth(&m_f.root->auth());
+        vm.setSideMenu(&m_f.root->sideMenu());
         QVERIFY(!vm.signedIn());
         QCOMPARE(vm.signInText(), m_f.w("text_login_btn"));
-        QSignalSpy closed(SideMenu::instance(), &SideMenu::closeRequested);
+        QSignalSpy closed(&m_f.root->sideMenu(), &SideMenu::closeRequested);
         vm.openHeader();
         QCOMPARE(m_f.stack(), QStringList{QStringLiteral("HomeScreen")});
         QCOMPARE(home()->tab(), HomeController::Tab::Account);
@@ -176,9 +192,12 @@ private Q_SLOTS:
             home()->setSettings(std::move(settings));
         }
         DrawerScreenModel vm;
+        vm.setHome(&m_f.root->home());
+        vm.setAuth(&m_f.root->auth());
+        vm.setSideMenu(&m_f.root->sideMenu());
         QCOMPARE(vm.entries().size(), count);
         QCOMPARE(vm.entries().first().toMap().value(QStringLiteral("label")).toString(), m_f.w("home_text"));
-        QSignalSpy closed(SideMenu::instance(), &SideMenu::closeRequested);
+        QSignalSpy closed(&m_f.root->sideMenu(), &SideMenu::closeRequested);
         // Opened from the home tab; the tickets keep it, so back from them shows it again.
         using Tab = HomeController::Tab;
         const QList<QPair<QString, Tab>> expected = {
@@ -213,9 +232,12 @@ private Q_SLOTS:
         home()->setListSocial(Json::array({{{"img", "https://shop.test/i.svg"}, {"link", "https://instagram.com/orvanta"}},
                                            {{"img", "https://shop.test/f.svg"}, {"link", "file:///etc/passwd"}}}));
         DrawerScreenModel vm;
+        vm.setHome(&m_f.root->home());
+        vm.setAuth(&m_f.root->auth());
+        vm.setSideMenu(&m_f.root->sideMenu());
         QCOMPARE(vm.menuEntries(), (QStringList{"Lamp", "Rules", "Channel", "Bad", "Other"}));
         QCOMPARE(vm.socials().size(), 2);
-        QSignalSpy closed(SideMenu::instance(), &SideMenu::closeRequested);
+        QSignalSpy closed(&m_f.root->sideMenu(), &SideMenu::closeRequested);
         for (int i = 0; i < 6; ++i) {
             vm.openMenu(i);
         }
@@ -259,6 +281,10 @@ private Q_SLOTS:
         m_f.settings(false, false);
         home()->setPages(Json{{"faq_page", 403}, {"auth_rules", 402}});
         LoginScreenModel vm;
+        vm.setHome(&m_f.root->home());
+        vm.setAuth(&m_f.root->auth());
+        vm.setHome(&m_f.root->home());
+        vm.setAuth(&m_f.root->auth());
         QVERIFY(vm.supportArea());
         QCOMPARE(vm.supportContact(), QStringLiteral("021"));
         vm.callSupport();

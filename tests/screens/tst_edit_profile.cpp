@@ -18,7 +18,7 @@ private Q_SLOTS:
         QVERIFY(m_f.setUp());
         QVERIFY(m_dir.isValid());
         m_f.fakes.preferences->values.insert(QStringLiteral("user_code"), QStringLiteral("tok"));
-        Locator::get<AuthController>()->setUser(Json{{"first_name", "Nika"},
+        m_f.root->auth().setUser(Json{{"first_name", "Nika"},
                                                      {"last_name", "Farahani"},
                                                      {"display_name", "Nika F"},
                                                      {"billing_email", "nika@shop.test"},
@@ -69,6 +69,7 @@ private Q_SLOTS:
     void formStartsFromTheUser()
     {
         EditProfileModel vm;
+        vm.setAuth(&m_f.root->auth());
         QCOMPARE(vm.firstName(), QStringLiteral("Nika"));
         QCOMPARE(vm.email(), QStringLiteral("nika@shop.test"));
         // No billing_phone: an empty field.
@@ -82,6 +83,7 @@ private Q_SLOTS:
         m_f.peer->route(QStringLiteral("/auth/saveProfile"),
                         RecordingPeer::Reply::json(Json{{"data", {{"message", "Saved"}, {"user", {{"display_name", "New"}}}}}}));
         EditProfileModel vm;
+        vm.setAuth(&m_f.root->auth());
         vm.save(QStringLiteral("N"), QStringLiteral("F"), QStringLiteral("New"), QStringLiteral("e@x"), QString(), QString(),
                 QString());
         QVERIFY(vm.sending());
@@ -94,7 +96,7 @@ private Q_SLOTS:
         QVERIFY(r.hasField(QStringLiteral("password")) && r.field(QStringLiteral("password")).isEmpty());
         QCOMPARE(r.field(QStringLiteral("user_code")), QStringLiteral("tok"));
         QCOMPARE(m_f.successes(), QStringList{QStringLiteral("Saved")});
-        QCOMPARE(Locator::get<AuthController>()->property("user").toMap().value(QStringLiteral("display_name")).toString(),
+        QCOMPARE(m_f.root->auth().property("user").toMap().value(QStringLiteral("display_name")).toString(),
                  QStringLiteral("New"));
     }
 
@@ -109,6 +111,7 @@ private Q_SLOTS:
         m_f.fakes.filePicker->answer = QUrl::fromLocalFile(picture).toString();
         m_f.peer->route(QStringLiteral("/auth/saveProfile"), RecordingPeer::Reply::json(Json{{"data", {{"message", "Saved"}}}}));
         EditProfileModel vm;
+        vm.setAuth(&m_f.root->auth());
         vm.pickPicture();
         QTRY_VERIFY(vm.isFile());
         QCOMPARE(m_f.fakes.filePicker->lastExtensions, (QStringList{"jpg", "png", "jpeg"}));
@@ -124,7 +127,7 @@ private Q_SLOTS:
             QCOMPARE(r.field(QStringLiteral("r_pass")), QStringLiteral("p2"));
         }
         // An answer without the user map keeps the one we have.
-        QCOMPARE(Locator::get<AuthController>()->property("user").toMap().value(QStringLiteral("first_name")).toString(),
+        QCOMPARE(m_f.root->auth().property("user").toMap().value(QStringLiteral("first_name")).toString(),
                  QStringLiteral("Nika"));
 
         // The picture vanished after it was picked: nothing is sent.
@@ -143,6 +146,7 @@ private Q_SLOTS:
         f.close();
         m_f.fakes.filePicker->answer = gif;
         EditProfileModel vm;
+        vm.setAuth(&m_f.root->auth());
         vm.pickPicture();
         QTRY_COMPARE(m_f.errors().size(), 1);
         QVERIFY(!vm.isFile());
@@ -176,11 +180,12 @@ private Q_SLOTS:
         m_f.peer->route(QStringLiteral("/auth/saveProfile"),
                         status ? RecordingPeer::Reply::json(body, status) : RecordingPeer::Reply::reset());
         EditProfileModel vm;
+        vm.setAuth(&m_f.root->auth());
         vm.save(QStringLiteral("N"), QString(), QString(), QString(), QString(), QString(), QString());
         QTRY_VERIFY(!vm.sending());
         m_f.settle();
         QCOMPARE(m_f.errors(), QStringList{shown});
-        QCOMPARE(Locator::get<AuthController>()->property("user").toMap().value(QStringLiteral("first_name")).toString(),
+        QCOMPARE(m_f.root->auth().property("user").toMap().value(QStringLiteral("first_name")).toString(),
                  QStringLiteral("Nika"));
     }
 
@@ -189,6 +194,7 @@ private Q_SLOTS:
         m_f.peer->route(QStringLiteral("/auth/saveProfile"),
                         RecordingPeer::Reply::json(Json{{"data", {{"message", "Saved"}, {"user", {{"a", 1}}}}}}).after(100));
         QPointer<EditProfileModel> vm = new EditProfileModel;
+        vm->setAuth(&m_f.root->auth());
         vm->save(QString(), QString(), QString(), QString(), QString(), QString(), QString());
         QVERIFY(m_f.peer->waitForRequests(1));
         delete vm;

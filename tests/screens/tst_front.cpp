@@ -1,11 +1,11 @@
 #include "controllers/cart_controller.h"
 #include "controllers/home_controller.h"
-#include "core/locator.h"
 #include "core/navigator.h"
 #include "fakes.h"
 #include "fixtures.h"
 #include "models/card_rules.h"
 #include "models/link_target.h"
+#include "root/app_root.h"
 #include "screens/fronts/front_screen_model.h"
 #include "screens/fronts/front_sections.h"
 #include "screens/splash/startup_data.h"
@@ -15,7 +15,6 @@
 #include <QTest>
 
 namespace {
-HomeController *home() { return Locator::get<HomeController>(); }
 
 QStringList kinds(const QVector<FrontSection> &sections)
 {
@@ -41,6 +40,8 @@ private Q_SLOTS:
     {
         m_fakes = Fakes::install();
         resetAppState();
+        m_root.reset();
+        m_root = std::make_unique<AppRoot>();
     }
 
     void sectionDispatch_data()
@@ -81,8 +82,10 @@ private Q_SLOTS:
     void frontPageFromStartupData()
     {
         QVERIFY(distributeStartupData(loadFixture(QStringLiteral("startup_full_en.json")), *home(),
-                                      *Locator::get<AuthController>(), *Locator::get<CartController>()));
+                                      m_root->auth(), m_root->cart()));
         FrontScreenModel model;
+        model.setHome(&m_root->home());
+        model.setShopStart(&m_root->shopStart());
         QCOMPARE(model.sliderHeight(), 180.0);
         QStringList order;
         for (const QVariant &s : model.sections()) {
@@ -115,6 +118,8 @@ private Q_SLOTS:
         home()->setSort(parse(R"(["banner_1"])"));
         home()->setRestData(Json{{"banner_1", Json::parse(banner.toStdString())}});
         FrontScreenModel model;
+        model.setHome(&m_root->home());
+        model.setShopStart(&m_root->shopStart());
         QCOMPARE(model.sections().size(), 1);
         QCOMPARE(model.sections()[0].toMap().value(QStringLiteral("data")).toList().size(), shown);
     }
@@ -122,9 +127,9 @@ private Q_SLOTS:
     void sliderHeightWithoutANumber()
     {
         home()->setHeightSlider(QStringLiteral("null"));
-        QCOMPARE(FrontScreenModel().sliderHeight(), 0.0);
+        QCOMPARE(freshFront()->sliderHeight(), 0.0);
         home()->setHeightSlider(QStringLiteral("210.5"));
-        QCOMPARE(FrontScreenModel().sliderHeight(), 210.5);
+        QCOMPARE(freshFront()->sliderHeight(), 210.5);
     }
 
     void linkTargets_data()
@@ -252,8 +257,8 @@ private Q_SLOTS:
         QFETCH(bool, shown);
         QCOMPARE(CardRules::hasImage(address), shown);
         QCOMPARE(CardRules::webPicture(address).isEmpty(), !shown);
-        putMedia("search_img", address.toStdString());
-        QCOMPARE(Locator::get<HomeController>()->mediaEntry(QStringLiteral("search_img")).isEmpty(), !shown);
+        putMedia(m_root->home(), "search_img", address.toStdString());
+        QCOMPARE(m_root->home().mediaEntry(QStringLiteral("search_img")).isEmpty(), !shown);
     }
 
     void priceParts_data()
@@ -369,6 +374,16 @@ private Q_SLOTS:
     }
 
 private:
+    std::unique_ptr<AppRoot> m_root;
+    // A front page as its view builds it.
+    [[nodiscard]] std::unique_ptr<FrontScreenModel> freshFront() const
+    {
+        auto front = std::make_unique<FrontScreenModel>();
+        front->setHome(&m_root->home());
+        front->setShopStart(&m_root->shopStart());
+        return front;
+    }
+    [[nodiscard]] HomeController *home() const { return &m_root->home(); }
     Fakes m_fakes{};
 };
 

@@ -2,9 +2,9 @@
 #include "controllers/home_controller.h"
 #include "core/config.h"
 #include "core/snack.h"
-#include "core/locator.h"
 #include "core/navigator.h"
 #include "fakes.h"
+#include "root/app_root.h"
 #include "screens/goftino/goftino_model.h"
 #include "screens/home/home_screen_model.h"
 #include "screens/home/version_check.h"
@@ -12,8 +12,6 @@
 #include <QTest>
 
 namespace {
-HomeController *home() { return Locator::get<HomeController>(); }
-AuthController *auth() { return Locator::get<AuthController>(); }
 } // namespace
 
 class TestHome : public QObject
@@ -25,6 +23,8 @@ private Q_SLOTS:
     {
         m_fakes = Fakes::install();
         resetAppState();
+        m_root.reset();
+        m_root = std::make_unique<AppRoot>();
         home()->setWords(Json{{"continue", "Continue"}, {"app_close", "Close"}, {"d_back", "Again to leave"}});
     }
 
@@ -62,6 +62,10 @@ private Q_SLOTS:
         home()->setApp(Json{{"app_ver", "1.5"}, {"app_link", "https://example.com/app"}, {"close_app", closeApp},
                            {"app_desc", "<p>New <img src=\"file:///etc/passwd\"></p>"}});
         HomeScreenModel model;
+        model.setHome(&m_root->home());
+        model.setAuth(&m_root->auth());
+        model.setShopStart(&m_root->shopStart());
+        model.setLinks(&m_root->links());
         model.start();
         QVERIFY(model.appCheck());
         QVERIFY(model.updateDialog());
@@ -85,6 +89,10 @@ private Q_SLOTS:
         m_fakes.systemChrome->barsVisible = false;
         home()->setApp(Json{{"app_ver", 1.4}});
         HomeScreenModel model;
+        model.setHome(&m_root->home());
+        model.setAuth(&m_root->auth());
+        model.setShopStart(&m_root->shopStart());
+        model.setLinks(&m_root->links());
         model.start();
         QVERIFY(!model.appCheck());
         QVERIFY(!model.updateDialog());
@@ -96,6 +104,10 @@ private Q_SLOTS:
     {
         home()->setApp(Json{{"app_ver", "9"}, {"app_link", "file:///etc/passwd"}});
         HomeScreenModel model;
+        model.setHome(&m_root->home());
+        model.setAuth(&m_root->auth());
+        model.setShopStart(&m_root->shopStart());
+        model.setLinks(&m_root->links());
         model.start();
         model.openUpdateLink();
         QVERIFY(m_fakes.urlLauncher->opened.isEmpty());
@@ -124,6 +136,10 @@ private Q_SLOTS:
         auth()->setRequireAuthApp(required);
         auth()->setIsLogin(signedIn);
         HomeScreenModel model;
+        model.setHome(&m_root->home());
+        model.setAuth(&m_root->auth());
+        model.setShopStart(&m_root->shopStart());
+        model.setLinks(&m_root->links());
         QCOMPARE(model.tabs(), tabs);
         QCOMPARE(model.shopOpen(), shopOpen);
         auth()->setIsLogin(!signedIn);
@@ -148,6 +164,10 @@ private Q_SLOTS:
         QFETCH(bool, atEnd);
         home()->setSettings(Json::parse(settings.toStdString()));
         HomeScreenModel model;
+        model.setHome(&m_root->home());
+        model.setAuth(&m_root->auth());
+        model.setShopStart(&m_root->shopStart());
+        model.setLinks(&m_root->links());
         QCOMPARE(model.showChat(), shown);
         QCOMPARE(model.chatAtEnd(), atEnd);
     }
@@ -156,6 +176,10 @@ private Q_SLOTS:
     {
         home()->setSettings(Json{{"goftino", "shop-42"}});
         HomeScreenModel model;
+        model.setHome(&m_root->home());
+        model.setAuth(&m_root->auth());
+        model.setShopStart(&m_root->shopStart());
+        model.setLinks(&m_root->links());
         m_fakes.webView->isAvailable = true;
         model.openChat();
         QCOMPARE(Navigator::instance()->screens(), QStringList{QStringLiteral("Goftino")});
@@ -185,6 +209,10 @@ private Q_SLOTS:
     void backButton()
     {
         HomeScreenModel model;
+        model.setHome(&m_root->home());
+        model.setAuth(&m_root->auth());
+        model.setShopStart(&m_root->shopStart());
+        model.setLinks(&m_root->links());
         home()->setTab(HomeController::Tab::Cart);
         QVERIFY(model.back());
         QCOMPARE(home()->tab(), HomeController::Tab::Home);
@@ -204,6 +232,10 @@ private Q_SLOTS:
     void backWindowCloses()
     {
         HomeScreenModel model;
+        model.setHome(&m_root->home());
+        model.setAuth(&m_root->auth());
+        model.setShopStart(&m_root->shopStart());
+        model.setLinks(&m_root->links());
         QVERIFY(model.back());
         QVERIFY(model.backHint());
         QTRY_VERIFY_WITH_TIMEOUT(!model.backHint(), HomeScreenModel::kBackWindowMs + 1000);
@@ -215,6 +247,10 @@ private Q_SLOTS:
     void selectTabStaysInRange()
     {
         HomeScreenModel model;
+        model.setHome(&m_root->home());
+        model.setAuth(&m_root->auth());
+        model.setShopStart(&m_root->shopStart());
+        model.setLinks(&m_root->links());
         model.selectTab(3);
         QCOMPARE(home()->tab(), HomeController::Tab::Account);
         model.selectTab(7);
@@ -222,6 +258,9 @@ private Q_SLOTS:
     }
 
 private:
+    std::unique_ptr<AppRoot> m_root;
+    [[nodiscard]] HomeController *home() const { return &m_root->home(); }
+    [[nodiscard]] AuthController *auth() const { return &m_root->auth(); }
     Fakes m_fakes{};
 };
 

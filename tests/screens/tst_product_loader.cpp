@@ -41,6 +41,7 @@ private Q_SLOTS:
 
         // The page takes the whole map, keys in their order.
         SimpleProductModel page;
+        m_f.wire(page);
         page.takeFrom(&vm);
         QCOMPARE(page.product().dump(), json::parse(data)->dump());
     }

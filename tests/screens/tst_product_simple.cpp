@@ -28,13 +28,14 @@ private Q_SLOTS:
     void init()
     {
         QVERIFY(m_f.setUp());
-        Locator::get<AuthController>()->setIsLogin(true);
+        m_f.root->auth().setIsLogin(true);
     }
     void cleanup() { m_f.tearDown(); }
 
     void featuresFromAList()
     {
         SimpleProductModel vm;
+        m_f.wire(vm);
         vm.prepare(product({{"feature", Json::array({{{"label", "Colour"}, {"value", "Amber"}},
                                                      {{"label", "Power"}, {"value", 40}}})}}));
         QVERIFY(vm.weight().isEmpty());
@@ -51,6 +52,7 @@ private Q_SLOTS:
             "dimensions": {"label": "Dimensions", "value": "1x2x3"},
             "5": {"label": "Origin", "value": "Tabriz"}})");
         SimpleProductModel vm;
+        m_f.wire(vm);
         vm.prepare(product({{"feature", *feature}}));
         QCOMPARE(vm.weight()[QStringLiteral("value")].toString(), QStringLiteral("2 kg"));
         QStringList labels;
@@ -80,6 +82,7 @@ private Q_SLOTS:
         QFETCH(QByteArray, img);
         QFETCH(QByteArray, gallery);
         SimpleProductModel vm;
+        m_f.wire(vm);
         vm.prepare(product({{"img", *json::parse(img)}, {"gallery", *json::parse(gallery)}}));
         QTEST(int(vm.slides().size()), "count");
     }
@@ -87,6 +90,7 @@ private Q_SLOTS:
     void offerAndPrice()
     {
         SimpleProductModel vm;
+        m_f.wire(vm);
         vm.prepare(product({{"date", Json::array({0, 1, 30, 0})}}));
         QVERIFY(vm.hasOffer());
         QCOMPARE(vm.offerSeconds(), 5400);
@@ -107,6 +111,7 @@ private Q_SLOTS:
     void bottomBarAndStock()
     {
         SimpleProductModel vm;
+        m_f.wire(vm);
         vm.prepare(product({{"in_cart", 3}, {"show_quantity", true}, {"stock", 8}}));
         QCOMPARE(vm.bottomBar(), ProductPageModel::CartBar);
         QCOMPARE(vm.stepper()->part(), CartStepper::InCart);
@@ -117,7 +122,7 @@ private Q_SLOTS:
         QCOMPARE(vm.bottomBar(), ProductPageModel::OutOfStock);
         QVERIFY(!vm.showStock());
 
-        auto *home = Locator::get<HomeController>();
+        auto *home = &m_f.root->home();
         Json settings = home->settings();
         settings["restrict_role_shop"] = "wholesale";
         home->setSettings(std::move(settings));
@@ -126,12 +131,13 @@ private Q_SLOTS:
 
     void signedOutAddGoesToTheAccountTab()
     {
-        Locator::get<AuthController>()->setIsLogin(false);
+        m_f.root->auth().setIsLogin(false);
         Navigator::instance()->push(QStringLiteral("Product"));
         SimpleProductModel vm;
+        m_f.wire(vm);
         vm.prepare(product());
         vm.addToCart();
-        QCOMPARE(Locator::get<HomeController>()->tab(), HomeController::Tab::Account);
+        QCOMPARE(m_f.root->home().tab(), HomeController::Tab::Account);
         QCOMPARE(Navigator::instance()->screens(), QStringList{QStringLiteral("HomeScreen")});
         m_f.settle();
         QVERIFY(m_f.peer->requests().isEmpty());
@@ -141,13 +147,14 @@ private Q_SLOTS:
     {
         m_f.answer(QStringLiteral("/cart/update"), Json{{"total", "1,250,000"}, {"total_cart", 4}, {"cart", {}}});
         SimpleProductModel vm;
+        m_f.wire(vm);
         vm.prepare(product());
         QCOMPARE(vm.stepper()->part(), CartStepper::Add);
         vm.addToCart();
         QCOMPARE(vm.stepper()->part(), CartStepper::Controls);
         QCOMPARE(vm.stepper()->number(), 1);
         QTRY_COMPARE(m_f.successes(), QStringList{m_f.w("add_product")});
-        QCOMPARE(Locator::get<CartController>()->itemCount(), 4);
+        QCOMPARE(m_f.root->cart().itemCount(), 4);
         const auto add = m_f.peer->last();
         QCOMPARE(add.field(QStringLiteral("product_id")), QStringLiteral("15"));
         QCOMPARE(add.field(QStringLiteral("quantity")), QStringLiteral("1"));
@@ -160,13 +167,14 @@ private Q_SLOTS:
         QTRY_VERIFY(!vm.stepper()->updating());
         QCOMPARE(m_f.peer->last().field(QStringLiteral("quantity")), QStringLiteral("0"));
         QCOMPARE(vm.stepper()->part(), CartStepper::Add);
-        QCOMPARE(Locator::get<CartController>()->itemCount(), 3);
+        QCOMPARE(m_f.root->cart().itemCount(), 3);
     }
 
     void plusStopsAtTheStock()
     {
         m_f.answer(QStringLiteral("/cart/update"), Json{{"total_cart", 5}});
         SimpleProductModel vm;
+        m_f.wire(vm);
         vm.prepare(product({{"in_cart", 4}, {"stock", "5"}}));
         vm.stepper()->revealControls();
         vm.stepper()->increase();
@@ -185,6 +193,7 @@ private Q_SLOTS:
         m_f.peer->route(QStringLiteral("/cart/update"),
                         RecordingPeer::Reply::json(Json{{"data", {{"total_cart", 2}}}}).after(100));
         SimpleProductModel vm;
+        m_f.wire(vm);
         vm.prepare(product({{"in_cart", 1}}));
         vm.stepper()->revealControls();
         vm.stepper()->increase();
@@ -209,10 +218,11 @@ private Q_SLOTS:
         QFETCH(QString, typed);
         QFETCH(QString, sent);
         m_f.answer(QStringLiteral("/cart/update"), Json{{"total_cart", 1}});
-        Json settings = Locator::get<HomeController>()->settings();
+        Json settings = m_f.root->home().settings();
         settings["input_cart"] = true;
-        Locator::get<HomeController>()->setSettings(std::move(settings));
+        m_f.root->home().setSettings(std::move(settings));
         SimpleProductModel vm;
+        m_f.wire(vm);
         vm.prepare(product({{"in_cart", 2}}));
         vm.stepper()->revealControls();
         QCOMPARE(vm.stepper()->middle(), CartStepper::Field);
@@ -237,6 +247,7 @@ private Q_SLOTS:
         QFETCH(QString, shown);
         m_f.fail(QStringLiteral("/cart/update"), status);
         SimpleProductModel vm;
+        m_f.wire(vm);
         vm.prepare(product({{"in_cart", 2}}));
         vm.stepper()->revealControls();
         vm.stepper()->increase();
@@ -246,9 +257,11 @@ private Q_SLOTS:
         QCOMPARE(vm.stepper()->quantityText(), QStringLiteral("2"));
         QCOMPARE(vm.stepper()->part(), CartStepper::Controls);
         QCOMPARE(m_f.errors(), QStringList{shown});
-        QCOMPARE(Locator::get<CartController>()->itemCount(), 0);
+        QCOMPARE(m_f.root->cart().itemCount(), 0);
 
         SimpleProductModel fresh;
+
+        m_f.wire(fresh);
         fresh.prepare(product());
         fresh.addToCart();
         QCOMPARE(fresh.stepper()->number(), 1);
@@ -261,6 +274,7 @@ private Q_SLOTS:
     {
         m_f.fakes.reachability->reachable = false;
         SimpleProductModel vm;
+        m_f.wire(vm);
         vm.prepare(product({{"in_cart", 2}}));
         vm.stepper()->revealControls();
         vm.stepper()->increase();
@@ -292,6 +306,7 @@ private Q_SLOTS:
         m_f.peer->route(QStringLiteral("/favorite"), reply.isEmpty() ? RecordingPeer::Reply::reset()
                                                                     : RecordingPeer::Reply::json(reply, status));
         SimpleProductModel vm;
+        m_f.wire(vm);
         vm.prepare(product());
         vm.toggleFavorite();
         QVERIFY(vm.isFavorite());
@@ -307,6 +322,7 @@ private Q_SLOTS:
         m_f.peer->route(QStringLiteral("/cart/update"),
                         RecordingPeer::Reply::json(Json{{"data", {{"total_cart", 9}}}}).after(100));
         QPointer<SimpleProductModel> vm = new SimpleProductModel;
+        m_f.wire(*vm);
         vm->prepare(product({{"in_cart", 1}}));
         vm->stepper()->revealControls();
         vm->stepper()->increase();
@@ -314,13 +330,14 @@ private Q_SLOTS:
         QVERIFY(m_f.peer->waitForRequests(1));
         delete vm;
         QVERIFY(m_f.repliesEnded());
-        QCOMPARE(Locator::get<CartController>()->itemCount(), 0);
+        QCOMPARE(m_f.root->cart().itemCount(), 0);
         QVERIFY(Snack::instance()->history().isEmpty());
     }
 
     void links()
     {
         SimpleProductModel vm;
+        m_f.wire(vm);
         vm.prepare(product({{"cats", Json::array({{{"id", 7}, {"name", "Lamps"}}})}}));
         QCOMPARE(vm.cats().first().toMap()[QStringLiteral("id")].toString(), QStringLiteral("7"));
         vm.openReviews();
@@ -331,7 +348,7 @@ private Q_SLOTS:
                  (QStringList{QStringLiteral("ListCommentProduct"), QStringLiteral("SubCategory"), QStringLiteral("HomeScreen")}));
         QCOMPARE(stack[0].args[QStringLiteral("title")].toString(), QStringLiteral("Desk lamp"));
         QCOMPARE(stack[1].args[QStringLiteral("id")].toString(), QStringLiteral("7"));
-        QCOMPARE(Locator::get<HomeController>()->tab(), HomeController::Tab::Cart);
+        QCOMPARE(m_f.root->home().tab(), HomeController::Tab::Cart);
     }
 
 private:

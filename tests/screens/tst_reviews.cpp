@@ -33,6 +33,8 @@ private Q_SLOTS:
     void reviewsWithTagsAndReplies()
     {
         ListCommentProductModel vm;
+        vm.setHome(&m_f.root->home());
+        vm.setAuth(&m_f.root->auth());
         vm.setProductId(QStringLiteral("15"));
         vm.start();
         QTRY_VERIFY(!vm.loading());
@@ -54,6 +56,8 @@ private Q_SLOTS:
     void refreshReplacesTheListWithoutTheLoadingView()
     {
         ListCommentProductModel vm;
+        vm.setHome(&m_f.root->home());
+        vm.setAuth(&m_f.root->auth());
         vm.start();
         QTRY_VERIFY(!vm.loading());
         m_f.peer->route(QStringLiteral("/comment/list"),
@@ -77,6 +81,8 @@ private Q_SLOTS:
         m_f.fakes.reachability->reachable = online;
         m_f.fail(QStringLiteral("/comment/list"), status);
         ListCommentProductModel vm;
+        vm.setHome(&m_f.root->home());
+        vm.setAuth(&m_f.root->auth());
         vm.start();
         QTRY_COMPARE(m_f.errors(), QStringList{shown});
         QTRY_VERIFY(vm.failed());
@@ -94,6 +100,8 @@ private Q_SLOTS:
     void ratingNames()
     {
         ListCommentProductModel vm;
+        vm.setHome(&m_f.root->home());
+        vm.setAuth(&m_f.root->auth());
         vm.start();
         QTRY_VERIFY(!vm.loading());
         vm.setRate(5);
@@ -123,6 +131,8 @@ private Q_SLOTS:
         QFETCH(int, stars);
         QFETCH(QString, comment);
         ListCommentProductModel vm;
+        vm.setHome(&m_f.root->home());
+        vm.setAuth(&m_f.root->auth());
         vm.start();
         QTRY_VERIFY(!vm.loading());
         vm.setRate(stars);
@@ -141,6 +151,8 @@ private Q_SLOTS:
         m_f.peer->route(QStringLiteral("/comment/save"),
                         RecordingPeer::Reply::json(QByteArrayLiteral(R"({"message": "Thanks, it awaits approval"})")).after(30));
         ListCommentProductModel vm;
+        vm.setHome(&m_f.root->home());
+        vm.setAuth(&m_f.root->auth());
         vm.setProductId(QStringLiteral("15"));
         vm.start();
         QTRY_VERIFY(!vm.loading());
@@ -173,6 +185,8 @@ private Q_SLOTS:
         QFETCH(bool, online);
         QFETCH(QString, shown);
         ListCommentProductModel vm;
+        vm.setHome(&m_f.root->home());
+        vm.setAuth(&m_f.root->auth());
         vm.start();
         QTRY_VERIFY(!vm.loading());
         m_f.fakes.reachability->reachable = online;
@@ -192,17 +206,21 @@ private Q_SLOTS:
     {
         Navigator::instance()->push(QStringLiteral("ListCommentProduct"));
         ListCommentProductModel vm;
+        vm.setHome(&m_f.root->home());
+        vm.setAuth(&m_f.root->auth());
         QVERIFY(!vm.writeReview());
-        QCOMPARE(Locator::get<HomeController>()->tab(), HomeController::Tab::Account);
+        QCOMPARE(m_f.root->home().tab(), HomeController::Tab::Account);
         QCOMPARE(Navigator::instance()->screens(),
                  (QStringList{QStringLiteral("ListCommentProduct"), QStringLiteral("HomeScreen")}));
-        Locator::get<AuthController>()->setIsLogin(true);
+        m_f.root->auth().setIsLogin(true);
         QVERIFY(vm.writeReview());
     }
 
     void closedWhileSending()
     {
         QPointer<ListCommentProductModel> vm = new ListCommentProductModel;
+        vm->setHome(&m_f.root->home());
+        vm->setAuth(&m_f.root->auth());
         vm->start();
         QTRY_VERIFY(!vm->loading());
         m_f.peer->route(QStringLiteral("/comment/save"),

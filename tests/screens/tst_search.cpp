@@ -42,9 +42,9 @@ private Q_SLOTS:
         SearchScreenModel vm;
         QCOMPARE(vm.results()->count(), 0);
         QCOMPARE(vm.noResultsText(), m_f.w("no_results_text"));
-        Json words = Locator::get<HomeController>()->words();
+        Json words = m_f.root->home().words();
         words.erase("no_results_text");
-        Locator::get<HomeController>()->setWords(std::move(words));
+        m_f.root->home().setWords(std::move(words));
         QCOMPARE(vm.noResultsText(), QStringLiteral("نتیجه ای پیدا نشد"));
 
         m_f.peer->route(QStringLiteral("/search"), RecordingPeer::Reply::json(QByteArrayLiteral(R"({"data": [{"id": 1}]})")));

@@ -1,13 +1,13 @@
 #include "controllers/auth_controller.h"
 #include "controllers/cart_controller.h"
 #include "controllers/home_controller.h"
-#include "core/locator.h"
 #include "core/navigator.h"
 #include "core/network_factory.h"
 #include "core/snack.h"
 #include "fakes.h"
 #include "fixtures.h"
 #include "recording_peer.h"
+#include "root/app_root.h"
 #include "screens/fronts/front_screen_model.h"
 #include "screens/home/home_screen_model.h"
 #include "screens/splash/shop_start.h"
@@ -21,8 +21,6 @@
 // Starting from the answer kept by the last good start: what is kept, what is refused, the
 // shop's own answer taking its place, and a start without the shop.
 namespace {
-HomeController *home() { return Locator::get<HomeController>(); }
-ShopStart *shop() { return Locator::get<ShopStart>(); }
 
 QByteArray answer(const Json &data)
 {
@@ -62,6 +60,8 @@ private Q_SLOTS:
     {
         m_fakes = Fakes::install();
         resetAppState();
+        m_root.reset();
+        m_root = std::make_unique<AppRoot>();
         m_peer = std::make_unique<RecordingPeer>();
         QVERIFY(m_peer->listen());
         m_client = std::make_unique<TestClient>(*m_peer);
@@ -76,6 +76,8 @@ private Q_SLOTS:
     {
         m_peer->route(QStringLiteral("/splash"), RecordingPeer::Reply::json(QByteArrayLiteral("{}"), 500));
         SplashScreenModel splash;
+        splash.setHome(&m_root->home());
+        splash.setShopStart(&m_root->shopStart());
         splash.start();
         QTRY_VERIFY(splash.failed());
         QVERIFY(!QFile::exists(StartupStore::filePath(StartupStore::Startup)));
@@ -127,6 +129,8 @@ private Q_SLOTS:
         m_peer->route(QStringLiteral("/splash"), RecordingPeer::Reply::reset());
         Navigator::instance()->push(QStringLiteral("SplashScreen"));
         SplashScreenModel splash;
+        splash.setHome(&m_root->home());
+        splash.setShopStart(&m_root->shopStart());
         splash.start();
         // A first start as ever: the spinner, the failure said, no shop behind it.
         QTRY_VERIFY(splash.failed());
@@ -159,22 +163,34 @@ private Q_SLOTS:
 
         Navigator::instance()->push(QStringLiteral("SplashScreen"));
         SplashScreenModel splash;
+        splash.setHome(&m_root->home());
+        splash.setShopStart(&m_root->shopStart());
         splash.start();
         // No waiting for the network: the shop is there before the request has been answered.
         QVERIFY(!splash.isLoading());
         QCOMPARE(shop()->source(), ShopStart::Stored);
         QCOMPARE(home()->word(QStringLiteral("home_text")), QString::fromStdString(first["words"]["home_text"]));
-        QVERIFY(!Locator::get<AuthController>()->isLogin());
-        QCOMPARE(Locator::get<CartController>()->itemCount(), 0);
+        QVERIFY(!m_root->auth().isLogin());
+        QCOMPARE(m_root->cart().itemCount(), 0);
         QVERIFY(NetworkFactory::picturesFromCache());
         QTRY_COMPARE(Navigator::instance()->screens(), QStringList{QStringLiteral("HomeScreen")});
         QVERIFY(m_peer->requestsTo(QStringLiteral("/splash")).isEmpty() || shop()->busy());
 
         HomeScreenModel homeScreen;
+
+        homeScreen.setHome(&m_root->home());
+
+        homeScreen.setAuth(&m_root->auth());
+
+        homeScreen.setShopStart(&m_root->shopStart());
+
+        homeScreen.setLinks(&m_root->links());
         homeScreen.start();
         QVERIFY(!homeScreen.appCheck());
         QCOMPARE(homeScreen.tabs().at(2), QStringLiteral("AuthScreen"));
         FrontScreenModel front;
+        front.setHome(&m_root->home());
+        front.setShopStart(&m_root->shopStart());
         const QVariantList before = front.sections();
         QCOMPARE(before.size(), 9);
         QSignalSpy removed(front.rows(), &QAbstractItemModel::rowsRemoved);
@@ -200,8 +216,8 @@ private Q_SLOTS:
         QCOMPARE(after[5].toMap()[QStringLiteral("data")].toList()[0].toMap()[QStringLiteral("img")].toString(),
                  QStringLiteral("http://127.0.0.1/new-banner.png"));
 
-        QVERIFY(Locator::get<AuthController>()->isLogin());
-        QCOMPARE(Locator::get<CartController>()->itemCount(), 4);
+        QVERIFY(m_root->auth().isLogin());
+        QCOMPARE(m_root->cart().itemCount(), 4);
         QVERIFY(!tabs.isEmpty());
         QCOMPARE(homeScreen.tabs().at(2), QStringLiteral("CartScreen"));
         // The update check waited for the shop's own word.
@@ -230,13 +246,20 @@ private Q_SLOTS:
         m_peer->route(QStringLiteral("/splash"), replies.at(reply));
         Navigator::instance()->push(QStringLiteral("SplashScreen"));
         SplashScreenModel splash;
+        splash.setHome(&m_root->home());
+        splash.setShopStart(&m_root->shopStart());
         splash.start();
         QTRY_COMPARE(Navigator::instance()->screens(), QStringList{QStringLiteral("HomeScreen")});
         QTRY_VERIFY(shop()->offline());
         QCOMPARE(shop()->source(), ShopStart::Stored);
         QVERIFY(!shop()->busy());
         QVERIFY(!splash.failed());
-        QCOMPARE(FrontScreenModel().sections().size(), 9);
+        FrontScreenModel front;
+        front.setHome(&m_root->home());
+        front.setShopStart(&m_root->shopStart());
+        front.setHome(home());
+        front.setShopStart(shop());
+        QCOMPARE(front.sections().size(), 9);
         // The notice says it; no error pops up over the shop.
         QVERIFY(Snack::instance()->history().isEmpty());
 
@@ -248,10 +271,13 @@ private Q_SLOTS:
         }
         QTRY_COMPARE(shop()->source(), ShopStart::Fresh);
         QVERIFY(!shop()->offline());
-        QVERIFY(Locator::get<AuthController>()->isLogin());
+        QVERIFY(m_root->auth().isLogin());
     }
 
 private:
+    std::unique_ptr<AppRoot> m_root;
+    [[nodiscard]] HomeController *home() const { return &m_root->home(); }
+    [[nodiscard]] ShopStart *shop() const { return &m_root->shopStart(); }
     Fakes m_fakes{};
     std::unique_ptr<RecordingPeer> m_peer;
     std::unique_ptr<TestClient> m_client;

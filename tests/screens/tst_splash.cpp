@@ -2,12 +2,12 @@
 #include "controllers/cart_controller.h"
 #include "controllers/home_controller.h"
 #include "core/config.h"
-#include "core/locator.h"
 #include "core/navigator.h"
 #include "core/snack.h"
 #include "fakes.h"
 #include "fixtures.h"
 #include "recording_peer.h"
+#include "root/app_root.h"
 #include "screens/splash/splash_screen_model.h"
 #include "screens/splash/startup_data.h"
 #include "services/http_client.h"
@@ -20,9 +20,6 @@ using namespace std::chrono_literals;
 namespace {
 const QString kConnectError = QStringLiteral("خطا در اتصال به وبسایت");
 
-HomeController *home() { return Locator::get<HomeController>(); }
-AuthController *auth() { return Locator::get<AuthController>(); }
-CartController *cart() { return Locator::get<CartController>(); }
 
 Json minimalStartup()
 {
@@ -44,6 +41,8 @@ private Q_SLOTS:
     {
         m_fakes = Fakes::install();
         resetAppState();
+        m_root.reset();
+        m_root = std::make_unique<AppRoot>();
         m_peer = std::make_unique<RecordingPeer>();
         QVERIFY(m_peer->listen());
         m_client = std::make_unique<TestClient>(*m_peer);
@@ -162,6 +161,8 @@ private Q_SLOTS:
         m_peer->route(QStringLiteral("/splash"), RecordingPeer::Reply::json(answer(data)));
         Navigator::instance()->push(QStringLiteral("SplashScreen"));
         SplashScreenModel splash;
+        splash.setHome(&m_root->home());
+        splash.setShopStart(&m_root->shopStart());
         QVERIFY(splash.isLoading());
         splash.start();
 
@@ -187,6 +188,8 @@ private Q_SLOTS:
         m_fakes.preferences->setValue(QStringLiteral("user_code"), QStringLiteral("abc123"));
         m_peer->route(QStringLiteral("/splash"), RecordingPeer::Reply::json(answer(minimalStartup())));
         SplashScreenModel splash;
+        splash.setHome(&m_root->home());
+        splash.setShopStart(&m_root->shopStart());
         splash.start();
         QTRY_VERIFY(!splash.isLoading());
         QCOMPARE(m_peer->last().field(QStringLiteral("token")), QStringLiteral("abc123"));
@@ -200,6 +203,8 @@ private Q_SLOTS:
         m_peer->route(QStringLiteral("/splash"), RecordingPeer::Reply::json(answer(data)));
         Navigator::instance()->push(QStringLiteral("SplashScreen"));
         SplashScreenModel splash;
+        splash.setHome(&m_root->home());
+        splash.setShopStart(&m_root->shopStart());
         splash.start();
         QTRY_VERIFY(!splash.isLoading());
         QVERIFY(!splash.splash2());
@@ -245,6 +250,8 @@ private Q_SLOTS:
         m_peer->route(QStringLiteral("/splash"), replies.at(reply));
         Navigator::instance()->push(QStringLiteral("SplashScreen"));
         SplashScreenModel splash;
+        splash.setHome(&m_root->home());
+        splash.setShopStart(&m_root->shopStart());
         splash.start();
         QTRY_COMPARE(Snack::instance()->history().size(), 1);
         const auto shown = Snack::instance()->history().first();
@@ -275,6 +282,8 @@ private Q_SLOTS:
         m_fakes.reachability->reachable = false;
         m_peer->route(QStringLiteral("/splash"), RecordingPeer::Reply::json(answer(minimalStartup())));
         SplashScreenModel splash;
+        splash.setHome(&m_root->home());
+        splash.setShopStart(&m_root->shopStart());
         splash.start();
         QTRY_VERIFY(splash.failed());
         QVERIFY(m_client->roundTrip());
@@ -307,6 +316,8 @@ private Q_SLOTS:
         data["app"] = Json{{"splash_2", true}, {"splash_time", Json::parse(seconds.toStdString())}};
         m_peer->route(QStringLiteral("/splash"), RecordingPeer::Reply::json(answer(data)));
         SplashScreenModel splash;
+        splash.setHome(&m_root->home());
+        splash.setShopStart(&m_root->shopStart());
         splash.start();
         QTRY_VERIFY(!splash.isLoading());
         QCOMPARE(splash.splashSeconds(), expected);
@@ -317,6 +328,8 @@ private Q_SLOTS:
         m_peer->route(QStringLiteral("/splash"), RecordingPeer::Reply::json(answer(minimalStartup())).after(150));
         Navigator::instance()->push(QStringLiteral("SplashScreen"));
         auto *splash = new SplashScreenModel;
+        splash->setHome(&m_root->home());
+        splash->setShopStart(&m_root->shopStart());
         splash->start();
         QVERIFY(m_peer->waitForRequests(1));
         delete splash;
@@ -327,6 +340,10 @@ private Q_SLOTS:
     }
 
 private:
+    std::unique_ptr<AppRoot> m_root;
+    [[nodiscard]] HomeController *home() const { return &m_root->home(); }
+    [[nodiscard]] AuthController *auth() const { return &m_root->auth(); }
+    [[nodiscard]] CartController *cart() const { return &m_root->cart(); }
     Fakes m_fakes{};
     std::unique_ptr<RecordingPeer> m_peer;
     std::unique_ptr<TestClient> m_client;

@@ -90,7 +90,7 @@ private Q_SLOTS:
     {
         QVERIFY(m_f.setUp());
         for (const char *key : {"subject", "message", "is_required", "all_fiels_are_required"}) {
-            putWord(key, std::string("w:") + key);
+            putWord(m_f.root->home(), key, std::string("w:") + key);
         }
         m_f.answer(QStringLiteral("/tickets/new/page"), kPageData);
         m_f.answer(QStringLiteral("/ticket/replies"), replies({"Hello", "Thanks"}));
@@ -104,6 +104,7 @@ private Q_SLOTS:
         m_f.peer->enqueue(RecordingPeer::Reply::json(QByteArrayLiteral("{}"), 500));
         m_f.peer->enqueue(tickets(21, 1));
         TicketsListModel vm;
+        vm.setTicketController(&m_f.root->tickets());
         vm.reachedEnd(); // before the first page: nothing
         vm.start();
         QTRY_VERIFY(!vm.loading());
@@ -139,6 +140,7 @@ private Q_SLOTS:
         m_f.peer->enqueue(tickets(11, 10, 150)); // overtaken by the refresh
         m_f.peer->enqueue(tickets(5, 10));
         TicketsListModel vm;
+        vm.setTicketController(&m_f.root->tickets());
         vm.start();
         QTRY_VERIFY(!vm.loading());
         vm.reachedEnd();
@@ -166,6 +168,7 @@ private Q_SLOTS:
         QFETCH(int, status);
         m_f.fail(QStringLiteral("/tickets"), status);
         TicketsListModel vm;
+        vm.setTicketController(&m_f.root->tickets());
         vm.start();
         QTRY_COMPARE(vm.state(), ScreenLoad::Failed);
         QTEST(m_f.errors().value(0), "shown");
@@ -180,6 +183,7 @@ private Q_SLOTS:
     {
         m_f.peer->route(QStringLiteral("/tickets"), tickets(1, 2));
         TicketsListModel vm;
+        vm.setTicketController(&m_f.root->tickets());
         vm.start();
         QTRY_VERIFY(!vm.loading());
         vm.openTicket(1);
@@ -224,8 +228,9 @@ private Q_SLOTS:
                         RecordingPeer::Reply::json(QByteArrayLiteral(R"({"status": "true"})")).after(30));
         Navigator::instance()->push(QStringLiteral("TicketsList"));
         Navigator::instance()->push(QStringLiteral("NewTicketScreen"));
-        QSignalSpy sentSignal(Locator::get<TicketController>(), &TicketController::ticketSent);
+        QSignalSpy sentSignal(&m_f.root->tickets(), &TicketController::ticketSent);
         NewTicketModel vm;
+        vm.setTicketController(&m_f.root->tickets());
         vm.start();
         QTRY_VERIFY(!vm.loading());
         QCOMPARE(vm.departments().size(), 2);
@@ -271,6 +276,7 @@ private Q_SLOTS:
         m_f.peer->route(QStringLiteral("/tickets/new"),
                         status ? RecordingPeer::Reply::json(answer, status) : RecordingPeer::Reply::reset());
         NewTicketModel vm;
+        vm.setTicketController(&m_f.root->tickets());
         vm.start();
         QTRY_VERIFY(!vm.loading());
         vm.setSubject(QStringLiteral("Hi"));
@@ -286,6 +292,7 @@ private Q_SLOTS:
     void formChecksSendNothing()
     {
         NewTicketModel vm;
+        vm.setTicketController(&m_f.root->tickets());
         vm.start();
         QTRY_VERIFY(!vm.loading());
         vm.send();
@@ -316,6 +323,7 @@ private Q_SLOTS:
         m_f.answer(QStringLiteral("/tickets/new/page"), data);
         m_f.peer->route(QStringLiteral("/tickets/new"), RecordingPeer::Reply::json(QByteArrayLiteral(R"({"status": true})")));
         NewTicketModel vm;
+        vm.setTicketController(&m_f.root->tickets());
         vm.start();
         QTRY_VERIFY(!vm.loading());
         QVERIFY(!vm.productShown());
@@ -338,6 +346,7 @@ private Q_SLOTS:
     {
         m_f.fail(QStringLiteral("/tickets/new/page"), 500);
         NewTicketModel vm;
+        vm.setTicketController(&m_f.root->tickets());
         vm.start();
         QTRY_COMPARE(m_f.errors(), QStringList{CatalogFixture::w("site_error")});
         QCOMPARE(vm.state(), ScreenLoad::Failed);
@@ -368,6 +377,7 @@ private Q_SLOTS:
     void conversationOpensWithTheFirstMessage()
     {
         TicketScreenModel vm;
+        vm.setTicketController(&m_f.root->tickets());
         vm.setTicket(kTicket);
         QSignalSpy loaded(&vm, &TicketScreenModel::loaded);
         vm.start();
@@ -394,6 +404,7 @@ private Q_SLOTS:
         m_f.peer->route(QStringLiteral("/ticket/reply"),
                         RecordingPeer::Reply::json(Json{{"status", true}, {"data", replies({"Hello", "Thanks", "Shipped?"})}}).after(30));
         TicketScreenModel vm;
+        vm.setTicketController(&m_f.root->tickets());
         vm.setTicket(kTicket);
         vm.start();
         QTRY_VERIFY(!vm.loading());
@@ -414,6 +425,7 @@ private Q_SLOTS:
     {
         m_f.fail(QStringLiteral("/ticket/reply"), 500);
         TicketScreenModel vm;
+        vm.setTicketController(&m_f.root->tickets());
         vm.setTicket(kTicket);
         vm.start();
         QTRY_VERIFY(!vm.loading());
@@ -429,6 +441,7 @@ private Q_SLOTS:
     void replySentDuringARefresh()
     {
         TicketScreenModel vm;
+        vm.setTicketController(&m_f.root->tickets());
         vm.setTicket(kTicket);
         vm.start();
         QTRY_VERIFY(!vm.loading());
@@ -447,6 +460,7 @@ private Q_SLOTS:
     void refreshWaitsForTheReplyOnItsWay()
     {
         TicketScreenModel vm;
+        vm.setTicketController(&m_f.root->tickets());
         vm.setTicket(kTicket);
         vm.start();
         QTRY_VERIFY(!vm.loading());
@@ -474,8 +488,11 @@ private Q_SLOTS:
             m_f.peer->route(QString::fromLatin1(path), RecordingPeer::Reply::json(QByteArrayLiteral("{}")).after(100));
         }
         QPointer<TicketsListModel> list = new TicketsListModel;
+        list->setTicketController(&m_f.root->tickets());
         QPointer<NewTicketModel> form = new NewTicketModel;
+        form->setTicketController(&m_f.root->tickets());
         QPointer<TicketScreenModel> chat = new TicketScreenModel;
+        chat->setTicketController(&m_f.root->tickets());
         list->start();
         form->start();
         chat->start();

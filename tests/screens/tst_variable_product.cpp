@@ -52,7 +52,7 @@ private Q_SLOTS:
     void init()
     {
         QVERIFY(m_f.setUp());
-        Locator::get<AuthController>()->setIsLogin(true);
+        m_f.root->auth().setIsLogin(true);
     }
     void cleanup() { m_f.tearDown(); }
 
@@ -78,6 +78,7 @@ private Q_SLOTS:
     {
         QFETCH(Choices, choices);
         VariableProductModel vm;
+        m_f.wire(vm);
         vm.prepare(product(kChild));
         for (const auto &[attribute, option] : choices) {
             vm.choose(attribute, option);
@@ -91,6 +92,7 @@ private Q_SLOTS:
     void keepsEachChoiceAtItsAttribute()
     {
         VariableProductModel vm;
+        m_f.wire(vm);
         vm.prepare(product(kChild));
         vm.choose(1, 1);
         const auto &attr = vm.selectedAttr();
@@ -105,6 +107,7 @@ private Q_SLOTS:
     void labelsHoldOneEntryPerAttribute()
     {
         VariableProductModel vm;
+        m_f.wire(vm);
         vm.prepare(product(kChild));
         vm.choose(0, 0);
         vm.choose(1, 0);
@@ -115,6 +118,7 @@ private Q_SLOTS:
     void preselectedDefaultsMatchBeforeTheFirstFrame()
     {
         VariableProductModel vm;
+        m_f.wire(vm);
         vm.prepare(product(kChild, preselected("Red", "L", {{"id", 99}})));
         QVERIFY(vm.isSelected());
         QCOMPARE(json::text(vm.productSelected(), "id"), QStringLiteral("41"));
@@ -124,6 +128,8 @@ private Q_SLOTS:
         QCOMPARE(vm.stepper()->quantityText(), QStringLiteral("2"));
 
         VariableProductModel none;
+
+        m_f.wire(none);
         none.prepare(product(kChild, preselected("Green", "S", {{"id", 98}})));
         QVERIFY(!none.isSelected());
         QCOMPARE(none.bottomBar(), ProductPageModel::NoBar);
@@ -133,9 +139,10 @@ private Q_SLOTS:
     {
         m_f.answer(QStringLiteral("/cart/update"), Json{{"total_cart", 6}});
         VariableProductModel vm;
+        m_f.wire(vm);
         vm.prepare(product(kChild, preselected("Red", "L", {{"id", 41}})));
         vm.addToCart();
-        QTRY_COMPARE(Locator::get<CartController>()->itemCount(), 6);
+        QTRY_COMPARE(m_f.root->cart().itemCount(), 6);
         auto request = m_f.peer->last();
         QCOMPARE(request.field(QStringLiteral("product_id")), QStringLiteral("41"));
         QCOMPARE(request.field(QStringLiteral("selectedAttr")), QStringLiteral("[]"));
@@ -154,6 +161,7 @@ private Q_SLOTS:
     {
         m_f.answer(QStringLiteral("/cart/update"), Json{{"total_cart", 1}});
         VariableProductModel vm;
+        m_f.wire(vm);
         vm.prepare(product(kChild, Json{{"stock", 1}, {"sold_indivisually", true}}));
         vm.choose(0, 0);
         vm.choose(1, 0);
@@ -171,12 +179,13 @@ private Q_SLOTS:
     {
         m_f.answer(QStringLiteral("/cart/update"), Json{{"total_cart", 2}});
         VariableProductModel vm;
+        m_f.wire(vm);
         vm.prepare(product(kChild, preselected("Red", "L", {{"id", 41}})));
         QSignalSpy selectors(&vm, &VariableProductModel::selectorsChanged), bar(&vm, &ProductPageModel::bottomBarChanged),
             price(&vm, &ProductPageModel::priceChanged), details(&vm, &ProductPageModel::productChanged),
             number(vm.stepper(), &CartStepper::numberChanged);
         vm.addToCart();
-        QTRY_COMPARE(Locator::get<CartController>()->itemCount(), 2);
+        QTRY_COMPARE(m_f.root->cart().itemCount(), 2);
         vm.stepper()->increase();
         QTRY_COMPARE(m_f.peer->requests().size(), 2);
         QTRY_VERIFY(!vm.stepper()->updating());
@@ -193,12 +202,13 @@ private Q_SLOTS:
         m_f.peer->route(QStringLiteral("/cart/update"),
                         RecordingPeer::Reply::json(Json{{"data", {{"total_cart", 9}}}}).after(100));
         QPointer<VariableProductModel> vm = new VariableProductModel;
+        m_f.wire(*vm);
         vm->prepare(product(kChild, preselected("Red", "L", {{"id", 41}})));
         vm->addToCart();
         QVERIFY(m_f.peer->waitForRequests(1));
         delete vm;
         QVERIFY(m_f.repliesEnded());
-        QCOMPARE(Locator::get<CartController>()->itemCount(), 0);
+        QCOMPARE(m_f.root->cart().itemCount(), 0);
         QVERIFY(m_f.successes().isEmpty());
     }
 

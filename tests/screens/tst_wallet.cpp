@@ -34,7 +34,7 @@ private Q_SLOTS:
     {
         QVERIFY(m_f.setUp());
         m_f.fakes.preferences->values.insert(QStringLiteral("user_code"), QStringLiteral("tok"));
-        putWord("currency", "true");
+        putWord(m_f.root->home(), "currency", "true");
     }
     void cleanup() { m_f.tearDown(); }
 
@@ -66,6 +66,8 @@ private Q_SLOTS:
         // The same through the screen, after a different amount was accepted first.
         m_f.peer->route(QStringLiteral("/wallet/get"), RecordingPeer::Reply::json(Json{{"status", "ok"}, {"data", walletData(minimum)}}));
         WalletScreenModel vm;
+        vm.setHome(&m_f.root->home());
+        vm.setAccount(&m_f.root->account());
         vm.start();
         QTRY_COMPARE(vm.state(), ScreenLoad::Loaded);
         vm.setAmount(QStringLiteral("90000"));
@@ -92,6 +94,8 @@ private Q_SLOTS:
         QFETCH(QString, amount);
         m_f.peer->route(QStringLiteral("/wallet/get"), RecordingPeer::Reply::json(Json{{"status", "ok"}, {"data", walletData(minimum)}}));
         WalletScreenModel vm;
+        vm.setHome(&m_f.root->home());
+        vm.setAccount(&m_f.root->account());
         QSignalSpy loaded(&vm, &WalletScreenModel::dataChanged);
         vm.start();
         QTRY_COMPARE(loaded.size(), 1);
@@ -107,6 +111,8 @@ private Q_SLOTS:
     {
         m_f.peer->route(QStringLiteral("/wallet/get"), RecordingPeer::Reply::json(Json{{"status", "ok"}, {"data", walletData(50000)}}));
         WalletScreenModel vm;
+        vm.setHome(&m_f.root->home());
+        vm.setAccount(&m_f.root->account());
         QCOMPARE(vm.state(), ScreenLoad::Loading);
         vm.start();
         QTRY_COMPARE(vm.state(), ScreenLoad::Loaded);
@@ -120,7 +126,7 @@ private Q_SLOTS:
             labels << t.toMap().value(QStringLiteral("label")).toString();
         }
         QCOMPARE(labels, (QStringList{"Top up", "Spent", "Spent"}));
-        putWord("currency", "Toman");
+        putWord(m_f.root->home(), "currency", "Toman");
         QCOMPARE(vm.currency(), QStringLiteral("Toman"));
     }
 
@@ -141,6 +147,8 @@ private Q_SLOTS:
         m_f.fakes.reachability->reachable = online;
         m_f.fail(QStringLiteral("/wallet/get"), status);
         WalletScreenModel vm;
+        vm.setHome(&m_f.root->home());
+        vm.setAccount(&m_f.root->account());
         vm.start();
         QTRY_COMPARE(vm.state(), ScreenLoad::Failed);
         QCOMPARE(m_f.errors(), QStringList{shown});
@@ -190,9 +198,11 @@ private Q_SLOTS:
         m_f.peer->route(QStringLiteral("/wallet/get"), RecordingPeer::Reply::json(Json{{"status", "ok"}, {"data", walletData(10000)}}));
         m_f.peer->route(QStringLiteral("/wallet/add"), status ? RecordingPeer::Reply::json(answer, status).after(30)
                                                               : RecordingPeer::Reply::reset());
-        Locator::get<HomeController>()->setApp(Json{{"checkout_app", checkoutApp}});
-        Locator::get<MyAccountController>()->setLoaded(true);
+        m_f.root->home().setApp(Json{{"checkout_app", checkoutApp}});
+        m_f.root->account().setLoaded(true);
         WalletScreenModel vm;
+        vm.setHome(&m_f.root->home());
+        vm.setAccount(&m_f.root->account());
         vm.start();
         QTRY_COMPARE(vm.state(), ScreenLoad::Loaded);
         QSignalSpy closed(&vm, &WalletScreenModel::chargeAccepted);
@@ -205,7 +215,7 @@ private Q_SLOTS:
         m_f.settle();
         QCOMPARE(closed.size(), accepted ? 1 : 0);
         QCOMPARE(vm.checkPrice(), !accepted);
-        QCOMPARE(Locator::get<MyAccountController>()->loaded(), !accepted);
+        QCOMPARE(m_f.root->account().loaded(), !accepted);
         QCOMPARE(m_f.fakes.urlLauncher->opened.isEmpty() ? QString() : m_f.fakes.urlLauncher->opened.first().first.toString(),
                  opened);
         QTEST(Navigator::instance()->screens(), "screens");
@@ -225,6 +235,8 @@ private Q_SLOTS:
         m_f.peer->route(QStringLiteral("/wallet/get"), RecordingPeer::Reply::json(Json{{"status", "ok"}, {"data", walletData(0)}}));
         m_f.peer->route(QStringLiteral("/wallet/add"), RecordingPeer::Reply::json(QByteArrayLiteral("{}"), 500).after(100));
         QPointer<WalletScreenModel> vm = new WalletScreenModel;
+        vm->setHome(&m_f.root->home());
+        vm->setAccount(&m_f.root->account());
         vm->start();
         QTRY_COMPARE(vm->state(), ScreenLoad::Loaded);
         vm->setAmount(QStringLiteral("5"));

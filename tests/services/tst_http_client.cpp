@@ -3,9 +3,9 @@
 #include "controllers/checkout_controller.h"
 #include "controllers/home_controller.h"
 #include "core/helpers.h"
-#include "core/locator.h"
 #include "fakes.h"
 #include "recording_peer.h"
+#include "root/app_root.h"
 #include "services/auth_service.h"
 #include "services/home_service.h"
 #include "services/http_client.h"
@@ -29,6 +29,8 @@ private Q_SLOTS:
     {
         m_fakes = Fakes::install();
         resetAppState();
+        m_root.reset();
+        m_root = std::make_unique<AppRoot>();
         m_fakes.preferences->setValue(QStringLiteral("token_device"), QStringLiteral("dev-7"));
         m_peer = std::make_unique<RecordingPeer>();
         QVERIFY(m_peer->listen());
@@ -90,7 +92,7 @@ private Q_SLOTS:
         QVERIFY2(clock.elapsed() < 600, "gave up only after the answer was due");
 
         // The same slow answer reaches the order, which may wait longer.
-        const Result patient = QCoro::waitFor(Locator::get<CheckoutController>()->setOrder(QStringLiteral("cod")));
+        const Result patient = QCoro::waitFor(m_root->checkout().setOrder(QStringLiteral("cod")));
         QVERIFY(patient);
         QVERIFY(patient->ok());
     }
@@ -229,7 +231,7 @@ private Q_SLOTS:
         auto reply = RecordingPeer::Reply::json(QByteArray(), 301);
         reply.headers.append({"Location", (m_peer->apiBase() + QStringLiteral("/elsewhere")).toUtf8()});
         m_peer->setDefault(reply);
-        Locator::get<HomeController>()->setWords(Json{{"site_error", "SE"}});
+        m_root->home().setWords(Json{{"site_error", "SE"}});
         const Result r = QCoro::waitFor(HomeService::getCategories());
         QVERIFY(r);
         QCOMPARE(r->message(), QStringLiteral("SE"));
@@ -317,6 +319,7 @@ private Q_SLOTS:
     }
 
 private:
+    std::unique_ptr<AppRoot> m_root;
     Fakes m_fakes{};
     std::unique_ptr<RecordingPeer> m_peer;
     std::unique_ptr<TestClient> m_client;

@@ -6,9 +6,9 @@
 #include "controllers/myaccount_controller.h"
 #include "controllers/ticket_controller.h"
 #include "core/config.h"
-#include "core/locator.h"
 #include "fakes.h"
 #include "recording_peer.h"
+#include "root/app_root.h"
 #include "services/auth_service.h"
 #include "services/basic_service.h"
 #include "services/cart_service.h"
@@ -58,11 +58,8 @@ const QString dAEC = QStringLiteral(R"({"status":false,"data":"AEC"})");
 
 QString g_picture; // a picture file for the multipart profile save
 
-template<class C>
-C *ctl()
-{
-    return Locator::get<C>();
-}
+// The objects of the case running: each case builds its own.
+AppRoot *g_root = nullptr;
 
 const QString U = QStringLiteral("09120000000");
 
@@ -123,49 +120,49 @@ QList<std::pair<QString, Op>> operations()
           s(R"(token_device=$DEV&product_id=21&key=$KEY&user_code=caller-tok&quantity=2&selectedAttr=[{"name":"رنگ","value":"آبی"}])"),
           B, fAEC, false}},
         {s("cart controller"),
-         {[] { return ctl<CartController>()->getCartData(); }, s("/get_cart"), keyUser, B, fAEC, false}},
+         {[] { return g_root->cart().getCartData(); }, s("/get_cart"), keyUser, B, fAEC, false}},
         {s("checkout page"),
-         {[] { return ctl<CheckoutController>()->getInitialData(); }, s("/checkoutPage"), keyUser, B, fSE, false}},
+         {[] { return g_root->checkout().getInitialData(); }, s("/checkoutPage"), keyUser, B, fSE, false}},
         {s("checkout user data"),
          {[] {
-              return ctl<CheckoutController>()->setUserCheckout(
+              return g_root->checkout().setUserCheckout(
                   Json::parse(R"([{"key":"billing_first_name","value":"سارا"},{"key":"billing_city","value":"12"}])"));
           },
           s("/checkoutUserData"),
           userDev + s(R"(&paymentFields=[{"key":"billing_first_name","value":"سارا"},{"key":"billing_city","value":"12"}])"), W,
           fAEC, false}},
         {s("set shipping"),
-         {[=] { return ctl<CheckoutController>()->setShipping(s("flat_rate:3")); }, s("/checkoutSetShipping"),
+         {[=] { return g_root->checkout().setShipping(s("flat_rate:3")); }, s("/checkoutSetShipping"),
           userDev + s("&shipping=flat_rate:3"), B, dAEC, false}},
         {s("apply coupon"),
-         {[=] { return ctl<CheckoutController>()->setCoupon(s("OFF20")); }, s("/checkoutApplyCoupon"),
+         {[=] { return g_root->checkout().setCoupon(s("OFF20")); }, s("/checkoutApplyCoupon"),
           userDev + s("&coupon=OFF20"), s(R"({"status":true,"data":{"n":1},"total":"T"})"),
           s(R"({"status":false,"data":"AEC","total":"0"})"), false}},
         {s("remove coupon"),
-         {[] { return ctl<CheckoutController>()->removeCoupon(); }, s("/checkoutRemoveCoupon"), userDev, B, dAEC, false}},
+         {[] { return g_root->checkout().removeCoupon(); }, s("/checkoutRemoveCoupon"), userDev, B, dAEC, false}},
         {s("wallet apply"),
-         {[] { return ctl<CheckoutController>()->applyPartialPayment(); }, s("/wallet/apply"), keyUser, B, fSE, false}},
+         {[] { return g_root->checkout().applyPartialPayment(); }, s("/wallet/apply"), keyUser, B, fSE, false}},
         {s("wallet remove"),
-         {[] { return ctl<CheckoutController>()->removePartialPayment(); }, s("/wallet/remove"), keyUser, B, fSE, false}},
+         {[] { return g_root->checkout().removePartialPayment(); }, s("/wallet/remove"), keyUser, B, fSE, false}},
         {s("checkout"),
-         {[=] { return ctl<CheckoutController>()->setOrder(s("zarinpal")); }, s("/checkout"), userDev + s("&gateway=zarinpal"),
+         {[=] { return g_root->checkout().setOrder(s("zarinpal")); }, s("/checkout"), userDev + s("&gateway=zarinpal"),
           W, fAEC, true}},
         {s("tickets"),
-         {[] { return ctl<TicketController>()->getTickets(3); }, s("/tickets"), s("keyApi=$KEY&user_token=$USER&page=3"), B,
+         {[] { return g_root->tickets().getTickets(3); }, s("/tickets"), s("keyApi=$KEY&user_token=$USER&page=3"), B,
           fSE, false}},
         {s("new ticket page"),
-         {[] { return ctl<TicketController>()->getNewTicketPageData(); }, s("/tickets/new/page"),
+         {[] { return g_root->tickets().getNewTicketPageData(); }, s("/tickets/new/page"),
           s("keyApi=$KEY&user_token=$USER"), B, fSE, false}},
         {s("new ticket"),
-         {[=] { return ctl<TicketController>()->sendTicket(s("2"), s("15"), s("فوری"), s("متن پیام"), s("موضوع")); },
+         {[=] { return g_root->tickets().sendTicket(s("2"), s("15"), s("فوری"), s("متن پیام"), s("موضوع")); },
           s("/tickets/new"),
           s("keyApi=$KEY&user_token=$USER&department=2&product=15&priority=فوری&subject=موضوع&content=متن پیام"), B,
           s(R"({"status":false,"data":"SE"})"), false}},
         {s("ticket replies"),
-         {[] { return ctl<TicketController>()->getTicketReplies(31); }, s("/ticket/replies"),
+         {[] { return g_root->tickets().getTicketReplies(31); }, s("/ticket/replies"),
           s("keyApi=$KEY&user_token=$USER&ticketID=31"), B, fSE, false}},
         {s("ticket reply"),
-         {[=] { return ctl<TicketController>()->replyTicket(s("پاسخ من"), 31); }, s("/ticket/reply"),
+         {[=] { return g_root->tickets().replyTicket(s("پاسخ من"), 31); }, s("/ticket/reply"),
           s("keyApi=$KEY&user_token=$USER&user_answer=پاسخ من&tik_id=31"), B, fSE, false}},
         {s("check user"),
          {[] { return AuthService::checkUser(U); }, s("/auth/checkUser"), s("username=09120000000&key=$KEY"),
@@ -211,11 +208,11 @@ QList<std::pair<QString, Op>> operations()
             "ا&r_pass=pw2&user_code=caller-tok&token_device=$DEV"),
           B, fEI, true, true}},
         {s("my account"),
-         {[] { return ctl<MyAccountController>()->getInitDataMyaccount(); }, s("/myaccount"), keyUser, B, fSE, false}},
+         {[] { return g_root->account().getInitDataMyaccount(); }, s("/myaccount"), keyUser, B, fSE, false}},
         {s("orders"),
-         {[] { return ctl<MyAccountController>()->getOrders(); }, s("/myaccount/orders"), keyUser, B, fSE, false}},
+         {[] { return g_root->account().getOrders(); }, s("/myaccount/orders"), keyUser, B, fSE, false}},
         {s("favorites"),
-         {[] { return ctl<MyAccountController>()->getFavorites(); }, s("/myaccount/favorites"), keyUser, B, fSE, false}},
+         {[] { return g_root->account().getFavorites(); }, s("/myaccount/favorites"), keyUser, B, fSE, false}},
         {s("notifications"),
          {[] { return MyAccountService::notifications(); }, s("/notifications"), s("keyApi=$KEY&token_device=$DEV&user_code=$USER"),
           O, fSE, false}},
@@ -289,9 +286,12 @@ private Q_SLOTS:
     {
         m_fakes = Fakes::install();
         resetAppState();
+        m_root.reset();
+        m_root = std::make_unique<AppRoot>();
+        g_root = m_root.get();
         m_fakes.preferences->setValue(QStringLiteral("token_device"), QStringLiteral("dev-7"));
         m_fakes.preferences->setValue(QStringLiteral("user_code"), QStringLiteral("u-42"));
-        Locator::get<HomeController>()->setWords(Json{{"site_error", "SE"}, {"alert_error_connect", "AEC"}, {"error_internet", "EI"}});
+        m_root->home().setWords(Json{{"site_error", "SE"}, {"alert_error_connect", "AEC"}, {"error_internet", "EI"}});
         m_peer = std::make_unique<RecordingPeer>();
         QVERIFY(m_peer->listen());
         m_peer->setDefault(RecordingPeer::Reply::json(kAnswer));
@@ -447,7 +447,7 @@ private Q_SLOTS:
 
     void couponFailureCarriesTheTotalShownAtFailure()
     {
-        auto *checkout = Locator::get<CheckoutController>();
+        auto *checkout = &m_root->checkout();
         checkout->setTotal(QStringLiteral("250,000"));
         m_peer->setDefault(RecordingPeer::Reply::json(QByteArrayLiteral("{}"), 502).after(100));
         auto task = checkout->setCoupon(QStringLiteral("OFF20"));
@@ -460,7 +460,7 @@ private Q_SLOTS:
 
     void failureWordIsReadWhenTheFailureArrives()
     {
-        auto *home = Locator::get<HomeController>();
+        auto *home = &m_root->home();
         home->setWords(Json::object());
         m_peer->setDefault(RecordingPeer::Reply::json(QByteArrayLiteral("{}"), 500).after(100));
         auto task = HomeService::getCategories();
@@ -521,7 +521,7 @@ private Q_SLOTS:
     void cartControllerSendsNothingWhenOffline()
     {
         m_fakes.reachability->reachable = false;
-        const Result r = QCoro::waitFor(Locator::get<CartController>()->getCartData());
+        const Result r = QCoro::waitFor(m_root->cart().getCartData());
         QVERIFY(!r);
         QCOMPARE(r.error().kind, TransportError::Offline);
         QCOMPARE(m_fakes.reachability->asked, 1);
@@ -582,6 +582,7 @@ private Q_SLOTS:
     }
 
 private:
+    std::unique_ptr<AppRoot> m_root;
     void operationRows()
     {
         QTest::addColumn<Op>("op");

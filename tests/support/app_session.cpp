@@ -2,9 +2,9 @@
 
 #include "controllers/auth_controller.h"
 #include "core/app_entry.h"
-#include "core/locator.h"
 #include "core/navigator.h"
 #include "item_tree.h"
+#include "root/app_root.h"
 #include "services/auth_service.h"
 #include "services/http_client.h"
 
@@ -25,13 +25,23 @@ bool AppSession::startShop(const QString &shopBinary, const QString &lang, const
         return false;
     }
     m_client = std::make_unique<TestClient>(m_shop->base() + QStringLiteral("/wp-json/zentaro_app"));
+    m_root = std::make_unique<AppRoot>();
     return true;
+}
+
+AppRoot &AppSession::root()
+{
+    if (!m_root) {
+        m_root = std::make_unique<AppRoot>();
+    }
+    return *m_root;
 }
 
 bool AppSession::loadApp()
 {
     m_engine = std::make_unique<QQmlApplicationEngine>();
     orvanta::prepareEngine(*m_engine);
+    root().attach(*m_engine);
     m_engine->load(QUrl(QStringLiteral("qrc:/Orvanta/qml/Main.qml")));
     const QList<QObject *> roots = m_engine->rootObjects();
     m_window = roots.size() == 1 ? qobject_cast<QQuickWindow *>(roots.first()) : nullptr;
@@ -50,8 +60,8 @@ bool AppSession::signIn(Fakes &fakes)
         return false;
     }
     fakes.preferences->setValue(QStringLiteral("user_code"), json::text(r->data(), "user_code"));
-    Locator::get<AuthController>()->setUser(json::at(r->data(), "user"));
-    Locator::get<AuthController>()->setIsLogin(true);
+    root().auth().setUser(json::at(r->data(), "user"));
+    root().auth().setIsLogin(true);
     return true;
 }
 
@@ -61,6 +71,7 @@ void AppSession::close()
         closeEngine(m_engine.release());
     }
     m_window = nullptr;
+    m_root.reset();
     m_shop.reset();
     m_client.reset();
 }

@@ -9,6 +9,7 @@
 
 #include <memory>
 
+class AppRoot;
 class QQuickWindow;
 
 // The whole app against a demo shop of its own, as the end-to-end tests run it: the shop
@@ -30,7 +31,7 @@ public:
         return startShop(shopBinary, lang, shopOptions) && loadApp();
     }
     // Signed in as the demo shopper, as the sign-in flow would leave it.
-    [[nodiscard]] static bool signIn(Fakes &fakes);
+    [[nodiscard]] bool signIn(Fakes &fakes);
     // Where most journeys start: fresh fakes and app state, the app open, the demo shopper
     // signed in.
     [[nodiscard]] bool openSignedIn(const QString &shopBinary, const QString &lang, Fakes &fakes)
@@ -43,11 +44,15 @@ public:
     void close();
 
     [[nodiscard]] DemoShop &shop() const { return *m_shop; }
+    // The app's objects of this session, built afresh when its shop starts.
+    [[nodiscard]] AppRoot &root();
     [[nodiscard]] QQuickWindow *window() const { return m_window; }
 
 private:
     std::unique_ptr<DemoShop> m_shop;
     std::unique_ptr<TestClient> m_client;
+    // Outlives the engine: its objects are the views' singletons.
+    std::unique_ptr<AppRoot> m_root;
     std::unique_ptr<QQmlApplicationEngine> m_engine;
     QQuickWindow *m_window = nullptr;
 };

@@ -2,7 +2,7 @@
 
 #include "controllers/cart_controller.h"
 #include "controllers/home_controller.h"
-#include "core/locator.h"
+#include "root/app_root.h"
 #include "core/navigator.h"
 #include "screens/checkout/quick_add_cart_model.h"
 
@@ -63,9 +63,9 @@ QObject *topModel(QQuickWindow *window, const char *name)
     return nullptr;
 }
 
-QObject *fillCart(QQuickWindow *window, int count)
+QObject *fillCart(const AppRoot &root, QQuickWindow *window, int count)
 {
-    Locator::get<HomeController>()->setTab(HomeController::Tab::Cart);
+    root.home().setTab(HomeController::Tab::Cart);
     Navigator::instance()->clearAndPushHome();
     QObject *cart = awaitModel(window, "cartScreenModel");
     if (!cart || !QTest::qWaitFor([cart] { return cart->property("view").toInt() == 3 /* Empty */; }, kWait)) {
@@ -79,6 +79,9 @@ QObject *fillCart(QQuickWindow *window, int count)
     }
     for (int i = 0; i < count; ++i) {
         QuickAddCartModel quick;
+        quick.setHome(&root.home());
+        quick.setAuth(&root.auth());
+        quick.setCart(&root.cart());
         quick.setProduct(suggested[i].toMap());
         quick.add();
         if (!QTest::qWaitFor([&quick] { return !quick.busy(); }, kWait)) {
@@ -94,9 +97,9 @@ QObject *fillCart(QQuickWindow *window, int count)
     return cart;
 }
 
-bool reachCheckoutScreen(QQuickWindow *window, int count)
+bool reachCheckoutScreen(const AppRoot &root, QQuickWindow *window, int count)
 {
-    QObject *cart = fillCart(window, count);
+    QObject *cart = fillCart(root, window, count);
     if (!cart) {
         return false;
     }

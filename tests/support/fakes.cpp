@@ -2,9 +2,7 @@
 
 #include "crash_trace.h"
 
-#include "controllers/bindings.h"
 #include "core/config.h"
-#include "core/locator.h"
 #include "core/navigator.h"
 #include "core/snack.h"
 #include "core/network_factory.h"
@@ -86,8 +84,6 @@ Fakes Fakes::install()
 
 void resetAppState()
 {
-    Locator::reset();
-    ZentaroBindings::dependencies();
     Config::resetDerived();
     Navigator::instance()->reset();
     Snack::instance()->clearHistory();

@@ -104,5 +104,6 @@ struct Fakes
     static Fakes install();
 };
 
-// Resets every app-wide singleton state so each test starts clean.
+// Resets what still lives in globals (derived settings, the screen stack, the snackbars) so
+// each test starts clean; the app's objects come from an AppRoot the test builds itself.
 void resetAppState();

@@ -4,7 +4,7 @@
 #include "controllers/cart_controller.h"
 #include "controllers/home_controller.h"
 #include "core/config.h"
-#include "core/locator.h"
+#include "root/app_root.h"
 #include "screens/splash/startup_data.h"
 
 #include <QFile>
@@ -18,7 +18,7 @@ Json loadFixture(const QString &name)
     return json::parse(f.readAll()).value_or(Json::object());
 }
 
-void applyStartupFixture(const Json &data)
+void applyStartupFixture(const AppRoot &root, const Json &data)
 {
     // The splash's own distribution; short fixtures leave out the sign-in part.
     Json full = data.is_object() ? data : Json::object();
@@ -27,8 +27,7 @@ void applyStartupFixture(const Json &data)
             full[key] = Json::object();
         }
     }
-    if (!distributeStartupData(std::move(full), *Locator::get<HomeController>(), *Locator::get<AuthController>(),
-                               *Locator::get<CartController>())) {
+    if (!distributeStartupData(std::move(full), root.home(), root.auth(), root.cart())) {
         qFatal("start-up fixture could not be applied");
     }
 }

@@ -2,7 +2,7 @@
 
 #include "core/helpers.h"
 
-#include "core/app_entry.h"
+#include "root/app_start.h"
 #include "services/http_client.h"
 
 #include <QCoroTask>

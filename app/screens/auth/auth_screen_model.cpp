@@ -1,19 +1,32 @@
 #include "screens/auth/auth_screen_model.h"
 
 #include "controllers/auth_controller.h"
-#include "core/locator.h"
+#include "screens/common/dependency.h"
 
 AuthScreenModel::AuthScreenModel(QObject *parent)
     : QObject(parent)
 {
-    auto *auth = Locator::get<AuthController>();
-    connect(auth, &AuthController::isLoginChanged, this, &AuthScreenModel::signedInChanged);
-    connect(auth, &AuthController::requireAuthAppChanged, this, &AuthScreenModel::signedInChanged);
 }
 
-bool AuthScreenModel::signedIn()
+void AuthScreenModel::setAuth(AuthController *auth)
 {
-    return Locator::get<AuthController>()->isLogin();
+    if (m_auth) {
+        disconnect(m_auth, nullptr, this, nullptr);
+    }
+    if (!replaceDependency(m_auth, auth)) {
+        return;
+    }
+    if (auth) {
+        connect(auth, &AuthController::isLoginChanged, this, &AuthScreenModel::signedInChanged);
+        connect(auth, &AuthController::requireAuthAppChanged, this, &AuthScreenModel::signedInChanged);
+    }
+    Q_EMIT authChanged();
+    Q_EMIT signedInChanged();
+}
+
+bool AuthScreenModel::signedIn() const
+{
+    return m_auth && m_auth->isLogin();
 }
 
 QString AuthScreenModel::body() const
@@ -21,8 +34,7 @@ QString AuthScreenModel::body() const
     return signedIn() ? QStringLiteral("ProfileScreen") : QStringLiteral("LoginScreen");
 }
 
-bool AuthScreenModel::drawerAttached()
+bool AuthScreenModel::drawerAttached() const
 {
-    const auto *auth = Locator::get<AuthController>();
-    return !auth->requireAuthApp() || auth->isLogin();
+    return m_auth && (!m_auth->requireAuthApp() || m_auth->isLogin());
 }

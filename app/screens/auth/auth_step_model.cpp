@@ -1,8 +1,8 @@
 #include "screens/auth/auth_step_model.h"
 
 #include "controllers/home_controller.h"
-#include "core/locator.h"
 #include "screens/auth/sign_in.h"
+#include "screens/common/dependency.h"
 
 AuthStepModel::AuthStepModel(QObject *parent)
     : QObject(parent)
@@ -17,9 +17,23 @@ void AuthStepModel::setUsername(const QString &v)
     }
 }
 
-QString AuthStepModel::image()
+void AuthStepModel::setAuth(AuthController *auth)
 {
-    return Locator::get<HomeController>()->mediaEntry(QStringLiteral("auth_image"));
+    if (replaceDependency(m_auth, auth)) {
+        Q_EMIT authChanged();
+    }
+}
+
+void AuthStepModel::setHome(HomeController *home)
+{
+    if (replaceDependency(m_home, home)) {
+        Q_EMIT homeChanged();
+    }
+}
+
+QString AuthStepModel::image() const
+{
+    return m_home ? m_home->mediaEntry(QStringLiteral("auth_image")) : QString();
 }
 
 void AuthStepModel::setBusy(bool v)

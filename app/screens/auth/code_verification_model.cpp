@@ -2,7 +2,6 @@
 
 #include "controllers/auth_controller.h"
 #include "core/helpers.h"
-#include "core/locator.h"
 #include "screens/auth/sign_in.h"
 #include "screens/common/ask.h"
 #include "services/auth_service.h"
@@ -13,18 +12,38 @@
 CodeVerificationModel::CodeVerificationModel(QObject *parent)
     : AuthStepModel(parent)
 {
-    const auto *auth = Locator::get<AuthController>();
-    m_displayName = auth->addDisplaynameField();
-    m_displayNameRequired = auth->isDisplaynameRequired();
-    m_referral = auth->activateReferralCode();
     setCaption("code_verifcation_btn");
+    // The sign-in settings decide the fields; the shared caption follows this screen's.
+    connect(this, &AuthStepModel::authChanged, this, [this] {
+        if (auth()) {
+            auth()->setCodeButtonText(buttonText());
+        }
+        Q_EMIT methodChanged();
+    });
     connect(&m_entry, &CodeEntry::resent, this, [this] { setCaption("code_verifcation_btn"); });
+}
+
+bool CodeVerificationModel::showDisplayName() const
+{
+    return registering() && auth() && auth()->addDisplaynameField();
+}
+
+bool CodeVerificationModel::showReferral() const
+{
+    return registering() && auth() && auth()->activateReferralCode();
+}
+
+bool CodeVerificationModel::displayNameRequired() const
+{
+    return auth() && auth()->isDisplaynameRequired();
 }
 
 void CodeVerificationModel::setCaption(const char *key)
 {
     const QString text = signin::w(key);
-    Locator::get<AuthController>()->setCodeButtonText(text);
+    if (auth()) {
+        auth()->setCodeButtonText(text);
+    }
     setButtonText(text);
 }
 
@@ -45,7 +64,7 @@ void CodeVerificationModel::setMethod(const QString &v)
 
 QString CodeVerificationModel::displayNameLabel() const
 {
-    return signin::w("d_name") + (m_displayNameRequired ? QStringLiteral("*") : QString());
+    return signin::w("d_name") + (displayNameRequired() ? QStringLiteral("*") : QString());
 }
 
 void CodeVerificationModel::resend()
@@ -58,7 +77,7 @@ void CodeVerificationModel::verify(const QString &displayName, const QString &re
     if (busy() || !m_entry.codeComplete()) {
         return;
     }
-    if (showDisplayName() && m_displayNameRequired
+    if (showDisplayName() && displayNameRequired()
         && !requireFilled({{QStringLiteral("displayName"), displayName}})) {
         return;
     }
@@ -78,7 +97,7 @@ QCoro::Task<> CodeVerificationModel::loginUser(QString displayName, QString refe
         co_return;
     }
     const Result &r = *answer;
-    if (!showFailure(r) && signin::complete(r, false)) {
+    if (!showFailure(r) && signin::complete(auth(), home(), r, false)) {
         co_return;
     }
     setBusy(false);

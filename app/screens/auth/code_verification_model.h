@@ -16,7 +16,7 @@ class CodeVerificationModel : public AuthStepModel
     Q_PROPERTY(QString method READ method WRITE setMethod NOTIFY methodChanged)
     Q_PROPERTY(bool showDisplayName READ showDisplayName NOTIFY methodChanged)
     Q_PROPERTY(bool showReferral READ showReferral NOTIFY methodChanged)
-    Q_PROPERTY(QString displayNameLabel READ displayNameLabel CONSTANT)
+    Q_PROPERTY(QString displayNameLabel READ displayNameLabel NOTIFY methodChanged)
     Q_PROPERTY(CodeEntry *entry READ entry CONSTANT)
 
 public:
@@ -28,8 +28,8 @@ public:
     [[nodiscard]] QString method() const { return m_method; }
     void setMethod(const QString &v);
     [[nodiscard]] bool registering() const { return m_method == QLatin1String("register"); }
-    [[nodiscard]] bool showDisplayName() const { return registering() && m_displayName; }
-    [[nodiscard]] bool showReferral() const { return registering() && m_referral; }
+    [[nodiscard]] bool showDisplayName() const;
+    [[nodiscard]] bool showReferral() const;
     [[nodiscard]] QString displayNameLabel() const;
     [[nodiscard]] CodeEntry *entry() { return &m_entry; }
 
@@ -41,13 +41,11 @@ Q_SIGNALS:
     void methodChanged();
 
 private:
+    [[nodiscard]] bool displayNameRequired() const;
     QCoro::Task<> loginUser(QString displayName, QString referral);
     void setCaption(const char *key);
 
     Json m_data = Json::object();
     QString m_method;
-    bool m_displayName = false;
-    bool m_displayNameRequired = false;
-    bool m_referral = false;
     CodeEntry m_entry;
 };

@@ -3,7 +3,6 @@
 #include "controllers/auth_controller.h"
 #include "controllers/home_controller.h"
 #include "core/helpers.h"
-#include "core/locator.h"
 #include "core/navigator.h"
 #include "platform/platform_services.h"
 #include "screens/auth/sign_in.h"
@@ -11,34 +10,44 @@
 #include "screens/common/ask.h"
 #include "services/auth_service.h"
 #include "screens/common/show_failure.h"
+#include "screens/common/dependency.h"
 
 #include <QPointer>
-
-namespace {
-AuthController *auth()
-{
-    return Locator::get<AuthController>();
-}
-
-// An integer entry of the start-up `pages` map; 0 when missing or unreadable.
-int pageId(const char *key)
-{
-    const auto &pages = Locator::get<HomeController>()->pages();
-    bool ok = false;
-    const int id = pages ? json::text(*pages, key).toInt(&ok) : 0;
-    return ok ? id : 0;
-}
-} // namespace
 
 LoginScreenModel::LoginScreenModel(QObject *parent)
     : QObject(parent)
 {
-    auth()->setLoginButtonText(signin::w("text_login_btn"));
+}
+
+void LoginScreenModel::setAuth(AuthController *auth)
+{
+    if (!replaceDependency(m_auth, auth)) {
+        return;
+    }
+    if (auth) {
+        auth->setLoginButtonText(signin::w(m_sending ? "text_operation_btn" : "text_login_btn"));
+    }
+    Q_EMIT authChanged();
+}
+
+void LoginScreenModel::setHome(HomeController *home)
+{
+    if (replaceDependency(m_home, home)) {
+        Q_EMIT homeChanged();
+    }
+}
+
+int LoginScreenModel::pageId(const char *key) const
+{
+    const auto *pages = m_home && m_home->pages() ? &*m_home->pages() : nullptr;
+    bool ok = false;
+    const int id = pages ? json::text(*pages, key).toInt(&ok) : 0;
+    return ok ? id : 0;
 }
 
 bool LoginScreenModel::smsReg() const
 {
-    return auth()->isSmsRegister();
+    return m_auth && m_auth->isSmsRegister();
 }
 
 QString LoginScreenModel::prompt() const
@@ -48,12 +57,12 @@ QString LoginScreenModel::prompt() const
 
 bool LoginScreenModel::showForgot() const
 {
-    return !(auth()->isSmsRegister() && auth()->isOnTime());
+    return !(m_auth && m_auth->isSmsRegister() && m_auth->isOnTime());
 }
 
 QString LoginScreenModel::image() const
 {
-    return Locator::get<HomeController>()->mediaEntry(QStringLiteral("auth_image"));
+    return m_home ? m_home->mediaEntry(QStringLiteral("auth_image")) : QString();
 }
 
 bool LoginScreenModel::supportArea() const
@@ -63,7 +72,7 @@ bool LoginScreenModel::supportArea() const
 
 QString LoginScreenModel::supportContact() const
 {
-    return auth()->supportContact();
+    return m_auth ? m_auth->supportContact() : QString();
 }
 
 QString LoginScreenModel::nextScreen(bool smsReg, bool onTime, bool registerDisabled, const QString &page)
@@ -80,7 +89,7 @@ QString LoginScreenModel::nextScreen(bool smsReg, bool onTime, bool registerDisa
     return {};
 }
 
-void LoginScreenModel::openRules()
+void LoginScreenModel::openRules() const
 {
     links::follow(links::page(pageId("auth_rules")));
 }
@@ -102,12 +111,14 @@ void LoginScreenModel::setSending(bool v)
         m_sending = v;
         Q_EMIT sendingChanged();
     }
-    auth()->setLoginButtonText(signin::w(v ? "text_operation_btn" : "text_login_btn"));
+    if (m_auth) {
+        m_auth->setLoginButtonText(signin::w(v ? "text_operation_btn" : "text_login_btn"));
+    }
 }
 
 void LoginScreenModel::submit(const QString &identifier)
 {
-    if (m_sending) {
+    if (m_sending || unset(this, m_auth, "auth")) {
         return;
     }
     const QString error = signin::identifierError(identifier, smsReg());
@@ -134,8 +145,11 @@ QCoro::Task<> LoginScreenModel::checkUser(QString identifier)
     if (showFailure(r)) {
         co_return;
     }
+    if (!m_auth) {
+        co_return;
+    }
     const Json &data = r->data();
-    const QString next = nextScreen(auth()->isSmsRegister(), auth()->isOnTime(), auth()->registerDisabled(),
+    const QString next = nextScreen(m_auth->isSmsRegister(), m_auth->isOnTime(), m_auth->registerDisabled(),
                                     json::text(data, "page"));
     if (next.isEmpty()) {
         errorSnack(signin::w("user_not_found"));

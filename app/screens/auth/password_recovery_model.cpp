@@ -2,7 +2,6 @@
 
 #include "controllers/auth_controller.h"
 #include "core/helpers.h"
-#include "core/locator.h"
 #include "core/navigator.h"
 #include "screens/auth/sign_in.h"
 #include "screens/common/ask.h"
@@ -17,12 +16,12 @@ PasswordRecoveryModel::PasswordRecoveryModel(QObject *parent)
     setButtonText(signin::w("text_lost_pass_btn"));
 }
 
-bool PasswordRecoveryModel::smsReg()
+bool PasswordRecoveryModel::smsReg() const
 {
-    return Locator::get<AuthController>()->isSmsRegister();
+    return auth() && auth()->isSmsRegister();
 }
 
-QString PasswordRecoveryModel::prompt()
+QString PasswordRecoveryModel::prompt() const
 {
     return signin::w(smsReg() ? "text_login_sms" : "enter_email");
 }

@@ -9,14 +9,14 @@ class PasswordRecoveryModel : public AuthStepModel
 {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(bool smsReg READ smsReg CONSTANT)
-    Q_PROPERTY(QString prompt READ prompt CONSTANT)
+    Q_PROPERTY(bool smsReg READ smsReg NOTIFY authChanged)
+    Q_PROPERTY(QString prompt READ prompt NOTIFY authChanged)
 
 public:
     explicit PasswordRecoveryModel(QObject *parent = nullptr);
 
-    [[nodiscard]] static bool smsReg();
-    [[nodiscard]] static QString prompt();
+    [[nodiscard]] bool smsReg() const;
+    [[nodiscard]] QString prompt() const;
 
     Q_INVOKABLE void submit(const QString &identifier);
 

@@ -2,7 +2,6 @@
 
 #include "controllers/auth_controller.h"
 #include "core/helpers.h"
-#include "core/locator.h"
 #include "screens/auth/sign_in.h"
 #include "screens/common/ask.h"
 #include "services/auth_service.h"
@@ -14,12 +13,19 @@ PasswordScreenModel::PasswordScreenModel(QObject *parent)
     : AuthStepModel(parent)
 {
     setCaption("code_verifcation_btn");
+    connect(this, &AuthStepModel::authChanged, this, [this] {
+        if (auth()) {
+            auth()->setPasswordButtonText(buttonText());
+        }
+    });
 }
 
 void PasswordScreenModel::setCaption(const char *key)
 {
     const QString text = signin::w(key);
-    Locator::get<AuthController>()->setPasswordButtonText(text);
+    if (auth()) {
+        auth()->setPasswordButtonText(text);
+    }
     setButtonText(text);
 }
 
@@ -47,7 +53,7 @@ QCoro::Task<> PasswordScreenModel::checkPass(QString password)
         co_return;
     }
     const Result &r = *answer;
-    if (!showFailure(r) && signin::complete(r, true)) {
+    if (!showFailure(r) && signin::complete(auth(), home(), r, true)) {
         co_return;
     }
     setBusy(false);

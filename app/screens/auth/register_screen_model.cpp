@@ -2,7 +2,6 @@
 
 #include "controllers/auth_controller.h"
 #include "core/helpers.h"
-#include "core/locator.h"
 #include "screens/auth/sign_in.h"
 #include "screens/common/ask.h"
 #include "services/auth_service.h"
@@ -12,7 +11,6 @@
 
 RegisterScreenModel::RegisterScreenModel(QObject *parent)
     : AuthStepModel(parent)
-    , m_showReferral(Locator::get<AuthController>()->activateReferralCode())
 {
     setButtonText(signin::w("code_verifcation_btn"));
 }
@@ -30,7 +28,7 @@ void RegisterScreenModel::submit(const QString &displayName, const QString &pass
     }
     setBusy(true);
     setButtonText(signin::w("text_operation_btn"));
-    registerUser(displayName, password, m_showReferral ? referral : QString());
+    registerUser(displayName, password, showReferral() ? referral : QString());
 }
 
 QCoro::Task<> RegisterScreenModel::registerUser(QString displayName, QString password, QString referral)
@@ -41,9 +39,14 @@ QCoro::Task<> RegisterScreenModel::registerUser(QString displayName, QString pas
         co_return;
     }
     const Result &r = *answer;
-    if (!showFailure(r) && signin::complete(r, true)) {
+    if (!showFailure(r) && signin::complete(auth(), home(), r, true)) {
         co_return;
     }
     setBusy(false);
     setButtonText(signin::w("code_verifcation_btn"));
+}
+
+bool RegisterScreenModel::showReferral() const
+{
+    return auth() && auth()->activateReferralCode();
 }

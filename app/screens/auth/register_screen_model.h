@@ -10,13 +10,13 @@ class RegisterScreenModel : public AuthStepModel
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QString header READ header NOTIFY usernameChanged)
-    Q_PROPERTY(bool showReferral READ showReferral CONSTANT)
+    Q_PROPERTY(bool showReferral READ showReferral NOTIFY authChanged)
 
 public:
     explicit RegisterScreenModel(QObject *parent = nullptr);
 
     [[nodiscard]] QString header() const;
-    [[nodiscard]] bool showReferral() const { return m_showReferral; }
+    [[nodiscard]] bool showReferral() const;
 
     // The display name and the password are always required; the referral code is sent
     // empty while its field is hidden.
@@ -25,5 +25,4 @@ public:
 private:
     QCoro::Task<> registerUser(QString displayName, QString password, QString referral);
 
-    bool m_showReferral = false;
 };

@@ -2,7 +2,6 @@
 
 #include "controllers/auth_controller.h"
 #include "core/helpers.h"
-#include "core/locator.h"
 #include "screens/auth/sign_in.h"
 #include "screens/common/ask.h"
 #include "services/auth_service.h"
@@ -12,7 +11,6 @@
 
 RegisterScreenSMSModel::RegisterScreenSMSModel(QObject *parent)
     : AuthStepModel(parent)
-    , m_showReferral(Locator::get<AuthController>()->activateReferralCode())
 {
     setButtonText(signin::w("code_verifcation_btn"));
     // No code is asked for until the shopper presses send.
@@ -38,7 +36,7 @@ void RegisterScreenSMSModel::submit(const QString &displayName, const QString &p
     }
     setBusy(true);
     setButtonText(signin::w("text_operation_btn"));
-    registerUser(displayName, password, m_showReferral ? referral : QString());
+    registerUser(displayName, password, showReferral() ? referral : QString());
 }
 
 void RegisterScreenSMSModel::failed()
@@ -59,8 +57,13 @@ QCoro::Task<> RegisterScreenSMSModel::registerUser(QString displayName, QString 
         co_return;
     }
     const Result &r = *answer;
-    if (!showFailure(r) && signin::complete(r, false)) {
+    if (!showFailure(r) && signin::complete(auth(), home(), r, false)) {
         co_return;
     }
     failed();
+}
+
+bool RegisterScreenSMSModel::showReferral() const
+{
+    return auth() && auth()->activateReferralCode();
 }

@@ -12,14 +12,14 @@ class RegisterScreenSMSModel : public AuthStepModel
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QString header READ header NOTIFY usernameChanged)
-    Q_PROPERTY(bool showReferral READ showReferral CONSTANT)
+    Q_PROPERTY(bool showReferral READ showReferral NOTIFY authChanged)
     Q_PROPERTY(CodeEntry *entry READ entry CONSTANT)
 
 public:
     explicit RegisterScreenSMSModel(QObject *parent = nullptr);
 
     [[nodiscard]] QString header() const;
-    [[nodiscard]] bool showReferral() const { return m_showReferral; }
+    [[nodiscard]] bool showReferral() const;
     [[nodiscard]] CodeEntry *entry() { return &m_entry; }
 
     Q_INVOKABLE void sendCode();
@@ -29,6 +29,5 @@ private:
     QCoro::Task<> registerUser(QString displayName, QString password, QString referral);
     void failed();
 
-    bool m_showReferral = false;
     CodeEntry m_entry;
 };

@@ -55,7 +55,7 @@ QCoro::Task<> SetPasswordModel::resetPass(QString password)
         co_return;
     }
     const Result &r = *answer;
-    if (!showFailure(r) && signin::complete(r, false)) {
+    if (!showFailure(r) && signin::complete(auth(), home(), r, false)) {
         co_return;
     }
     failed();

@@ -3,7 +3,6 @@
 #include "controllers/auth_controller.h"
 #include "controllers/home_controller.h"
 #include "core/helpers.h"
-#include "core/locator.h"
 #include "core/navigator.h"
 #include "models/countdown_parts.h"
 
@@ -16,14 +15,18 @@ QString w(const char *key)
     return word(QLatin1String(key));
 }
 
-bool complete(const Result &result, bool accountTab)
+bool complete(AuthController *auth, HomeController *home, const Result &result, bool accountTab)
 {
-    if (!Locator::get<AuthController>()->signIn(result->data())) {
+    if (!auth || !home) {
+        qWarning("sign-in answer dropped: the screen was given no AuthController or HomeController");
+        return false;
+    }
+    if (!auth->signIn(result->data())) {
         errorSnack(w("site_error"));
         return false;
     }
     if (accountTab) {
-        Locator::get<HomeController>()->setTab(HomeController::Tab::Account);
+        home->setTab(HomeController::Tab::Account);
     }
     Navigator::instance()->clearAndPushHome();
     return true;

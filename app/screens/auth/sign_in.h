@@ -6,13 +6,16 @@
 #include <QString>
 #include <QVariantMap>
 
+class AuthController;
+class HomeController;
+
 // Steps every sign-in screen shares.
 namespace signin {
 
 // The end of every successful sign-in or registration: the user token stored, signed in,
 // the stack replaced by a fresh home screen (on the account tab when `accountTab`). An
 // answer without a user token is a failure: its snackbar is shown and false returned.
-bool complete(const Result &result, bool accountTab);
+bool complete(AuthController *auth, HomeController *home, const Result &result, bool accountTab);
 
 // The message under the identifier field, or the empty text when the text may be sent.
 [[nodiscard]] QString identifierError(const QString &text, bool smsReg);

@@ -3,11 +3,11 @@
 #include "controllers/home_controller.h"
 #include "core/config.h"
 #include "core/helpers.h"
-#include "core/locator.h"
 #include "core/navigator.h"
 #include "models/server_lists.h"
 #include "screens/common/ask.h"
 #include "services/basic_service.h"
+#include "screens/common/dependency.h"
 #include "screens/common/show_failure.h"
 
 #include <QPointer>
@@ -15,8 +15,19 @@
 BlogScreenModel::BlogScreenModel(QObject *parent)
     : ScreenLoad(parent)
     , m_title(word(QStringLiteral("blog_text")))
-    , m_lastPosts(json::toVariant(Locator::get<HomeController>()->lastPosts()).toList())
 {
+}
+
+void BlogScreenModel::setHome(HomeController *home)
+{
+    if (replaceDependency(m_home, home)) {
+        Q_EMIT homeChanged();
+    }
+}
+
+QVariantList BlogScreenModel::lastPosts() const
+{
+    return m_home ? json::toVariant(m_home->lastPosts()).toList() : QVariantList();
 }
 
 QVariantList BlogScreenModel::categories() const

@@ -3,13 +3,13 @@
 #include "controllers/auth_controller.h"
 #include "controllers/home_controller.h"
 #include "core/helpers.h"
-#include "core/locator.h"
 #include "core/navigator.h"
 #include "models/server_lists.h"
 #include "screens/common/ask.h"
 #include "services/basic_service.h"
 #include "services/product_service.h"
 #include "screens/common/show_failure.h"
+#include "screens/common/dependency.h"
 
 #include <QPointer>
 
@@ -68,10 +68,13 @@ void ListCommentPostModel::setComment(const QString &text)
 
 bool ListCommentPostModel::writeComment()
 {
-    if (Locator::get<AuthController>()->isLogin()) {
+    if (unset(this, m_auth, "auth") || unset(this, m_home, "home")) {
+        return false;
+    }
+    if (m_auth->isLogin()) {
         return true;
     }
-    Locator::get<HomeController>()->setTab(HomeController::Tab::Account);
+    m_home->setTab(HomeController::Tab::Account);
     Navigator::instance()->push(QStringLiteral("HomeScreen"));
     return false;
 }
@@ -135,4 +138,18 @@ QCoro::Task<> ListCommentPostModel::saveComment()
     }
     setSending(false);
     Q_EMIT finished();
+}
+
+void ListCommentPostModel::setHome(HomeController *home)
+{
+    if (replaceDependency(m_home, home)) {
+        Q_EMIT homeChanged();
+    }
+}
+
+void ListCommentPostModel::setAuth(AuthController *auth)
+{
+    if (replaceDependency(m_auth, auth)) {
+        Q_EMIT authChanged();
+    }
 }

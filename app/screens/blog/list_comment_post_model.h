@@ -6,11 +6,16 @@
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
+class AuthController;
+class HomeController;
+
 // The comments of one blog post, and the form for writing one.
 class ListCommentPostModel : public ScreenLoad
 {
     Q_OBJECT
     QML_ELEMENT
+    Q_PROPERTY(AuthController *auth READ auth WRITE setAuth NOTIFY authChanged REQUIRED)
+    Q_PROPERTY(HomeController *home READ home WRITE setHome NOTIFY homeChanged REQUIRED)
     Q_PROPERTY(QString postId READ postId WRITE setPostId NOTIFY postIdChanged)
     Q_PROPERTY(int count READ count NOTIFY listChanged)
     // {avatar, name, date, content, replies: [{avatar, name, date, content}]} in server order.
@@ -22,6 +27,12 @@ class ListCommentPostModel : public ScreenLoad
 
 public:
     explicit ListCommentPostModel(QObject *parent = nullptr);
+
+    [[nodiscard]] AuthController *auth() const { return m_auth; }
+    void setAuth(AuthController *auth);
+
+    [[nodiscard]] HomeController *home() const { return m_home; }
+    void setHome(HomeController *home);
 
     [[nodiscard]] QString postId() const { return m_postId; }
     void setPostId(const QString &id);
@@ -39,6 +50,8 @@ public:
     Q_INVOKABLE void submit();
 
 Q_SIGNALS:
+    void authChanged();
+    void homeChanged();
     void postIdChanged();
     void listChanged();
     void isSendCommentChanged();
@@ -59,4 +72,6 @@ private:
     bool m_isSendComment = false;
     QString m_comment;
     QString m_fieldError;
+    HomeController *m_home = nullptr;
+    AuthController *m_auth = nullptr;
 };

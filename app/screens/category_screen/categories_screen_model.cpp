@@ -1,8 +1,8 @@
 #include "screens/category_screen/categories_screen_model.h"
 
 #include "controllers/categories_controller.h"
-#include "core/locator.h"
 #include "core/navigator.h"
+#include "screens/common/dependency.h"
 #include "screens/common/show_failure.h"
 
 #include <QPointer>
@@ -10,40 +10,62 @@
 CategoriesScreenModel::CategoriesScreenModel(QObject *parent)
     : QObject(parent)
 {
-    auto *controller = Locator::get<CategoriesController>();
-    connect(controller, &CategoriesController::loadingChanged, this, &CategoriesScreenModel::loadingChanged);
-    connect(controller, &CategoriesController::categoriesChanged, this, &CategoriesScreenModel::blocksChanged);
-    connect(controller, &CategoriesController::offlineChanged, this, &CategoriesScreenModel::offlineChanged);
-    connect(controller, &CategoriesController::fetchingChanged, this, &CategoriesScreenModel::busyChanged);
+}
+
+void CategoriesScreenModel::setCategories(CategoriesController *categories)
+{
+    if (m_categories) {
+        disconnect(m_categories, nullptr, this, nullptr);
+    }
+    if (!replaceDependency(m_categories, categories)) {
+        return;
+    }
+    if (categories) {
+        connect(categories, &CategoriesController::loadingChanged, this, &CategoriesScreenModel::loadingChanged);
+        connect(categories, &CategoriesController::categoriesChanged, this, &CategoriesScreenModel::blocksChanged);
+        connect(categories, &CategoriesController::offlineChanged, this, &CategoriesScreenModel::offlineChanged);
+        connect(categories, &CategoriesController::fetchingChanged, this, &CategoriesScreenModel::busyChanged);
+    }
+    Q_EMIT categoriesChanged();
+    Q_EMIT loadingChanged();
+    Q_EMIT blocksChanged();
+    Q_EMIT offlineChanged();
+    Q_EMIT busyChanged();
 }
 
 bool CategoriesScreenModel::offline() const
 {
-    return Locator::get<CategoriesController>()->offline();
+    return m_categories && m_categories->offline();
 }
 
 bool CategoriesScreenModel::busy() const
 {
-    return Locator::get<CategoriesController>()->fetching();
+    return m_categories && m_categories->fetching();
 }
 
+// The skeleton shows until a controller with a tree is there.
 bool CategoriesScreenModel::loading() const
 {
-    return Locator::get<CategoriesController>()->loading();
+    return !m_categories || m_categories->loading();
 }
 
 QVariantList CategoriesScreenModel::blocks() const
 {
-    return Locator::get<CategoriesController>()->blocks();
+    return m_categories ? m_categories->blocks() : QVariantList();
 }
 
 void CategoriesScreenModel::start()
 {
-    load();
+    if (!unset(this, m_categories, "categories")) {
+        load();
+    }
 }
 
 void CategoriesScreenModel::retry()
 {
+    if (unset(this, m_categories, "categories")) {
+        return;
+    }
     setFailed(false);
     load();
 }
@@ -59,7 +81,7 @@ void CategoriesScreenModel::setFailed(bool failed)
 QCoro::Task<> CategoriesScreenModel::load()
 {
     QPointer self(this);
-    const std::optional<Result> answer = co_await Locator::get<CategoriesController>()->load();
+    const std::optional<Result> answer = co_await m_categories->load();
     if (self && answer) {
         if (!loading()) {
             // A tree shows: a failure leaves the one kept from the last run, and the offline

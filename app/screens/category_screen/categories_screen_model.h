@@ -5,11 +5,14 @@
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
+class CategoriesController;
+
 // The categories tab. The tree itself belongs to CategoriesController, so it outlives the tab.
 class CategoriesScreenModel : public QObject
 {
     Q_OBJECT
     QML_ELEMENT
+    Q_PROPERTY(CategoriesController *categories READ categories WRITE setCategories NOTIFY categoriesChanged REQUIRED)
     Q_PROPERTY(bool loading READ loading NOTIFY loadingChanged)
     Q_PROPERTY(QVariantList blocks READ blocks NOTIFY blocksChanged)
     // The last load brought no tree: the skeleton stays and a button tries again.
@@ -20,6 +23,9 @@ class CategoriesScreenModel : public QObject
 
 public:
     explicit CategoriesScreenModel(QObject *parent = nullptr);
+
+    [[nodiscard]] CategoriesController *categories() const { return m_categories; }
+    void setCategories(CategoriesController *categories);
 
     [[nodiscard]] bool loading() const;
     [[nodiscard]] QVariantList blocks() const;
@@ -33,6 +39,7 @@ public:
     Q_INVOKABLE void retry();
 
 Q_SIGNALS:
+    void categoriesChanged();
     void loadingChanged();
     void blocksChanged();
     void failedChanged();
@@ -44,4 +51,5 @@ private:
     void setFailed(bool failed);
 
     bool m_failed = false;
+    CategoriesController *m_categories = nullptr;
 };

@@ -3,12 +3,12 @@
 #include "controllers/cart_controller.h"
 #include "controllers/home_controller.h"
 #include "core/helpers.h"
-#include "core/locator.h"
 #include "core/navigator.h"
 #include "models/cart_stepper.h"
 #include "screens/checkout/checkout_links.h"
 #include "screens/common/ask.h"
 #include "services/cart_service.h"
+#include "screens/common/dependency.h"
 #include "screens/common/show_failure.h"
 
 #include <QPointer>
@@ -16,19 +16,38 @@
 CartScreenModel::CartScreenModel(QObject *parent)
     : QObject(parent)
 {
-    m_inputCart = json::at(Locator::get<HomeController>()->settings(), "input_cart") == Json(true);
     connect(Navigator::instance(), &Navigator::popped, this, &CartScreenModel::onPopped);
+}
+
+void CartScreenModel::setHome(HomeController *home)
+{
+    if (replaceDependency(m_home, home)) {
+        m_inputCart = home && json::at(home->settings(), "input_cart") == Json(true);
+        Q_EMIT homeChanged();
+    }
+}
+
+void CartScreenModel::setCart(CartController *cart)
+{
+    if (m_cart) {
+        disconnect(m_cart, nullptr, this, nullptr);
+    }
+    if (!replaceDependency(m_cart, cart)) {
+        return;
+    }
     // The cart changed elsewhere (a quick add from the suggestions, an order placed): the
     // screen shows it at once. Changes of its own are drawn by their own answers.
-    auto *cart = Locator::get<CartController>();
-    connect(cart, &CartController::cartChanged, this, [this, cart] {
-        if (m_busy || (m_view != Empty && m_view != Items)) {
-            return;
-        }
-        m_lines.reset(cart->cart(), m_inputCart);
-        setCartTotal(cart->total());
-        showLines();
-    });
+    if (cart) {
+        connect(cart, &CartController::cartChanged, this, [this, cart] {
+            if (m_busy || (m_view != Empty && m_view != Items)) {
+                return;
+            }
+            m_lines.reset(cart->cart(), m_inputCart);
+            setCartTotal(cart->total());
+            showLines();
+        });
+    }
+    Q_EMIT cartChanged();
 }
 
 bool CartScreenModel::cartTotalNumeric() const
@@ -36,9 +55,9 @@ bool CartScreenModel::cartTotalNumeric() const
     return isNumeric(m_cartTotal);
 }
 
-QString CartScreenModel::emptyImage()
+QString CartScreenModel::emptyImage() const
 {
-    const QString own = Locator::get<HomeController>()->mediaEntry(QStringLiteral("cart_image"));
+    const QString own = m_home ? m_home->mediaEntry(QStringLiteral("cart_image")) : QString();
     return own.isEmpty() ? QStringLiteral("qrc:/Orvanta/assets/img/emp_cart.png") : own;
 }
 
@@ -73,6 +92,9 @@ void CartScreenModel::showLines()
 
 void CartScreenModel::load()
 {
+    if (unset(this, m_cart, "cart")) {
+        return;
+    }
     setBusy(true);
     // A reload keeps what is shown; only a screen that never had its cart shows the placeholder.
     if (m_view == Failed) {
@@ -84,7 +106,7 @@ void CartScreenModel::load()
 QCoro::Task<> CartScreenModel::fetch()
 {
     QPointer self(this);
-    const Result r = co_await Locator::get<CartController>()->getCartData();
+    const Result r = co_await m_cart->getCartData();
     if (!self) {
         co_return;
     }
@@ -101,7 +123,7 @@ QCoro::Task<> CartScreenModel::fetch()
         setBusy(false);
         co_return;
     }
-    auto *cart = Locator::get<CartController>();
+    CartController *cart = m_cart;
     cart->applyLoad(r->data());
     const Json &prod = json::at(r->data(), "prod_products");
     m_suggestions = prod.is_object() ? json::toVariant(prod).toMap() : QVariantMap();
@@ -190,9 +212,10 @@ QCoro::Task<> CartScreenModel::send(int row, QString quantity, Change change)
         setBusy(false);
         co_return;
     }
-    auto *cart = Locator::get<CartController>();
-    cart->applyUpdate(r->data());
-    setCartTotal(cart->total());
+    if (m_cart) {
+        m_cart->applyUpdate(r->data());
+        setCartTotal(m_cart->total());
+    }
 
     const Json &answerCart = json::at(r->data(), "cart");
     const Json &line = json::at(answerCart, id.toStdString());
@@ -220,7 +243,10 @@ void CartScreenModel::continueCheckout()
     if (m_busy || m_lines.isEmpty()) {
         return;
     }
-    if (json::at(Locator::get<HomeController>()->app(), "checkout_app") == Json(true)) {
+    if (unset(this, m_home, "home")) {
+        return;
+    }
+    if (json::at(m_home->app(), "checkout_app") == Json(true)) {
         m_checkoutDepth = Navigator::instance()->depth();
         Navigator::instance()->pushPlatform(QStringLiteral("CheckoutFormScreen"));
         return;

@@ -8,19 +8,24 @@
 #include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 
+class CartController;
+class HomeController;
+
 // The cart tab: the server's cart as item cards with steppers, the footer with the total and
 // the continue button, or the empty cart with suggestions.
 class CartScreenModel : public QObject
 {
     Q_OBJECT
     QML_ELEMENT
+    Q_PROPERTY(CartController *cart READ cart WRITE setCart NOTIFY cartChanged REQUIRED)
+    Q_PROPERTY(HomeController *home READ home WRITE setHome NOTIFY homeChanged REQUIRED)
     Q_PROPERTY(CartLines *lines READ lines CONSTANT)
     Q_PROPERTY(View view READ view NOTIFY viewChanged)
     Q_PROPERTY(bool busy READ busy NOTIFY busyChanged)
     Q_PROPERTY(QString cartTotal READ cartTotal NOTIFY cartTotalChanged)
     Q_PROPERTY(bool cartTotalNumeric READ cartTotalNumeric NOTIFY cartTotalChanged)
     Q_PROPERTY(QVariantMap suggestions READ suggestions NOTIFY suggestionsChanged)
-    Q_PROPERTY(QString emptyImage READ emptyImage CONSTANT)
+    Q_PROPERTY(QString emptyImage READ emptyImage NOTIFY homeChanged)
     Q_PROPERTY(QString failureText READ failureText NOTIFY viewChanged)
 
 public:
@@ -34,13 +39,19 @@ public:
 
     explicit CartScreenModel(QObject *parent = nullptr);
 
+    [[nodiscard]] CartController *cart() const { return m_cart; }
+    void setCart(CartController *cart);
+
+    [[nodiscard]] HomeController *home() const { return m_home; }
+    void setHome(HomeController *home);
+
     [[nodiscard]] CartLines *lines() { return &m_lines; }
     [[nodiscard]] View view() const { return m_view; }
     [[nodiscard]] bool busy() const { return m_busy; }
     [[nodiscard]] QString cartTotal() const { return m_cartTotal; }
     [[nodiscard]] bool cartTotalNumeric() const;
     [[nodiscard]] QVariantMap suggestions() const { return m_suggestions; }
-    [[nodiscard]] static QString emptyImage();
+    [[nodiscard]] QString emptyImage() const;
     [[nodiscard]] QString failureText() const { return m_failureText; }
 
     // Opening the screen, pull-to-refresh and the retry button.
@@ -55,6 +66,8 @@ public:
     Q_INVOKABLE void continueCheckout();
 
 Q_SIGNALS:
+    void cartChanged();
+    void homeChanged();
     void viewChanged();
     void busyChanged();
     void cartTotalChanged();
@@ -80,4 +93,6 @@ private:
     QString m_failureText;
     // Navigator depth below the checkout form while it is open; -1 otherwise.
     int m_checkoutDepth = -1;
+    HomeController *m_home = nullptr;
+    CartController *m_cart = nullptr;
 };

@@ -2,18 +2,13 @@
 
 #include "controllers/checkout_controller.h"
 #include "core/helpers.h"
-#include "core/locator.h"
 #include "core/navigator.h"
+#include "screens/common/dependency.h"
 #include "screens/common/show_failure.h"
 
 #include <QPointer>
 
 namespace {
-CheckoutController *checkout()
-{
-    return Locator::get<CheckoutController>();
-}
-
 QVariantMap option(const Json &o)
 {
     return {{QStringLiteral("label"), json::text(o, "label")}, {QStringLiteral("value"), json::text(o, "value")}};
@@ -46,8 +41,23 @@ QString labelOf(const Json &list, const QString &value)
 CheckoutFormModel::CheckoutFormModel(QObject *parent)
     : QObject(parent)
 {
-    connect(checkout(), &CheckoutController::selectedStateChanged, this, &CheckoutFormModel::cityChanged);
-    connect(checkout(), &CheckoutController::selectedCityChanged, this, &CheckoutFormModel::cityChanged);
+}
+
+void CheckoutFormModel::setCheckout(CheckoutController *checkout)
+{
+    if (m_checkout) {
+        disconnect(m_checkout, nullptr, this, nullptr);
+    }
+    if (!replaceDependency(m_checkout, checkout)) {
+        return;
+    }
+    if (checkout) {
+        connect(checkout, &CheckoutController::selectedStateChanged, this, &CheckoutFormModel::cityChanged);
+        connect(checkout, &CheckoutController::selectedCityChanged, this, &CheckoutFormModel::cityChanged);
+    }
+    Q_EMIT checkoutChanged();
+    Q_EMIT fieldsChanged();
+    Q_EMIT cityChanged();
 }
 
 void CheckoutFormModel::setView(View v)
@@ -68,27 +78,30 @@ void CheckoutFormModel::setSending(bool v)
 
 QVariantList CheckoutFormModel::stateOptions() const
 {
-    return options(checkout()->states());
+    return m_checkout ? options(m_checkout->states()) : QVariantList();
 }
 
 bool CheckoutFormModel::showCity() const
 {
-    return !checkout()->selectedState().isEmpty();
+    return m_checkout && !m_checkout->selectedState().isEmpty();
 }
 
 QVariantList CheckoutFormModel::cityOptions() const
 {
-    const QString state = checkout()->selectedState();
-    return state.isEmpty() ? QVariantList() : options(json::at(checkout()->cities(), state.toStdString()));
+    const QString state = m_checkout ? m_checkout->selectedState() : QString();
+    return state.isEmpty() ? QVariantList() : options(json::at(m_checkout->cities(), state.toStdString()));
 }
 
 QString CheckoutFormModel::cityChoice() const
 {
-    return json::text(checkout()->selectedCity(), "label");
+    return m_checkout ? json::text(m_checkout->selectedCity(), "label") : QString();
 }
 
 void CheckoutFormModel::load()
 {
+    if (unset(this, m_checkout, "checkout")) {
+        return;
+    }
     if (m_view == Failed) {
         setView(Loading);
     }
@@ -98,7 +111,7 @@ void CheckoutFormModel::load()
 QCoro::Task<> CheckoutFormModel::fetch()
 {
     QPointer self(this);
-    const Result r = co_await checkout()->getInitialData();
+    const Result r = co_await m_checkout->getInitialData();
     if (!self) {
         co_return;
     }
@@ -111,7 +124,7 @@ QCoro::Task<> CheckoutFormModel::fetch()
         Q_EMIT viewChanged();
         co_return;
     }
-    checkout()->applyPage(r->data());
+    m_checkout->applyPage(r->data());
     rebuild();
     setView(Form);
 }
@@ -121,7 +134,7 @@ void CheckoutFormModel::rebuild()
     m_fieldList.clear();
     m_texts.clear();
     m_stateChoice.clear();
-    const Json &fields = checkout()->fields();
+    const Json &fields = m_checkout->fields();
     for (size_t i = 0; i < fields.size(); ++i) {
         const Json &f = fields[i];
         const QString key = json::text(f, "key");
@@ -134,7 +147,7 @@ void CheckoutFormModel::rebuild()
             input = City;
         }
         if (type == QLatin1String("state")) {
-            m_stateChoice = labelOf(checkout()->states(), value);
+            m_stateChoice = labelOf(m_checkout->states(), value);
         }
         m_fieldList << QVariantMap{{QStringLiteral("index"), int(i)},
                                    {QStringLiteral("key"), key},
@@ -163,7 +176,7 @@ void CheckoutFormModel::setText(int index, const QString &text)
 
 void CheckoutFormModel::select(int index, const QVariantMap &option)
 {
-    if (index < 0 || index >= m_fieldList.size()) {
+    if (index < 0 || index >= m_fieldList.size() || unset(this, m_checkout, "checkout")) {
         return;
     }
     const QString value = option.value(QStringLiteral("value")).toString();
@@ -171,13 +184,13 @@ void CheckoutFormModel::select(int index, const QVariantMap &option)
     m_texts[index] = value;
     const QVariantMap entry = m_fieldList[index].toMap();
     if (entry.value(QStringLiteral("type")).toString() != QLatin1String("state")) {
-        checkout()->setSelectedCity(Json{{"label", label.toStdString()}, {"value", value.toStdString()}});
+        m_checkout->setSelectedCity(Json{{"label", label.toStdString()}, {"value", value.toStdString()}});
         return;
     }
     m_stateChoice = label;
     Q_EMIT stateChoiceChanged();
-    checkout()->setSelectedCity(Json{{"label", ""}, {"value", ""}});
-    checkout()->setSelectedState(value);
+    m_checkout->setSelectedCity(Json{{"label", ""}, {"value", ""}});
+    m_checkout->setSelectedState(value);
     for (int i = 0; i < m_fieldList.size(); ++i) {
         if (m_fieldList[i].toMap().value(QStringLiteral("key")).toString() == QLatin1String("billing_city")) {
             m_texts[i].clear();
@@ -212,7 +225,7 @@ Json CheckoutFormModel::paymentFields() const
 
 void CheckoutFormModel::save()
 {
-    if (m_sending || m_view != Form) {
+    if (m_sending || m_view != Form || unset(this, m_checkout, "checkout")) {
         return;
     }
     if (const QString missing = missingMessage(); !missing.isEmpty()) {
@@ -226,7 +239,7 @@ QCoro::Task<> CheckoutFormModel::send(Json list)
 {
     QPointer self(this);
     setSending(true);
-    const Result r = co_await checkout()->setUserCheckout(std::move(list));
+    const Result r = co_await m_checkout->setUserCheckout(std::move(list));
     if (!self) {
         co_return;
     }
@@ -234,7 +247,7 @@ QCoro::Task<> CheckoutFormModel::send(Json list)
     if (showFailure(r)) {
         co_return;
     }
-    checkout()->applyUserData(r->data());
-    Navigator::instance()->push(checkout()->options().empty() ? QStringLiteral("CheckoutScreen")
+    m_checkout->applyUserData(r->data());
+    Navigator::instance()->push(m_checkout->options().empty() ? QStringLiteral("CheckoutScreen")
                                                               : QStringLiteral("Shipping"));
 }

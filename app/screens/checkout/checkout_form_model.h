@@ -9,12 +9,15 @@
 #include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 
+class CheckoutController;
+
 // The buyer's details form the shop describes field by field; saving it leads to the
 // shipping choice, or straight to the checkout screen when nothing needs shipping.
 class CheckoutFormModel : public QObject
 {
     Q_OBJECT
     QML_ELEMENT
+    Q_PROPERTY(CheckoutController *checkout READ checkout WRITE setCheckout NOTIFY checkoutChanged REQUIRED)
     Q_PROPERTY(View view READ view NOTIFY viewChanged)
     Q_PROPERTY(QVariantList fields READ fields NOTIFY fieldsChanged)
     Q_PROPERTY(QVariantList stateOptions READ stateOptions NOTIFY fieldsChanged)
@@ -33,6 +36,9 @@ public:
     Q_ENUM(Input)
 
     explicit CheckoutFormModel(QObject *parent = nullptr);
+
+    [[nodiscard]] CheckoutController *checkout() const { return m_checkout; }
+    void setCheckout(CheckoutController *checkout);
 
     [[nodiscard]] View view() const { return m_view; }
     // One map per entry, in form order: index, key, title, isRequired, type, input.
@@ -58,6 +64,7 @@ public:
     [[nodiscard]] Json paymentFields() const;
 
 Q_SIGNALS:
+    void checkoutChanged();
     void viewChanged();
     void fieldsChanged();
     void stateChoiceChanged();
@@ -79,4 +86,5 @@ private:
     QString m_stateChoice;
     QString m_failureText;
     bool m_sending = false;
+    CheckoutController *m_checkout = nullptr;
 };

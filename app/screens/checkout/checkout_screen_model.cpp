@@ -2,17 +2,13 @@
 
 #include "controllers/checkout_controller.h"
 #include "core/helpers.h"
-#include "core/locator.h"
 #include "screens/checkout/order_placement.h"
+#include "screens/common/dependency.h"
 #include "screens/common/show_failure.h"
 
 #include <QPointer>
 
 namespace {
-CheckoutController *checkout()
-{
-    return Locator::get<CheckoutController>();
-}
 const QString kWalletGateway = QStringLiteral("WC_VELORA_WALLET");
 
 void connectFailure()
@@ -23,32 +19,65 @@ void connectFailure()
 
 CheckoutScreenModel::CheckoutScreenModel(QObject *parent)
     : QObject(parent)
-    , m_totalText(checkout()->total())
-    , m_couponOn(!checkout()->coupon().isEmpty())
-    , m_couponText(checkout()->coupon())
-    , m_partialOn(checkout()->partialApplied())
 {
-    // The order is the app's, not this screen's: another checkout screen may have sent one.
-    auto *order = Locator::get<OrderPlacement>();
-    connect(order, &OrderPlacement::stageChanged, this, [this] {
-        Q_EMIT isSendingChanged();
-        Q_EMIT canSendChanged();
-    });
-    // Nothing more goes out from a checkout whose order is in.
-    connect(order, &OrderPlacement::orderPlaced, this, [this] {
-        m_placed = true;
-        Q_EMIT canSendChanged();
-    });
-    const QString wallet = checkout()->wallet();
-    for (const Json &g : checkout()->gateways()) {
-        const QString key = json::text(g, "key");
-        const QString icon = json::text(g, "icon");
-        m_gateways << QVariantMap{
-            {QStringLiteral("key"), key},
-            {QStringLiteral("title"), json::text(g, "title")},
-            {QStringLiteral("walletLine"), key == kWalletGateway && wallet != QLatin1String("0") ? wallet : QString()},
-            {QStringLiteral("icon"), icon.isEmpty() ? QStringLiteral("qrc:/Orvanta/assets/img/card.png") : icon}};
+}
+
+void CheckoutScreenModel::setCheckout(CheckoutController *checkout)
+{
+    if (!replaceDependency(m_checkout, checkout)) {
+        return;
     }
+    // The screen starts from the checkout as it stands: its total, coupon, wallet share and
+    // ways to pay.
+    m_gateways.clear();
+    if (checkout) {
+        setTotalText(checkout->total());
+        setCouponOnFlag(!checkout->coupon().isEmpty());
+        setCouponText(checkout->coupon());
+        setPartialOnFlag(checkout->partialApplied());
+        const QString wallet = checkout->wallet();
+        for (const Json &g : checkout->gateways()) {
+            const QString key = json::text(g, "key");
+            const QString icon = json::text(g, "icon");
+            m_gateways << QVariantMap{
+                {QStringLiteral("key"), key},
+                {QStringLiteral("title"), json::text(g, "title")},
+                {QStringLiteral("walletLine"), key == kWalletGateway && wallet != QLatin1String("0") ? wallet : QString()},
+                {QStringLiteral("icon"), icon.isEmpty() ? QStringLiteral("qrc:/Orvanta/assets/img/card.png") : icon}};
+        }
+    }
+    Q_EMIT checkoutChanged();
+    Q_EMIT canSendChanged();
+}
+
+void CheckoutScreenModel::setOrders(OrderPlacement *orders)
+{
+    if (m_orders) {
+        disconnect(m_orders, nullptr, this, nullptr);
+    }
+    if (!replaceDependency(m_orders, orders)) {
+        return;
+    }
+    // The order is the app's, not this screen's: another checkout screen may have sent one.
+    if (orders) {
+        connect(orders, &OrderPlacement::stageChanged, this, [this] {
+            Q_EMIT isSendingChanged();
+            Q_EMIT canSendChanged();
+        });
+        // Nothing more goes out from a checkout whose order is in.
+        connect(orders, &OrderPlacement::orderPlaced, this, [this] {
+            m_placed = true;
+            Q_EMIT canSendChanged();
+        });
+    }
+    Q_EMIT ordersChanged();
+    Q_EMIT isSendingChanged();
+    Q_EMIT canSendChanged();
+}
+
+bool CheckoutScreenModel::unwired() const
+{
+    return unset(this, m_checkout, "checkout") || unset(this, m_orders, "orders");
 }
 
 void CheckoutScreenModel::setBusy(bool v)
@@ -106,7 +135,7 @@ void CheckoutScreenModel::applyCoupon(const QString &code)
     // One total-changing request at a time, and none once the order is on its way.
     // An empty code would only ask the shop to refuse it.
     const QString trimmed = code.trimmed();
-    if (m_isBusy || isSending() || trimmed.isEmpty()) {
+    if (unwired() || m_isBusy || isSending() || trimmed.isEmpty()) {
         return;
     }
     sendCoupon(Coupon::Apply, trimmed);
@@ -114,15 +143,15 @@ void CheckoutScreenModel::applyCoupon(const QString &code)
 
 void CheckoutScreenModel::setCouponOn(bool on)
 {
-    if (m_isBusy || isSending() || on == m_couponOn) {
+    if (unwired() || m_isBusy || isSending() || on == m_couponOn) {
         // The view's switch follows couponOn back.
         Q_EMIT couponOnChanged();
         return;
     }
     setCouponOnFlag(on);
-    if (!on && !checkout()->coupon().isEmpty()) {
-        const QString was = checkout()->coupon();
-        checkout()->setCouponCode({});
+    if (!on && !m_checkout->coupon().isEmpty()) {
+        const QString was = m_checkout->coupon();
+        m_checkout->setCouponCode({});
         setCouponText({});
         sendCoupon(Coupon::Remove, was);
     }
@@ -130,7 +159,7 @@ void CheckoutScreenModel::setCouponOn(bool on)
 
 void CheckoutScreenModel::setPartialOn(bool on)
 {
-    if (m_isBusy || isSending() || on == m_partialOn) {
+    if (unwired() || m_isBusy || isSending() || on == m_partialOn) {
         Q_EMIT partialOnChanged();
         return;
     }
@@ -145,19 +174,19 @@ QCoro::Task<> CheckoutScreenModel::sendCoupon(Coupon what, QString code)
     // One co_await per statement: GCC mishandles co_await inside a conditional expression.
     Result r;
     if (what == Coupon::Apply) {
-        r = co_await checkout()->setCoupon(code);
+        r = co_await m_checkout->setCoupon(code);
     } else {
-        r = co_await checkout()->removeCoupon();
+        r = co_await m_checkout->removeCoupon();
     }
     if (!self) {
         co_return;
     }
     setBusy(false);
     if (!r) {
-        setTotalText(checkout()->total());
+        setTotalText(m_checkout->total());
         if (what == Coupon::Remove) {
             // The coupon may still be applied on the shop: the switch goes back on.
-            checkout()->setCouponCode(code);
+            m_checkout->setCouponCode(code);
             setCouponText(code);
             setCouponOnFlag(true);
         }
@@ -166,17 +195,17 @@ QCoro::Task<> CheckoutScreenModel::sendCoupon(Coupon what, QString code)
     }
     if (r->ok()) {
         const QString total = json::text(r->data(), "total");
-        checkout()->setTotal(total);
+        m_checkout->setTotal(total);
         setTotalText(total);
-        checkout()->setCouponCode(what == Coupon::Apply ? code : QString());
+        m_checkout->setCouponCode(what == Coupon::Apply ? code : QString());
         co_return;
     }
     if (what == Coupon::Apply) {
         const QString total = json::text(r->json(), "total");
-        checkout()->setTotal(total);
+        m_checkout->setTotal(total);
         setTotalText(total);
     } else {
-        checkout()->setCouponCode(code);
+        m_checkout->setCouponCode(code);
         setCouponText(code);
         setCouponOnFlag(true);
     }
@@ -189,9 +218,9 @@ QCoro::Task<> CheckoutScreenModel::sendPartial(bool on)
     setBusy(true);
     Result r;
     if (on) {
-        r = co_await checkout()->applyPartialPayment();
+        r = co_await m_checkout->applyPartialPayment();
     } else {
-        r = co_await checkout()->removePartialPayment();
+        r = co_await m_checkout->removePartialPayment();
     }
     if (!self) {
         co_return;
@@ -207,12 +236,12 @@ QCoro::Task<> CheckoutScreenModel::sendPartial(bool on)
         }
         co_return;
     }
-    checkout()->setPartialApplied(on);
+    m_checkout->setPartialApplied(on);
     const QString total = json::text(r->data(), "total");
-    checkout()->setTotal(total);
+    m_checkout->setTotal(total);
     setTotalText(total);
     if (on) {
-        checkout()->setPartialMessage(json::text(r->data(), "message"));
+        m_checkout->setPartialMessage(json::text(r->data(), "message"));
     }
 }
 
@@ -220,11 +249,11 @@ void CheckoutScreenModel::send()
 {
     // One press, one order, and one order at a time in the whole app.
     if (canSend()) {
-        Locator::get<OrderPlacement>()->place(m_gatewayKey);
+        m_orders->place(m_gatewayKey);
     }
 }
 
 bool CheckoutScreenModel::isSending() const
 {
-    return Locator::get<OrderPlacement>()->busy();
+    return m_orders && m_orders->busy();
 }

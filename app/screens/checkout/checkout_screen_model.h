@@ -7,11 +7,16 @@
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
+class CheckoutController;
+class OrderPlacement;
+
 // The last checkout step: coupon, bill, wallet share, gateway, and sending the order.
 class CheckoutScreenModel : public QObject
 {
     Q_OBJECT
     QML_ELEMENT
+    Q_PROPERTY(CheckoutController *checkout READ checkout WRITE setCheckout NOTIFY checkoutChanged REQUIRED)
+    Q_PROPERTY(OrderPlacement *orders READ orders WRITE setOrders NOTIFY ordersChanged REQUIRED)
     Q_PROPERTY(QString gatewayKey READ gatewayKey WRITE selectGateWay NOTIFY gatewayKeyChanged)
     Q_PROPERTY(bool isSending READ isSending NOTIFY isSendingChanged)
     Q_PROPERTY(bool isBusy READ isBusy NOTIFY isBusyChanged)
@@ -21,17 +26,26 @@ class CheckoutScreenModel : public QObject
     Q_PROPERTY(QString couponText READ couponText WRITE setCouponText NOTIFY couponTextChanged)
     Q_PROPERTY(bool partialOn READ partialOn NOTIFY partialOnChanged)
     // {key, title, walletLine, icon} per gateway, in the shop's order.
-    Q_PROPERTY(QVariantList gateways READ gateways CONSTANT)
+    Q_PROPERTY(QVariantList gateways READ gateways NOTIFY checkoutChanged)
 
 public:
     explicit CheckoutScreenModel(QObject *parent = nullptr);
+
+    [[nodiscard]] CheckoutController *checkout() const { return m_checkout; }
+    void setCheckout(CheckoutController *checkout);
+
+    [[nodiscard]] OrderPlacement *orders() const { return m_orders; }
+    void setOrders(OrderPlacement *orders);
 
     [[nodiscard]] QString gatewayKey() const { return m_gatewayKey; }
     [[nodiscard]] bool isSending() const;
     [[nodiscard]] bool isBusy() const { return m_isBusy; }
     // The order goes out only at a total that is on screen: not while a coupon or wallet
     // request may still change it.
-    [[nodiscard]] bool canSend() const { return !m_gatewayKey.isEmpty() && !isSending() && !m_isBusy && !m_placed; }
+    [[nodiscard]] bool canSend() const
+    {
+        return m_checkout && m_orders && !m_gatewayKey.isEmpty() && !isSending() && !m_isBusy && !m_placed;
+    }
     [[nodiscard]] QString totalText() const { return m_totalText; }
     [[nodiscard]] bool couponOn() const { return m_couponOn; }
     [[nodiscard]] QString couponText() const { return m_couponText; }
@@ -46,6 +60,8 @@ public:
     Q_INVOKABLE void send();
 
 Q_SIGNALS:
+    void checkoutChanged();
+    void ordersChanged();
     void gatewayKeyChanged();
     void isSendingChanged();
     void isBusyChanged();
@@ -72,4 +88,8 @@ private:
     QString m_couponText;
     bool m_partialOn = false;
     QVariantList m_gateways;
+    OrderPlacement *m_orders = nullptr;
+    CheckoutController *m_checkout = nullptr;
+    // Says which one is missing when the checkout or the order is not set.
+    [[nodiscard]] bool unwired() const;
 };

@@ -5,9 +5,7 @@
 #include "controllers/myaccount_controller.h"
 #include "core/config.h"
 #include "core/helpers.h"
-#include "core/locator.h"
 #include "core/navigator.h"
-#include "core/qml_singleton.h"
 #include "platform/platform_services.h"
 #include "screens/checkout/checkout_links.h"
 #include "screens/common/show_failure.h"
@@ -68,14 +66,14 @@ void showOrders()
 
 } // namespace
 
-OrderPlacement::OrderPlacement(QObject *parent)
+OrderPlacement::OrderPlacement(CheckoutController &checkout, CartController &cart, MyAccountController &account,
+                               AccountSummary &summary, QObject *parent)
     : QObject(parent)
+    , m_checkout(checkout)
+    , m_cart(cart)
+    , m_account(account)
+    , m_summary(summary)
 {
-}
-
-OrderPlacement *OrderPlacement::create(QQmlEngine *, QJSEngine *)
-{
-    return qmlSingleton(Locator::get<OrderPlacement>());
 }
 
 QString OrderPlacement::stageText() const
@@ -136,7 +134,7 @@ QCoro::Task<> OrderPlacement::send(QString gateway)
     Result r;
     const bool online = co_await isInternetConnected();
     if (online) {
-        r = co_await Locator::get<CheckoutController>()->setOrder(gateway);
+        r = co_await m_checkout.setOrder(gateway);
     } else {
         r = TransportError{TransportError::Offline, {}, QStringLiteral("no network")};
     }
@@ -167,7 +165,7 @@ QCoro::Task<> OrderPlacement::settle()
 {
     QPointer self(this);
     setStage(Checking);
-    auto *cart = Locator::get<CartController>();
+    CartController *cart = &m_cart;
     for (int attempt = 0; attempt < 3; ++attempt) {
         if (attempt > 0) {
             co_await pause(std::chrono::seconds(2));
@@ -190,13 +188,13 @@ QCoro::Task<> OrderPlacement::settle()
         }
         // A placed order empties the shop's cart; the order list shows it.
         cart->orderPlaced();
-        Locator::get<CheckoutController>()->setCouponCode({});
-        const Result orders = co_await Locator::get<MyAccountController>()->getOrders();
+        m_checkout.setCouponCode({});
+        const Result orders = co_await m_account.getOrders();
         if (!self) {
             co_return;
         }
         if (orders && orders->ok() && json::at(orders->data(), "orders").is_object()) {
-            AccountSummary::instance()->setOrders(json::at(orders->data(), "orders"));
+            m_summary.setOrders(json::at(orders->data(), "orders"));
         }
         setStage(Idle);
         Q_EMIT orderPlaced();
@@ -210,13 +208,13 @@ QCoro::Task<> OrderPlacement::settle()
 
 void OrderPlacement::placed(const Json &data)
 {
-    Locator::get<CheckoutController>()->setCouponCode({});
-    Locator::get<CartController>()->orderPlaced();
+    m_checkout.setCouponCode({});
+    m_cart.orderPlaced();
     if (const Json &orders = json::at(data, "orders"); orders.is_object()) {
-        AccountSummary::instance()->setOrders(orders);
+        m_summary.setOrders(orders);
     }
     if (const Json &wallet = json::at(data, "wallet"); wallet.is_object()) {
-        AccountSummary::instance()->setWallet(wallet);
+        m_summary.setWallet(wallet);
     }
     setStage(Idle);
     Q_EMIT orderPlaced();

@@ -8,8 +8,10 @@
 #include <QUrl>
 #include <QtQml/qqmlregistration.h>
 
-class QQmlEngine;
-class QJSEngine;
+class AccountSummary;
+class CartController;
+class CheckoutController;
+class MyAccountController;
 
 // The order request, one at a time for the whole app. It lives as long as the app, so an
 // answer is carried out (cart emptied, orders, payment page or thank-you) whatever happened
@@ -19,8 +21,6 @@ class QJSEngine;
 class OrderPlacement : public QObject
 {
     Q_OBJECT
-    QML_ELEMENT
-    QML_SINGLETON
     Q_PROPERTY(Stage stage READ stage NOTIFY stageChanged)
     Q_PROPERTY(bool busy READ busy NOTIFY stageChanged)
     // What the shopper is waiting for, while busy or unsettled.
@@ -37,9 +37,8 @@ public:
     };
     Q_ENUM(Stage)
 
-    // No default constructor: QML would make an instance of its own rather than ask create().
-    explicit OrderPlacement(QObject *parent);
-    static OrderPlacement *create(QQmlEngine *, QJSEngine *);
+    OrderPlacement(CheckoutController &checkout, CartController &cart, MyAccountController &account,
+                   AccountSummary &summary, QObject *parent = nullptr);
 
     [[nodiscard]] Stage stage() const { return m_stage; }
     [[nodiscard]] bool busy() const { return m_stage != Idle; }
@@ -72,6 +71,10 @@ private:
     void setPayUrl(const QUrl &url);
     void openPayment();
 
+    CheckoutController &m_checkout;
+    CartController &m_cart;
+    MyAccountController &m_account;
+    AccountSummary &m_summary;
     Stage m_stage = Idle;
     QUrl m_payUrl;
 };

@@ -4,21 +4,34 @@
 #include "controllers/cart_controller.h"
 #include "controllers/home_controller.h"
 #include "core/helpers.h"
-#include "core/locator.h"
 #include "core/navigator.h"
 #include "models/cart_stepper.h"
 #include "screens/common/ask.h"
 #include "services/cart_service.h"
 #include "screens/common/show_failure.h"
+#include "screens/common/dependency.h"
 
 #include <QPointer>
 
 QuickAddCartModel::QuickAddCartModel(QObject *parent)
     : QObject(parent)
 {
-    auto *home = Locator::get<HomeController>();
-    connect(home, &HomeController::showAddToCartChanged, this, &QuickAddCartModel::shownChanged);
-    connect(home, &HomeController::appChanged, this, &QuickAddCartModel::shownChanged);
+}
+
+void QuickAddCartModel::setHome(HomeController *home)
+{
+    if (m_home) {
+        disconnect(m_home, nullptr, this, nullptr);
+    }
+    if (!replaceDependency(m_home, home)) {
+        return;
+    }
+    if (home) {
+        connect(home, &HomeController::showAddToCartChanged, this, &QuickAddCartModel::shownChanged);
+        connect(home, &HomeController::appChanged, this, &QuickAddCartModel::shownChanged);
+    }
+    Q_EMIT homeChanged();
+    Q_EMIT shownChanged();
 }
 
 void QuickAddCartModel::setProduct(const QVariantMap &product)
@@ -31,8 +44,7 @@ void QuickAddCartModel::setProduct(const QVariantMap &product)
 
 bool QuickAddCartModel::shown() const
 {
-    auto *home = Locator::get<HomeController>();
-    return json::at(home->app(), "add_cart_quick") == Json(true) && home->showAddToCart();
+    return m_home && json::at(m_home->app(), "add_cart_quick") == Json(true) && m_home->showAddToCart();
 }
 
 void QuickAddCartModel::setBusy(bool v)
@@ -45,7 +57,10 @@ void QuickAddCartModel::setBusy(bool v)
 
 void QuickAddCartModel::add()
 {
-    if (!Locator::get<AuthController>()->isLogin()) {
+    if (unset(this, m_auth, "auth") || unset(this, m_cart, "cart")) {
+        return;
+    }
+    if (!m_auth->isLogin()) {
         Navigator::instance()->push(QStringLiteral("AuthScreen"));
         return;
     }
@@ -62,12 +77,12 @@ QCoro::Task<> QuickAddCartModel::send()
     setBusy(true);
     const QString id = m_product.value(QStringLiteral("id")).toString();
     const Json stock = json::fromVariant(m_product.value(QStringLiteral("stock")));
-    auto *cart = Locator::get<CartController>();
+    QPointer<CartController> cart = m_cart;
 
     // The count comes from the cart record; one never loaded in this run would read as empty
     // and set a product already in the server's cart back to one.
     const bool known = co_await cart->ensureLoaded();
-    if (!self) {
+    if (!self || !cart) {
         co_return;
     }
     if (!known) {
@@ -91,6 +106,22 @@ QCoro::Task<> QuickAddCartModel::send()
     if (showFailure(*r)) {
         co_return;
     }
-    cart->applyUpdate((*r)->data());
+    if (cart) {
+        cart->applyUpdate((*r)->data());
+    }
     successSnack(word(QStringLiteral("add_product")));
+}
+
+void QuickAddCartModel::setCart(CartController *cart)
+{
+    if (replaceDependency(m_cart, cart)) {
+        Q_EMIT cartChanged();
+    }
+}
+
+void QuickAddCartModel::setAuth(AuthController *auth)
+{
+    if (replaceDependency(m_auth, auth)) {
+        Q_EMIT authChanged();
+    }
 }

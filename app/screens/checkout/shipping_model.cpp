@@ -2,17 +2,13 @@
 
 #include "controllers/checkout_controller.h"
 #include "core/helpers.h"
-#include "core/locator.h"
 #include "core/navigator.h"
+#include "screens/common/dependency.h"
 #include "screens/common/show_failure.h"
 
 #include <QPointer>
 
 namespace {
-CheckoutController *checkout()
-{
-    return Locator::get<CheckoutController>();
-}
 QString orUnderscore(const QString &s)
 {
     return s.isEmpty() ? QStringLiteral("_") : s;
@@ -21,13 +17,26 @@ QString orUnderscore(const QString &s)
 
 ShippingModel::ShippingModel(QObject *parent)
     : QObject(parent)
-    , m_chosenId(checkout()->selectedShipping())
 {
-    for (const Json &m : checkout()->options()) {
-        m_methods << QVariantMap{{QStringLiteral("id"), json::text(m, "id")},
-                                 {QStringLiteral("name"), json::text(m, "name")},
-                                 {QStringLiteral("cost"), json::text(m, "cost")}};
+}
+
+void ShippingModel::setCheckout(CheckoutController *checkout)
+{
+    if (!replaceDependency(m_checkout, checkout)) {
+        return;
     }
+    // The methods the user data answer offered, the shop's own choice preselected.
+    m_methods.clear();
+    if (checkout) {
+        for (const Json &m : checkout->options()) {
+            m_methods << QVariantMap{{QStringLiteral("id"), json::text(m, "id")},
+                                     {QStringLiteral("name"), json::text(m, "name")},
+                                     {QStringLiteral("cost"), json::text(m, "cost")}};
+        }
+        choose(checkout->selectedShipping());
+    }
+    Q_EMIT checkoutChanged();
+    Q_EMIT canSendChanged();
 }
 
 QString ShippingModel::title()
@@ -36,16 +45,22 @@ QString ShippingModel::title()
     return w.isEmpty() ? QStringLiteral("حمل و نقل") : w;
 }
 
-QString ShippingModel::header()
+QString ShippingModel::header() const
 {
-    return checkout()->checkoutWord(QStringLiteral("choose_shipping"), QStringLiteral("انتخاب شیوه حمل و نقل"));
+    if (!m_checkout) {
+        return {};
+    }
+    return m_checkout->checkoutWord(QStringLiteral("choose_shipping"), QStringLiteral("انتخاب شیوه حمل و نقل"));
 }
 
-QVariantMap ShippingModel::address()
+QVariantMap ShippingModel::address() const
 {
-    const Json &info = checkout()->info();
+    if (!m_checkout) {
+        return {};
+    }
+    const Json &info = m_checkout->info();
     QString province;
-    for (const Json &s : checkout()->states()) {
+    for (const Json &s : m_checkout->states()) {
         if (json::text(s, "value") == json::text(info, "state")) {
             province = json::text(s, "label");
             break;
@@ -78,7 +93,7 @@ void ShippingModel::setSending(bool v)
 
 void ShippingModel::send()
 {
-    if (canSend()) {
+    if (!unset(this, m_checkout, "checkout") && canSend()) {
         sendChoice();
     }
 }
@@ -87,7 +102,7 @@ QCoro::Task<> ShippingModel::sendChoice()
 {
     QPointer self(this);
     setSending(true);
-    const Result r = co_await checkout()->setShipping(m_chosenId);
+    const Result r = co_await m_checkout->setShipping(m_chosenId);
     if (!self) {
         co_return;
     }
@@ -98,7 +113,7 @@ QCoro::Task<> ShippingModel::sendChoice()
         co_return;
     }
     if (r->ok()) {
-        checkout()->applyShipping(r->data());
+        m_checkout->applyShipping(r->data());
     } else {
         showFailure(r);
     }

@@ -5,38 +5,45 @@
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
+class CheckoutController;
+
 // The shipping choice: the buyer's address in short, the shop's methods, and on to checkout.
 class ShippingModel : public QObject
 {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QVariantList methods READ methods CONSTANT)
+    Q_PROPERTY(CheckoutController *checkout READ checkout WRITE setCheckout NOTIFY checkoutChanged REQUIRED)
+    Q_PROPERTY(QVariantList methods READ methods NOTIFY checkoutChanged)
     Q_PROPERTY(QString chosenId READ chosenId WRITE choose NOTIFY chosenIdChanged)
     Q_PROPERTY(bool isSending READ isSending NOTIFY isSendingChanged)
     Q_PROPERTY(bool canSend READ canSend NOTIFY canSendChanged)
     Q_PROPERTY(QString title READ title CONSTANT)
-    Q_PROPERTY(QString header READ header CONSTANT)
+    Q_PROPERTY(QString header READ header NOTIFY checkoutChanged)
     // The address summary: {fullName, province, city, postalCode, phone}.
-    Q_PROPERTY(QVariantMap address READ address CONSTANT)
+    Q_PROPERTY(QVariantMap address READ address NOTIFY checkoutChanged)
 
 public:
     explicit ShippingModel(QObject *parent = nullptr);
+
+    [[nodiscard]] CheckoutController *checkout() const { return m_checkout; }
+    void setCheckout(CheckoutController *checkout);
 
     // {id, name, cost} per method, in the shop's order.
     [[nodiscard]] QVariantList methods() const { return m_methods; }
     [[nodiscard]] QString chosenId() const { return m_chosenId; }
     void choose(const QString &id);
     [[nodiscard]] bool isSending() const { return m_isSending; }
-    [[nodiscard]] bool canSend() const { return !m_chosenId.isEmpty() && !m_isSending; }
+    [[nodiscard]] bool canSend() const { return m_checkout && !m_chosenId.isEmpty() && !m_isSending; }
     [[nodiscard]] static QString title();
-    [[nodiscard]] static QString header();
-    [[nodiscard]] static QVariantMap address();
+    [[nodiscard]] QString header() const;
+    [[nodiscard]] QVariantMap address() const;
 
     Q_INVOKABLE void send();
     // Back to the form, as last edited.
     Q_INVOKABLE void editInfo();
 
 Q_SIGNALS:
+    void checkoutChanged();
     void chosenIdChanged();
     void isSendingChanged();
     void canSendChanged();
@@ -48,4 +55,5 @@ private:
     QVariantList m_methods;
     QString m_chosenId;
     bool m_isSending = false;
+    CheckoutController *m_checkout = nullptr;
 };

@@ -1,19 +1,29 @@
 #include "screens/checkout/thank_you_model.h"
 
 #include "controllers/checkout_controller.h"
-#include "core/locator.h"
 #include "core/navigator.h"
+#include "screens/common/dependency.h"
 
-QString ThankYouModel::thanks()
+void ThankYouModel::setCheckout(CheckoutController *checkout)
 {
-    return Locator::get<CheckoutController>()->checkoutWord(QStringLiteral("order_thankyou"),
-                                                            QStringLiteral("متشکریم. سفارش شما با موفقیت دریافت شد."));
+    if (replaceDependency(m_checkout, checkout)) {
+        Q_EMIT checkoutChanged();
+    }
 }
 
-QString ThankYouModel::buttonText()
+QString ThankYouModel::checkoutWord(const QString &key, const QString &fallback) const
 {
-    return Locator::get<CheckoutController>()->checkoutWord(QStringLiteral("go_to_orders"),
-                                                            QStringLiteral("برو به سفارشات من"));
+    return m_checkout ? m_checkout->checkoutWord(key, fallback) : fallback;
+}
+
+QString ThankYouModel::thanks() const
+{
+    return checkoutWord(QStringLiteral("order_thankyou"), QStringLiteral("متشکریم. سفارش شما با موفقیت دریافت شد."));
+}
+
+QString ThankYouModel::buttonText() const
+{
+    return checkoutWord(QStringLiteral("go_to_orders"), QStringLiteral("برو به سفارشات من"));
 }
 
 void ThankYouModel::goToOrders()

@@ -3,12 +3,12 @@
 #include "controllers/auth_controller.h"
 #include "controllers/home_controller.h"
 #include "core/helpers.h"
-#include "core/locator.h"
 #include "core/navigator.h"
 #include "models/server_lists.h"
 #include "screens/common/ask.h"
 #include "screens/common/show_failure.h"
 #include "services/product_service.h"
+#include "screens/common/dependency.h"
 
 #include <QPointer>
 #include <array>
@@ -76,10 +76,13 @@ void ListCommentProductModel::setComment(const QString &text)
 
 bool ListCommentProductModel::writeReview()
 {
-    if (Locator::get<AuthController>()->isLogin()) {
+    if (unset(this, m_auth, "auth") || unset(this, m_home, "home")) {
+        return false;
+    }
+    if (m_auth->isLogin()) {
         return true;
     }
-    Locator::get<HomeController>()->setTab(HomeController::Tab::Account);
+    m_home->setTab(HomeController::Tab::Account);
     Navigator::instance()->push(QStringLiteral("HomeScreen"));
     return false;
 }
@@ -147,4 +150,18 @@ QCoro::Task<> ListCommentProductModel::send()
     m_titleRate.clear();
     Q_EMIT formChanged();
     Q_EMIT sent();
+}
+
+void ListCommentProductModel::setHome(HomeController *home)
+{
+    if (replaceDependency(m_home, home)) {
+        Q_EMIT homeChanged();
+    }
+}
+
+void ListCommentProductModel::setAuth(AuthController *auth)
+{
+    if (replaceDependency(m_auth, auth)) {
+        Q_EMIT authChanged();
+    }
 }

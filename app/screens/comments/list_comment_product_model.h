@@ -6,11 +6,16 @@
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
+class AuthController;
+class HomeController;
+
 // All reviews of one product, and the form for writing one.
 class ListCommentProductModel : public ScreenLoad
 {
     Q_OBJECT
     QML_ELEMENT
+    Q_PROPERTY(AuthController *auth READ auth WRITE setAuth NOTIFY authChanged REQUIRED)
+    Q_PROPERTY(HomeController *home READ home WRITE setHome NOTIFY homeChanged REQUIRED)
     Q_PROPERTY(QString productId READ productId WRITE setProductId NOTIFY productIdChanged)
     Q_PROPERTY(QString productTitle MEMBER m_productTitle NOTIFY productIdChanged)
     Q_PROPERTY(QString count READ count NOTIFY listChanged)
@@ -27,6 +32,12 @@ class ListCommentProductModel : public ScreenLoad
 
 public:
     explicit ListCommentProductModel(QObject *parent = nullptr);
+
+    [[nodiscard]] AuthController *auth() const { return m_auth; }
+    void setAuth(AuthController *auth);
+
+    [[nodiscard]] HomeController *home() const { return m_home; }
+    void setHome(HomeController *home);
 
     // The words key naming each star count, 1 to 5.
     [[nodiscard]] static QString ratingKey(int stars);
@@ -51,6 +62,8 @@ public:
     Q_INVOKABLE void submit();
 
 Q_SIGNALS:
+    void authChanged();
+    void homeChanged();
     void productIdChanged();
     void listChanged();
     void formChanged();
@@ -71,4 +84,6 @@ private:
     QString m_titleRate;
     QString m_comment;
     QString m_fieldError;
+    HomeController *m_home = nullptr;
+    AuthController *m_auth = nullptr;
 };

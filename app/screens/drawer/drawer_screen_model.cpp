@@ -3,26 +3,16 @@
 #include "controllers/auth_controller.h"
 #include "controllers/home_controller.h"
 #include "core/helpers.h"
-#include "core/locator.h"
 #include "core/navigator.h"
 #include "platform/platform_services.h"
 #include "models/link_target.h"
 #include "models/variant_text.h"
 #include "screens/home/side_menu.h"
+#include "screens/common/dependency.h"
 
 #include <QColor>
 
 namespace {
-HomeController *home()
-{
-    return Locator::get<HomeController>();
-}
-
-const Json &user()
-{
-    return Locator::get<AuthController>()->user();
-}
-
 const Json &listAt(const Json &list, int index)
 {
     static const Json none;
@@ -35,9 +25,29 @@ const QString kHome = QStringLiteral("HomeScreen");
 DrawerScreenModel::DrawerScreenModel(QObject *parent)
     : QObject(parent)
 {
-    auto *auth = Locator::get<AuthController>();
-    connect(auth, &AuthController::isLoginChanged, this, &DrawerScreenModel::userChanged);
-    connect(auth, &AuthController::userChanged, this, &DrawerScreenModel::userChanged);
+}
+
+void DrawerScreenModel::setAuth(AuthController *auth)
+{
+    if (m_auth) {
+        disconnect(m_auth, nullptr, this, nullptr);
+    }
+    if (!replaceDependency(m_auth, auth)) {
+        return;
+    }
+    if (auth) {
+        connect(auth, &AuthController::isLoginChanged, this, &DrawerScreenModel::userChanged);
+        connect(auth, &AuthController::userChanged, this, &DrawerScreenModel::userChanged);
+    }
+    Q_EMIT authChanged();
+    Q_EMIT userChanged();
+}
+
+void DrawerScreenModel::setHome(HomeController *home)
+{
+    if (!replaceDependency(m_home, home)) {
+        return;
+    }
     using Tab = HomeController::Tab;
     m_entries = {
         {"home_text", Tab::Home, kHome, QStringLiteral("house")},
@@ -47,43 +57,57 @@ DrawerScreenModel::DrawerScreenModel(QObject *parent)
         {"cart", Tab::Cart, kHome, QStringLiteral("shopping-cart")},
         {"profile_text", Tab::Account, kHome, QStringLiteral("user")},
     };
-    if (json::truthy(json::at(home()->settings(), "is_ticketing"))) {
+    if (home && json::truthy(json::at(home->settings(), "is_ticketing"))) {
         // The tab stays: back from the tickets shows the tab the menu was opened on.
         m_entries.append({"ticket", std::nullopt, QStringLiteral("TicketsList"), QStringLiteral("ticket")});
     }
+    Q_EMIT homeChanged();
 }
 
-bool DrawerScreenModel::signedIn()
+const Json &DrawerScreenModel::user() const
 {
-    return Locator::get<AuthController>()->isLogin();
+    static const Json none = Json::object();
+    return m_auth ? m_auth->user() : none;
 }
 
-QString DrawerScreenModel::avatar()
+void DrawerScreenModel::closeMenu() const
+{
+    if (m_sideMenu) {
+        m_sideMenu->requestClose();
+    }
+}
+
+bool DrawerScreenModel::signedIn() const
+{
+    return m_auth && m_auth->isLogin();
+}
+
+QString DrawerScreenModel::avatar() const
 {
     return json::text(user(), "avatar");
 }
 
-QString DrawerScreenModel::displayName()
+QString DrawerScreenModel::displayName() const
 {
     return json::text(user(), "display_name");
 }
 
-QString DrawerScreenModel::username()
+QString DrawerScreenModel::username() const
 {
     return json::text(user(), "username");
 }
 
-QString DrawerScreenModel::headerImage()
+QString DrawerScreenModel::headerImage() const
 {
-    return home()->mediaEntry(QStringLiteral("bg_drawer"));
+    return m_home ? m_home->mediaEntry(QStringLiteral("bg_drawer")) : QString();
 }
 
-QColor DrawerScreenModel::headerText()
+QColor DrawerScreenModel::headerText() const
 {
-    return colorOr(json::text(home()->colors(), "c_drawer"), QColor(Qt::white));
+    return colorOr(m_home ? json::text(m_home->colors(), "c_drawer") : QString(), QColor(Qt::white));
 }
 
-QString DrawerScreenModel::signInText()
+QString DrawerScreenModel::signInText() const
 {
     return word(QStringLiteral("text_login_btn"));
 }
@@ -97,24 +121,30 @@ QVariantList DrawerScreenModel::entries() const
     return out;
 }
 
-QStringList DrawerScreenModel::menuEntries()
+QStringList DrawerScreenModel::menuEntries() const
 {
     QStringList out;
-    for (const auto &item : home()->menuList()) {
+    if (!m_home) {
+        return out;
+    }
+    for (const auto &item : m_home->menuList()) {
         out << json::text(item, "title");
     }
     return out;
 }
 
-QString DrawerScreenModel::logoutText()
+QString DrawerScreenModel::logoutText() const
 {
     return word(QStringLiteral("logout"));
 }
 
-QStringList DrawerScreenModel::socials()
+QStringList DrawerScreenModel::socials() const
 {
     QStringList out;
-    for (const auto &item : home()->listSocial()) {
+    if (!m_home) {
+        return out;
+    }
+    for (const auto &item : m_home->listSocial()) {
         out << json::text(item, "img");
     }
     return out;
@@ -122,32 +152,38 @@ QStringList DrawerScreenModel::socials()
 
 void DrawerScreenModel::openHeader() const
 {
-    home()->setTab(HomeController::Tab::Account);
-    SideMenu::instance()->requestClose();
+    if (unset(this, m_home, "home")) {
+        return;
+    }
+    m_home->setTab(HomeController::Tab::Account);
+    closeMenu();
     Navigator::instance()->pushPlatform(signedIn() ? QStringLiteral("EditProfile") : kHome);
 }
 
 void DrawerScreenModel::openEntry(int index) const
 {
-    if (index < 0 || index >= m_entries.size()) {
+    if (index < 0 || index >= m_entries.size() || unset(this, m_home, "home")) {
         return;
     }
     const Entry &e = m_entries[index];
     if (e.tab) {
-        home()->setTab(*e.tab);
+        m_home->setTab(*e.tab);
     }
-    SideMenu::instance()->requestClose();
+    closeMenu();
     Navigator::instance()->pushPlatform(e.screen);
 }
 
-void DrawerScreenModel::openMenu(int index)
+void DrawerScreenModel::openMenu(int index) const
 {
-    const Json &list = home()->menuList();
+    if (unset(this, m_home, "home")) {
+        return;
+    }
+    const Json &list = m_home->menuList();
     if (!list.is_array() || index < 0 || index >= int(list.size())) {
         return;
     }
     // Put away first: left open it would cover the screen it opens.
-    SideMenu::instance()->requestClose();
+    closeMenu();
     const Json &item = listAt(list, index);
     const QString type = json::text(item, "type");
     const QVariant value = json::toVariant(json::at(item, "value"));
@@ -161,20 +197,30 @@ void DrawerScreenModel::openMenu(int index)
     }
 }
 
-void DrawerScreenModel::openSocial(int index)
+void DrawerScreenModel::openSocial(int index) const
 {
-    PlatformServices::openUrl(QUrl(json::text(listAt(home()->listSocial(), index), "link")), true);
-}
-
-void DrawerScreenModel::signOut()
-{
-    // Only a signed-in shopper is offered it.
-    if (!signedIn()) {
+    if (unset(this, m_home, "home")) {
         return;
     }
-    Locator::get<AuthController>()->signOut();
-    home()->setTab(HomeController::Tab::Home);
-    SideMenu::instance()->requestClose();
+    PlatformServices::openUrl(QUrl(json::text(listAt(m_home->listSocial(), index), "link")), true);
+}
+
+void DrawerScreenModel::signOut() const
+{
+    // Only a signed-in shopper is offered it.
+    if (!signedIn() || unset(this, m_home, "home")) {
+        return;
+    }
+    m_auth->signOut();
+    m_home->setTab(HomeController::Tab::Home);
+    closeMenu();
     // The signed-in screens beneath go too: the home screen fixes its tabs when it is built.
     Navigator::instance()->clearAndPushHome();
+}
+
+void DrawerScreenModel::setSideMenu(SideMenu *sideMenu)
+{
+    if (replaceDependency(m_sideMenu, sideMenu)) {
+        Q_EMIT sideMenuChanged();
+    }
 }

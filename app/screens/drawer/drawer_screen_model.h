@@ -10,54 +10,78 @@
 #include <QtQml/qqmlregistration.h>
 #include <optional>
 
+class HomeController;
+class AuthController;
+class SideMenu;
+
 // The side menu: a header with the signed-in user or a sign-in button, fixed entries to the
 // main areas, the shop's own menu, sign-out when signed in and the shop's social links.
 class DrawerScreenModel : public QObject
 {
     Q_OBJECT
     QML_ELEMENT
+    Q_PROPERTY(HomeController *home READ home WRITE setHome NOTIFY homeChanged REQUIRED)
+    Q_PROPERTY(AuthController *auth READ auth WRITE setAuth NOTIFY authChanged REQUIRED)
+    Q_PROPERTY(SideMenu *sideMenu READ sideMenu WRITE setSideMenu NOTIFY sideMenuChanged REQUIRED)
     Q_PROPERTY(bool signedIn READ signedIn NOTIFY userChanged)
     Q_PROPERTY(QString avatar READ avatar NOTIFY userChanged)
     Q_PROPERTY(QString displayName READ displayName NOTIFY userChanged)
     Q_PROPERTY(QString username READ username NOTIFY userChanged)
-    Q_PROPERTY(QString headerImage READ headerImage CONSTANT)
-    Q_PROPERTY(QColor headerText READ headerText CONSTANT)
+    Q_PROPERTY(QString headerImage READ headerImage NOTIFY homeChanged)
+    Q_PROPERTY(QColor headerText READ headerText NOTIFY homeChanged)
     Q_PROPERTY(QString signInText READ signInText CONSTANT)
-    Q_PROPERTY(QVariantList entries READ entries CONSTANT)
-    Q_PROPERTY(QStringList menuEntries READ menuEntries CONSTANT)
+    Q_PROPERTY(QVariantList entries READ entries NOTIFY homeChanged)
+    Q_PROPERTY(QStringList menuEntries READ menuEntries NOTIFY homeChanged)
     Q_PROPERTY(QString logoutText READ logoutText CONSTANT)
-    Q_PROPERTY(QStringList socials READ socials CONSTANT)
+    Q_PROPERTY(QStringList socials READ socials NOTIFY homeChanged)
 
 public:
     explicit DrawerScreenModel(QObject *parent = nullptr);
 
-    [[nodiscard]] static bool signedIn();
+    [[nodiscard]] HomeController *home() const { return m_home; }
+    void setHome(HomeController *home);
+
+    [[nodiscard]] AuthController *auth() const { return m_auth; }
+    void setAuth(AuthController *auth);
+
+    [[nodiscard]] SideMenu *sideMenu() const { return m_sideMenu; }
+    void setSideMenu(SideMenu *sideMenu);
+
+    [[nodiscard]] bool signedIn() const;
     // The user's picture, or the empty text for the built-in one.
-    [[nodiscard]] static QString avatar();
-    [[nodiscard]] static QString displayName();
-    [[nodiscard]] static QString username();
+    [[nodiscard]] QString avatar() const;
+    [[nodiscard]] QString displayName() const;
+    [[nodiscard]] QString username() const;
     // The shop's header picture, or the empty text for the built-in one.
-    [[nodiscard]] static QString headerImage();
-    [[nodiscard]] static QColor headerText();
-    [[nodiscard]] static QString signInText();
+    [[nodiscard]] QString headerImage() const;
+    [[nodiscard]] QColor headerText() const;
+    [[nodiscard]] QString signInText() const;
     // The fixed entries: {label, icon}; the ticket entry only when the shop runs tickets.
     // Every entry puts the menu away before it leads elsewhere.
     [[nodiscard]] QVariantList entries() const;
-    [[nodiscard]] static QStringList menuEntries();
-    [[nodiscard]] static QString logoutText();
+    [[nodiscard]] QStringList menuEntries() const;
+    [[nodiscard]] QString logoutText() const;
     // Pictures of the social links, in order.
-    [[nodiscard]] static QStringList socials();
+    [[nodiscard]] QStringList socials() const;
 
     Q_INVOKABLE void openHeader() const;
     Q_INVOKABLE void openEntry(int index) const;
-    Q_INVOKABLE static void openMenu(int index);
-    Q_INVOKABLE static void openSocial(int index);
-    Q_INVOKABLE static void signOut();
+    Q_INVOKABLE void openMenu(int index) const;
+    Q_INVOKABLE void openSocial(int index) const;
+    Q_INVOKABLE void signOut() const;
 
 Q_SIGNALS:
+    void homeChanged();
+    void authChanged();
+    void sideMenuChanged();
     void userChanged();
 
 private:
+    // The signed-in person's map; empty while no AuthController is set.
+    [[nodiscard]] const Json &user() const;
+    // Puts the menu away before an entry leads elsewhere.
+    void closeMenu() const;
+
     struct Entry
     {
         const char *word;
@@ -67,4 +91,7 @@ private:
         QString icon;
     };
     QVector<Entry> m_entries;
+    SideMenu *m_sideMenu = nullptr;
+    AuthController *m_auth = nullptr;
+    HomeController *m_home = nullptr;
 };

@@ -1,9 +1,9 @@
 #include "screens/fronts/front_screen_model.h"
 
 #include "controllers/home_controller.h"
-#include "core/locator.h"
 #include "screens/fronts/front_sections.h"
 #include "screens/splash/shop_start.h"
+#include "screens/common/dependency.h"
 
 namespace {
 
@@ -35,8 +35,29 @@ FrontScreenModel::FrontScreenModel(QObject *parent)
     : QObject(parent)
     , m_rows(this)
 {
-    build();
-    connect(Locator::get<ShopStart>(), &ShopStart::spread, this, &FrontScreenModel::build);
+}
+
+void FrontScreenModel::setHome(HomeController *home)
+{
+    if (replaceDependency(m_home, home)) {
+        build();
+        Q_EMIT homeChanged();
+    }
+}
+
+void FrontScreenModel::setShopStart(ShopStart *shopStart)
+{
+    if (m_shopStart) {
+        disconnect(m_shopStart, nullptr, this, nullptr);
+    }
+    if (!replaceDependency(m_shopStart, shopStart)) {
+        return;
+    }
+    // A whole answer spread (the shop's own after the stored one): the sections follow.
+    if (shopStart) {
+        connect(shopStart, &ShopStart::spread, this, &FrontScreenModel::build);
+    }
+    Q_EMIT shopStartChanged();
 }
 
 QVariantList FrontScreenModel::sections() const
@@ -52,7 +73,10 @@ QVariantList FrontScreenModel::sections() const
 
 void FrontScreenModel::build()
 {
-    const auto *home = Locator::get<HomeController>();
+    const HomeController *home = m_home;
+    if (!home) {
+        return;
+    }
     bool ok = false;
     const double parsed = home->heightSlider().toDouble(&ok);
     const double height = ok && parsed > 0 ? parsed : 0;

@@ -3,7 +3,6 @@
 #include "controllers/auth_controller.h"
 #include "controllers/home_controller.h"
 #include "core/config.h"
-#include "core/locator.h"
 #include "core/navigator.h"
 #include "core/snack.h"
 #include "models/rich_text.h"
@@ -13,16 +12,12 @@
 #include "screens/home/incoming_links.h"
 #include "screens/home/version_check.h"
 #include "screens/splash/shop_start.h"
+#include "screens/common/dependency.h"
 
 #include <QGuiApplication>
 #include <QInputMethod>
 
 namespace {
-HomeController *home()
-{
-    return Locator::get<HomeController>();
-}
-
 const QString kSignIn = QStringLiteral("AuthScreen");
 } // namespace
 
@@ -30,7 +25,6 @@ HomeScreenModel::HomeScreenModel(QObject *parent)
     : QObject(parent)
 {
     decideTabs();
-    connect(Locator::get<ShopStart>(), &ShopStart::spread, this, &HomeScreenModel::followShop);
     m_backWindow.setSingleShot(true);
     m_backWindow.setInterval(kBackWindowMs);
     connect(&m_backWindow, &QTimer::timeout, this, &HomeScreenModel::backHintChanged);
@@ -40,94 +34,145 @@ void HomeScreenModel::decideTabs()
 {
     // Signing in or out pushes a fresh home screen; only the shop's own answer, arriving after
     // the stored one, changes the tabs of this one.
-    const auto *auth = Locator::get<AuthController>();
-    m_shopOpen = !auth->requireAuthApp() || auth->isLogin();
+    const bool signedIn = m_auth && m_auth->isLogin();
+    m_shopOpen = m_auth && (!m_auth->requireAuthApp() || signedIn);
     m_tabs = {m_shopOpen ? QStringLiteral("FrontScreen") : kSignIn,
               m_shopOpen ? QStringLiteral("CategoriesScreen") : kSignIn,
-              auth->isLogin() ? QStringLiteral("CartScreen") : kSignIn, kSignIn};
+              signedIn ? QStringLiteral("CartScreen") : kSignIn, kSignIn};
+}
+
+void HomeScreenModel::setAuth(AuthController *auth)
+{
+    if (replaceDependency(m_auth, auth)) {
+        decideTabs();
+        Q_EMIT authChanged();
+        Q_EMIT shopChanged();
+    }
+}
+
+void HomeScreenModel::setHome(HomeController *home)
+{
+    if (replaceDependency(m_home, home)) {
+        Q_EMIT homeChanged();
+        Q_EMIT shopChanged();
+    }
+}
+
+void HomeScreenModel::setShopStart(ShopStart *shopStart)
+{
+    if (m_shopStart) {
+        disconnect(m_shopStart, nullptr, this, nullptr);
+    }
+    if (!replaceDependency(m_shopStart, shopStart)) {
+        return;
+    }
+    if (shopStart) {
+        connect(shopStart, &ShopStart::spread, this, &HomeScreenModel::followShop);
+    }
+    Q_EMIT shopStartChanged();
+}
+
+QString HomeScreenModel::shopWord(const QString &key) const
+{
+    return m_home ? m_home->word(key) : QString();
+}
+
+const Json &HomeScreenModel::shopApp() const
+{
+    static const Json empty = Json::object();
+    return m_home ? m_home->app() : empty;
+}
+
+const Json &HomeScreenModel::shopSettings() const
+{
+    static const Json empty = Json::object();
+    return m_home ? m_home->settings() : empty;
 }
 
 void HomeScreenModel::followShop()
 {
     decideTabs();
     Q_EMIT shopChanged();
-    if (m_started && !m_versionChecked && Locator::get<ShopStart>()->source() == ShopStart::Fresh) {
+    if (m_started && !m_versionChecked && m_shopStart && m_shopStart->source() == ShopStart::Fresh) {
         checkVersion();
     }
 }
 
 QString HomeScreenModel::updateTitle() const
 {
-    return home()->word(QStringLiteral("title_new_app"));
+    return shopWord(QStringLiteral("title_new_app"));
 }
 
 QString HomeScreenModel::updateBody() const
 {
-    return sanitizeRichText(json::text(home()->app(), "app_desc"));
+    return sanitizeRichText(json::text(shopApp(), "app_desc"));
 }
 
 QString HomeScreenModel::updateLinkTitle() const
 {
-    return json::text(home()->app(), "app_link_title");
+    return json::text(shopApp(), "app_link_title");
 }
 
 bool HomeScreenModel::closeApp() const
 {
-    return json::truthy(json::at(home()->app(), "close_app"));
+    return json::truthy(json::at(shopApp(), "close_app"));
 }
 
 QString HomeScreenModel::secondButtonText() const
 {
-    return home()->word(closeApp() ? QStringLiteral("app_close") : QStringLiteral("continue"));
+    return shopWord(closeApp() ? QStringLiteral("app_close") : QStringLiteral("continue"));
 }
 
 QStringList HomeScreenModel::tabLabels() const
 {
-    return {home()->word(QStringLiteral("home_text")), home()->word(QStringLiteral("categories")),
-            home()->word(QStringLiteral("cart")), home()->word(QStringLiteral("profile_text"))};
+    return {shopWord(QStringLiteral("home_text")), shopWord(QStringLiteral("categories")),
+            shopWord(QStringLiteral("cart")), shopWord(QStringLiteral("profile_text"))};
 }
 
 bool HomeScreenModel::showChat() const
 {
-    return json::truthy(json::at(home()->settings(), "activate_goftino"));
+    return json::truthy(json::at(shopSettings(), "activate_goftino"));
 }
 
 bool HomeScreenModel::chatAtEnd() const
 {
-    return json::text(home()->settings(), "goftino_x") == QLatin1String("left");
+    return json::text(shopSettings(), "goftino_x") == QLatin1String("left");
 }
 
 QString HomeScreenModel::backHintText() const
 {
-    return home()->word(QStringLiteral("d_back"));
+    return shopWord(QStringLiteral("d_back"));
 }
 
 void HomeScreenModel::start()
 {
+    if (unset(this, m_home, "home") || unset(this, m_shopStart, "shopStart") || unset(this, m_links, "links")) {
+        return;
+    }
     Platform::systemChrome().setSystemBarsVisible(true);
     Platform::systemChrome().setStatusBarColor(Config::mainColor());
     m_started = true;
     // Whether an update is required is the shop's word of today, never the stored one: the
     // shop as last seen shows until its own answer says.
-    if (Locator::get<ShopStart>()->source() == ShopStart::Stored) {
+    if (m_shopStart->source() == ShopStart::Stored) {
         setAppCheck(false, false);
     } else {
         checkVersion();
     }
-    IncomingLinks::instance()->homeIsUp();
+    m_links->homeIsUp();
 }
 
 void HomeScreenModel::checkVersion()
 {
     m_versionChecked = true;
-    const bool newer = isNewerVersion(PlatformServices::packageVersion(), json::at(home()->app(), "app_ver"));
+    const bool newer = isNewerVersion(PlatformServices::packageVersion(), json::at(shopApp(), "app_ver"));
     setAppCheck(newer, newer);
 }
 
 void HomeScreenModel::openUpdateLink()
 {
     // The store app rather than a browser; when it cannot be opened the dialog just stays.
-    PlatformServices::openUrl(QUrl(json::text(home()->app(), "app_link")), true);
+    PlatformServices::openUrl(QUrl(json::text(shopApp(), "app_link")), true);
 }
 
 void HomeScreenModel::secondButton()
@@ -144,14 +189,14 @@ void HomeScreenModel::secondButton()
 
 void HomeScreenModel::selectTab(int index)
 {
-    if (index >= 0 && index < m_tabs.size()) {
-        home()->setTab(HomeController::Tab(index));
+    if (index >= 0 && index < m_tabs.size() && !unset(this, m_home, "home")) {
+        m_home->setTab(HomeController::Tab(index));
     }
 }
 
 void HomeScreenModel::openChat()
 {
-    const QString account = json::text(home()->settings(), "goftino");
+    const QString account = json::text(shopSettings(), "goftino");
     if (PlatformServices::webViewAvailable()) {
         Navigator::instance()->push(QStringLiteral("Goftino"), {{QStringLiteral("id"), account}});
     } else {
@@ -166,8 +211,8 @@ void HomeScreenModel::hideKeyboard()
 
 bool HomeScreenModel::back()
 {
-    if (home()->tab() != HomeController::Tab::Home) {
-        home()->setTab(HomeController::Tab::Home);
+    if (m_home && m_home->tab() != HomeController::Tab::Home) {
+        m_home->setTab(HomeController::Tab::Home);
         return true;
     }
     if (m_backWindow.isActive()) {
@@ -186,4 +231,11 @@ void HomeScreenModel::setAppCheck(bool check, bool dialog)
     m_appCheck = check;
     m_updateDialog = dialog;
     Q_EMIT appCheckChanged();
+}
+
+void HomeScreenModel::setLinks(IncomingLinks *links)
+{
+    if (replaceDependency(m_links, links)) {
+        Q_EMIT linksChanged();
+    }
 }

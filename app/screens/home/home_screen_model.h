@@ -1,9 +1,16 @@
 #pragma once
 
+#include "core/json.h"
+
 #include <QObject>
 #include <QStringList>
 #include <QTimer>
 #include <QtQml/qqmlregistration.h>
+
+class HomeController;
+class AuthController;
+class ShopStart;
+class IncomingLinks;
 
 // The main screen after the splash: four tabs fixed when it is created (and again when the
 // shop's own answer replaces the stored one), the version check that may hold the shopper on
@@ -12,6 +19,10 @@ class HomeScreenModel : public QObject
 {
     Q_OBJECT
     QML_ELEMENT
+    Q_PROPERTY(HomeController *home READ home WRITE setHome NOTIFY homeChanged REQUIRED)
+    Q_PROPERTY(AuthController *auth READ auth WRITE setAuth NOTIFY authChanged REQUIRED)
+    Q_PROPERTY(ShopStart *shopStart READ shopStart WRITE setShopStart NOTIFY shopStartChanged REQUIRED)
+    Q_PROPERTY(IncomingLinks *links READ links WRITE setLinks NOTIFY linksChanged REQUIRED)
     Q_PROPERTY(bool appCheck READ appCheck NOTIFY appCheckChanged)
     Q_PROPERTY(bool updateDialog READ updateDialog NOTIFY appCheckChanged)
     Q_PROPERTY(QString updateTitle READ updateTitle NOTIFY shopChanged)
@@ -28,6 +39,18 @@ class HomeScreenModel : public QObject
 
 public:
     explicit HomeScreenModel(QObject *parent = nullptr);
+
+    [[nodiscard]] HomeController *home() const { return m_home; }
+    void setHome(HomeController *home);
+
+    [[nodiscard]] AuthController *auth() const { return m_auth; }
+    void setAuth(AuthController *auth);
+
+    [[nodiscard]] ShopStart *shopStart() const { return m_shopStart; }
+    void setShopStart(ShopStart *shopStart);
+
+    [[nodiscard]] IncomingLinks *links() const { return m_links; }
+    void setLinks(IncomingLinks *links);
 
     [[nodiscard]] bool appCheck() const { return m_appCheck; }
     [[nodiscard]] bool updateDialog() const { return m_updateDialog; }
@@ -59,11 +82,19 @@ public:
     static constexpr int kBackWindowMs = 2000;
 
 Q_SIGNALS:
+    void homeChanged();
+    void authChanged();
+    void shopStartChanged();
+    void linksChanged();
     void appCheckChanged();
     void backHintChanged();
     void shopChanged();
 
 private:
+    // The start-up answer's parts, empty while no HomeController is set.
+    [[nodiscard]] QString shopWord(const QString &key) const;
+    [[nodiscard]] const Json &shopApp() const;
+    [[nodiscard]] const Json &shopSettings() const;
     void setAppCheck(bool check, bool dialog);
     void decideTabs();
     void followShop();
@@ -76,4 +107,8 @@ private:
     QTimer m_backWindow;
     bool m_started = false;
     bool m_versionChecked = false;
+    IncomingLinks *m_links = nullptr;
+    ShopStart *m_shopStart = nullptr;
+    AuthController *m_auth = nullptr;
+    HomeController *m_home = nullptr;
 };

@@ -1,17 +1,11 @@
 #include "screens/home/incoming_links.h"
 
 #include "core/config.h"
-#include "core/locator.h"
 #include "core/log.h"
 #include "models/link_target.h"
 
 #include <QPointer>
 #include <QTimer>
-
-IncomingLinks *IncomingLinks::instance()
-{
-    return Locator::get<IncomingLinks>();
-}
 
 void IncomingLinks::open(const QUrl &url)
 {

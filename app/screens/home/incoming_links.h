@@ -14,7 +14,6 @@ class IncomingLinks : public QObject
 
 public:
     using QObject::QObject;
-    static IncomingLinks *instance();
 
     void open(const QUrl &url);
     // Called by the home screen when it starts; a waiting link is then followed.

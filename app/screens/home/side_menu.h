@@ -3,22 +3,16 @@
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
 
-class QQmlEngine;
-class QJSEngine;
-
 // The app bar's menu button asks for the side menu here; the screen on top that has one
 // (the home screen, the search screen) opens it.
 class SideMenu : public QObject
 {
     Q_OBJECT
-    QML_ELEMENT
-    QML_SINGLETON
     // Whether a side menu is out: back then puts it away instead of leaving the screen.
     Q_PROPERTY(bool shown READ shown WRITE setShown NOTIFY shownChanged)
 
 public:
-    static SideMenu *instance();
-    static SideMenu *create(QQmlEngine *, QJSEngine *);
+    using QObject::QObject;
 
     Q_INVOKABLE void requestOpen() { Q_EMIT openRequested(); }
     // An entry that leads elsewhere puts the menu away first.
@@ -51,6 +45,5 @@ Q_SIGNALS:
     void shownChanged();
 
 private:
-    SideMenu() = default;
     bool m_shown = false;
 };

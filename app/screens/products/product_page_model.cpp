@@ -7,7 +7,6 @@
 #include "controllers/home_controller.h"
 #include "core/config.h"
 #include "core/helpers.h"
-#include "core/locator.h"
 #include "core/navigator.h"
 #include "models/product_features.h"
 #include "models/rich_text.h"
@@ -18,6 +17,7 @@
 #include "screens/products/product_model.h"
 #include "services/cart_service.h"
 #include "services/product_service.h"
+#include "screens/common/dependency.h"
 
 #include <QPointer>
 #include <algorithm>
@@ -40,8 +40,6 @@ ProductPageModel::ProductPageModel(CartStepper::Rules rules, QObject *parent)
     : QObject(parent)
     , m_stepper(new CartStepper(rules, this))
 {
-    connect(Locator::get<HomeController>(), &HomeController::showAddToCartChanged, this,
-            &ProductPageModel::bottomBarChanged);
     connect(m_stepper, &CartStepper::quantityRequested, this, [this](int number) { sendUpdate(number); });
     connect(m_stepper, &CartStepper::refused, this, [] { errorSnack(word(QStringLiteral("alert_error_more"))); });
 }
@@ -59,7 +57,7 @@ void ProductPageModel::prepare(Json product)
     const Json &p = m_product;
 
     m_isFavorite = json::truthy(json::at(p, "is_favorite"));
-    m_inputCart = json::truthy(json::at(Locator::get<HomeController>()->settings(), "input_cart"));
+    m_inputCart = m_home && json::truthy(json::at(m_home->settings(), "input_cart"));
     m_stepper->setProduct(json::at(p, "stock"), json::truthy(json::at(p, "sold_indivisually")), m_inputCart,
                           json::truthy(json::at(p, "show_cart")));
     m_stepper->reset(json::text(p, "in_cart").toInt(), json::text(p, "in_cart"));
@@ -135,7 +133,7 @@ void ProductPageModel::setCurrentSlide(int index)
 
 ProductPageModel::Bar ProductPageModel::bottomBar() const
 {
-    if (!Locator::get<HomeController>()->showAddToCart()) {
+    if (!m_home || !m_home->showAddToCart()) {
         return NotVerified;
     }
     if (json::text(m_product, "stock_s") == QLatin1String("outofstock")) {
@@ -157,8 +155,11 @@ bool ProductPageModel::showDiscount() const
 
 void ProductPageModel::addToCart()
 {
-    if (!Locator::get<AuthController>()->isLogin()) {
-        Locator::get<HomeController>()->setTab(HomeController::Tab::Account);
+    if (unset(this, m_auth, "auth") || unset(this, m_home, "home")) {
+        return;
+    }
+    if (!m_auth->isLogin()) {
+        m_home->setTab(HomeController::Tab::Account);
         Navigator::instance()->replace(QStringLiteral("HomeScreen"));
         return;
     }
@@ -194,20 +195,43 @@ void ProductPageModel::openCategory(const QString &id)
 
 void ProductPageModel::openCartTab()
 {
-    Locator::get<HomeController>()->setTab(HomeController::Tab::Cart);
+    if (unset(this, m_home, "home")) {
+        return;
+    }
+    m_home->setTab(HomeController::Tab::Cart);
     Navigator::instance()->push(QStringLiteral("HomeScreen"));
 }
 
 void ProductPageModel::goToCart()
 {
-    Locator::get<HomeController>()->setTab(HomeController::Tab::Cart);
+    if (unset(this, m_home, "home")) {
+        return;
+    }
+    m_home->setTab(HomeController::Tab::Cart);
     Navigator::instance()->replace(QStringLiteral("HomeScreen"));
+}
+
+void ProductPageModel::setHome(HomeController *home)
+{
+    if (m_home) {
+        disconnect(m_home, nullptr, this, nullptr);
+    }
+    if (!replaceDependency(m_home, home)) {
+        return;
+    }
+    if (home) {
+        connect(home, &HomeController::showAddToCartChanged, this, &ProductPageModel::bottomBarChanged);
+    }
+    Q_EMIT homeChanged();
+    Q_EMIT bottomBarChanged();
 }
 
 void ProductPageModel::applyCartAnswer(const Json &data)
 {
     // The cart's own record follows every change, so that a quick add elsewhere counts from it.
-    Locator::get<CartController>()->applyUpdate(data);
+    if (!unset(this, m_cart, "cart")) {
+        m_cart->applyUpdate(data);
+    }
 }
 
 QCoro::Task<> ProductPageModel::sendFirst()
@@ -262,4 +286,18 @@ QCoro::Task<> ProductPageModel::sendFavorite()
         showFailure(r);
     }
     Q_EMIT isFavoriteChanged();
+}
+
+void ProductPageModel::setCart(CartController *cart)
+{
+    if (replaceDependency(m_cart, cart)) {
+        Q_EMIT cartChanged();
+    }
+}
+
+void ProductPageModel::setAuth(AuthController *auth)
+{
+    if (replaceDependency(m_auth, auth)) {
+        Q_EMIT authChanged();
+    }
 }

@@ -11,6 +11,10 @@
 #include <QtQml/qqmlregistration.h>
 #include <optional>
 
+class HomeController;
+class AuthController;
+class CartController;
+
 // What the simple and the variable product page share: the product as shown, the favourite
 // heart, and the cart part of the bottom bar, whose stepper is a CartStepper. Everything is
 // prepared once from the product details map; the page never reloads the product.
@@ -18,6 +22,9 @@ class ProductPageModel : public QObject
 {
     Q_OBJECT
     QML_ELEMENT
+    Q_PROPERTY(HomeController *home READ home WRITE setHome NOTIFY homeChanged REQUIRED)
+    Q_PROPERTY(AuthController *auth READ auth WRITE setAuth NOTIFY authChanged REQUIRED)
+    Q_PROPERTY(CartController *cart READ cart WRITE setCart NOTIFY cartChanged REQUIRED)
     QML_UNCREATABLE("Base of the product pages")
 
     // Prepared once from the product details map.
@@ -67,6 +74,15 @@ public:
     Q_ENUM(Bar)
 
     explicit ProductPageModel(QObject *parent = nullptr);
+
+    [[nodiscard]] HomeController *home() const { return m_home; }
+    void setHome(HomeController *home);
+
+    [[nodiscard]] AuthController *auth() const { return m_auth; }
+    void setAuth(AuthController *auth);
+
+    [[nodiscard]] CartController *cart() const { return m_cart; }
+    void setCart(CartController *cart);
 
     // Takes the product details map from the page loader (a ProductModel).
     Q_INVOKABLE void takeFrom(QObject *loader);
@@ -126,6 +142,9 @@ public:
     Q_INVOKABLE void goToCart();
 
 Q_SIGNALS:
+    void homeChanged();
+    void authChanged();
+    void cartChanged();
     void productChanged();
     void isFavoriteChanged();
     void offerEndedChanged();
@@ -165,4 +184,7 @@ private:
     bool m_offerEnded = false;
     int m_currentSlide = 0;
     CartStepper *m_stepper;
+    CartController *m_cart = nullptr;
+    AuthController *m_auth = nullptr;
+    HomeController *m_home = nullptr;
 };

@@ -1,7 +1,6 @@
 #include "screens/products/variable_product_model.h"
 
 #include "controllers/home_controller.h"
-#include "core/locator.h"
 #include "models/server_lists.h"
 
 void VariableProductModel::prepare(Json product)
@@ -98,7 +97,7 @@ ProductPageModel::Bar VariableProductModel::bottomBar() const
     if (!m_isSelected) {
         return NoBar;
     }
-    if (!Locator::get<HomeController>()->showAddToCart()) {
+    if (!home() || !home()->showAddToCart()) {
         return NotVerified;
     }
     if (m_productSelected.empty() || json::text(m_productSelected, "stock_s") == QLatin1String("outofstock")) {

@@ -2,37 +2,22 @@
 
 #include "controllers/auth_controller.h"
 #include "controllers/myaccount_controller.h"
-#include "core/locator.h"
 
 #include <QPointer>
 
-namespace {
-
-MyAccountController *store()
-{
-    return Locator::get<MyAccountController>();
-}
-
-} // namespace
-
-AccountSummary::AccountSummary(QObject *parent)
+AccountSummary::AccountSummary(MyAccountController &store, AuthController &auth, QObject *parent)
     : QObject(parent)
+    , m_store(store)
 {
-    auto *account = store();
-    connect(Locator::get<AuthController>(), &AuthController::isLoginChanged, this, &AccountSummary::personChanged);
-    connect(account, &MyAccountController::summaryChanged, this, &AccountSummary::summaryChanged);
-    connect(account, &MyAccountController::ordersChanged, this, &AccountSummary::ordersChanged);
-    connect(account, &MyAccountController::walletChanged, this, &AccountSummary::walletChanged);
-}
-
-AccountSummary *AccountSummary::instance()
-{
-    return Locator::get<AccountSummary>();
+    connect(&auth, &AuthController::isLoginChanged, this, &AccountSummary::personChanged);
+    connect(&store, &MyAccountController::summaryChanged, this, &AccountSummary::summaryChanged);
+    connect(&store, &MyAccountController::ordersChanged, this, &AccountSummary::ordersChanged);
+    connect(&store, &MyAccountController::walletChanged, this, &AccountSummary::walletChanged);
 }
 
 bool AccountSummary::isLoaded() const
 {
-    return store()->loaded();
+    return m_store.loaded();
 }
 
 void AccountSummary::ensureLoaded()
@@ -46,8 +31,8 @@ void AccountSummary::personChanged()
 {
     m_latest.drop();
     m_loading = false;
-    store()->setLoaded(false);
-    store()->clearSummary();
+    m_store.setLoaded(false);
+    m_store.clearSummary();
 }
 
 QCoro::Task<> AccountSummary::load()
@@ -55,14 +40,14 @@ QCoro::Task<> AccountSummary::load()
     QPointer self(this);
     m_loading = true;
     const quint64 ticket = m_latest.next();
-    Result r = co_await store()->getInitDataMyaccount();
+    Result r = co_await m_store.getInitDataMyaccount();
     if (!self || !m_latest.isCurrent(ticket)) {
         co_return;
     }
     m_loading = false;
     if (r && r->ok()) {
         apply(r->data());
-        store()->setLoaded(true);
+        m_store.setLoaded(true);
         co_return;
     }
     m_lastFailure = std::move(r);
@@ -71,23 +56,23 @@ QCoro::Task<> AccountSummary::load()
 
 void AccountSummary::apply(const Json &data)
 {
-    store()->setSummary(data);
+    m_store.setSummary(data);
 }
 
 void AccountSummary::setOrders(Json orders)
 {
-    store()->setOrders(std::move(orders));
+    m_store.setOrders(std::move(orders));
 }
 
 void AccountSummary::setWallet(Json wallet)
 {
-    store()->setWallet(std::move(wallet));
+    m_store.setWallet(std::move(wallet));
 }
 
-const Json &AccountSummary::wallet() const { return store()->wallet(); }
-const Json &AccountSummary::contactus() const { return store()->contactus(); }
-const Json &AccountSummary::media() const { return store()->media(); }
-const Json &AccountSummary::orders() const { return store()->orders(); }
-const Json &AccountSummary::slides() const { return store()->slides(); }
-QString AccountSummary::heightSlider() const { return store()->heightSlider(); }
-const Json &AccountSummary::offers() const { return store()->offers(); }
+const Json &AccountSummary::wallet() const { return m_store.wallet(); }
+const Json &AccountSummary::contactus() const { return m_store.contactus(); }
+const Json &AccountSummary::media() const { return m_store.media(); }
+const Json &AccountSummary::orders() const { return m_store.orders(); }
+const Json &AccountSummary::slides() const { return m_store.slides(); }
+QString AccountSummary::heightSlider() const { return m_store.heightSlider(); }
+const Json &AccountSummary::offers() const { return m_store.offers(); }

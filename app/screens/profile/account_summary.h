@@ -7,6 +7,9 @@
 #include <QCoroTask>
 #include <QObject>
 
+class AuthController;
+class MyAccountController;
+
 // Loads the account summary of "/myaccount" into MyAccountController, which keeps it for the
 // account tab, the order list and checkout. It is fetched once per sign-in: the controller's
 // `loaded` says whether it is current, and clearing that flag (sign-out, a wallet charge) makes
@@ -16,8 +19,7 @@ class AccountSummary : public QObject
     Q_OBJECT
 
 public:
-    explicit AccountSummary(QObject *parent = nullptr);
-    static AccountSummary *instance();
+    AccountSummary(MyAccountController &store, AuthController &auth, QObject *parent = nullptr);
 
     // Fetches the summary unless it is current or already on its way; the answer ends in
     // `summaryChanged` or `loadFailed`.
@@ -52,6 +54,7 @@ private:
     // Sign-in or sign-out: what is shown or on its way belongs to someone else.
     void personChanged();
 
+    MyAccountController &m_store;
     bool m_loading = false;
     Result m_lastFailure;
     Latest m_latest;

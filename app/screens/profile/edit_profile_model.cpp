@@ -3,12 +3,12 @@
 #include "controllers/auth_controller.h"
 #include "core/config.h"
 #include "core/helpers.h"
-#include "core/locator.h"
 #include "platform/platform.h"
 #include "screens/common/ask.h"
 #include "screens/profile/avatar_check.h"
 #include "services/auth_service.h"
 #include "screens/common/show_failure.h"
+#include "screens/common/dependency.h"
 
 #include <QPointer>
 #include <QUrl>
@@ -16,9 +16,9 @@
 
 namespace {
 
-QVariantMap signedInUser()
+QVariantMap userOf(const AuthController *auth)
 {
-    return Locator::get<AuthController>()->property("user").toMap();
+    return auth ? auth->property("user").toMap() : QVariantMap();
 }
 
 // Outside the coroutine: GCC cannot build a braced list of literals inside a co_await.
@@ -32,7 +32,18 @@ QStringList pictureKinds()
 EditProfileModel::EditProfileModel(QObject *parent)
     : QObject(parent)
 {
-    const QVariantMap user = signedInUser();
+}
+
+void EditProfileModel::setAuth(AuthController *auth)
+{
+    if (m_auth) {
+        disconnect(m_auth, nullptr, this, nullptr);
+    }
+    if (!replaceDependency(m_auth, auth)) {
+        return;
+    }
+    // The form starts from the signed-in person's details.
+    const QVariantMap user = userOf(auth);
     const auto field = [&user](const char *key) {
         const QVariant v = user.value(QLatin1String(key));
         return v.canConvert<QString>() ? v.toString() : QString();
@@ -42,12 +53,16 @@ EditProfileModel::EditProfileModel(QObject *parent)
     m_displayName = field("display_name");
     m_email = field("billing_email");
     m_phone = field("billing_phone");
-    connect(Locator::get<AuthController>(), &AuthController::userChanged, this, &EditProfileModel::avatarChanged);
+    if (auth) {
+        connect(auth, &AuthController::userChanged, this, &EditProfileModel::avatarChanged);
+    }
+    Q_EMIT authChanged();
+    Q_EMIT avatarChanged();
 }
 
 QString EditProfileModel::avatar() const
 {
-    const QString address = signedInUser().value(QStringLiteral("avatar")).toString();
+    const QString address = userOf(m_auth).value(QStringLiteral("avatar")).toString();
     const QString scheme = QUrl(address).scheme().toLower();
     return scheme == QLatin1String("http") || scheme == QLatin1String("https") ? address : QString();
 }
@@ -89,7 +104,7 @@ void EditProfileModel::save(const QString &firstName, const QString &lastName, c
                             const QString &email, const QString &phone, const QString &password,
                             const QString &repeatedPassword)
 {
-    if (!m_sending) {
+    if (!m_sending && !unset(this, m_auth, "auth")) {
         send(firstName, lastName, displayName, email, phone, password, repeatedPassword);
     }
 }
@@ -124,7 +139,9 @@ QCoro::Task<> EditProfileModel::send(QString firstName, QString lastName, QStrin
     // An answer without the user map keeps the one we have.
     const Json &user = json::at(r->data(), "user");
     if (user.is_object()) {
-        Locator::get<AuthController>()->setUser(user);
+        if (m_auth) {
+            m_auth->setUser(user);
+        }
     }
     successSnack(json::text(r->data(), "message"));
 }

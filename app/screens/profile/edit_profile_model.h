@@ -6,17 +6,20 @@
 #include <QUrl>
 #include <QtQml/qqmlregistration.h>
 
+class AuthController;
+
 // The profile editor: the form starts from the signed-in user's map; the picture is picked
 // through the platform's file picker and sent with the form.
 class EditProfileModel : public QObject
 {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QString firstName READ firstName CONSTANT)
-    Q_PROPERTY(QString lastName READ lastName CONSTANT)
-    Q_PROPERTY(QString displayName READ displayName CONSTANT)
-    Q_PROPERTY(QString email READ email CONSTANT)
-    Q_PROPERTY(QString phone READ phone CONSTANT)
+    Q_PROPERTY(AuthController *auth READ auth WRITE setAuth NOTIFY authChanged REQUIRED)
+    Q_PROPERTY(QString firstName READ firstName NOTIFY authChanged)
+    Q_PROPERTY(QString lastName READ lastName NOTIFY authChanged)
+    Q_PROPERTY(QString displayName READ displayName NOTIFY authChanged)
+    Q_PROPERTY(QString email READ email NOTIFY authChanged)
+    Q_PROPERTY(QString phone READ phone NOTIFY authChanged)
     Q_PROPERTY(QString avatar READ avatar NOTIFY avatarChanged)
     Q_PROPERTY(bool isFile READ isFile NOTIFY pictureChanged)
     Q_PROPERTY(QString fileAddress READ fileAddress NOTIFY pictureChanged)
@@ -28,6 +31,9 @@ class EditProfileModel : public QObject
 
 public:
     explicit EditProfileModel(QObject *parent = nullptr);
+
+    [[nodiscard]] AuthController *auth() const { return m_auth; }
+    void setAuth(AuthController *auth);
 
     [[nodiscard]] QString firstName() const { return m_firstName; }
     [[nodiscard]] QString lastName() const { return m_lastName; }
@@ -51,6 +57,7 @@ public:
                           const QString &repeatedPassword);
 
 Q_SIGNALS:
+    void authChanged();
     void avatarChanged();
     void pictureChanged();
     void sendingChanged();
@@ -69,4 +76,5 @@ private:
     QString m_fileAddress;
     bool m_sending = false;
     bool m_picking = false;
+    AuthController *m_auth = nullptr;
 };

@@ -2,28 +2,42 @@
 
 #include "controllers/home_controller.h"
 #include "controllers/myaccount_controller.h"
-#include "core/locator.h"
 #include "core/navigator.h"
 #include "screens/profile/account_summary.h"
 #include "screens/profile/order_view.h"
 #include "screens/common/show_failure.h"
+#include "screens/common/dependency.h"
 
 #include <QPointer>
 
 OrdersModel::OrdersModel(QObject *parent)
     : QObject(parent)
 {
-    connect(AccountSummary::instance(), &AccountSummary::ordersChanged, this, &OrdersModel::ordersChanged);
+}
+
+void OrdersModel::setSummary(AccountSummary *summary)
+{
+    if (m_summary) {
+        disconnect(m_summary, nullptr, this, nullptr);
+    }
+    if (!replaceDependency(m_summary, summary)) {
+        return;
+    }
+    if (summary) {
+        connect(summary, &AccountSummary::ordersChanged, this, &OrdersModel::ordersChanged);
+    }
+    Q_EMIT summaryChanged();
+    Q_EMIT ordersChanged();
 }
 
 bool OrdersModel::hasOrders() const
 {
-    return !AccountSummary::instance()->orders().empty();
+    return m_summary && !m_summary->orders().empty();
 }
 
 QVariantList OrdersModel::orders() const
 {
-    return orderViews(json::at(AccountSummary::instance()->orders(), "all"));
+    return m_summary ? orderViews(json::at(m_summary->orders(), "all")) : QVariantList();
 }
 
 QString OrdersModel::paymentLabel()
@@ -33,7 +47,7 @@ QString OrdersModel::paymentLabel()
 
 void OrdersModel::refresh()
 {
-    if (!m_refreshing) {
+    if (!m_refreshing && !unset(this, m_account, "account")) {
         fetch();
     }
 }
@@ -42,7 +56,7 @@ QCoro::Task<> OrdersModel::fetch()
 {
     QPointer self(this);
     setRefreshing(true);
-    const Result r = co_await Locator::get<MyAccountController>()->getOrders();
+    const Result r = co_await m_account->getOrders();
     if (!self) {
         co_return;
     }
@@ -50,14 +64,19 @@ QCoro::Task<> OrdersModel::fetch()
     if (!r) {
         showFailure(r);
     } else if (r->ok() && json::at(r->data(), "orders").is_object()) {
-        AccountSummary::instance()->setOrders(json::at(r->data(), "orders"));
+        if (m_summary) {
+            m_summary->setOrders(json::at(r->data(), "orders"));
+        }
     }
     // A refused refresh keeps the list as it is, without a message.
 }
 
 void OrdersModel::back()
 {
-    Locator::get<HomeController>()->setTab(HomeController::Tab::Account);
+    if (unset(this, m_home, "home")) {
+        return;
+    }
+    m_home->setTab(HomeController::Tab::Account);
     Navigator::instance()->clearAndPushHome();
 }
 
@@ -66,5 +85,19 @@ void OrdersModel::setRefreshing(bool v)
     if (m_refreshing != v) {
         m_refreshing = v;
         Q_EMIT refreshingChanged();
+    }
+}
+
+void OrdersModel::setHome(HomeController *home)
+{
+    if (replaceDependency(m_home, home)) {
+        Q_EMIT homeChanged();
+    }
+}
+
+void OrdersModel::setAccount(MyAccountController *account)
+{
+    if (replaceDependency(m_account, account)) {
+        Q_EMIT accountChanged();
     }
 }

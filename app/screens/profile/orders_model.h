@@ -5,11 +5,18 @@
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
+class AccountSummary;
+class MyAccountController;
+class HomeController;
+
 // The shopper's orders from the account summary, refreshed by a pull.
 class OrdersModel : public QObject
 {
     Q_OBJECT
     QML_ELEMENT
+    Q_PROPERTY(AccountSummary *summary READ summary WRITE setSummary NOTIFY summaryChanged REQUIRED)
+    Q_PROPERTY(MyAccountController *account READ account WRITE setAccount NOTIFY accountChanged REQUIRED)
+    Q_PROPERTY(HomeController *home READ home WRITE setHome NOTIFY homeChanged REQUIRED)
     Q_PROPERTY(bool hasOrders READ hasOrders NOTIFY ordersChanged)
     Q_PROPERTY(QVariantList orders READ orders NOTIFY ordersChanged)
     Q_PROPERTY(bool refreshing READ refreshing NOTIFY refreshingChanged)
@@ -17,6 +24,15 @@ class OrdersModel : public QObject
 
 public:
     explicit OrdersModel(QObject *parent = nullptr);
+
+    [[nodiscard]] AccountSummary *summary() const { return m_summary; }
+    void setSummary(AccountSummary *summary);
+
+    [[nodiscard]] MyAccountController *account() const { return m_account; }
+    void setAccount(MyAccountController *account);
+
+    [[nodiscard]] HomeController *home() const { return m_home; }
+    void setHome(HomeController *home);
 
     // False when the summary holds no order map at all (then the "no orders" text shows).
     [[nodiscard]] bool hasOrders() const;
@@ -27,9 +43,12 @@ public:
 
     Q_INVOKABLE void refresh();
     // Back lands on a fresh home screen showing the account tab.
-    Q_INVOKABLE static void back();
+    Q_INVOKABLE void back();
 
 Q_SIGNALS:
+    void summaryChanged();
+    void accountChanged();
+    void homeChanged();
     void ordersChanged();
     void refreshingChanged();
 
@@ -38,4 +57,7 @@ private:
     void setRefreshing(bool v);
 
     bool m_refreshing = false;
+    HomeController *m_home = nullptr;
+    MyAccountController *m_account = nullptr;
+    AccountSummary *m_summary = nullptr;
 };

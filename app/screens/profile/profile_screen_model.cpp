@@ -4,12 +4,12 @@
 #include "controllers/home_controller.h"
 #include "core/config.h"
 #include "core/helpers.h"
-#include "core/locator.h"
 #include "core/navigator.h"
 #include "core/web_picture.h"
 #include "platform/platform_services.h"
 #include "screens/common/show_failure.h"
 #include "screens/profile/account_summary.h"
+#include "screens/common/dependency.h"
 
 #include <QUrl>
 
@@ -34,37 +34,74 @@ QString text(const Json &map, const char *key)
     return json::text(map, key);
 }
 
-QVariantMap signedInUser()
-{
-    return Locator::get<AuthController>()->property("user").toMap();
-}
-
 } // namespace
 
 ProfileScreenModel::ProfileScreenModel(QObject *parent)
     : QObject(parent)
 {
-    auto *summary = AccountSummary::instance();
-    connect(summary, &AccountSummary::summaryChanged, this, [this] {
-        setState(ScreenLoad::Loaded);
-        Q_EMIT summaryChanged();
-    });
-    connect(summary, &AccountSummary::walletChanged, this, &ProfileScreenModel::walletChanged);
-    connect(summary, &AccountSummary::ordersChanged, this, &ProfileScreenModel::ordersChanged);
-    connect(summary, &AccountSummary::loadFailed, this, [this] {
-        setState(ScreenLoad::Failed);
-        showFailure(AccountSummary::instance()->lastFailure());
-    });
     connect(Navigator::instance(), &Navigator::popped, this, &ProfileScreenModel::onReturned);
-    connect(Locator::get<AuthController>(), &AuthController::userChanged, this, &ProfileScreenModel::userChanged);
-    if (summary->isLoaded()) {
-        m_state = ScreenLoad::Loaded;
+}
+
+void ProfileScreenModel::setSummary(AccountSummary *summary)
+{
+    if (m_summary) {
+        disconnect(m_summary, nullptr, this, nullptr);
     }
+    if (!replaceDependency(m_summary, summary)) {
+        return;
+    }
+    if (summary) {
+        connect(summary, &AccountSummary::summaryChanged, this, [this] {
+            setState(ScreenLoad::Loaded);
+            Q_EMIT summaryChanged();
+        });
+        connect(summary, &AccountSummary::walletChanged, this, &ProfileScreenModel::walletChanged);
+        connect(summary, &AccountSummary::ordersChanged, this, &ProfileScreenModel::ordersChanged);
+        connect(summary, &AccountSummary::loadFailed, this, [this] {
+            setState(ScreenLoad::Failed);
+            showFailure(m_summary->lastFailure());
+        });
+        if (summary->isLoaded()) {
+            setState(ScreenLoad::Loaded);
+        }
+    }
+    Q_EMIT summaryChanged();
+    Q_EMIT walletChanged();
+    Q_EMIT ordersChanged();
+}
+
+void ProfileScreenModel::setAuth(AuthController *auth)
+{
+    if (m_auth) {
+        disconnect(m_auth, nullptr, this, nullptr);
+    }
+    if (!replaceDependency(m_auth, auth)) {
+        return;
+    }
+    if (auth) {
+        connect(auth, &AuthController::userChanged, this, &ProfileScreenModel::userChanged);
+    }
+    Q_EMIT authChanged();
+    Q_EMIT userChanged();
+}
+
+const Json &ProfileScreenModel::part(const Json &(AccountSummary::*get)() const) const
+{
+    static const Json empty = Json::object();
+    return m_summary ? (m_summary->*get)() : empty;
+}
+
+QVariantMap ProfileScreenModel::signedInUser() const
+{
+    return m_auth ? m_auth->property("user").toMap() : QVariantMap();
 }
 
 void ProfileScreenModel::start()
 {
-    auto *summary = AccountSummary::instance();
+    AccountSummary *summary = m_summary;
+    if (unset(this, summary, "summary")) {
+        return;
+    }
     if (summary->isLoaded()) {
         setState(ScreenLoad::Loaded);
         return;
@@ -78,7 +115,7 @@ void ProfileScreenModel::start()
 // sign-out nobody is signed in and the stack is replaced anyway.
 void ProfileScreenModel::onReturned()
 {
-    if (!AccountSummary::instance()->isLoaded() && Locator::get<AuthController>()->isLogin()) {
+    if (m_summary && m_auth && !m_summary->isLoaded() && m_auth->isLogin()) {
         start();
     }
 }
@@ -101,12 +138,12 @@ QString ProfileScreenModel::username() const
     return signedInUser().value(QStringLiteral("username")).toString();
 }
 
-int ProfileScreenModel::faqPage()
+int ProfileScreenModel::faqPage() const
 {
-    const auto &pages = Locator::get<HomeController>()->pages();
-    if (!pages) {
+    if (!m_home || !m_home->pages()) {
         return 0;
     }
+    const auto &pages = m_home->pages();
     bool ok = false;
     const int id = json::text(*pages, "faq_page").toInt(&ok);
     return ok && id > 0 ? id : 0;
@@ -114,43 +151,43 @@ int ProfileScreenModel::faqPage()
 
 bool ProfileScreenModel::walletShown() const
 {
-    return json::truthy(json::at(AccountSummary::instance()->wallet(), "wallet_activate"));
+    return json::truthy(json::at(part(&AccountSummary::wallet), "wallet_activate"));
 }
 
 QString ProfileScreenModel::walletIcon() const
 {
-    return webPicture(text(AccountSummary::instance()->wallet(), "wallet_icon"));
+    return webPicture(text(part(&AccountSummary::wallet), "wallet_icon"));
 }
 
 QString ProfileScreenModel::balance() const
 {
-    return text(AccountSummary::instance()->wallet(), "balance");
+    return text(part(&AccountSummary::wallet), "balance");
 }
 
 bool ProfileScreenModel::contactShown() const
 {
-    return json::truthy(json::at(AccountSummary::instance()->contactus(), "contactus_activate"));
+    return json::truthy(json::at(part(&AccountSummary::contactus), "contactus_activate"));
 }
 
 QString ProfileScreenModel::contactIcon() const
 {
-    return webPicture(text(AccountSummary::instance()->contactus(), "contactus_icon"));
+    return webPicture(text(part(&AccountSummary::contactus), "contactus_icon"));
 }
 
 QVariantList ProfileScreenModel::orderTiles() const
 {
-    const auto *summary = AccountSummary::instance();
+    const Json &orders = part(&AccountSummary::orders);
     QVariantList out;
     for (const Tile &t : kTiles) {
-        const Json &list = json::at(summary->orders(), t.key);
-        const QString picture = webPicture(text(summary->media(), t.media));
+        const Json &list = json::at(orders, t.key);
+        const QString picture = webPicture(text(part(&AccountSummary::media), t.media));
         out << QVariantMap{
             {QStringLiteral("key"), QLatin1String(t.key)},
             {QStringLiteral("label"), word(QLatin1String(t.label))},
             {QStringLiteral("image"), picture.isEmpty()
                                           ? QStringLiteral("qrc:/Orvanta/assets/img/%1.svg").arg(QLatin1String(t.asset))
                                           : picture},
-            {QStringLiteral("badgeShown"), summary->orders().contains(t.key)},
+            {QStringLiteral("badgeShown"), orders.contains(t.key)},
             {QStringLiteral("count"), list.is_array() ? int(list.size()) : 0},
         };
     }
@@ -160,7 +197,7 @@ QVariantList ProfileScreenModel::orderTiles() const
 QVariantList ProfileScreenModel::slides() const
 {
     QVariantList out;
-    for (const Json &s : AccountSummary::instance()->slides()) {
+    for (const Json &s : part(&AccountSummary::slides)) {
         if (s.is_object()) {
             QVariantMap slide = json::toVariant(s).toMap();
             slide[QStringLiteral("img")] = webPicture(text(s, "img"));
@@ -174,18 +211,18 @@ qreal ProfileScreenModel::sliderHeight() const
 {
     // "null" or any other non-number keeps the summary's default height.
     bool ok = false;
-    const qreal h = AccountSummary::instance()->heightSlider().toDouble(&ok);
+    const qreal h = m_summary ? m_summary->heightSlider().toDouble(&ok) : 0;
     return ok && h > 0 && h < 2000 ? h : 120.0;
 }
 
 bool ProfileScreenModel::offersShown() const
 {
-    return !AccountSummary::instance()->offers().empty();
+    return !part(&AccountSummary::offers).empty();
 }
 
 QVariantMap ProfileScreenModel::offers() const
 {
-    const Json &offers = AccountSummary::instance()->offers();
+    const Json &offers = part(&AccountSummary::offers);
     const Json &products = json::at(offers, "products");
     return {{QStringLiteral("title"), text(offers, "title")},
             {QStringLiteral("products"), products.is_array() ? json::toVariant(products) : QVariantList()},
@@ -195,9 +232,9 @@ QVariantMap ProfileScreenModel::offers() const
 
 QVariantList ProfileScreenModel::menu() const
 {
-    const Json &wallet = AccountSummary::instance()->wallet();
+    const Json &wallet = part(&AccountSummary::wallet);
     const bool walletRow = !json::truthy(json::at(wallet, "is_woowallet")) && json::truthy(json::at(wallet, "wallet_activate"));
-    const bool ticketing = json::truthy(json::at(Locator::get<HomeController>()->settings(), "is_ticketing"));
+    const bool ticketing = m_home && json::truthy(json::at(m_home->settings(), "is_ticketing"));
     const auto row = [](MenuAction action, const char *label, const char *icon) {
         return QVariantMap{{QStringLiteral("action"), int(action)},
                            {QStringLiteral("label"), word(QLatin1String(label))},
@@ -240,15 +277,17 @@ void ProfileScreenModel::openMenu(int action)
         break;
     case SignOut:
         // The account tab then shows the sign-in screen.
-        Locator::get<AuthController>()->signOut();
-        nav->clearAndPushHome();
+        if (!unset(this, m_auth, "auth")) {
+            m_auth->signOut();
+            nav->clearAndPushHome();
+        }
         break;
     }
 }
 
 void ProfileScreenModel::callContact()
 {
-    const QString phone = text(AccountSummary::instance()->contactus(), "contactus_phone");
+    const QString phone = text(part(&AccountSummary::contactus), "contactus_phone");
     if (!phone.isEmpty()) {
         PlatformServices::openUrl(QUrl(QStringLiteral("tel:") + phone));
     }
@@ -258,5 +297,12 @@ void ProfileScreenModel::openFaq()
 {
     if (const int id = faqPage()) {
         Navigator::instance()->push(QStringLiteral("PageScreen"), {{QStringLiteral("id"), id}});
+    }
+}
+
+void ProfileScreenModel::setHome(HomeController *home)
+{
+    if (replaceDependency(m_home, home)) {
+        Q_EMIT homeChanged();
     }
 }

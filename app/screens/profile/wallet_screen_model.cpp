@@ -3,13 +3,13 @@
 #include "controllers/home_controller.h"
 #include "controllers/myaccount_controller.h"
 #include "core/helpers.h"
-#include "core/locator.h"
 #include "core/navigator.h"
 #include "platform/platform.h"
 #include "screens/common/ask.h"
 #include "screens/profile/wallet_amount.h"
 #include "services/wallet_service.h"
 #include "screens/common/show_failure.h"
+#include "screens/common/dependency.h"
 
 #include <QUrl>
 
@@ -76,7 +76,7 @@ QCoro::Task<bool> WalletScreenModel::fetch()
 
 void WalletScreenModel::charge()
 {
-    if (m_charging) {
+    if (m_charging || unset(this, m_account, "account") || unset(this, m_home, "home")) {
         return;
     }
     if (m_checkPrice) {
@@ -103,8 +103,10 @@ QCoro::Task<> WalletScreenModel::sendCharge(QString amount)
     }
     setCheckPrice(false);
     Q_EMIT chargeAccepted();
-    Locator::get<MyAccountController>()->setLoaded(false);
-    if (json::truthy(json::at(Locator::get<HomeController>()->app(), "checkout_app"))) {
+    if (m_account) {
+        m_account->setLoaded(false);
+    }
+    if (m_home && json::truthy(json::at(m_home->app(), "checkout_app"))) {
         Navigator::instance()->push(QStringLiteral("CheckoutFormScreen"));
         co_return;
     }
@@ -131,5 +133,19 @@ void WalletScreenModel::setCharging(bool v)
     if (m_charging != v) {
         m_charging = v;
         Q_EMIT chargingChanged();
+    }
+}
+
+void WalletScreenModel::setHome(HomeController *home)
+{
+    if (replaceDependency(m_home, home)) {
+        Q_EMIT homeChanged();
+    }
+}
+
+void WalletScreenModel::setAccount(MyAccountController *account)
+{
+    if (replaceDependency(m_account, account)) {
+        Q_EMIT accountChanged();
     }
 }

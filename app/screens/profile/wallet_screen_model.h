@@ -8,11 +8,16 @@
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
+class MyAccountController;
+class HomeController;
+
 // The wallet: balance, transactions and the charge sheet.
 class WalletScreenModel : public ScreenLoad
 {
     Q_OBJECT
     QML_ELEMENT
+    Q_PROPERTY(MyAccountController *account READ account WRITE setAccount NOTIFY accountChanged REQUIRED)
+    Q_PROPERTY(HomeController *home READ home WRITE setHome NOTIFY homeChanged REQUIRED)
     Q_PROPERTY(QString balance READ balance NOTIFY dataChanged)
     Q_PROPERTY(QString currency READ currency CONSTANT)
     Q_PROPERTY(QString balanceLabel READ balanceLabel NOTIFY dataChanged)
@@ -28,6 +33,12 @@ class WalletScreenModel : public ScreenLoad
 
 public:
     explicit WalletScreenModel(QObject *parent = nullptr);
+
+    [[nodiscard]] MyAccountController *account() const { return m_account; }
+    void setAccount(MyAccountController *account);
+
+    [[nodiscard]] HomeController *home() const { return m_home; }
+    void setHome(HomeController *home);
 
     [[nodiscard]] QString balance() const { return m_total; }
     // "تومان" when the shop's `currency` word is "true", else that word.
@@ -48,6 +59,8 @@ public:
     Q_INVOKABLE void charge();
 
 Q_SIGNALS:
+    void accountChanged();
+    void homeChanged();
     void dataChanged();
     void amountChanged();
     void checkPriceChanged();
@@ -71,4 +84,6 @@ private:
     bool m_checkPrice = false;
     bool m_charging = false;
     bool m_busyLoading = false;
+    HomeController *m_home = nullptr;
+    MyAccountController *m_account = nullptr;
 };

@@ -4,10 +4,8 @@
 #include "controllers/cart_controller.h"
 #include "controllers/home_controller.h"
 #include "core/helpers.h"
-#include "core/locator.h"
 #include "core/log.h"
 #include "core/network_factory.h"
-#include "core/qml_singleton.h"
 #include "platform/platform.h"
 #include "screens/splash/startup_data.h"
 #include "services/api_request.h"
@@ -16,14 +14,12 @@
 
 #include <QPointer>
 
-ShopStart::ShopStart(QObject *parent)
+ShopStart::ShopStart(HomeController &home, AuthController &auth, CartController &cart, QObject *parent)
     : QObject(parent)
+    , m_home(home)
+    , m_auth(auth)
+    , m_cart(cart)
 {
-}
-
-ShopStart *ShopStart::create(QQmlEngine *, QJSEngine *)
-{
-    return qmlSingleton(Locator::get<ShopStart>());
 }
 
 bool ShopStart::spreadStored()
@@ -39,8 +35,7 @@ bool ShopStart::spreadStored()
     // Who is signed in, and the cart, come from the shop's own answer only.
     Json data = StartupStore::shareable(std::move(*stored));
     data["user"] = Json::object();
-    if (!distributeStartupData(std::move(data), *Locator::get<HomeController>(), *Locator::get<AuthController>(),
-                               *Locator::get<CartController>())) {
+    if (!distributeStartupData(std::move(data), m_home, m_auth, m_cart)) {
         qCInfo(lcStartup) << "stored answer ignored: incomplete";
         return false;
     }
@@ -88,8 +83,7 @@ QCoro::Task<ShopStart::Outcome> ShopStart::fetch(QObject *owner)
     if (*result && (*result)->ok()) {
         Json data = (*result)->takeData();
         const Json kept = StartupStore::shareable(data);
-        if (distributeStartupData(std::move(data), *Locator::get<HomeController>(), *Locator::get<AuthController>(),
-                               *Locator::get<CartController>())) {
+        if (distributeStartupData(std::move(data), m_home, m_auth, m_cart)) {
             StartupStore::save(StartupStore::Startup, kept);
             NetworkFactory::setPicturesFromCache(false);
             outcome.spread = true;

@@ -8,8 +8,9 @@
 #include <QtQml/qqmlregistration.h>
 #include <optional>
 
-class QQmlEngine;
-class QJSEngine;
+class AuthController;
+class CartController;
+class HomeController;
 
 // Where the shop the app shows comes from: the answer stored by the last good start, spread at
 // once, then the start-up request's fresh answer spread over it in place. It lives as long as
@@ -19,8 +20,6 @@ class QJSEngine;
 class ShopStart : public QObject
 {
     Q_OBJECT
-    QML_ELEMENT
-    QML_SINGLETON
     Q_PROPERTY(Source source READ source NOTIFY sourceChanged)
     Q_PROPERTY(bool offline READ offline NOTIFY offlineChanged)
     Q_PROPERTY(bool busy READ busy NOTIFY busyChanged)
@@ -40,9 +39,7 @@ public:
         std::optional<Result> result;
     };
 
-    // No default constructor: QML would make an instance of its own rather than ask create().
-    explicit ShopStart(QObject *parent);
-    static ShopStart *create(QQmlEngine *, QJSEngine *);
+    ShopStart(HomeController &home, AuthController &auth, CartController &cart, QObject *parent = nullptr);
 
     [[nodiscard]] Source source() const { return m_source; }
     [[nodiscard]] bool offline() const { return m_offline; }
@@ -83,4 +80,7 @@ private:
     bool m_listening = false;
     bool m_storedRead = false;
     Latest m_latest;
+    HomeController &m_home;
+    AuthController &m_auth;
+    CartController &m_cart;
 };

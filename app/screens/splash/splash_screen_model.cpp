@@ -3,11 +3,11 @@
 #include "controllers/auth_controller.h"
 #include "controllers/home_controller.h"
 #include "core/helpers.h"
-#include "core/locator.h"
 #include "core/navigator.h"
 #include "platform/platform.h"
 #include "screens/common/show_failure.h"
 #include "screens/splash/shop_start.h"
+#include "screens/common/dependency.h"
 
 #include <QPointer>
 #include <QTimer>
@@ -46,7 +46,10 @@ void SplashScreenModel::fail()
 QCoro::Task<> SplashScreenModel::run()
 {
     QPointer self(this);
-    auto *shop = Locator::get<ShopStart>();
+    QPointer<ShopStart> shop = m_shopStart;
+    if (unset(this, shop, "shopStart") || unset(this, m_home, "home")) {
+        co_return;
+    }
     m_running = true;
     if (m_failed) {
         m_failed = false;
@@ -62,7 +65,7 @@ QCoro::Task<> SplashScreenModel::run()
         co_return;
     }
     const ShopStart::Outcome outcome = co_await shop->fetch(this);
-    if (!self || !outcome.result) {
+    if (!self || !shop || !outcome.result) {
         co_return;
     }
     if (!outcome.spread) {
@@ -79,7 +82,10 @@ QCoro::Task<> SplashScreenModel::run()
 
 void SplashScreenModel::showSplash()
 {
-    const auto *home = Locator::get<HomeController>();
+    const HomeController *home = m_home;
+    if (!home) {
+        return;
+    }
     const Json &app = home->app();
     m_splash2 = json::truthy(json::at(app, "splash_2"));
     const Json &seconds = json::at(app, "splash_time");
@@ -115,4 +121,18 @@ void SplashScreenModel::setLoading(bool loading)
         m_isLoading = loading;
     }
     Q_EMIT isLoadingChanged();
+}
+
+void SplashScreenModel::setShopStart(ShopStart *shopStart)
+{
+    if (replaceDependency(m_shopStart, shopStart)) {
+        Q_EMIT shopStartChanged();
+    }
+}
+
+void SplashScreenModel::setHome(HomeController *home)
+{
+    if (replaceDependency(m_home, home)) {
+        Q_EMIT homeChanged();
+    }
 }

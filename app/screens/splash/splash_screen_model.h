@@ -7,12 +7,17 @@
 
 #include <QCoroTask>
 
+class HomeController;
+class ShopStart;
+
 // The first screen: connectivity, device token, the start-up request, then the shop's own
 // splash for its configured seconds before the home screen takes its place.
 class SplashScreenModel : public QObject
 {
     Q_OBJECT
     QML_ELEMENT
+    Q_PROPERTY(HomeController *home READ home WRITE setHome NOTIFY homeChanged REQUIRED)
+    Q_PROPERTY(ShopStart *shopStart READ shopStart WRITE setShopStart NOTIFY shopStartChanged REQUIRED)
     Q_PROPERTY(bool isLoading READ isLoading NOTIFY isLoadingChanged)
     Q_PROPERTY(bool splash2 READ splash2 NOTIFY isLoadingChanged)
     Q_PROPERTY(QColor splashColor READ splashColor NOTIFY isLoadingChanged)
@@ -25,6 +30,12 @@ public:
     static constexpr int kLongestSplashSeconds = 30;
 
     using QObject::QObject;
+
+    [[nodiscard]] HomeController *home() const { return m_home; }
+    void setHome(HomeController *home);
+
+    [[nodiscard]] ShopStart *shopStart() const { return m_shopStart; }
+    void setShopStart(ShopStart *shopStart);
 
     [[nodiscard]] bool isLoading() const { return m_isLoading; }
     [[nodiscard]] bool splash2() const { return m_splash2; }
@@ -41,6 +52,8 @@ public:
     QCoro::Task<> run();
 
 Q_SIGNALS:
+    void homeChanged();
+    void shopStartChanged();
     void isLoadingChanged();
     void failedChanged();
 
@@ -58,4 +71,6 @@ private:
     int m_splashSeconds = 0;
     QColor m_splashColor = Qt::white;
     QString m_splashImage;
+    ShopStart *m_shopStart = nullptr;
+    HomeController *m_home = nullptr;
 };

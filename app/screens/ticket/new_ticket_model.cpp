@@ -2,11 +2,11 @@
 
 #include "controllers/ticket_controller.h"
 #include "core/helpers.h"
-#include "core/locator.h"
 #include "core/navigator.h"
 #include "models/server_lists.h"
 #include "screens/common/ask.h"
 #include "screens/common/show_failure.h"
+#include "screens/common/dependency.h"
 
 #include <QPointer>
 
@@ -121,6 +121,9 @@ void NewTicketModel::send()
         errorSnack(word(QStringLiteral("all_fiels_are_required")));
         return;
     }
+    if (unset(this, m_ticketController, "ticketController")) {
+        return;
+    }
     setSending(true);
     sendTicket();
 }
@@ -135,7 +138,10 @@ void NewTicketModel::setSending(bool on)
 
 QCoro::Task<bool> NewTicketModel::fetch()
 {
-    const auto call = [] { return Locator::get<TicketController>()->getNewTicketPageData(); };
+    if (unset(this, m_ticketController, "ticketController")) {
+        co_return false;
+    }
+    const auto call = [tickets = m_ticketController] { return tickets->getNewTicketPageData(); };
     const auto r = co_await ask(this, call);
     if (!r || showFailure(*r)) {
         co_return false;
@@ -159,7 +165,7 @@ QCoro::Task<> NewTicketModel::sendTicket()
     QPointer self(this);
     const QString product = productShown() ? m_product : QString();
     const QString priority = m_showPriority ? m_priority : QString();
-    auto *tickets = Locator::get<TicketController>();
+    QPointer<TicketController> tickets = m_ticketController;
     const Result r = co_await tickets->sendTicket(m_department, product, priority, m_message, m_subject);
     if (!self) {
         co_return;
@@ -168,7 +174,9 @@ QCoro::Task<> NewTicketModel::sendTicket()
         showFailure(r);
     } else if (r->ok()) {
         // The form is done: it leaves the stack, and the list it came from shows the new ticket.
-        Q_EMIT tickets->ticketSent();
+        if (tickets) {
+            Q_EMIT tickets->ticketSent();
+        }
         auto *nav = Navigator::instance();
         const QStringList screens = nav->screens();
         if (screens.size() >= 2 && screens.at(screens.size() - 2) == QLatin1String("TicketsList")) {
@@ -182,4 +190,11 @@ QCoro::Task<> NewTicketModel::sendTicket()
         errorSnack(data.is_null() && r->has("message") ? r->message() : json::text(data));
     }
     setSending(false);
+}
+
+void NewTicketModel::setTicketController(TicketController *ticketController)
+{
+    if (replaceDependency(m_ticketController, ticketController)) {
+        Q_EMIT ticketControllerChanged();
+    }
 }

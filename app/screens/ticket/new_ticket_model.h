@@ -8,12 +8,15 @@
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
+class TicketController;
+
 // Opening a support ticket: the shop's departments, products and priorities, a subject and a
 // message.
 class NewTicketModel : public ScreenLoad
 {
     Q_OBJECT
     QML_ELEMENT
+    Q_PROPERTY(TicketController *ticketController READ ticketController WRITE setTicketController NOTIFY ticketControllerChanged REQUIRED)
     Q_PROPERTY(bool isSending READ isSending NOTIFY isSendingChanged)
     // {label, value} maps, for the drop-downs.
     Q_PROPERTY(QVariantList departments READ departments NOTIFY choicesChanged)
@@ -31,6 +34,9 @@ class NewTicketModel : public ScreenLoad
 
 public:
     explicit NewTicketModel(QObject *parent = nullptr);
+
+    [[nodiscard]] TicketController *ticketController() const { return m_ticketController; }
+    void setTicketController(TicketController *ticketController);
 
     // Whether the choices make a ticket the shop can accept.
     [[nodiscard]] static bool choicesComplete(const Json &departments, const QString &department, const QString &product,
@@ -60,6 +66,7 @@ public:
     Q_INVOKABLE void send();
 
 Q_SIGNALS:
+    void ticketControllerChanged();
     void isSendingChanged();
     void choicesChanged();
     void productShownChanged();
@@ -91,4 +98,5 @@ private:
     QString m_message;
     QString m_subjectError;
     QString m_messageError;
+    TicketController *m_ticketController = nullptr;
 };

@@ -1,10 +1,10 @@
 #include "screens/ticket/ticket_screen_model.h"
 
 #include "controllers/ticket_controller.h"
-#include "core/locator.h"
 #include "models/server_lists.h"
 #include "services/envelope.h"
 #include "screens/common/show_failure.h"
+#include "screens/common/dependency.h"
 
 #include <QPointer>
 
@@ -60,7 +60,9 @@ QVariantList TicketScreenModel::messages() const
 
 void TicketScreenModel::start()
 {
-    load();
+    if (!unset(this, m_ticketController, "ticketController")) {
+        load();
+    }
 }
 
 void TicketScreenModel::refresh()
@@ -69,14 +71,14 @@ void TicketScreenModel::refresh()
         m_refreshWaiting = true;
         return;
     }
-    if (!m_loading) {
+    if (!m_loading && !unset(this, m_ticketController, "ticketController")) {
         load();
     }
 }
 
 void TicketScreenModel::sendReply()
 {
-    if (m_isSending) {
+    if (m_isSending || unset(this, m_ticketController, "ticketController")) {
         return;
     }
     setSending(true);
@@ -104,7 +106,7 @@ QCoro::Task<> TicketScreenModel::load()
     QPointer self(this);
     const quint64 generation = m_generation;
     setLoading(true);
-    const Result r = co_await Locator::get<TicketController>()->getTicketReplies(ticketId());
+    const Result r = co_await m_ticketController->getTicketReplies(ticketId());
     if (!self) {
         co_return;
     }
@@ -122,7 +124,7 @@ QCoro::Task<> TicketScreenModel::load()
 QCoro::Task<> TicketScreenModel::reply()
 {
     QPointer self(this);
-    const Result r = co_await Locator::get<TicketController>()->replyTicket(m_replyText, ticketId());
+    const Result r = co_await m_ticketController->replyTicket(m_replyText, ticketId());
     if (!self) {
         co_return;
     }
@@ -137,5 +139,12 @@ QCoro::Task<> TicketScreenModel::reply()
     if (m_refreshWaiting) {
         m_refreshWaiting = false;
         refresh();
+    }
+}
+
+void TicketScreenModel::setTicketController(TicketController *ticketController)
+{
+    if (replaceDependency(m_ticketController, ticketController)) {
+        Q_EMIT ticketControllerChanged();
     }
 }

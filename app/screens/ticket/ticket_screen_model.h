@@ -8,11 +8,14 @@
 #include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 
+class TicketController;
+
 // One ticket as a conversation: the opening message, then every reply, and a reply box.
 class TicketScreenModel : public QObject
 {
     Q_OBJECT
     QML_ELEMENT
+    Q_PROPERTY(TicketController *ticketController READ ticketController WRITE setTicketController NOTIFY ticketControllerChanged REQUIRED)
     Q_PROPERTY(QVariantMap ticket READ ticket WRITE setTicket NOTIFY ticketChanged)
     Q_PROPERTY(bool loading READ loading NOTIFY loadingChanged)
     Q_PROPERTY(bool isSending READ isSending NOTIFY isSendingChanged)
@@ -22,6 +25,9 @@ class TicketScreenModel : public QObject
 
 public:
     explicit TicketScreenModel(QObject *parent = nullptr);
+
+    [[nodiscard]] TicketController *ticketController() const { return m_ticketController; }
+    void setTicketController(TicketController *ticketController);
 
     // Whether a reply by `userId` is the ticket opener's own; ids may come as numbers or texts.
     [[nodiscard]] static bool isOwn(const Json &userId, const QVariant &senderId);
@@ -40,6 +46,7 @@ public:
     Q_INVOKABLE void sendReply();
 
 Q_SIGNALS:
+    void ticketControllerChanged();
     void ticketChanged();
     void loadingChanged();
     void isSendingChanged();
@@ -63,4 +70,5 @@ private:
     QString m_replyText;
     // A load answer older than a reply's answer is dropped.
     quint64 m_generation = 0;
+    TicketController *m_ticketController = nullptr;
 };

@@ -2,20 +2,33 @@
 
 #include "controllers/ticket_controller.h"
 #include "core/config.h"
-#include "core/locator.h"
 #include "core/navigator.h"
+#include "screens/common/dependency.h"
 #include "screens/common/show_failure.h"
 
 TicketsListModel::TicketsListModel(QObject *parent)
     : ScreenLoad(parent)
 {
-    connect(Locator::get<TicketController>(), &TicketController::ticketSent, this, [this] {
-        if (state() == Loaded) {
-            refresh();
-        } else {
-            start();
-        }
-    });
+}
+
+void TicketsListModel::setTicketController(TicketController *controller)
+{
+    if (m_ticketController) {
+        disconnect(m_ticketController, nullptr, this, nullptr);
+    }
+    if (!replaceDependency(m_ticketController, controller)) {
+        return;
+    }
+    if (controller) {
+        connect(controller, &TicketController::ticketSent, this, [this] {
+            if (state() == Loaded) {
+                refresh();
+            } else {
+                start();
+            }
+        });
+    }
+    Q_EMIT ticketControllerChanged();
 }
 
 QString TicketsListModel::emptyText()
@@ -64,7 +77,10 @@ void TicketsListModel::setInFlight(bool on)
 QCoro::Task<bool> TicketsListModel::fetch()
 {
     setInFlight(false);
-    const auto call = [] { return Locator::get<TicketController>()->getTickets(1); };
+    if (unset(this, m_ticketController, "ticketController")) {
+        co_return false;
+    }
+    const auto call = [tickets = m_ticketController] { return tickets->getTickets(1); };
     const auto r = co_await ask(this, call, &m_latest);
     if (!r) {
         co_return false;
@@ -83,7 +99,7 @@ QCoro::Task<> TicketsListModel::fetchMore()
 {
     setInFlight(true);
     const int next = m_page + 1;
-    const auto call = [next] { return Locator::get<TicketController>()->getTickets(next); };
+    const auto call = [tickets = m_ticketController, next] { return tickets->getTickets(next); };
     const auto r = co_await ask(this, call, &m_latest);
     if (!r) {
         co_return;

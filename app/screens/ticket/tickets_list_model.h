@@ -6,12 +6,15 @@
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
+class TicketController;
+
 // The shopper's support tickets, page by page. The first page loads like any screen (retry
 // once it failed); a pull reloads from page 1 and replaces the list.
 class TicketsListModel : public ScreenLoad
 {
     Q_OBJECT
     QML_ELEMENT
+    Q_PROPERTY(TicketController *ticketController READ ticketController WRITE setTicketController NOTIFY ticketControllerChanged REQUIRED)
     Q_PROPERTY(bool loadingMore READ loadingMore NOTIFY loadingMoreChanged)
     Q_PROPERTY(int page READ page NOTIFY pageChanged)
     // Ticket maps in page order.
@@ -21,6 +24,9 @@ class TicketsListModel : public ScreenLoad
 
 public:
     explicit TicketsListModel(QObject *parent = nullptr);
+
+    [[nodiscard]] TicketController *ticketController() const { return m_ticketController; }
+    void setTicketController(TicketController *ticketController);
 
     [[nodiscard]] bool loadingMore() const { return m_inFlight; }
     [[nodiscard]] int page() const { return m_page; }
@@ -34,6 +40,7 @@ public:
     Q_INVOKABLE static void newTicket();
 
 Q_SIGNALS:
+    void ticketControllerChanged();
     void loadingMoreChanged();
     void pageChanged();
     void ticketsChanged();
@@ -50,4 +57,5 @@ private:
     bool m_exhausted = false;
     // A reload from page 1 drops the answers of pages asked for before it.
     Latest m_latest;
+    TicketController *m_ticketController = nullptr;
 };

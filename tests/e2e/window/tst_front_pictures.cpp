@@ -7,6 +7,7 @@
 #include "item_tree.h"
 #include "picture_match.h"
 #include "recording_peer.h"
+#include "root/app_root.h"
 #include "services/http_client.h"
 
 #include <QDir>
@@ -87,8 +88,10 @@ private Q_SLOTS:
         QVERIFY(shop.start());
         const TestClient client(shop.base() + QStringLiteral("/wp-json/zentaro_app"));
 
+        AppRoot root;
         QQmlApplicationEngine engine;
         orvanta::prepareEngine(engine);
+        root.attach(engine);
         engine.load(QUrl(QStringLiteral("qrc:/Orvanta/qml/Main.qml")));
         QCOMPARE(engine.rootObjects().size(), 1);
         auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().first());

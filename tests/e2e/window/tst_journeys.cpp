@@ -6,11 +6,11 @@
 #include "core/a11y_text.h"
 #include "core/app_entry.h"
 #include "core/helpers.h"
-#include "core/locator.h"
 #include "core/navigator.h"
 #include "core/snack.h"
 #include "fakes.h"
 #include "journey.h"
+#include "root/app_root.h"
 #include "screens/checkout/order_placement.h"
 #include "screens/home/side_menu.h"
 
@@ -38,21 +38,21 @@ class TestJourneys : public QObject
         }
         m_fakes = Fakes::install();
         resetAppState();
-        return m_app.open(builtPath(ORVANTA_SHOP_BIN), lang, options) && AppSession::signIn(m_fakes);
+        return m_app.open(builtPath(ORVANTA_SHOP_BIN), lang, options) && m_app.signIn(m_fakes);
     }
     bool openCheckout(const QString &lang, const QStringList &faults = {})
     {
-        return openSignedIn(lang, faults) && reachCheckoutScreen(m_app.window());
+        return openSignedIn(lang, faults) && reachCheckoutScreen(m_app.root(), m_app.window());
     }
 
     static QString checkoutWord(const char *key, const QString &fallback = {})
     {
-        return Locator::get<CheckoutController>()->checkoutWord(QLatin1String(key), fallback);
+        return m_app.root().checkout().checkoutWord(QLatin1String(key), fallback);
     }
 
     static int orderCount()
     {
-        const Result r = QCoro::waitFor(Locator::get<MyAccountController>()->getOrders());
+        const Result r = QCoro::waitFor(m_app.root().account().getOrders());
         return r && r->ok() ? int(json::at(json::at(r->data(), "orders"), "all").size()) : -1;
     }
 
@@ -103,7 +103,7 @@ private Q_SLOTS:
         QCOMPARE(vm->property("couponText").toString(), QStringLiteral("OFF10"));
         QVERIFY2(hand.tap(checkoutWord("apply_coupon")), qPrintable(hand.report()));
         QTRY_VERIFY_WITH_TIMEOUT(!vm->property("isBusy").toBool() && vm->property("totalText").toString() != before, 10000);
-        QCOMPARE(Locator::get<CheckoutController>()->coupon(), QStringLiteral("OFF10"));
+        QCOMPARE(m_app.root().checkout().coupon(), QStringLiteral("OFF10"));
 
         // The wallet share: the switch says what the total holds, both ways.
         const QString wallet = checkoutWord("pay_with_wallet", QStringLiteral("پرداخت با کیف پول"));
@@ -131,7 +131,7 @@ private Q_SLOTS:
         Snack::instance()->clearHistory();
         QVERIFY2(hand.tap(word(QStringLiteral("text_checkout"))), qPrintable(hand.report()));
         QTRY_COMPARE_WITH_TIMEOUT(Navigator::instance()->screens().last(), QStringLiteral("Orders"), 20000);
-        QCOMPARE(Locator::get<OrderPlacement>()->stage(), OrderPlacement::Idle);
+        QCOMPARE(m_app.root().orders().stage(), OrderPlacement::Idle);
         QCOMPARE(orderCount(), before + 1);
         bool saidPlaced = false;
         for (const auto &s : Snack::instance()->history()) {
@@ -151,7 +151,7 @@ private Q_SLOTS:
         Journey hand(m_app.window());
         QVERIFY2(hand.tap(offlineGatewayTitle(vm)), qPrintable(hand.report()));
         QVERIFY2(hand.tap(word(QStringLiteral("text_checkout"))), qPrintable(hand.report()));
-        QTRY_VERIFY(Locator::get<OrderPlacement>()->busy());
+        QTRY_VERIFY(m_app.root().orders().busy());
         hand.key(Qt::Key_Escape);
         QVERIFY2(Navigator::instance()->screens().last() == QLatin1String("CheckoutScreen"),
                  qPrintable(QStringLiteral("after Escape: ") + Navigator::instance()->screens().join(u' ')));
@@ -159,7 +159,7 @@ private Q_SLOTS:
         QVERIFY2(Navigator::instance()->screens().last() == QLatin1String("CheckoutScreen"),
                  qPrintable(Navigator::instance()->screens().join(u' ') + u' ' + snacks()));
         // What the shopper waits for is said on screen.
-        QVERIFY(!Locator::get<OrderPlacement>()->stageText().isEmpty());
+        QVERIFY(!m_app.root().orders().stageText().isEmpty());
         QTRY_COMPARE_WITH_TIMEOUT(Navigator::instance()->screens().mid(Navigator::instance()->depth() - 2),
                                   (QStringList{QStringLiteral("Orders"), QStringLiteral("ThankYou")}), 15000);
         QVERIFY2(hand.failures().isEmpty(), qPrintable(hand.report()));
@@ -188,7 +188,7 @@ private Q_SLOTS:
         QFETCH(QString, lang);
         QVERIFY(openSignedIn(lang));
         Journey hand(m_app.window());
-        auto *menu = SideMenu::instance();
+        auto *menu = (&m_app.root().sideMenu());
         const QString about = lang == QLatin1String("fa") ? QStringLiteral("درباره اوروانتا") : QStringLiteral("About Orvanta");
 
         QVERIFY2(hand.tap(A11yText::menu()), qPrintable(hand.report()));

@@ -4,12 +4,12 @@
 #include "controllers/home_controller.h"
 #include "core/app_entry.h"
 #include "core/helpers.h"
-#include "core/locator.h"
 #include "core/navigator.h"
 #include "fakes.h"
 #include "item_tree.h"
 #include "models/link_target.h"
 #include "models/product_list_model.h"
+#include "root/app_root.h"
 #include "screens/home/side_menu.h"
 
 #include <QCoreApplication>
@@ -319,18 +319,18 @@ private Q_SLOTS:
         resetAppState();
         QVERIFY(m_app.open(builtPath(ORVANTA_SHOP_BIN), lang));
         Navigator *nav = Navigator::instance();
-        auto *home = Locator::get<HomeController>();
+        auto *home = &m_app.root().home();
 
         settle("HomeScreen");
         check(QStringLiteral("home"));
 
         // The side menu out over the home screen.
-        SideMenu::instance()->requestOpen();
+        m_app.root().sideMenu().requestOpen();
         QObject *menu = nullptr;
         QVERIFY(QTest::qWaitFor([&] { return (menu = drawer()) && menu->property("position").toReal() >= 1.0; }, 15000));
         QTest::qWait(300);
         check(QStringLiteral("side menu"));
-        SideMenu::instance()->takeBack();
+        m_app.root().sideMenu().takeBack();
         QVERIFY(QTest::qWaitFor([&] { return !menu->property("visible").toBool(); }, 15000));
 
         home->setTab(HomeController::Tab::Categories);
@@ -365,14 +365,14 @@ private Q_SLOTS:
         QMetaObject::invokeMethod(go, "clicked");
         settle("PasswordScreen");
         check(QStringLiteral("password"));
-        QVERIFY(AppSession::signIn(m_fakes));
+        QVERIFY(m_app.signIn(m_fakes));
         home->setTab(HomeController::Tab::Account);
         nav->clearAndPushHome();
         settle("HomeScreen", "profileModel");
         check(QStringLiteral("account"));
 
         // Through the cart to the checkout, read at each step.
-        QObject *cart = fillCart(window());
+        QObject *cart = fillCart(m_app.root(), window());
         QVERIFY(cart);
         QTest::qWait(500);
         check(QStringLiteral("cart"));

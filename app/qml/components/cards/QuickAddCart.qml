@@ -13,6 +13,9 @@ Item {
 
     QuickAddCartModel {
         id: vm
+        home: HomeController
+        auth: AuthController
+        cart: CartController
         product: root.product
     }
 

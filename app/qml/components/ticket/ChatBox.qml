@@ -12,6 +12,7 @@ Item {
 
     TicketScreenModel {
         id: vm
+        ticketController: TicketController
         objectName: "ticketModel"
         ticket: root.ticket
         onLoaded: toEnd.restart()

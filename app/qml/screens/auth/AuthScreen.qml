@@ -15,6 +15,7 @@ Screen {
 
     AuthScreenModel {
         id: vm
+        auth: AuthController
     }
 
     Loader {

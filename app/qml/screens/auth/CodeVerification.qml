@@ -10,6 +10,8 @@ Screen {
 
     CodeVerificationModel {
         id: vm
+        home: HomeController
+        auth: AuthController
         username: root.args.username ?? ""
         method: root.args.method ?? ""
         data: root.args.data ?? ({})

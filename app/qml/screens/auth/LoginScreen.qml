@@ -14,6 +14,8 @@ Item {
 
     LoginScreenModel {
         id: vm
+        home: HomeController
+        auth: AuthController
     }
 
     function send(): void {

@@ -10,6 +10,8 @@ Screen {
 
     PasswordRecoveryModel {
         id: vm
+        home: HomeController
+        auth: AuthController
     }
 
     function send(): void {

@@ -11,6 +11,8 @@ Screen {
 
     PasswordScreenModel {
         id: vm
+        home: HomeController
+        auth: AuthController
         username: root.args.username ?? ""
     }
 

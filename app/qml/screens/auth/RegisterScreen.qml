@@ -10,6 +10,8 @@ Screen {
 
     RegisterScreenModel {
         id: vm
+        home: HomeController
+        auth: AuthController
         username: root.args.username ?? ""
     }
 

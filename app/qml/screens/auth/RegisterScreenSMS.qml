@@ -10,6 +10,8 @@ Screen {
 
     RegisterScreenSMSModel {
         id: vm
+        home: HomeController
+        auth: AuthController
         username: root.args.username ?? ""
     }
 

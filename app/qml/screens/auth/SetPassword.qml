@@ -10,6 +10,8 @@ Screen {
 
     SetPasswordModel {
         id: vm
+        home: HomeController
+        auth: AuthController
         username: root.args.username ?? ""
         data: root.args.data ?? ({})
     }

@@ -12,6 +12,7 @@ Screen {
 
     BlogScreenModel {
         id: vm
+        home: HomeController
         objectName: "blogModel"
     }
 

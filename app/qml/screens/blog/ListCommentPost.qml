@@ -12,6 +12,8 @@ Screen {
 
     ListCommentPostModel {
         id: vm
+        home: HomeController
+        auth: AuthController
         objectName: "postCommentsModel"
         postId: String(root.args.id ?? "")
         onFinished: sheet.close()

@@ -15,6 +15,7 @@ Screen {
 
     CategoriesScreenModel {
         id: vm
+        categories: CategoriesController
     }
 
     Component.onCompleted: vm.start()

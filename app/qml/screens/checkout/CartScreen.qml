@@ -16,6 +16,8 @@ Screen {
 
     CartScreenModel {
         id: vm
+        home: HomeController
+        cart: CartController
         objectName: "cartScreenModel"
     }
 

@@ -10,6 +10,7 @@ Screen {
 
     CheckoutFormModel {
         id: vm
+        checkout: CheckoutController
         objectName: "checkoutFormModel"
     }
 

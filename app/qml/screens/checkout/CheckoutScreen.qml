@@ -14,6 +14,8 @@ Screen {
 
     CheckoutScreenModel {
         id: vm
+        checkout: CheckoutController
+        orders: OrderPlacement
         objectName: "checkoutScreenModel"
     }
 

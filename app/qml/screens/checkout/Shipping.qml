@@ -13,6 +13,7 @@ Screen {
 
     ShippingModel {
         id: vm
+        checkout: CheckoutController
         objectName: "shippingModel"
     }
 

@@ -10,6 +10,7 @@ Screen {
 
     ThankYouModel {
         id: vm
+        checkout: CheckoutController
         objectName: "thankYouModel"
     }
 

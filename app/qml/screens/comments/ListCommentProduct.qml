@@ -15,6 +15,8 @@ Screen {
 
     ListCommentProductModel {
         id: viewModel
+        home: HomeController
+        auth: AuthController
         objectName: "reviewsModel"
         productId: String(root.args.id ?? "")
         productTitle: String(root.args.title ?? "")

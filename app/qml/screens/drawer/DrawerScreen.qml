@@ -18,6 +18,9 @@ Rectangle {
 
     DrawerScreenModel {
         id: vm
+        home: HomeController
+        auth: AuthController
+        sideMenu: SideMenu
     }
 
     component EntryRow: ItemDelegate {

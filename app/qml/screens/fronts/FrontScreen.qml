@@ -12,6 +12,8 @@ Screen {
 
     FrontScreenModel {
         id: vm
+        home: HomeController
+        shopStart: ShopStart
     }
 
     // Each section kind: its view and the properties it takes from the section's data.

@@ -20,6 +20,10 @@ Screen {
 
     HomeScreenModel {
         id: vm
+        home: HomeController
+        auth: AuthController
+        shopStart: ShopStart
+        links: IncomingLinks
     }
 
     Component.onCompleted: {

@@ -9,6 +9,9 @@ Screen {
 
     SimpleProductModel {
         id: viewModel
+        home: HomeController
+        auth: AuthController
+        cart: CartController
         objectName: "productPage"
         Component.onCompleted: takeFrom(root.args.loader ?? null)
     }

@@ -12,6 +12,9 @@ Screen {
 
     VariableProductModel {
         id: viewModel
+        home: HomeController
+        auth: AuthController
+        cart: CartController
         objectName: "productPage"
         Component.onCompleted: takeFrom(root.args.loader ?? null)
     }

@@ -13,6 +13,7 @@ Screen {
 
     EditProfileModel {
         id: vm
+        auth: AuthController
         objectName: "editProfileModel"
     }
 

@@ -10,6 +10,7 @@ Screen {
 
     FavoritesScreenModel {
         id: vm
+        account: MyAccountController
         objectName: "favoritesModel"
     }
 

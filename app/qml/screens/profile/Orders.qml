@@ -15,6 +15,9 @@ Screen {
 
     OrdersModel {
         id: vm
+        home: HomeController
+        account: MyAccountController
+        summary: AccountSummary
         objectName: "ordersModel"
     }
 

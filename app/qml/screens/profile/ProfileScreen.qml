@@ -14,6 +14,9 @@ Screen {
 
     ProfileScreenModel {
         id: vm
+        home: HomeController
+        auth: AuthController
+        summary: AccountSummary
         objectName: "profileModel"
     }
 

@@ -13,6 +13,8 @@ Screen {
 
     WalletScreenModel {
         id: vm
+        home: HomeController
+        account: MyAccountController
         objectName: "walletModel"
     }
 

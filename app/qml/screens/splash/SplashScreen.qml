@@ -15,6 +15,8 @@ Screen {
 
     SplashScreenModel {
         id: vm
+        home: HomeController
+        shopStart: ShopStart
     }
 
     Component.onCompleted: vm.start()

@@ -8,6 +8,7 @@ Screen {
 
     NewTicketModel {
         id: vm
+        ticketController: TicketController
         objectName: "newTicketModel"
     }
 

@@ -9,6 +9,7 @@ Screen {
 
     TicketsListModel {
         id: vm
+        ticketController: TicketController
         objectName: "ticketsModel"
     }
 

@@ -1,9 +1,0 @@
-#include "controllers/ticket_controller.h"
-
-#include "core/locator.h"
-#include "core/qml_singleton.h"
-
-TicketController *TicketController::create(QQmlEngine *, QJSEngine *)
-{
-    return qmlSingleton(Locator::get<TicketController>());
-}
