@@ -146,7 +146,7 @@ private:
         return findInItemTree(window.contentItem(), QLatin1String(name));
     }
 
-    static QString avatar()
+    QString avatar()
     {
         return m_app.root().auth().property("user").toMap().value(QStringLiteral("avatar")).toString();
     }

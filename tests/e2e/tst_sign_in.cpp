@@ -100,7 +100,7 @@ class TestSignIn : public QObject
     // Signed in, the token stored, and only a fresh home screen on the stack.
     bool signedIn() const
     {
-        return QTest::qWaitFor([] { return m_app.root().auth().isLogin(); }, 15000)
+        return QTest::qWaitFor([this] { return m_app.root().auth().isLogin(); }, 15000)
             && !m_fakes.preferences->values.value(QStringLiteral("user_code")).isEmpty()
             && Navigator::instance()->screens() == QStringList{"HomeScreen"}
             && !m_clearsFaded.isEmpty() && !m_clearsFaded.contains(false);

@@ -29,13 +29,7 @@ bool AppSession::startShop(const QString &shopBinary, const QString &lang, const
     return true;
 }
 
-AppRoot &AppSession::root()
-{
-    if (!m_root) {
-        m_root = std::make_unique<AppRoot>();
-    }
-    return *m_root;
-}
+
 
 bool AppSession::loadApp()
 {
@@ -71,7 +65,7 @@ void AppSession::close()
         closeEngine(m_engine.release());
     }
     m_window = nullptr;
-    m_root.reset();
+    m_root = std::make_unique<AppRoot>();
     m_shop.reset();
     m_client.reset();
 }

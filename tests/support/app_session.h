@@ -3,13 +3,13 @@
 #include "demo_shop.h"
 #include "fakes.h"
 #include "recording_peer.h"
+#include "root/app_root.h"
 
 #include <QQmlApplicationEngine>
 #include <QStringList>
 
 #include <memory>
 
-class AppRoot;
 class QQuickWindow;
 
 // The whole app against a demo shop of its own, as the end-to-end tests run it: the shop
@@ -17,7 +17,7 @@ class QQuickWindow;
 class AppSession
 {
 public:
-    AppSession() = default;
+    AppSession() : m_root(std::make_unique<AppRoot>()) {}
     AppSession(const AppSession &) = delete;
     AppSession &operator=(const AppSession &) = delete;
     ~AppSession();
@@ -45,7 +45,7 @@ public:
 
     [[nodiscard]] DemoShop &shop() const { return *m_shop; }
     // The app's objects of this session, built afresh when its shop starts.
-    [[nodiscard]] AppRoot &root();
+    [[nodiscard]] AppRoot &root() const { return *m_root; }
     [[nodiscard]] QQuickWindow *window() const { return m_window; }
 
 private:

@@ -45,12 +45,12 @@ class TestJourneys : public QObject
         return openSignedIn(lang, faults) && reachCheckoutScreen(m_app.root(), m_app.window());
     }
 
-    static QString checkoutWord(const char *key, const QString &fallback = {})
+    QString checkoutWord(const char *key, const QString &fallback = {}) const
     {
         return m_app.root().checkout().checkoutWord(QLatin1String(key), fallback);
     }
 
-    static int orderCount()
+    int orderCount() const
     {
         const Result r = QCoro::waitFor(m_app.root().account().getOrders());
         return r && r->ok() ? int(json::at(json::at(r->data(), "orders"), "all").size()) : -1;
