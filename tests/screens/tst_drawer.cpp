@@ -87,7 +87,9 @@ private Q_SLOTS:
         auto *account = &m_f.root->account();
         QVERIFY(!account->loaded());
         QVERIFY(account->wallet().empty() && account->orders().empty());
-        QVERIFY(AuthScreenModel().body() == QLatin1String("LoginScreen"));
+        AuthScreenModel authScreen;
+        authScreen.setAuth(m_f.auth());
+        QCOMPARE(authScreen.body(), QStringLiteral("LoginScreen"));
     }
 
     // The window's back asks here first: an open menu is closed and the screen stays.
@@ -120,7 +122,6 @@ private Q_SLOTS:
         QFETCH(bool, signedIn);
         m_f.auth()->setRequireAuthApp(reqAuth);
         AuthScreenModel vm;
-        vm.setAuth(&m_f.root->auth());
         vm.setAuth(&m_f.root->auth());
         QSignalSpy changed(&vm, &AuthScreenModel::signedInChanged);
         m_f.auth()->setIsLogin(signedIn);
@@ -293,10 +294,10 @@ private Q_SLOTS:
         QCOMPARE(m_f.stack(), QStringList{QStringLiteral("PageScreen")});
         QCOMPARE(Navigator::instance()->stack().last().args.value(QStringLiteral("id")).toInt(), 402);
         home()->setPages(Json{{"faq_page", 0}});
-        QVERIFY(!LoginScreenModel().supportArea());
+        QVERIFY(!vm.supportArea());
         m_f.settings(true, true);
-        QVERIFY(!LoginScreenModel().showForgot());
-        QCOMPARE(LoginScreenModel().prompt(), m_f.w("text_login_sms"));
+        QVERIFY(!vm.showForgot());
+        QCOMPARE(vm.prompt(), m_f.w("text_login_sms"));
     }
 
     void pageLoads()

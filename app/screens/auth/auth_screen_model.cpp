@@ -10,12 +10,13 @@ AuthScreenModel::AuthScreenModel(QObject *parent)
 
 void AuthScreenModel::setAuth(AuthController *auth)
 {
+    if (m_auth == auth) {
+        return;
+    }
     if (m_auth) {
         disconnect(m_auth, nullptr, this, nullptr);
     }
-    if (!replaceDependency(m_auth, auth)) {
-        return;
-    }
+    m_auth = auth;
     if (auth) {
         connect(auth, &AuthController::isLoginChanged, this, &AuthScreenModel::signedInChanged);
         connect(auth, &AuthController::requireAuthAppChanged, this, &AuthScreenModel::signedInChanged);

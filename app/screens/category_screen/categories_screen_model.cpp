@@ -14,12 +14,13 @@ CategoriesScreenModel::CategoriesScreenModel(QObject *parent)
 
 void CategoriesScreenModel::setCategories(CategoriesController *categories)
 {
+    if (m_categories == categories) {
+        return;
+    }
     if (m_categories) {
         disconnect(m_categories, nullptr, this, nullptr);
     }
-    if (!replaceDependency(m_categories, categories)) {
-        return;
-    }
+    m_categories = categories;
     if (categories) {
         connect(categories, &CategoriesController::loadingChanged, this, &CategoriesScreenModel::loadingChanged);
         connect(categories, &CategoriesController::categoriesChanged, this, &CategoriesScreenModel::blocksChanged);

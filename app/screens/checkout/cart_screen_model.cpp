@@ -29,12 +29,13 @@ void CartScreenModel::setHome(HomeController *home)
 
 void CartScreenModel::setCart(CartController *cart)
 {
+    if (m_cart == cart) {
+        return;
+    }
     if (m_cart) {
         disconnect(m_cart, nullptr, this, nullptr);
     }
-    if (!replaceDependency(m_cart, cart)) {
-        return;
-    }
+    m_cart = cart;
     // The cart changed elsewhere (a quick add from the suggestions, an order placed): the
     // screen shows it at once. Changes of its own are drawn by their own answers.
     if (cart) {

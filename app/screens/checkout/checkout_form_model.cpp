@@ -45,12 +45,13 @@ CheckoutFormModel::CheckoutFormModel(QObject *parent)
 
 void CheckoutFormModel::setCheckout(CheckoutController *checkout)
 {
+    if (m_checkout == checkout) {
+        return;
+    }
     if (m_checkout) {
         disconnect(m_checkout, nullptr, this, nullptr);
     }
-    if (!replaceDependency(m_checkout, checkout)) {
-        return;
-    }
+    m_checkout = checkout;
     if (checkout) {
         connect(checkout, &CheckoutController::selectedStateChanged, this, &CheckoutFormModel::cityChanged);
         connect(checkout, &CheckoutController::selectedCityChanged, this, &CheckoutFormModel::cityChanged);

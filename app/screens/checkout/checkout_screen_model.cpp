@@ -52,12 +52,13 @@ void CheckoutScreenModel::setCheckout(CheckoutController *checkout)
 
 void CheckoutScreenModel::setOrders(OrderPlacement *orders)
 {
+    if (m_orders == orders) {
+        return;
+    }
     if (m_orders) {
         disconnect(m_orders, nullptr, this, nullptr);
     }
-    if (!replaceDependency(m_orders, orders)) {
-        return;
-    }
+    m_orders = orders;
     // The order is the app's, not this screen's: another checkout screen may have sent one.
     if (orders) {
         connect(orders, &OrderPlacement::stageChanged, this, [this] {

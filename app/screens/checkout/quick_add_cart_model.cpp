@@ -20,12 +20,13 @@ QuickAddCartModel::QuickAddCartModel(QObject *parent)
 
 void QuickAddCartModel::setHome(HomeController *home)
 {
+    if (m_home == home) {
+        return;
+    }
     if (m_home) {
         disconnect(m_home, nullptr, this, nullptr);
     }
-    if (!replaceDependency(m_home, home)) {
-        return;
-    }
+    m_home = home;
     if (home) {
         connect(home, &HomeController::showAddToCartChanged, this, &QuickAddCartModel::shownChanged);
         connect(home, &HomeController::appChanged, this, &QuickAddCartModel::shownChanged);

@@ -29,12 +29,13 @@ DrawerScreenModel::DrawerScreenModel(QObject *parent)
 
 void DrawerScreenModel::setAuth(AuthController *auth)
 {
+    if (m_auth == auth) {
+        return;
+    }
     if (m_auth) {
         disconnect(m_auth, nullptr, this, nullptr);
     }
-    if (!replaceDependency(m_auth, auth)) {
-        return;
-    }
+    m_auth = auth;
     if (auth) {
         connect(auth, &AuthController::isLoginChanged, this, &DrawerScreenModel::userChanged);
         connect(auth, &AuthController::userChanged, this, &DrawerScreenModel::userChanged);

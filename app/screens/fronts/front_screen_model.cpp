@@ -47,12 +47,13 @@ void FrontScreenModel::setHome(HomeController *home)
 
 void FrontScreenModel::setShopStart(ShopStart *shopStart)
 {
+    if (m_shopStart == shopStart) {
+        return;
+    }
     if (m_shopStart) {
         disconnect(m_shopStart, nullptr, this, nullptr);
     }
-    if (!replaceDependency(m_shopStart, shopStart)) {
-        return;
-    }
+    m_shopStart = shopStart;
     // A whole answer spread (the shop's own after the stored one): the sections follow.
     if (shopStart) {
         connect(shopStart, &ShopStart::spread, this, &FrontScreenModel::build);

@@ -60,12 +60,13 @@ void HomeScreenModel::setHome(HomeController *home)
 
 void HomeScreenModel::setShopStart(ShopStart *shopStart)
 {
+    if (m_shopStart == shopStart) {
+        return;
+    }
     if (m_shopStart) {
         disconnect(m_shopStart, nullptr, this, nullptr);
     }
-    if (!replaceDependency(m_shopStart, shopStart)) {
-        return;
-    }
+    m_shopStart = shopStart;
     if (shopStart) {
         connect(shopStart, &ShopStart::spread, this, &HomeScreenModel::followShop);
     }

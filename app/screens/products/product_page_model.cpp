@@ -213,12 +213,13 @@ void ProductPageModel::goToCart()
 
 void ProductPageModel::setHome(HomeController *home)
 {
+    if (m_home == home) {
+        return;
+    }
     if (m_home) {
         disconnect(m_home, nullptr, this, nullptr);
     }
-    if (!replaceDependency(m_home, home)) {
-        return;
-    }
+    m_home = home;
     if (home) {
         connect(home, &HomeController::showAddToCartChanged, this, &ProductPageModel::bottomBarChanged);
     }

@@ -36,12 +36,13 @@ EditProfileModel::EditProfileModel(QObject *parent)
 
 void EditProfileModel::setAuth(AuthController *auth)
 {
+    if (m_auth == auth) {
+        return;
+    }
     if (m_auth) {
         disconnect(m_auth, nullptr, this, nullptr);
     }
-    if (!replaceDependency(m_auth, auth)) {
-        return;
-    }
+    m_auth = auth;
     // The form starts from the signed-in person's details.
     const QVariantMap user = userOf(auth);
     const auto field = [&user](const char *key) {

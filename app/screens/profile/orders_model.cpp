@@ -17,12 +17,13 @@ OrdersModel::OrdersModel(QObject *parent)
 
 void OrdersModel::setSummary(AccountSummary *summary)
 {
+    if (m_summary == summary) {
+        return;
+    }
     if (m_summary) {
         disconnect(m_summary, nullptr, this, nullptr);
     }
-    if (!replaceDependency(m_summary, summary)) {
-        return;
-    }
+    m_summary = summary;
     if (summary) {
         connect(summary, &AccountSummary::ordersChanged, this, &OrdersModel::ordersChanged);
     }

@@ -44,12 +44,13 @@ ProfileScreenModel::ProfileScreenModel(QObject *parent)
 
 void ProfileScreenModel::setSummary(AccountSummary *summary)
 {
+    if (m_summary == summary) {
+        return;
+    }
     if (m_summary) {
         disconnect(m_summary, nullptr, this, nullptr);
     }
-    if (!replaceDependency(m_summary, summary)) {
-        return;
-    }
+    m_summary = summary;
     if (summary) {
         connect(summary, &AccountSummary::summaryChanged, this, [this] {
             setState(ScreenLoad::Loaded);
@@ -72,12 +73,13 @@ void ProfileScreenModel::setSummary(AccountSummary *summary)
 
 void ProfileScreenModel::setAuth(AuthController *auth)
 {
+    if (m_auth == auth) {
+        return;
+    }
     if (m_auth) {
         disconnect(m_auth, nullptr, this, nullptr);
     }
-    if (!replaceDependency(m_auth, auth)) {
-        return;
-    }
+    m_auth = auth;
     if (auth) {
         connect(auth, &AuthController::userChanged, this, &ProfileScreenModel::userChanged);
     }

@@ -13,12 +13,13 @@ TicketsListModel::TicketsListModel(QObject *parent)
 
 void TicketsListModel::setTicketController(TicketController *controller)
 {
+    if (m_ticketController == controller) {
+        return;
+    }
     if (m_ticketController) {
         disconnect(m_ticketController, nullptr, this, nullptr);
     }
-    if (!replaceDependency(m_ticketController, controller)) {
-        return;
-    }
+    m_ticketController = controller;
     if (controller) {
         connect(controller, &TicketController::ticketSent, this, [this] {
             if (state() == Loaded) {
