@@ -2,21 +2,10 @@
 
 #include "core/qml_singleton.h"
 
-#include <QDirIterator>
-#include <QHash>
 #include <QLoggingCategory>
 #include <QMetaMethod>
 
 Q_LOGGING_CATEGORY(lcNavigation, "orvanta.navigation")
-
-namespace {
-// Screens registered by name beside the ones found under qml/screens.
-QHash<QString, QUrl> &registered()
-{
-    static QHash<QString, QUrl> screens;
-    return screens;
-}
-} // namespace
 
 Navigator *Navigator::instance()
 {
@@ -29,19 +18,21 @@ Navigator *Navigator::create(QQmlEngine *, QJSEngine *)
     return qmlSingleton(instance());
 }
 
-bool Navigator::resolves(const QString &screen, const char *operation)
+bool Navigator::accepts(Screen screen, const QVariantMap &args, const char *operation)
 {
-    if (!screenUrl(screen).isEmpty()) {
+    const QString why = routes::missing(screen, args);
+    if (why.isEmpty()) {
         return true;
     }
-    // A name with no screen would leave the window and the stack apart; refuse it.
-    qCCritical(lcNavigation, "%s: no screen named \"%s\"; the stack stays as it was", operation, qPrintable(screen));
+    // The screen would open with nothing to show, or the window would have no file to mirror.
+    qCCritical(lcNavigation, "%s %s refused: %s; the stack stays as it was", operation,
+               qPrintable(routes::name(screen)), qPrintable(why));
     return false;
 }
 
 void Navigator::pushRoute(Route route)
 {
-    if (!resolves(route.screen, "push")) {
+    if (!accepts(route.screen, route.args, "push")) {
         return;
     }
     m_stack.append(route);
@@ -49,19 +40,19 @@ void Navigator::pushRoute(Route route)
     Q_EMIT depthChanged();
 }
 
-void Navigator::push(const QString &screen, const QVariantMap &args)
+void Navigator::push(Screen screen, const QVariantMap &args)
 {
     pushRoute({screen, args, Fade});
 }
 
-void Navigator::pushPlatform(const QString &screen, const QVariantMap &args)
+void Navigator::pushPlatform(Screen screen, const QVariantMap &args)
 {
     pushRoute({screen, args, Platform});
 }
 
-void Navigator::replace(const QString &screen, const QVariantMap &args)
+void Navigator::replace(Screen screen, const QVariantMap &args)
 {
-    if (!resolves(screen, "replace")) {
+    if (!accepts(screen, args, "replace")) {
         return;
     }
     if (m_stack.isEmpty()) {
@@ -95,12 +86,12 @@ bool Navigator::screenTookBack(QObject *screen)
 
 void Navigator::clearAndPushHome()
 {
-    clearAndPush(QStringLiteral("HomeScreen"));
+    clearAndPush(Screen::Home);
 }
 
-void Navigator::clearAndPush(const QString &screen, const QVariantMap &args)
+void Navigator::clearAndPush(Screen screen, const QVariantMap &args)
 {
-    if (!resolves(screen, "clearAndPush")) {
+    if (!accepts(screen, args, "clearAndPush")) {
         return;
     }
     m_stack = {Route{screen, args, Fade}};
@@ -123,35 +114,26 @@ QStringList Navigator::screens() const
 {
     QStringList names;
     for (const auto &r : m_stack) {
-        names << r.screen;
+        names << routes::name(r.screen);
     }
     return names;
 }
 
-QUrl Navigator::screenUrl(const QString &screen)
+std::optional<Screen> Navigator::fromTop(qsizetype below) const
 {
-    static const QHash<QString, QUrl> files = [] {
-        QHash<QString, QUrl> found;
-        QDirIterator it(QStringLiteral(":/Orvanta/qml/screens"), {QStringLiteral("*.qml")}, QDir::Files,
-                        QDirIterator::Subdirectories);
-        while (it.hasNext()) {
-            const QString path = it.next();
-            found.insert(it.fileInfo().completeBaseName(), QUrl(QStringLiteral("qrc") + path));
-        }
-        return found;
-    }();
-    const auto it = registered().constFind(screen);
-    return it != registered().constEnd() ? *it : files.value(screen);
+    if (below < 0 || below >= m_stack.size()) {
+        return std::nullopt;
+    }
+    return m_stack.at(m_stack.size() - 1 - below).screen;
 }
 
-void Navigator::registerScreen(const QString &screen, const QUrl &file)
+QUrl Navigator::screenUrl(Screen screen)
 {
-    registered().insert(screen, file);
+    return routes::url(screen);
 }
 
 void Navigator::reset()
 {
     m_stack.clear();
-    registered().clear();
     Q_EMIT depthChanged();
 }

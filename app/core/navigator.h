@@ -1,17 +1,21 @@
 #pragma once
 
+#include "core/routes.h"
+
 #include <QObject>
 #include <QString>
 #include <QUrl>
 #include <QVariantMap>
 #include <QVector>
 #include <QtQml/qqmlregistration.h>
+#include <optional>
 
 class QQmlEngine;
 class QJSEngine;
 
-// The one navigation stack, held as data. The window's StackView mirrors it. A name with no
-// screen behind it is refused (logged under orvanta.navigation) and the stack stays as it was.
+// The one navigation stack, held as data. The window's StackView mirrors it. Screens are named
+// by the enum; a push without the arguments its route requires is refused (logged under
+// orvanta.navigation) and the stack stays as it was.
 class Navigator : public QObject
 {
     Q_OBJECT
@@ -25,7 +29,7 @@ public:
 
     struct Route
     {
-        QString screen;
+        Screen screen;
         QVariantMap args;
         Transition transition = Fade;
     };
@@ -33,33 +37,33 @@ public:
     static Navigator *instance();
     static Navigator *create(QQmlEngine *, QJSEngine *);
 
-    Q_INVOKABLE void push(const QString &screen, const QVariantMap &args = {});
-    Q_INVOKABLE void pushPlatform(const QString &screen, const QVariantMap &args = {});
-    Q_INVOKABLE void replace(const QString &screen, const QVariantMap &args = {});
+    Q_INVOKABLE void push(Screens::Screen screen, const QVariantMap &args = {});
+    Q_INVOKABLE void pushPlatform(Screens::Screen screen, const QVariantMap &args = {});
+    Q_INVOKABLE void replace(Screens::Screen screen, const QVariantMap &args = {});
     Q_INVOKABLE void clearAndPushHome();
     // Whether `screen` handled the back action itself (its `handleBack()` answered true).
     Q_INVOKABLE static bool screenTookBack(QObject *screen);
-    Q_INVOKABLE void clearAndPush(const QString &screen, const QVariantMap &args = {});
+    Q_INVOKABLE void clearAndPush(Screens::Screen screen, const QVariantMap &args = {});
     Q_INVOKABLE void back();
     // A back arrow drawn by a screen does what the system's back does (the window answers).
     Q_INVOKABLE void requestBack() { Q_EMIT backRequested(); }
 
     [[nodiscard]] int depth() const { return int(m_stack.size()); }
     [[nodiscard]] const QVector<Route> &stack() const { return m_stack; }
+    // The stack by the screens' names, bottom first: what logs and tests read.
     [[nodiscard]] QStringList screens() const;
+    // The screen `below` places under the top one (0: the top); none past the bottom.
+    [[nodiscard]] std::optional<Screen> fromTop(qsizetype below = 0) const;
 
-    // The QML file of a screen, found by its name anywhere under qml/screens or registered;
-    // empty when there is none.
-    Q_INVOKABLE [[nodiscard]] static QUrl screenUrl(const QString &screen);
-    // A screen that lives elsewhere (a test's stand-in); forgotten on reset().
-    static void registerScreen(const QString &screen, const QUrl &file);
+    // The QML file of a screen, from the route table.
+    Q_INVOKABLE [[nodiscard]] static QUrl screenUrl(Screens::Screen screen);
 
     void reset();
 
 Q_SIGNALS:
-    void pushed(const QString &screen, const QVariantMap &args, Navigator::Transition transition);
-    void replaced(const QString &screen, const QVariantMap &args);
-    void cleared(const QString &screen, const QVariantMap &args);
+    void pushed(Screens::Screen screen, const QVariantMap &args, Navigator::Transition transition);
+    void replaced(Screens::Screen screen, const QVariantMap &args);
+    void cleared(Screens::Screen screen, const QVariantMap &args);
     void popped();
     void depthChanged();
     void backRequested();
@@ -67,6 +71,6 @@ Q_SIGNALS:
 private:
     Navigator() = default;
     void pushRoute(Route route);
-    [[nodiscard]] static bool resolves(const QString &screen, const char *operation);
+    [[nodiscard]] static bool accepts(Screen screen, const QVariantMap &args, const char *operation);
     QVector<Route> m_stack;
 };

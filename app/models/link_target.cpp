@@ -16,7 +16,7 @@ std::optional<int> wholeId(const QVariant &id)
     return ok ? std::optional<int>(n) : std::nullopt;
 }
 
-LinkAction push(const QString &screen, const QVariant &id)
+LinkAction push(Screen screen, const QVariant &id)
 {
     return {LinkAction::Push, screen, {{QStringLiteral("id"), id}}, {}};
 }
@@ -28,25 +28,25 @@ namespace links {
 LinkAction product(const QVariant &id)
 {
     // The product page sends the id as the caller holds it.
-    return variantText(id).isEmpty() ? LinkAction{} : push(QStringLiteral("Product"), id);
+    return variantText(id).isEmpty() ? LinkAction{} : push(Screen::Product, id);
 }
 
 LinkAction category(const QVariant &id)
 {
     const QString text = variantText(id);
-    return text.isEmpty() ? LinkAction{} : push(QStringLiteral("SubCategory"), text);
+    return text.isEmpty() ? LinkAction{} : push(Screen::SubCategory, text);
 }
 
 LinkAction page(const QVariant &id)
 {
     const auto n = wholeId(id);
-    return n ? push(QStringLiteral("PageScreen"), *n) : LinkAction{};
+    return n ? push(Screen::Page, *n) : LinkAction{};
 }
 
 LinkAction post(const QVariant &id)
 {
     const auto n = wholeId(id);
-    return n ? push(QStringLiteral("PostScreen"), *n) : LinkAction{};
+    return n ? push(Screen::Post, *n) : LinkAction{};
 }
 
 LinkAction target(const QString &type, const QVariant &value)
@@ -74,7 +74,7 @@ LinkAction deepLink(const QUrl &url)
     const QString kind = url.host();
     const QString id = url.path().section(QLatin1Char('/'), 1, 1);
     if (kind == QLatin1String("search")) {
-        return {LinkAction::Push, QStringLiteral("SearchScreen"), {}, {}};
+        return {LinkAction::Push, Screen::Search, {}, {}};
     }
     if (kind == QLatin1String("post")) {
         return post(id);

@@ -13,7 +13,7 @@ struct LinkAction
 {
     enum Kind { None, Push, OpenOutside };
     Kind kind = None;
-    QString screen;
+    Screen screen = Screen::Home; // read only for Push
     QVariantMap args;
     QUrl url;
 
@@ -22,7 +22,7 @@ struct LinkAction
 
 // Every tap target of the server's data and every deep link ("orvanta://product/15") turns
 // into an action here, and nowhere else. Screens take their ids under "id":
-//   Product {id: as given}, PageScreen {id: int}, SubCategory {id: text}, PostScreen {id: int}.
+//   Product {id: as given}, Page {id: int}, SubCategory {id: text}, Post {id: int}.
 namespace links {
 
 // A link target of a slide, banner or menu entry: `type` and `value`.

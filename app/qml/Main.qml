@@ -24,10 +24,10 @@ ApplicationWindow {
         }
     }
 
-    function screenFor(name: string, args: var): var {
-        const component = Qt.createComponent(Navigator.screenUrl(name))
+    function screenFor(screen: int, args: var): var {
+        const component = Qt.createComponent(Navigator.screenUrl(screen))
         if (component.status !== Component.Ready) {
-            console.warn("cannot open screen", name, component.errorString())
+            console.warn("cannot open screen", screen, component.errorString())
             return null
         }
         return { item: component, properties: { args: args } }
@@ -95,20 +95,20 @@ ApplicationWindow {
 
     Connections {
         target: Navigator
-        function onPushed(screen: string, args: var, transition: int): void {
+        function onPushed(screen: int, args: var, transition: int): void {
             const s = root.screenFor(screen, args)
             if (s) {
                 stack.platformPush = transition === Navigator.Platform
                 stack.push(s.item, s.properties)
             }
         }
-        function onReplaced(screen: string, args: var): void {
+        function onReplaced(screen: int, args: var): void {
             const s = root.screenFor(screen, args)
             if (s) {
                 stack.replace(s.item, s.properties)
             }
         }
-        function onCleared(screen: string, args: var): void {
+        function onCleared(screen: int, args: var): void {
             const s = root.screenFor(screen, args)
             if (s) {
                 // Every screen goes, and the new one fades in over the last.
@@ -160,11 +160,11 @@ ApplicationWindow {
     }
 
     // The gallery starts the shell empty and opens screens itself.
-    property string startScreen: "SplashScreen"
+    property bool opensSplash: true
 
     Component.onCompleted: {
-        if (startScreen.length > 0) {
-            Navigator.push(startScreen, {})
+        if (opensSplash) {
+            Navigator.push(Screens.Splash, {})
         }
     }
 }

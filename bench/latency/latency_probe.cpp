@@ -139,8 +139,8 @@ int main(int argc, char *argv[])
     const auto client = api.isEmpty() ? orvanta::makeClient() : orvanta::makeClient(api);
 
     enum Stage { Starting, HomeShown, HomeDrawn, PicturesDrawn, Tapped, ProductsDrawn } stage = Starting;
-    QObject::connect(Navigator::instance(), &Navigator::replaced, &app, [&](const QString &screen) {
-        if (stage == Starting && screen == QLatin1String("HomeScreen")) {
+    QObject::connect(Navigator::instance(), &Navigator::replaced, &app, [&](Screen screen) {
+        if (stage == Starting && screen == Screen::Home) {
             stage = HomeShown;
         }
     });

@@ -35,7 +35,7 @@ int main(int argc, char *argv[])
 
     bool homeShown = false;
     QObject::connect(Navigator::instance(), &Navigator::replaced, &app,
-                     [&](const QString &screen) { homeShown = homeShown || screen == QLatin1String("HomeScreen"); });
+                     [&](Screen screen) { homeShown = homeShown || screen == Screen::Home; });
     AppRoot root;
     QQmlApplicationEngine engine;
     if (!orvanta::start(engine, root)) {

@@ -228,28 +228,22 @@ private Q_SLOTS:
     void navigationOperations()
     {
         auto *nav = Navigator::instance();
-        nav->push(QStringLiteral("SplashScreen"));
-        nav->replace(QStringLiteral("HomeScreen"));
+        nav->push(Screen::Splash);
+        nav->replace(Screen::Home);
         QCOMPARE(nav->screens(), QStringList{QStringLiteral("HomeScreen")});
-        nav->push(QStringLiteral("Product"), {{QStringLiteral("id"), 15}});
-        nav->pushPlatform(QStringLiteral("SubCategory"), {{QStringLiteral("id"), QStringLiteral("7")}});
+        nav->push(Screen::Product, {{QStringLiteral("id"), 15}});
+        nav->pushPlatform(Screen::SubCategory, {{QStringLiteral("id"), QStringLiteral("7")}});
         QCOMPARE(nav->stack().last().transition, Navigator::Platform);
         QCOMPARE(nav->stack().at(1).transition, Navigator::Fade);
         QCOMPARE(nav->stack().at(1).args.value(QStringLiteral("id")).toInt(), 15);
         nav->back();
         QCOMPARE(nav->screens(), (QStringList{QStringLiteral("HomeScreen"), QStringLiteral("Product")}));
-        nav->push(QStringLiteral("SearchScreen"));
+        nav->push(Screen::Search);
         nav->clearAndPushHome();
         QCOMPARE(nav->screens(), QStringList{QStringLiteral("HomeScreen")});
         // Back on the fresh home screen does not return to the screens before it.
         nav->back();
         QCOMPARE(nav->screens(), QStringList{QStringLiteral("HomeScreen")});
-    }
-
-    void screensAreFoundByName()
-    {
-        QVERIFY(Navigator::screenUrl(QStringLiteral("SplashScreen")).toString().endsWith(QLatin1String("/SplashScreen.qml")));
-        QVERIFY(Navigator::screenUrl(QStringLiteral("NoSuchScreen")).isEmpty());
     }
 
     void snackbars()

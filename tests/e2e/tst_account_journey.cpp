@@ -60,7 +60,7 @@ private Q_SLOTS:
         QVERIFY(m_app.root().auth().isLogin());
 
         // The account, as the account tab shows it.
-        Navigator::instance()->push(QStringLiteral("ProfileScreen"));
+        Navigator::instance()->push(Screen::Profile);
         QObject *profile = nullptr;
         QTRY_VERIFY_WITH_TIMEOUT((profile = named(*window, "profileModel")) && profile->property("state").toInt() == 2, 10000);
         QCOMPARE(profile->property("balance").toString(), QStringLiteral("500,000"));
@@ -73,7 +73,7 @@ private Q_SLOTS:
         image.fill(QColor(20, 120, 200));
         QVERIFY(image.save(picture));
         m_fakes.filePicker->answer = QUrl::fromLocalFile(picture).toString();
-        Navigator::instance()->push(QStringLiteral("EditProfile"));
+        Navigator::instance()->push(Screen::EditProfile);
         QObject *editor = nullptr;
         QTRY_VERIFY((editor = named(*window, "editProfileModel")));
         QMetaObject::invokeMethod(editor, "pickPicture");
@@ -94,7 +94,7 @@ private Q_SLOTS:
         Navigator::instance()->back();
 
         // Charge the wallet; the payment is made on the shop's pages, as in the browser.
-        Navigator::instance()->push(QStringLiteral("WalletScreen"));
+        Navigator::instance()->push(Screen::Wallet);
         QObject *wallet = nullptr;
         QTRY_VERIFY_WITH_TIMEOUT((wallet = named(*window, "walletModel")) && wallet->property("state").toInt() == 2, 10000);
         QCOMPARE(wallet->property("balance").toString(), QStringLiteral("500,000"));
@@ -114,7 +114,7 @@ private Q_SLOTS:
         QCOMPARE(profile->property("state").toInt(), 2);
 
         // Orders: the shop's nine and the top-up just paid; a pull asks the shop again.
-        Navigator::instance()->push(QStringLiteral("Orders"));
+        Navigator::instance()->push(Screen::Orders);
         QObject *orders = nullptr;
         QTRY_VERIFY((orders = named(*window, "ordersModel")));
         QCOMPARE(orders->property("orders").toList().size(), 10);
@@ -128,13 +128,13 @@ private Q_SLOTS:
         QCOMPARE(Navigator::instance()->screens(), QStringList{QStringLiteral("HomeScreen")});
         QCOMPARE(m_app.root().home().tab(), HomeController::Tab::Account);
 
-        Navigator::instance()->push(QStringLiteral("FavoritesScreen"));
+        Navigator::instance()->push(Screen::Favorites);
         QObject *favorites = nullptr;
         QTRY_VERIFY_WITH_TIMEOUT((favorites = named(*window, "favoritesModel")) && favorites->property("state").toInt() == 2, 10000);
         QCOMPARE(favorites->property("products").value<QObject *>()->property("count").toInt(), 2);
         Navigator::instance()->back();
 
-        Navigator::instance()->push(QStringLiteral("ListNotifications"));
+        Navigator::instance()->push(Screen::Notifications);
         QObject *notes = nullptr;
         QTRY_VERIFY_WITH_TIMEOUT((notes = named(*window, "notificationsModel")) && notes->property("state").toInt() == 2, 10000);
         QVERIFY(notes->property("list").toList().size() >= 3);

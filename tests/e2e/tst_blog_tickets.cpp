@@ -41,7 +41,7 @@ private Q_SLOTS:
 
     void blogCategoryPostAndComment()
     {
-        Navigator::instance()->push(QStringLiteral("BlogScreen"));
+        Navigator::instance()->push(Screen::Blog);
         QObject *blog = nullptr;
         QTRY_VERIFY((blog = top("blogModel")));
         QTRY_VERIFY_WITH_TIMEOUT(!blog->property("loading").toBool(), 10000);
@@ -82,7 +82,7 @@ private Q_SLOTS:
 
     void ticketsPagedNewAndReplied()
     {
-        Navigator::instance()->clearAndPush(QStringLiteral("TicketsList"));
+        Navigator::instance()->clearAndPush(Screen::Tickets);
         QObject *list = nullptr;
         QTRY_VERIFY((list = top("ticketsModel")));
         QTRY_VERIFY_WITH_TIMEOUT(!list->property("loading").toBool(), 10000);

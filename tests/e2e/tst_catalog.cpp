@@ -45,7 +45,7 @@ private Q_SLOTS:
 
     void categorySortedAndPaged()
     {
-        Navigator::instance()->push(QStringLiteral("SubCategory"), {{QStringLiteral("id"), QStringLiteral("10")}});
+        Navigator::instance()->push(Screen::SubCategory, {{QStringLiteral("id"), QStringLiteral("10")}});
         QObject *vm = nullptr;
         QTRY_VERIFY((vm = top("subCategoryModel")));
         QTRY_VERIFY(!vm->property("loading").toBool());
@@ -125,7 +125,7 @@ private Q_SLOTS:
 
     void searchInPersian()
     {
-        Navigator::instance()->push(QStringLiteral("SearchScreen"));
+        Navigator::instance()->push(Screen::Search);
         QQuickItem *field = nullptr;
         QTRY_VERIFY((field = top<QQuickItem>("searchField")));
         QTRY_VERIFY(field->hasActiveFocus());

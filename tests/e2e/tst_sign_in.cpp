@@ -128,7 +128,7 @@ class TestSignIn : public QObject
 
     void startSignIn(const QString &identifier)
     {
-        Navigator::instance()->push(QStringLiteral("AuthScreen"));
+        Navigator::instance()->push(Screen::Auth);
         QVERIFY(onTop("AuthScreen"));
         QTRY_VERIFY(item("identifierField"));
         type("identifierField", identifier);
@@ -203,7 +203,7 @@ private Q_SLOTS:
     void recoverThenSignInWithTheNewPassword()
     {
         QVERIFY(open({}));
-        Navigator::instance()->push(QStringLiteral("AuthScreen"));
+        Navigator::instance()->push(Screen::Auth);
         QVERIFY(onTop("AuthScreen"));
         tap("forgotPassword");
         QVERIFY(onTop("PasswordRecovery"));

@@ -90,7 +90,7 @@ private Q_SLOTS:
 
         // A screen opened over it takes the menu away, and back then leaves that screen.
         QTRY_VERIFY((m_root->sideMenu().requestOpen(), menuOpen(*window)));
-        Navigator::instance()->push(QStringLiteral("PageScreen"), {{QStringLiteral("id"), 401}});
+        Navigator::instance()->push(Screen::Page, {{QStringLiteral("id"), 401}});
         QTRY_VERIFY(!menuShowing(*window));
         QVERIFY(!m_root->sideMenu().shown());
         QTest::keyClick(window, Qt::Key_Escape);

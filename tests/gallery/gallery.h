@@ -1,10 +1,12 @@
 #pragma once
 
 #include "core/json.h"
+#include "core/routes.h"
 
 #include <QString>
 #include <QVariantMap>
 #include <functional>
+#include <optional>
 #include <vector>
 
 class AppRoot;
@@ -18,7 +20,7 @@ class RecordingPeer;
 struct Scene
 {
     QString name;
-    QString screen;
+    std::optional<Screen> screen;
     QVariantMap args;
     std::function<void()> prepare;
     std::function<void(QQuickWindow &)> act;

@@ -163,7 +163,7 @@ int main(int argc, char *argv[])
     QQmlApplicationEngine engine;
     orvanta::prepareEngine(engine);
     root.attach(engine);
-    engine.setInitialProperties({{QStringLiteral("startScreen"), QString()}});
+    engine.setInitialProperties({{QStringLiteral("opensSplash"), false}});
     engine.load(QUrl(QStringLiteral("qrc:/Orvanta/qml/Main.qml")));
     auto *window = engine.rootObjects().isEmpty() ? nullptr : qobject_cast<QQuickWindow *>(engine.rootObjects().first());
     if (!window) {
@@ -185,8 +185,8 @@ int main(int argc, char *argv[])
         if (scene.prepare) {
             scene.prepare();
         }
-        if (!scene.screen.isEmpty()) {
-            Navigator::instance()->clearAndPush(scene.screen, scene.args);
+        if (scene.screen) {
+            Navigator::instance()->clearAndPush(*scene.screen, scene.args);
         }
         settle(scene.settleMs);
         if (scene.act) {

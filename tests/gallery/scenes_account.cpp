@@ -140,7 +140,7 @@ Json without(Json summary, std::initializer_list<const char *> keys)
 Scene wallet(const char *name, std::function<void(QQuickWindow &)> act = {})
 {
     return {.name = QLatin1String(name),
-            .screen = QStringLiteral("WalletScreen"),
+            .screen = Screen::Wallet,
             .prepare = [] { shop().serve({{"/wallet/get", AccountShop::ok(shop().data("wallet"))}}); },
             .act = std::move(act),
             .settleMs = 700};
@@ -150,20 +150,20 @@ Scene wallet(const char *name, std::function<void(QQuickWindow &)> act = {})
 
 static GalleryScenes account{
     {.name = QStringLiteral("account-failed"),
-     .screen = QStringLiteral("ProfileScreen"),
+     .screen = Screen::Profile,
      .prepare = [] { shop().serve({}); },
      .settleMs = 700},
     {.name = QStringLiteral("account-loaded"),
-     .screen = QStringLiteral("ProfileScreen"),
+     .screen = Screen::Profile,
      .prepare = [] { shop().serve({}, shop().summary()); },
      .settleMs = 900},
     {.name = QStringLiteral("account-loaded-menu"),
-     .screen = QStringLiteral("ProfileScreen"),
+     .screen = Screen::Profile,
      .prepare = [] { shop().serve({}, shop().summary()); },
      .act = [](QQuickWindow &w) { scrollToEnd(w, "profilePage"); },
      .settleMs = 900},
     {.name = QStringLiteral("account-no-wallet"),
-     .screen = QStringLiteral("ProfileScreen"),
+     .screen = Screen::Profile,
      .prepare =
          [] {
              Json s = without(shop().summary(), {"slides", "contactus"});
@@ -174,11 +174,11 @@ static GalleryScenes account{
          },
      .settleMs = 900},
     {.name = QStringLiteral("account-orders"),
-     .screen = QStringLiteral("Orders"),
+     .screen = Screen::Orders,
      .prepare = [] { haveSummary(shop().summary()); },
      .settleMs = 500},
     {.name = QStringLiteral("account-orders-empty"),
-     .screen = QStringLiteral("Orders"),
+     .screen = Screen::Orders,
      .prepare = [] { haveSummary(without(shop().summary(), {"orders"})); },
      .settleMs = 500},
     {.name = QStringLiteral("account-order-details"),
@@ -186,12 +186,12 @@ static GalleryScenes account{
          [] {
              haveSummary(shop().summary());
              Navigator::instance()->clearAndPush(
-                 QStringLiteral("OrderScreen"),
+                 Screen::Order,
                  {{QStringLiteral("order"), json::toVariant(shop().summary().at("orders").at("all").at(3))}});
          },
      .settleMs = 500},
     {.name = QStringLiteral("account-edit-profile"),
-     .screen = QStringLiteral("EditProfile"),
+     .screen = Screen::EditProfile,
      .prepare = [] { shop().serve({}); },
      .settleMs = 800},
     wallet("account-wallet"),
@@ -206,26 +206,26 @@ static GalleryScenes account{
                }
            }),
     {.name = QStringLiteral("account-wallet-loading"),
-     .screen = QStringLiteral("WalletScreen"),
+     .screen = Screen::Wallet,
      .prepare = [] { shop().serve({{"/wallet/get", AccountShop::pending()}}); }},
     {.name = QStringLiteral("account-favorites"),
-     .screen = QStringLiteral("FavoritesScreen"),
+     .screen = Screen::Favorites,
      .prepare = [] { shop().serve({{"/myaccount/favorites", AccountShop::yes(shop().summary()["offers"]["products"])}}); },
      .settleMs = 900},
     {.name = QStringLiteral("account-favorites-empty"),
-     .screen = QStringLiteral("FavoritesScreen"),
+     .screen = Screen::Favorites,
      .prepare = [] { shop().serve({{"/myaccount/favorites", AccountShop::yes(Json::array())}}); },
      .settleMs = 500},
     {.name = QStringLiteral("account-notifications"),
-     .screen = QStringLiteral("ListNotifications"),
+     .screen = Screen::Notifications,
      .prepare = [] { shop().serve({{"/notifications", AccountShop::ok(shop().data("notifications"))}}); },
      .settleMs = 500},
     {.name = QStringLiteral("account-notifications-empty"),
-     .screen = QStringLiteral("ListNotifications"),
+     .screen = Screen::Notifications,
      .prepare = [] { shop().serve({{"/notifications", AccountShop::ok(Json{{"list", Json::array()}})}}); },
      .settleMs = 500},
     // Last: its summary request stays open and would hold back any later account scene.
     {.name = QStringLiteral("account-loading"),
-     .screen = QStringLiteral("ProfileScreen"),
+     .screen = Screen::Profile,
      .prepare = [] { shop().serve({{"/myaccount", AccountShop::pending()}}); }},
 };

@@ -116,14 +116,14 @@ void openReviews()
 {
     Shop::get().serve({{"/comment/list", Shop::get().data("reviews")}});
     Navigator::instance()->clearAndPush(
-        QStringLiteral("ListCommentProduct"),
+        Screen::ProductComments,
         {{QStringLiteral("id"), 101}, {QStringLiteral("title"), json::text(Shop::get().data("product_simple"), "title")}});
 }
 
 Scene product(const char *name, const char *fixture, std::function<void(QQuickWindow &)> act = {})
 {
     return {.name = QLatin1String(name),
-            .screen = QStringLiteral("Product"),
+            .screen = Screen::Product,
             .args = {{QStringLiteral("id"), 101}},
             .prepare = [fixture] { Shop::get().serve({{"/product", Shop::get().data(fixture)}}); },
             .act = std::move(act),
@@ -134,11 +134,11 @@ Scene product(const char *name, const char *fixture, std::function<void(QQuickWi
 
 static GalleryScenes catalog{
     {.name = QStringLiteral("catalog-categories"),
-     .screen = QStringLiteral("CategoriesScreen"),
+     .screen = Screen::Categories,
      .prepare = [] { Shop::get().serve({{"/categories", Shop::get().data("categories")}}); },
      .settleMs = 900},
     {.name = QStringLiteral("catalog-categories-loading"),
-     .screen = QStringLiteral("CategoriesScreen"),
+     .screen = Screen::Categories,
      .prepare =
          [] {
              galleryRoot().categories().setCategories(Json::array());
@@ -146,18 +146,18 @@ static GalleryScenes catalog{
              Shop::get().serve({{"/categories", Shop::pending()}});
          }},
     {.name = QStringLiteral("catalog-listing-grid"),
-     .screen = QStringLiteral("SubCategory"),
+     .screen = Screen::SubCategory,
      .args = {{QStringLiteral("id"), QStringLiteral("10")}},
      .prepare = [] { Shop::get().serve({{"/sub_categories", Shop::get().data("listing_grid")}}); },
      .settleMs = 900},
     {.name = QStringLiteral("catalog-listing-grid-scrolled"),
-     .screen = QStringLiteral("SubCategory"),
+     .screen = Screen::SubCategory,
      .args = {{QStringLiteral("id"), QStringLiteral("10")}},
      .prepare = [] { Shop::get().serve({{"/sub_categories", Shop::get().data("listing_grid")}}); },
      .act = [](QQuickWindow &w) { set(w, "listing", "contentY", 420); },
      .settleMs = 900},
     {.name = QStringLiteral("catalog-listing-one-picture"),
-     .screen = QStringLiteral("SubCategory"),
+     .screen = Screen::SubCategory,
      .args = {{QStringLiteral("id"), QStringLiteral("10")}},
      .prepare =
          [] {
@@ -167,30 +167,30 @@ static GalleryScenes catalog{
          },
      .settleMs = 900},
     {.name = QStringLiteral("catalog-listing-list"),
-     .screen = QStringLiteral("SubCategory"),
+     .screen = Screen::SubCategory,
      .args = {{QStringLiteral("id"), QStringLiteral("10")}},
      .prepare = [] { Shop::get().serve({{"/sub_categories", Shop::get().data("listing_list")}}); },
      .settleMs = 900},
     {.name = QStringLiteral("catalog-listing-loading"),
-     .screen = QStringLiteral("SubCategory"),
+     .screen = Screen::SubCategory,
      .args = {{QStringLiteral("id"), QStringLiteral("10")}},
      .prepare = [] { Shop::get().serve({{"/sub_categories", Shop::pending()}}); }},
     {.name = QStringLiteral("catalog-listing-failed"),
-     .screen = QStringLiteral("SubCategory"),
+     .screen = Screen::SubCategory,
      .args = {{QStringLiteral("id"), QStringLiteral("10")}},
      .prepare = [] { Shop::get().serve({}); },
      .settleMs = 900},
     {.name = QStringLiteral("catalog-listing-sort"),
-     .screen = QStringLiteral("SubCategory"),
+     .screen = Screen::SubCategory,
      .args = {{QStringLiteral("id"), QStringLiteral("10")}},
      .prepare = [] { Shop::get().serve({{"/sub_categories", Shop::get().data("listing_grid")}}); },
      .act = [](QQuickWindow &w) { galleryCall(w, "sortSheet", "open"); },
      .settleMs = 900},
     {.name = QStringLiteral("catalog-search-start"),
-     .screen = QStringLiteral("SearchScreen"),
+     .screen = Screen::Search,
      .prepare = [] { Shop::get().serve({}); }},
     {.name = QStringLiteral("catalog-search-results"),
-     .screen = QStringLiteral("SearchScreen"),
+     .screen = Screen::Search,
      .prepare = [] { Shop::get().serve({{"/search", Shop::get().data("search")}}); },
      .act =
          [](QQuickWindow &w) {
@@ -199,7 +199,7 @@ static GalleryScenes catalog{
          },
      .settleMs = 900},
     {.name = QStringLiteral("catalog-product-loading"),
-     .screen = QStringLiteral("Product"),
+     .screen = Screen::Product,
      .args = {{QStringLiteral("id"), 101}},
      .prepare = [] { Shop::get().serve({{"/product", Shop::pending()}}); }},
     product("catalog-product-simple", "product_simple"),

@@ -227,18 +227,18 @@ QObject *find(QQuickWindow &window, const char *name)
 
 static GalleryScenes checkoutScenes{
     {.name = QStringLiteral("checkout-cart-loading"),
-     .screen = QStringLiteral("CartScreen"),
+     .screen = Screen::Cart,
      .prepare = [] { Shop::get().serve({{"/get_cart", Shop::pending()}}); }},
     {.name = QStringLiteral("checkout-cart-items"),
-     .screen = QStringLiteral("CartScreen"),
+     .screen = Screen::Cart,
      .prepare = [] { Shop::get().serve({{"/get_cart", cartAnswer()}}); },
      .settleMs = 700},
     {.name = QStringLiteral("checkout-cart-empty"),
-     .screen = QStringLiteral("CartScreen"),
+     .screen = Screen::Cart,
      .prepare = [] { Shop::get().serve({{"/get_cart", emptyAnswer()}}); },
      .settleMs = 700},
     {.name = QStringLiteral("checkout-cart-offline"),
-     .screen = QStringLiteral("CartScreen"),
+     .screen = Screen::Cart,
      .prepare =
          [] {
              Shop::get().serve({});
@@ -246,11 +246,11 @@ static GalleryScenes checkoutScenes{
          },
      .settleMs = 500},
     {.name = QStringLiteral("checkout-form"),
-     .screen = QStringLiteral("CheckoutFormScreen"),
+     .screen = Screen::CheckoutForm,
      .prepare = [] { Shop::get().serve({{"/checkoutPage", checkoutPage()}}); },
      .settleMs = 700},
     {.name = QStringLiteral("checkout-form-missing"),
-     .screen = QStringLiteral("CheckoutFormScreen"),
+     .screen = Screen::CheckoutForm,
      .prepare = [] { Shop::get().serve({{"/checkoutPage", checkoutPage()}}); },
      .act =
          [](QQuickWindow &w) {
@@ -259,9 +259,9 @@ static GalleryScenes checkoutScenes{
              }
          },
      .settleMs = 700},
-    {.name = QStringLiteral("checkout-shipping"), .screen = QStringLiteral("Shipping"), .prepare = checkoutReady},
+    {.name = QStringLiteral("checkout-shipping"), .screen = Screen::Shipping, .prepare = checkoutReady},
     {.name = QStringLiteral("checkout-screen"),
-     .screen = QStringLiteral("CheckoutScreen"),
+     .screen = Screen::Checkout,
      .prepare = checkoutReady,
      .act =
          [](QQuickWindow &w) {
@@ -270,7 +270,7 @@ static GalleryScenes checkoutScenes{
              }
          }},
     {.name = QStringLiteral("checkout-screen-busy"),
-     .screen = QStringLiteral("CheckoutScreen"),
+     .screen = Screen::Checkout,
      .prepare =
          [] {
              checkoutReady();
@@ -286,11 +286,11 @@ static GalleryScenes checkoutScenes{
      .prepare =
          [] {
              checkoutReady();
-             Navigator::instance()->clearAndPush(QStringLiteral("ThankYou"),
+             Navigator::instance()->clearAndPush(Screen::ThankYou,
                                                  {{QStringLiteral("order"), json::toVariant(order())}});
          }},
     {.name = QStringLiteral("checkout-orders"),
-     .screen = QStringLiteral("Orders"),
+     .screen = Screen::Orders,
      .prepare =
          [] {
              Shop::get().serve({});

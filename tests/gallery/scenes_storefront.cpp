@@ -425,14 +425,14 @@ Screen {
 
 static GalleryScenes storefrontScenes{
     {.name = QStringLiteral("splash-loading"),
-     .screen = QStringLiteral("SplashScreen"),
+     .screen = Screen::Splash,
      .prepare = [] { storefront().peer->route(QStringLiteral("/splash"), RecordingPeer::Reply::never()); }},
     {.name = QStringLiteral("splash-colour"),
-     .screen = QStringLiteral("SplashScreen"),
+     .screen = Screen::Splash,
      .prepare = [] { answerSplash([](Json &d) { d["app"]["splash_time"] = 600; }); },
      .settleMs = 900},
     {.name = QStringLiteral("splash-picture"),
-     .screen = QStringLiteral("SplashScreen"),
+     .screen = Screen::Splash,
      .prepare = [] { answerSplash([](Json &d) { d["app"]["splash_time"] = 600;
                                  d["app"]["splash_2"] = false;
                                  std::string address = d["media"]["splash"].get<std::string>();
@@ -440,34 +440,34 @@ static GalleryScenes storefrontScenes{
                                  d["media"]["splash"] = address; }); },
      .settleMs = 900},
     {.name = QStringLiteral("home-update-dialog"),
-     .screen = QStringLiteral("HomeScreen"),
+     .screen = Screen::Home,
      .prepare = [] { useStartup([](Json &d) { d["app"]["app_ver"] = "1.5"; }); }},
     {.name = QStringLiteral("home-update-continued"),
-     .screen = QStringLiteral("HomeScreen"),
+     .screen = Screen::Home,
      .prepare = [] { useStartup([](Json &d) { d["app"]["app_ver"] = "1.5"; }); },
      .act = [](QQuickWindow &w) { galleryCall(w, "updateSecond", "clicked"); },
      .settleMs = 1200},
     {.name = QStringLiteral("home-front-1"),
-     .screen = QStringLiteral("HomeScreen"),
+     .screen = Screen::Home,
      .prepare = [] { useStartup(); },
      .settleMs = 1200},
     {.name = QStringLiteral("home-front-2"),
-     .screen = QStringLiteral("HomeScreen"),
+     .screen = Screen::Home,
      .prepare = [] { useStartup(); },
      .act = [](QQuickWindow &w) { scrollFront(w, 0.85); },
      .settleMs = 1000},
     {.name = QStringLiteral("home-front-3"),
-     .screen = QStringLiteral("HomeScreen"),
+     .screen = Screen::Home,
      .prepare = [] { useStartup(); },
      .act = [](QQuickWindow &w) { scrollFront(w, 1.7); },
      .settleMs = 1000},
     {.name = QStringLiteral("home-front-4"),
-     .screen = QStringLiteral("HomeScreen"),
+     .screen = Screen::Home,
      .prepare = [] { useStartup(); },
      .act = [](QQuickWindow &w) { scrollFront(w, 100); },
      .settleMs = 1000},
     {.name = QStringLiteral("home-signed-in-back-hint"),
-     .screen = QStringLiteral("HomeScreen"),
+     .screen = Screen::Home,
      .prepare = [] { useStartup([](Json &d) { d["user"] = Json{{"display_name", "Sara"}, {"role", Json::array({"customer"})}}; }); },
      .act =
          [](QQuickWindow &w) {
@@ -491,7 +491,7 @@ static GalleryScenes storefrontScenes{
     // Offline: the shop as last seen, from the answer stored by the last start, with the notice;
     // then the shop answering again, which takes the notice away.
     {.name = QStringLiteral("home-offline"),
-     .screen = QStringLiteral("SplashScreen"),
+     .screen = Screen::Splash,
      .prepare =
          [] {
              galleryRoot().shopStart().restart();

@@ -61,7 +61,7 @@ private Q_SLOTS:
     // `loaded` (sign-out, wallet charge) makes the next visit ask again.
     void summaryOncePerSignIn()
     {
-        Navigator::instance()->push(QStringLiteral("HomeScreen"));
+        Navigator::instance()->push(Screen::Home);
         m_f.answer(QStringLiteral("/myaccount"), summary());
         {
             ProfileScreenModel first;
@@ -89,7 +89,7 @@ private Q_SLOTS:
         QCOMPARE(later.displayName(), QStringLiteral("نیکا <b>فراهانی</b>"));
 
         // A charge clears the flag while the tab lies under the wallet; coming back fetches again.
-        Navigator::instance()->push(QStringLiteral("WalletScreen"));
+        Navigator::instance()->push(Screen::Wallet);
         m_f.root->account().setLoaded(false);
         m_f.settle();
         QCOMPARE(m_f.peer->requestsTo(QStringLiteral("/myaccount")).size(), 1);
@@ -108,7 +108,7 @@ private Q_SLOTS:
         vm.setSummary(&m_f.root->summary());
         vm.start();
         QTRY_COMPARE(vm.state(), ScreenLoad::Loaded);
-        Navigator::instance()->push(QStringLiteral("Orders"));
+        Navigator::instance()->push(Screen::Orders);
         vm.openMenu(ProfileScreenModel::SignOut);
         QVERIFY(!m_f.fakes.preferences->values.contains(QStringLiteral("user_code")));
         QVERIFY(!m_f.root->auth().isLogin());
@@ -334,8 +334,8 @@ private Q_SLOTS:
 
     void ordersBackLandsOnTheAccountTab()
     {
-        Navigator::instance()->push(QStringLiteral("HomeScreen"));
-        Navigator::instance()->push(QStringLiteral("Orders"));
+        Navigator::instance()->push(Screen::Home);
+        Navigator::instance()->push(Screen::Orders);
         OrdersModel orders;
         orders.setHome(&m_f.root->home());
         orders.back();

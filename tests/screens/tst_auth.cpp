@@ -150,7 +150,7 @@ private Q_SLOTS:
         m_f.peer->route(QStringLiteral("/auth/checkUser"),
                         RecordingPeer::Reply::json(Json{{"data", Json{{"page", page.toStdString()}, {"h", "0"}, {"i", "2"}}},
                                                         {"method", "register"}}));
-        Navigator::instance()->push(QStringLiteral("HomeScreen"));
+        Navigator::instance()->push(Screen::Home);
         LoginScreenModel vm;
         vm.setHome(&m_f.root->home());
         vm.setAuth(&m_f.root->auth());
@@ -272,9 +272,12 @@ private Q_SLOTS:
         QFETCH(HomeController::Tab, tab);
         m_f.peer->route(pathOf(screen), RecordingPeer::Reply::json(AuthFixture::signedIn()));
         m_f.root->home().setTab(HomeController::Tab::Categories);
-        for (const char *s : {"HomeScreen", "PasswordRecovery", "SetPassword"}) {
-            Navigator::instance()->push(QLatin1String(s));
-        }
+        auto *nav = Navigator::instance();
+        nav->push(Screen::Home);
+        nav->push(Screen::PasswordRecovery);
+        nav->push(Screen::SetPassword, {{QStringLiteral("username"), QStringLiteral("09120000000")},
+                                        {QStringLiteral("data"), json::toVariant(kCountdown)}});
+        QCOMPARE(m_f.stack().size(), 3);
         QSignalSpy login(m_f.auth(), &AuthController::isLoginChanged);
         const auto vm = press(*m_f.root, screen);
         QTRY_COMPARE(login.size(), 1);
@@ -299,7 +302,7 @@ private Q_SLOTS:
     {
         QFETCH(QByteArray, body);
         m_f.peer->route(QStringLiteral("/auth/check_pass"), RecordingPeer::Reply::json(body));
-        Navigator::instance()->push(QStringLiteral("PasswordScreen"));
+        Navigator::instance()->push(Screen::Password, {{QStringLiteral("username"), QStringLiteral("09120000000")}});
         const auto vm = press(*m_f.root, QStringLiteral("PasswordScreen"));
         QTRY_VERIFY(!busyOf(vm.get()));
         QVERIFY(!m_f.auth()->isLogin());
@@ -553,9 +556,8 @@ private Q_SLOTS:
     {
         m_f.settings(false, false);
         m_f.peer->route(pathOf(QStringLiteral("PasswordRecovery")), RecordingPeer::Reply::json(Json{{"data", kCountdown}}));
-        for (const char *s : {"HomeScreen", "PasswordRecovery"}) {
-            Navigator::instance()->push(QLatin1String(s));
-        }
+        Navigator::instance()->push(Screen::Home);
+        Navigator::instance()->push(Screen::PasswordRecovery);
         PasswordRecoveryModel vm;
         vm.setHome(&m_f.root->home());
         vm.setAuth(&m_f.root->auth());

@@ -123,7 +123,7 @@ private Q_SLOTS:
         QTEST(names(vm.categories(), "countText"), "counts");
 
         BlogScreenModel::openCategory(vm.categories().at(1).toMap().value(QStringLiteral("id")));
-        QCOMPARE(Navigator::instance()->stack().last().screen, QStringLiteral("CategoryScreen"));
+        QCOMPARE(Navigator::instance()->stack().last().screen, Screen::BlogCategory);
         QCOMPARE(Navigator::instance()->stack().last().args.value(QStringLiteral("id")), QVariant(QStringLiteral("2")));
     }
 

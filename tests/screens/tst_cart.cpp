@@ -345,13 +345,13 @@ private Q_SLOTS:
         QCOMPARE(m_f.fakes.urlLauncher->opened.size(), 1);
 
         putApp(m_f.root->home(), "checkout_app", true);
-        Navigator::instance()->push(QStringLiteral("HomeScreen")); // the cart is its tab
+        Navigator::instance()->push(Screen::Home); // the cart is its tab
         vm->continueCheckout();
         QCOMPARE(Navigator::instance()->screens(),
                  (QStringList{QStringLiteral("HomeScreen"), QStringLiteral("CheckoutFormScreen")}));
         // Back from the form: the cart is loaded again.
         m_f.answer(QStringLiteral("/get_cart"), Json{{"total_cart", "9"}, {"item", 1}, {"cart", cartOf({item(5, 1)})}});
-        Navigator::instance()->push(QStringLiteral("Shipping"));
+        Navigator::instance()->push(Screen::Shipping);
         Navigator::instance()->back();
         QVERIFY(m_f.peer->requests().isEmpty());
         Navigator::instance()->back();

@@ -59,7 +59,7 @@ private Q_SLOTS:
         }
 
         vm.openCategory(QStringLiteral("31"));
-        QCOMPARE(Navigator::instance()->stack().last().screen, QStringLiteral("SubCategory"));
+        QCOMPARE(Navigator::instance()->stack().last().screen, Screen::SubCategory);
         QCOMPARE(Navigator::instance()->stack().last().args[QStringLiteral("id")].toString(), QStringLiteral("31"));
     }
 

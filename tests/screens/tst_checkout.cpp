@@ -285,7 +285,7 @@ private Q_SLOTS:
         auto *cart = &m_f.root->cart();
         cart->applyLoad(Json{{"total_cart", "100"}, {"item", 2}, {"cart", {{"5", {{"id", 5}, {"in_cart", 2}}}}}});
         checkout()->setCouponCode(QStringLiteral("OFF10"));
-        Navigator::instance()->push(QStringLiteral("CheckoutScreen"));
+        Navigator::instance()->push(Screen::Checkout);
         m_f.peer->route(QStringLiteral("/checkout"),
                         status ? RecordingPeer::Reply::json(body, status) : RecordingPeer::Reply::reset());
         CheckoutScreenModel vm;
@@ -345,7 +345,7 @@ private Q_SLOTS:
         QFETCH(QStringList, screens);
         auto *cart = &m_f.root->cart();
         cart->applyLoad(Json{{"total_cart", "100"}, {"item", 2}, {"cart", {{"5", {{"id", 5}, {"in_cart", 2}}}}}});
-        Navigator::instance()->push(QStringLiteral("CheckoutScreen"));
+        Navigator::instance()->push(Screen::Checkout);
         const auto order = fault == "reset"  ? RecordingPeer::Reply::reset()
                            : fault == "html" ? RecordingPeer::Reply::text("<html><body>Saved</body></html>")
                                              : RecordingPeer::Reply::text(R"({"msg":"placed","data":{"paym)");
@@ -395,7 +395,7 @@ private Q_SLOTS:
     void orderNotSentAtAll()
     {
         m_f.peer.reset(); // nobody listens: the connection is refused
-        Navigator::instance()->push(QStringLiteral("CheckoutScreen"));
+        Navigator::instance()->push(Screen::Checkout);
         CheckoutScreenModel vm;
         vm.setCheckout(&m_f.root->checkout());
         vm.setOrders(&m_f.root->orders());
@@ -411,7 +411,7 @@ private Q_SLOTS:
     void oneOrderForTheWholeApp()
     {
         m_f.root->cart().applyLoad(Json{{"total_cart", "100"}, {"item", 1}, {"cart", {{"5", {{"id", 5}}}}}});
-        Navigator::instance()->push(QStringLiteral("CheckoutScreen"));
+        Navigator::instance()->push(Screen::Checkout);
         m_f.peer->route(QStringLiteral("/checkout"),
                         RecordingPeer::Reply::json(QByteArray(R"({"msg":"placed","data":{"payment":false,"order":{"id":8}}})"))
                             .after(300));
@@ -437,7 +437,7 @@ private Q_SLOTS:
     void paymentPageThatWillNotOpen()
     {
         m_f.fakes.urlLauncher->works = false;
-        Navigator::instance()->push(QStringLiteral("CheckoutScreen"));
+        Navigator::instance()->push(Screen::Checkout);
         m_f.peer->route(QStringLiteral("/checkout"),
                         RecordingPeer::Reply::json(QByteArray(R"({"data":{"payment":true,"url":"http:\/\/127.0.0.1:1\/pay\/x"}})")));
         CheckoutScreenModel vm;
@@ -563,11 +563,12 @@ private Q_SLOTS:
         checkout()->applyPage(Json{{"words", {{"order_thankyou", "Thanks!"}}}});
         QCOMPARE(thanks.thanks(), QStringLiteral("Thanks!"));
         // After an order the list sits under the thanks; opened elsewhere, it is pushed.
-        Navigator::instance()->push(QStringLiteral("Orders"));
-        Navigator::instance()->push(QStringLiteral("ThankYou"));
+        const QVariantMap placed{{QStringLiteral("order"), QVariantMap{{QStringLiteral("id"), 7}}}};
+        Navigator::instance()->push(Screen::Orders);
+        Navigator::instance()->push(Screen::ThankYou, placed);
         ThankYouModel::goToOrders();
         QTRY_COMPARE(Navigator::instance()->screens(), QStringList{QStringLiteral("Orders")});
-        Navigator::instance()->clearAndPush(QStringLiteral("ThankYou"));
+        Navigator::instance()->clearAndPush(Screen::ThankYou, placed);
         ThankYouModel::goToOrders();
         QCOMPARE(Navigator::instance()->screens(), (QStringList{QStringLiteral("ThankYou"), QStringLiteral("Orders")}));
     }

@@ -48,12 +48,12 @@ private Q_SLOTS:
     void signOutLeavesASignedOutHome()
     {
         signInWithState();
-        for (const char *s : {"HomeScreen", "Product", "SearchScreen"}) {
-            Navigator::instance()->push(QLatin1String(s));
-        }
+        Navigator::instance()->push(Screen::Home);
+        Navigator::instance()->push(Screen::Product, {{QStringLiteral("id"), 15}});
+        Navigator::instance()->push(Screen::Search);
         home()->setTab(HomeController::Tab::Account);
         QSignalSpy closed(&m_f.root->sideMenu(), &SideMenu::closeRequested);
-        QStringList tabsWhenBuilt;
+        QList<Screen> tabsWhenBuilt;
         // The fresh home screen is built when the stack changes: everything must be cleared by then.
         connect(Navigator::instance(), &Navigator::cleared, this, [this, &tabsWhenBuilt] {
             HomeScreenModel fresh;
@@ -76,7 +76,7 @@ private Q_SLOTS:
         QCOMPARE(m_f.stack(), QStringList{QStringLiteral("HomeScreen")});
         QCOMPARE(home()->tab(), HomeController::Tab::Home);
         QCOMPARE(closed.size(), 1);
-        QCOMPARE(tabsWhenBuilt.mid(2), (QStringList{"AuthScreen", "AuthScreen"}));
+        QCOMPARE(tabsWhenBuilt.mid(2), (QList{Screen::Auth, Screen::Auth}));
 
         auto *cart = &m_f.root->cart();
         QVERIFY(cart->cart().empty());
@@ -89,7 +89,7 @@ private Q_SLOTS:
         QVERIFY(account->wallet().empty() && account->orders().empty());
         AuthScreenModel authScreen;
         authScreen.setAuth(m_f.auth());
-        QCOMPARE(authScreen.body(), QStringLiteral("LoginScreen"));
+        QCOMPARE(authScreen.body(), Screen::Login);
     }
 
     // The window's back asks here first: an open menu is closed and the screen stays.
@@ -110,11 +110,11 @@ private Q_SLOTS:
     {
         QTest::addColumn<bool>("reqAuth");
         QTest::addColumn<bool>("signedIn");
-        QTest::addColumn<QString>("body");
+        QTest::addColumn<Screen>("body");
         QTest::addColumn<bool>("drawer");
-        QTest::newRow("guest") << false << false << "LoginScreen" << true;
-        QTest::newRow("guest, shop closed to guests") << true << false << "LoginScreen" << false;
-        QTest::newRow("signed in") << true << true << "ProfileScreen" << true;
+        QTest::newRow("guest") << false << false << Screen::Login << true;
+        QTest::newRow("guest, shop closed to guests") << true << false << Screen::Login << false;
+        QTest::newRow("signed in") << true << true << Screen::Profile << true;
     }
     void authScreen()
     {
@@ -128,16 +128,6 @@ private Q_SLOTS:
         QCOMPARE(changed.size(), signedIn ? 1 : 0);
         QTEST(vm.body(), "body");
         QTEST(vm.drawerAttached(), "drawer");
-    }
-
-    // A screen still to be written is refused by name; asking for it is what the menu owes.
-    static bool built(const QString &screen) { return !Navigator::screenUrl(screen).isEmpty(); }
-    static void expectOpen(const QString &screen)
-    {
-        if (!built(screen)) {
-            QTest::ignoreMessage(QtCriticalMsg,
-                                 QRegularExpression(QStringLiteral("no screen named \"%1\"").arg(screen)));
-        }
     }
 
     void header()
@@ -168,11 +158,8 @@ private Q_SLOTS:
         QVERIFY(vm.avatar().isEmpty()); // the built-in picture
         QCOMPARE(vm.headerImage(), QStringLiteral("https://shop.test/bg.png"));
         QCOMPARE(vm.headerText(), QColor(Qt::white));
-        expectOpen(QStringLiteral("EditProfile"));
         vm.openHeader();
-        if (built(QStringLiteral("EditProfile"))) {
-            QCOMPARE(m_f.stack().last(), QStringLiteral("EditProfile"));
-        }
+        QCOMPARE(Navigator::instance()->fromTop(), Screen::EditProfile);
     }
 
     void fixedEntries_data()
@@ -201,25 +188,20 @@ private Q_SLOTS:
         QSignalSpy closed(&m_f.root->sideMenu(), &SideMenu::closeRequested);
         // Opened from the home tab; the tickets keep it, so back from them shows it again.
         using Tab = HomeController::Tab;
-        const QList<QPair<QString, Tab>> expected = {
-            {"HomeScreen", Tab::Home},       {"FavoritesScreen", Tab::Account}, {"BlogScreen", Tab::Home},
-            {"HomeScreen", Tab::Categories}, {"HomeScreen", Tab::Cart},         {"HomeScreen", Tab::Account},
-            {"TicketsList", Tab::Home}};
-        int pushed = 0;
+        const QList<QPair<Screen, Tab>> expected = {
+            {Screen::Home, Tab::Home},       {Screen::Favorites, Tab::Account}, {Screen::Blog, Tab::Home},
+            {Screen::Home, Tab::Categories}, {Screen::Home, Tab::Cart},         {Screen::Home, Tab::Account},
+            {Screen::Tickets, Tab::Home}};
         for (int i = 0; i < count; ++i) {
             home()->setTab(HomeController::Tab::Home);
-            expectOpen(expected[i].first);
             vm.openEntry(i);
-            if (built(expected[i].first)) {
-                ++pushed;
-                QCOMPARE(m_f.stack().last(), expected[i].first);
-                QCOMPARE(Navigator::instance()->stack().last().transition, Navigator::Platform);
-            }
+            QCOMPARE(Navigator::instance()->fromTop(), expected[i].first);
+            QCOMPARE(Navigator::instance()->stack().last().transition, Navigator::Platform);
             QCOMPARE(home()->tab(), expected[i].second);
         }
         QCOMPARE(closed.size(), count);
         vm.openEntry(count); // out of range: nothing
-        QCOMPARE(m_f.stack().size(), pushed);
+        QCOMPARE(m_f.stack().size(), count);
     }
 
     void shopMenuAndSocialLinks()

@@ -163,7 +163,7 @@ private Q_SLOTS:
         QFETCH(QVariant, id);
         const LinkAction action = links::target(type, value);
         QCOMPARE(int(action.kind), kind);
-        QCOMPARE(action.screen, screen);
+        QCOMPARE(action.kind == LinkAction::Push ? routes::name(action.screen) : QString(), screen);
         if (kind == LinkAction::Push) {
             QCOMPARE(action.args.value(QStringLiteral("id")), id);
         }
@@ -192,16 +192,12 @@ private Q_SLOTS:
         QFETCH(QString, screen);
         QFETCH(QVariant, id);
         const LinkAction action = links::deepLink(QUrl(link));
-        QCOMPARE(action.screen, screen);
+        QCOMPARE(action.kind == LinkAction::Push ? routes::name(action.screen) : QString(), screen);
         QCOMPARE(action.args.value(QStringLiteral("id")), id);
     }
 
     void followingALink()
     {
-        // Not built yet: stand-ins, so that following the link has a screen to open.
-        for (const char *name : {"PageScreen", "PostScreen"}) {
-            Navigator::registerScreen(QString::fromLatin1(name), QUrl(QStringLiteral("qrc:/stand-in.qml")));
-        }
         Links::follow(QStringLiteral("page"), 12);
         Links::openProduct(15, true);
         Links::openPost(QStringLiteral("42"));

@@ -118,20 +118,19 @@ private Q_SLOTS:
     {
         QTest::addColumn<bool>("required");
         QTest::addColumn<bool>("signedIn");
-        QTest::addColumn<QStringList>("tabs");
+        QTest::addColumn<QList<Screen>>("tabs");
         QTest::addColumn<bool>("shopOpen");
-        const QString front = QStringLiteral("FrontScreen"), cats = QStringLiteral("CategoriesScreen"),
-                      cart = QStringLiteral("CartScreen"), auth = QStringLiteral("AuthScreen");
-        QTest::newRow("guest, open shop") << false << false << QStringList{front, cats, auth, auth} << true;
-        QTest::newRow("user, open shop") << false << true << QStringList{front, cats, cart, auth} << true;
-        QTest::newRow("guest, sign-in required") << true << false << QStringList{auth, auth, auth, auth} << false;
-        QTest::newRow("user, sign-in required") << true << true << QStringList{front, cats, cart, auth} << true;
+        using enum Screen;
+        QTest::newRow("guest, open shop") << false << false << QList{Front, Categories, Auth, Auth} << true;
+        QTest::newRow("user, open shop") << false << true << QList{Front, Categories, Cart, Auth} << true;
+        QTest::newRow("guest, sign-in required") << true << false << QList{Auth, Auth, Auth, Auth} << false;
+        QTest::newRow("user, sign-in required") << true << true << QList{Front, Categories, Cart, Auth} << true;
     }
     void tabsAreFixedAtCreation()
     {
         QFETCH(bool, required);
         QFETCH(bool, signedIn);
-        QFETCH(QStringList, tabs);
+        QFETCH(QList<Screen>, tabs);
         QFETCH(bool, shopOpen);
         auth()->setRequireAuthApp(required);
         auth()->setIsLogin(signedIn);

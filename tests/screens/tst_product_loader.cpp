@@ -16,12 +16,12 @@ private Q_SLOTS:
     {
         QTest::addColumn<QVariant>("id");
         QTest::addColumn<QByteArray>("data");
-        QTest::addColumn<QString>("page");
+        QTest::addColumn<Screen>("page");
         QTest::newRow("number id, simple") << QVariant(15) << QByteArray(R"({"variable": false, "id": 15})")
-                                           << "SimpleProduct";
+                                           << Screen::SimpleProduct;
         QTest::newRow("text id, variable") << QVariant(QStringLiteral("15")) << QByteArray(R"({"variable": true})")
-                                           << "VariableProduct";
-        QTest::newRow("no variable key") << QVariant(15) << QByteArray(R"({"title": "x"})") << "SimpleProduct";
+                                           << Screen::VariableProduct;
+        QTest::newRow("no variable key") << QVariant(15) << QByteArray(R"({"title": "x"})") << Screen::SimpleProduct;
     }
     void choosesThePage()
     {
@@ -32,10 +32,13 @@ private Q_SLOTS:
         ProductModel vm;
         vm.setProductId(id);
         QVERIFY(vm.isLoading());
-        QCOMPARE(vm.page(), QString());
+        QCOMPARE(vm.page(), std::nullopt);
+        QVERIFY(vm.pageFile().isEmpty());
         vm.start();
         QTRY_VERIFY(!vm.isLoading());
-        QTEST(vm.page(), "page");
+        QFETCH(Screen, page);
+        QCOMPARE(vm.page(), std::optional(page));
+        QCOMPARE(vm.pageFile(), Navigator::screenUrl(page));
         QCOMPARE(m_f.peer->last().field(QStringLiteral("id")), QStringLiteral("15"));
         QCOMPARE(m_f.peer->last().field(QStringLiteral("user_code")), QStringLiteral("u-1"));
 
@@ -85,7 +88,7 @@ private Q_SLOTS:
         QVERIFY(!vm.failed());
         QTRY_VERIFY(!vm.isLoading());
         QVERIFY(!vm.failed());
-        QCOMPARE(vm.page(), QStringLiteral("VariableProduct"));
+        QCOMPARE(vm.page(), std::optional(Screen::VariableProduct));
     }
 
     void closedWhileLoading()

@@ -132,7 +132,7 @@ private Q_SLOTS:
     void signedOutAddGoesToTheAccountTab()
     {
         m_f.root->auth().setIsLogin(false);
-        Navigator::instance()->push(QStringLiteral("Product"));
+        Navigator::instance()->push(Screen::Product, {{QStringLiteral("id"), 15}});
         SimpleProductModel vm;
         m_f.wire(vm);
         vm.prepare(product());

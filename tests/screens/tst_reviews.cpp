@@ -204,7 +204,7 @@ private Q_SLOTS:
 
     void signedOutGoesToTheAccountTabAboveTheReviews()
     {
-        Navigator::instance()->push(QStringLiteral("ListCommentProduct"));
+        Navigator::instance()->push(Screen::ProductComments, {{QStringLiteral("id"), QStringLiteral("15")}});
         ListCommentProductModel vm;
         vm.setHome(&m_f.root->home());
         vm.setAuth(&m_f.root->auth());

@@ -127,7 +127,7 @@ private Q_SLOTS:
         QVERIFY(!file.isEmpty());
         writeStored(file);
         m_peer->route(QStringLiteral("/splash"), RecordingPeer::Reply::reset());
-        Navigator::instance()->push(QStringLiteral("SplashScreen"));
+        Navigator::instance()->push(Screen::Splash);
         SplashScreenModel splash;
         splash.setHome(&m_root->home());
         splash.setShopStart(&m_root->shopStart());
@@ -161,7 +161,7 @@ private Q_SLOTS:
         fresh["total_cart"] = 4;
         m_peer->route(QStringLiteral("/splash"), RecordingPeer::Reply::json(answer(fresh)).after(400));
 
-        Navigator::instance()->push(QStringLiteral("SplashScreen"));
+        Navigator::instance()->push(Screen::Splash);
         SplashScreenModel splash;
         splash.setHome(&m_root->home());
         splash.setShopStart(&m_root->shopStart());
@@ -187,7 +187,7 @@ private Q_SLOTS:
         homeScreen.setLinks(&m_root->links());
         homeScreen.start();
         QVERIFY(!homeScreen.appCheck());
-        QCOMPARE(homeScreen.tabs().at(2), QStringLiteral("AuthScreen"));
+        QCOMPARE(homeScreen.tabs().at(2), Screen::Auth);
         FrontScreenModel front;
         front.setHome(&m_root->home());
         front.setShopStart(&m_root->shopStart());
@@ -219,7 +219,7 @@ private Q_SLOTS:
         QVERIFY(m_root->auth().isLogin());
         QCOMPARE(m_root->cart().itemCount(), 4);
         QVERIFY(!tabs.isEmpty());
-        QCOMPARE(homeScreen.tabs().at(2), QStringLiteral("CartScreen"));
+        QCOMPARE(homeScreen.tabs().at(2), Screen::Cart);
         // The update check waited for the shop's own word.
         QVERIFY(homeScreen.updateDialog());
         QCOMPARE(json::text(readStored()["data"]["banner_2"][0], "img_0"), QStringLiteral("http://127.0.0.1/new-banner.png"));
@@ -244,7 +244,7 @@ private Q_SLOTS:
                                                      RecordingPeer::Reply::text(QByteArrayLiteral("<html>busy</html>")),
                                                      RecordingPeer::Reply::json(QByteArrayLiteral("{}"), 500)};
         m_peer->route(QStringLiteral("/splash"), replies.at(reply));
-        Navigator::instance()->push(QStringLiteral("SplashScreen"));
+        Navigator::instance()->push(Screen::Splash);
         SplashScreenModel splash;
         splash.setHome(&m_root->home());
         splash.setShopStart(&m_root->shopStart());

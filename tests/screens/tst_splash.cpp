@@ -159,7 +159,7 @@ private Q_SLOTS:
         Json data = loadFixture(QStringLiteral("startup_full_en.json"));
         data["app"]["splash_time"] = 0;
         m_peer->route(QStringLiteral("/splash"), RecordingPeer::Reply::json(answer(data)));
-        Navigator::instance()->push(QStringLiteral("SplashScreen"));
+        Navigator::instance()->push(Screen::Splash);
         SplashScreenModel splash;
         splash.setHome(&m_root->home());
         splash.setShopStart(&m_root->shopStart());
@@ -201,7 +201,7 @@ private Q_SLOTS:
         data["app"] = Json{{"splash_2", false}, {"splash_time", 1}};
         data["media"] = Json{{"splash", "http://127.0.0.1/s.png"}};
         m_peer->route(QStringLiteral("/splash"), RecordingPeer::Reply::json(answer(data)));
-        Navigator::instance()->push(QStringLiteral("SplashScreen"));
+        Navigator::instance()->push(Screen::Splash);
         SplashScreenModel splash;
         splash.setHome(&m_root->home());
         splash.setShopStart(&m_root->shopStart());
@@ -248,7 +248,7 @@ private Q_SLOTS:
             RecordingPeer::Reply::text(QByteArrayLiteral("<html>busy</html>")), RecordingPeer::Reply::text(QByteArray()),
             RecordingPeer::Reply::json(answer(Json{{"auth", Json::object()}}))};
         m_peer->route(QStringLiteral("/splash"), replies.at(reply));
-        Navigator::instance()->push(QStringLiteral("SplashScreen"));
+        Navigator::instance()->push(Screen::Splash);
         SplashScreenModel splash;
         splash.setHome(&m_root->home());
         splash.setShopStart(&m_root->shopStart());
@@ -326,7 +326,7 @@ private Q_SLOTS:
     void closedMidRequestDoesNothing()
     {
         m_peer->route(QStringLiteral("/splash"), RecordingPeer::Reply::json(answer(minimalStartup())).after(150));
-        Navigator::instance()->push(QStringLiteral("SplashScreen"));
+        Navigator::instance()->push(Screen::Splash);
         auto *splash = new SplashScreenModel;
         splash->setHome(&m_root->home());
         splash->setShopStart(&m_root->shopStart());

@@ -226,8 +226,8 @@ private Q_SLOTS:
         m_f.fakes.preferences->setValue(QStringLiteral("user_code"), QStringLiteral("u-9"));
         m_f.peer->route(QStringLiteral("/tickets/new"),
                         RecordingPeer::Reply::json(QByteArrayLiteral(R"({"status": "true"})")).after(30));
-        Navigator::instance()->push(QStringLiteral("TicketsList"));
-        Navigator::instance()->push(QStringLiteral("NewTicketScreen"));
+        Navigator::instance()->push(Screen::Tickets);
+        Navigator::instance()->push(Screen::NewTicket);
         QSignalSpy sentSignal(&m_f.root->tickets(), &TicketController::ticketSent);
         NewTicketModel vm;
         vm.setTicketController(&m_f.root->tickets());

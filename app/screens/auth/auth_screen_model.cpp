@@ -30,9 +30,9 @@ bool AuthScreenModel::signedIn() const
     return m_auth && m_auth->isLogin();
 }
 
-QString AuthScreenModel::body() const
+Screen AuthScreenModel::body() const
 {
-    return signedIn() ? QStringLiteral("ProfileScreen") : QStringLiteral("LoginScreen");
+    return signedIn() ? Screen::Profile : Screen::Login;
 }
 
 bool AuthScreenModel::drawerAttached() const

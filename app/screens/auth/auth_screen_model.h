@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/routes.h"
+
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
 
@@ -12,7 +14,7 @@ class AuthScreenModel : public QObject
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(AuthController *auth READ auth WRITE setAuth NOTIFY authChanged REQUIRED)
-    Q_PROPERTY(QString body READ body NOTIFY signedInChanged)
+    Q_PROPERTY(Screens::Screen body READ body NOTIFY signedInChanged)
     Q_PROPERTY(bool signedIn READ signedIn NOTIFY signedInChanged)
     Q_PROPERTY(bool drawerAttached READ drawerAttached NOTIFY signedInChanged)
 
@@ -23,7 +25,7 @@ public:
     void setAuth(AuthController *auth);
 
     [[nodiscard]] bool signedIn() const;
-    [[nodiscard]] QString body() const;
+    [[nodiscard]] Screen body() const;
     // A shop that is only open to signed-in users offers no menu to guests.
     [[nodiscard]] bool drawerAttached() const;
 

@@ -75,18 +75,18 @@ QString LoginScreenModel::supportContact() const
     return m_auth ? m_auth->supportContact() : QString();
 }
 
-QString LoginScreenModel::nextScreen(bool smsReg, bool onTime, bool registerDisabled, const QString &page)
+std::optional<Screen> LoginScreenModel::nextScreen(bool smsReg, bool onTime, bool registerDisabled, const QString &page)
 {
     if (smsReg && onTime) {
-        return QStringLiteral("CodeVerification");
+        return Screen::CodeVerification;
     }
     if (page == QLatin1String("password")) {
-        return QStringLiteral("PasswordScreen");
+        return Screen::Password;
     }
     if (!registerDisabled) {
-        return smsReg ? QStringLiteral("RegisterScreenSMS") : QStringLiteral("RegisterScreen");
+        return smsReg ? Screen::RegisterSms : Screen::Register;
     }
-    return {};
+    return std::nullopt;
 }
 
 void LoginScreenModel::openRules() const
@@ -96,7 +96,7 @@ void LoginScreenModel::openRules() const
 
 void LoginScreenModel::openRecovery()
 {
-    Navigator::instance()->push(QStringLiteral("PasswordRecovery"));
+    Navigator::instance()->push(Screen::PasswordRecovery);
 }
 
 void LoginScreenModel::callSupport() const
@@ -149,16 +149,16 @@ QCoro::Task<> LoginScreenModel::checkUser(QString identifier)
         co_return;
     }
     const Json &data = r->data();
-    const QString next = nextScreen(m_auth->isSmsRegister(), m_auth->isOnTime(), m_auth->registerDisabled(),
+    const auto next = nextScreen(m_auth->isSmsRegister(), m_auth->isOnTime(), m_auth->registerDisabled(),
                                     json::text(data, "page"));
-    if (next.isEmpty()) {
+    if (!next) {
         errorSnack(signin::w("user_not_found"));
         co_return;
     }
     QVariantMap args{{QStringLiteral("username"), identifier}};
-    if (next == QLatin1String("CodeVerification")) {
+    if (next == Screen::CodeVerification) {
         args.insert(QStringLiteral("data"), json::toVariant(data));
         args.insert(QStringLiteral("method"), json::text(r->json(), "method"));
     }
-    Navigator::instance()->push(next, args);
+    Navigator::instance()->push(*next, args);
 }

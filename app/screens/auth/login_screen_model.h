@@ -1,8 +1,11 @@
 #pragma once
 
+#include "core/routes.h"
+
 #include <QCoroTask>
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
+#include <optional>
 
 class AuthController;
 class HomeController;
@@ -43,8 +46,8 @@ public:
     [[nodiscard]] bool supportArea() const;
     [[nodiscard]] QString supportContact() const;
 
-    // The screen after a known or unknown identifier; empty when none may follow.
-    [[nodiscard]] static QString nextScreen(bool smsReg, bool onTime, bool registerDisabled, const QString &page);
+    // The screen after a known or unknown identifier; none when none may follow.
+    [[nodiscard]] static std::optional<Screen> nextScreen(bool smsReg, bool onTime, bool registerDisabled, const QString &page);
 
     Q_INVOKABLE void submit(const QString &identifier);
     Q_INVOKABLE void openRules() const;

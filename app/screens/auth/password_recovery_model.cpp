@@ -55,7 +55,7 @@ QCoro::Task<> PasswordRecoveryModel::recoveryCode(QString identifier)
         co_return;
     }
     // In place of this screen: back from the new-password screen leads to the sign-in screen.
-    Navigator::instance()->replace(QStringLiteral("SetPassword"),
+    Navigator::instance()->replace(Screen::SetPassword,
                                    {{QStringLiteral("username"), identifier},
                                     {QStringLiteral("data"), json::toVariant(r->data())}});
 }

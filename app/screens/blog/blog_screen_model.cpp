@@ -48,7 +48,7 @@ void BlogScreenModel::openCategory(const QVariant &id)
 {
     const QString text = id.toString();
     if (!text.isEmpty()) {
-        Navigator::instance()->push(QStringLiteral("CategoryScreen"), {{QStringLiteral("id"), text}});
+        Navigator::instance()->push(Screen::BlogCategory, {{QStringLiteral("id"), text}});
     }
 }
 

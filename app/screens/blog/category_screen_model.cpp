@@ -51,7 +51,7 @@ void CategoryScreenModel::openChild(const QVariant &id)
 {
     const QString text = id.toString();
     if (!text.isEmpty()) {
-        Navigator::instance()->push(QStringLiteral("CategoryScreen"), {{QStringLiteral("id"), text}});
+        Navigator::instance()->push(Screen::BlogCategory, {{QStringLiteral("id"), text}});
     }
 }
 

@@ -75,7 +75,7 @@ bool ListCommentPostModel::writeComment()
         return true;
     }
     m_home->setTab(HomeController::Tab::Account);
-    Navigator::instance()->push(QStringLiteral("HomeScreen"));
+    Navigator::instance()->push(Screen::Home);
     return false;
 }
 

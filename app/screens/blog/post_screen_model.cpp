@@ -51,7 +51,7 @@ void PostScreenModel::share() const
 void PostScreenModel::openComments() const
 {
     if (!m_postId.isEmpty()) {
-        Navigator::instance()->push(QStringLiteral("ListCommentPost"), {{QStringLiteral("id"), m_postId}});
+        Navigator::instance()->push(Screen::PostComments, {{QStringLiteral("id"), m_postId}});
     }
 }
 
@@ -59,7 +59,7 @@ void PostScreenModel::openPost(const QVariant &id)
 {
     const QString text = id.toString();
     if (!text.isEmpty()) {
-        Navigator::instance()->push(QStringLiteral("PostScreen"), {{QStringLiteral("id"), text}});
+        Navigator::instance()->push(Screen::Post, {{QStringLiteral("id"), text}});
     }
 }
 

@@ -98,5 +98,5 @@ QCoro::Task<> CategoriesScreenModel::load()
 
 void CategoriesScreenModel::openCategory(const QString &id)
 {
-    Navigator::instance()->push(QStringLiteral("SubCategory"), {{QStringLiteral("id"), id}});
+    Navigator::instance()->push(Screen::SubCategory, {{QStringLiteral("id"), id}});
 }

@@ -109,12 +109,12 @@ void SubCategoryModel::chooseSort(const QString &sort)
 
 void SubCategoryModel::openChild(const QString &id)
 {
-    Navigator::instance()->pushPlatform(QStringLiteral("SubCategory"), {{QStringLiteral("id"), id}});
+    Navigator::instance()->pushPlatform(Screen::SubCategory, {{QStringLiteral("id"), id}});
 }
 
 void SubCategoryModel::openSearch()
 {
-    Navigator::instance()->push(QStringLiteral("SearchScreen"));
+    Navigator::instance()->push(Screen::Search);
 }
 
 QCoro::Task<> SubCategoryModel::fetch(int page, quint64 generation)

@@ -235,7 +235,7 @@ QCoro::Task<> CartScreenModel::send(int row, QString quantity, Change change)
 void CartScreenModel::openProduct(int row)
 {
     if (row >= 0 && row < m_lines.count()) {
-        Navigator::instance()->push(QStringLiteral("Product"), {{QStringLiteral("id"), m_lines.itemId(row)}});
+        Navigator::instance()->push(Screen::Product, {{QStringLiteral("id"), m_lines.itemId(row)}});
     }
 }
 
@@ -249,7 +249,7 @@ void CartScreenModel::continueCheckout()
     }
     if (json::at(m_home->app(), "checkout_app") == Json(true)) {
         m_checkoutDepth = Navigator::instance()->depth();
-        Navigator::instance()->pushPlatform(QStringLiteral("CheckoutFormScreen"));
+        Navigator::instance()->pushPlatform(Screen::CheckoutForm);
         return;
     }
     openPaymentAddress(webCheckoutLink());

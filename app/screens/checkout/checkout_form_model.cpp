@@ -249,6 +249,5 @@ QCoro::Task<> CheckoutFormModel::send(Json list)
         co_return;
     }
     m_checkout->applyUserData(r->data());
-    Navigator::instance()->push(m_checkout->options().empty() ? QStringLiteral("CheckoutScreen")
-                                                              : QStringLiteral("Shipping"));
+    Navigator::instance()->push(m_checkout->options().empty() ? Screen::Checkout : Screen::Shipping);
 }

@@ -56,11 +56,11 @@ QCoro::Task<> pause(std::chrono::milliseconds ms)
 void showOrders()
 {
     auto *nav = Navigator::instance();
-    const QStringList screens = nav->screens();
-    if (!screens.isEmpty() && screens.constLast() == QLatin1String("CheckoutScreen")) {
-        nav->replace(QStringLiteral("Orders"));
-    } else if (screens.isEmpty() || screens.constLast() != QLatin1String("Orders")) {
-        nav->push(QStringLiteral("Orders"));
+    const auto top = nav->fromTop();
+    if (top == Screen::Checkout) {
+        nav->replace(Screen::Orders);
+    } else if (top != Screen::Orders) {
+        nav->push(Screen::Orders);
     }
 }
 
@@ -223,7 +223,7 @@ void OrderPlacement::placed(const Json &data)
         setPayUrl(QUrl(json::text(data, "url")));
         openPayment();
     } else {
-        Navigator::instance()->push(QStringLiteral("ThankYou"),
+        Navigator::instance()->push(Screen::ThankYou,
                                     {{QStringLiteral("order"), json::toVariant(json::at(data, "order"))}});
     }
 }

@@ -62,7 +62,7 @@ void QuickAddCartModel::add()
         return;
     }
     if (!m_auth->isLogin()) {
-        Navigator::instance()->push(QStringLiteral("AuthScreen"));
+        Navigator::instance()->push(Screen::Auth);
         return;
     }
     // A second tap while the first is on its way would send the same absolute quantity twice.

@@ -117,7 +117,7 @@ QCoro::Task<> ShippingModel::sendChoice()
     } else {
         showFailure(r);
     }
-    Navigator::instance()->push(QStringLiteral("CheckoutScreen"));
+    Navigator::instance()->push(Screen::Checkout);
 }
 
 void ShippingModel::editInfo()

@@ -30,10 +30,9 @@ void ThankYouModel::goToOrders()
 {
     // The order list sits right under this screen after an order.
     auto *nav = Navigator::instance();
-    const QStringList screens = nav->screens();
-    if (screens.size() >= 2 && screens.at(screens.size() - 2) == QLatin1String("Orders")) {
+    if (nav->fromTop(1) == Screen::Orders) {
         nav->back();
     } else {
-        nav->push(QStringLiteral("Orders"));
+        nav->push(Screen::Orders);
     }
 }

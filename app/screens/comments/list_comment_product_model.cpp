@@ -83,7 +83,7 @@ bool ListCommentProductModel::writeReview()
         return true;
     }
     m_home->setTab(HomeController::Tab::Account);
-    Navigator::instance()->push(QStringLiteral("HomeScreen"));
+    Navigator::instance()->push(Screen::Home);
     return false;
 }
 

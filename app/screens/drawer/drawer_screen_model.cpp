@@ -18,8 +18,6 @@ const Json &listAt(const Json &list, int index)
     static const Json none;
     return list.is_array() && index >= 0 && index < int(list.size()) ? list[size_t(index)] : none;
 }
-
-const QString kHome = QStringLiteral("HomeScreen");
 } // namespace
 
 DrawerScreenModel::DrawerScreenModel(QObject *parent)
@@ -51,16 +49,16 @@ void DrawerScreenModel::setHome(HomeController *home)
     }
     using Tab = HomeController::Tab;
     m_entries = {
-        {"home_text", Tab::Home, kHome, QStringLiteral("house")},
-        {"favorites", Tab::Account, QStringLiteral("FavoritesScreen"), QStringLiteral("heart")},
-        {"blog_text", Tab::Home, QStringLiteral("BlogScreen"), QStringLiteral("newspaper")},
-        {"categories", Tab::Categories, kHome, QStringLiteral("squares-four")},
-        {"cart", Tab::Cart, kHome, QStringLiteral("shopping-cart")},
-        {"profile_text", Tab::Account, kHome, QStringLiteral("user")},
+        {"home_text", Tab::Home, Screen::Home, QStringLiteral("house")},
+        {"favorites", Tab::Account, Screen::Favorites, QStringLiteral("heart")},
+        {"blog_text", Tab::Home, Screen::Blog, QStringLiteral("newspaper")},
+        {"categories", Tab::Categories, Screen::Home, QStringLiteral("squares-four")},
+        {"cart", Tab::Cart, Screen::Home, QStringLiteral("shopping-cart")},
+        {"profile_text", Tab::Account, Screen::Home, QStringLiteral("user")},
     };
     if (home && json::truthy(json::at(home->settings(), "is_ticketing"))) {
         // The tab stays: back from the tickets shows the tab the menu was opened on.
-        m_entries.append({"ticket", std::nullopt, QStringLiteral("TicketsList"), QStringLiteral("ticket")});
+        m_entries.append({"ticket", std::nullopt, Screen::Tickets, QStringLiteral("ticket")});
     }
     Q_EMIT homeChanged();
 }
@@ -158,7 +156,7 @@ void DrawerScreenModel::openHeader() const
     }
     m_home->setTab(HomeController::Tab::Account);
     closeMenu();
-    Navigator::instance()->pushPlatform(signedIn() ? QStringLiteral("EditProfile") : kHome);
+    Navigator::instance()->pushPlatform(signedIn() ? Screen::EditProfile : Screen::Home);
 }
 
 void DrawerScreenModel::openEntry(int index) const

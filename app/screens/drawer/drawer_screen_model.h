@@ -1,6 +1,7 @@
 #pragma once
 
 #include "controllers/home_controller.h"
+#include "core/routes.h"
 
 #include <QColor>
 #include <QObject>
@@ -87,7 +88,7 @@ private:
         const char *word;
         // None: the tab stays.
         std::optional<HomeController::Tab> tab;
-        QString screen;
+        Screen screen;
         QString icon;
     };
     QVector<Entry> m_entries;

@@ -17,10 +17,6 @@
 #include <QGuiApplication>
 #include <QInputMethod>
 
-namespace {
-const QString kSignIn = QStringLiteral("AuthScreen");
-} // namespace
-
 HomeScreenModel::HomeScreenModel(QObject *parent)
     : QObject(parent)
 {
@@ -36,9 +32,17 @@ void HomeScreenModel::decideTabs()
     // the stored one, changes the tabs of this one.
     const bool signedIn = m_auth && m_auth->isLogin();
     m_shopOpen = m_auth && (!m_auth->requireAuthApp() || signedIn);
-    m_tabs = {m_shopOpen ? QStringLiteral("FrontScreen") : kSignIn,
-              m_shopOpen ? QStringLiteral("CategoriesScreen") : kSignIn,
-              signedIn ? QStringLiteral("CartScreen") : kSignIn, kSignIn};
+    m_tabs = {m_shopOpen ? Screen::Front : Screen::Auth, m_shopOpen ? Screen::Categories : Screen::Auth,
+              signedIn ? Screen::Cart : Screen::Auth, Screen::Auth};
+}
+
+QList<QUrl> HomeScreenModel::tabFiles() const
+{
+    QList<QUrl> files;
+    for (const Screen tab : m_tabs) {
+        files << routes::url(tab);
+    }
+    return files;
 }
 
 void HomeScreenModel::setAuth(AuthController *auth)
@@ -199,7 +203,7 @@ void HomeScreenModel::openChat()
 {
     const QString account = json::text(shopSettings(), "goftino");
     if (PlatformServices::webViewAvailable()) {
-        Navigator::instance()->push(QStringLiteral("Goftino"), {{QStringLiteral("id"), account}});
+        Navigator::instance()->push(Screen::Goftino, {{QStringLiteral("id"), account}});
     } else {
         PlatformServices::openUrl(GoftinoModel::chatPage(account));
     }

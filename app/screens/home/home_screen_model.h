@@ -1,10 +1,12 @@
 #pragma once
 
 #include "core/json.h"
+#include "core/routes.h"
 
 #include <QObject>
 #include <QStringList>
 #include <QTimer>
+#include <QUrl>
 #include <QtQml/qqmlregistration.h>
 
 class HomeController;
@@ -29,7 +31,8 @@ class HomeScreenModel : public QObject
     Q_PROPERTY(QString updateBody READ updateBody NOTIFY shopChanged)
     Q_PROPERTY(QString updateLinkTitle READ updateLinkTitle NOTIFY shopChanged)
     Q_PROPERTY(QString secondButtonText READ secondButtonText NOTIFY shopChanged)
-    Q_PROPERTY(QStringList tabs READ tabs NOTIFY shopChanged)
+    // The file each tab shows.
+    Q_PROPERTY(QList<QUrl> tabFiles READ tabFiles NOTIFY shopChanged)
     Q_PROPERTY(QStringList tabLabels READ tabLabels NOTIFY shopChanged)
     Q_PROPERTY(bool shopOpen READ shopOpen NOTIFY shopChanged)
     Q_PROPERTY(bool showChat READ showChat NOTIFY shopChanged)
@@ -59,7 +62,8 @@ public:
     [[nodiscard]] QString updateLinkTitle() const;
     [[nodiscard]] bool closeApp() const;
     [[nodiscard]] QString secondButtonText() const;
-    [[nodiscard]] const QStringList &tabs() const { return m_tabs; }
+    [[nodiscard]] const QList<Screen> &tabs() const { return m_tabs; }
+    [[nodiscard]] QList<QUrl> tabFiles() const;
     [[nodiscard]] QStringList tabLabels() const;
     [[nodiscard]] bool shopOpen() const { return m_shopOpen; }
     [[nodiscard]] bool showChat() const;
@@ -100,7 +104,7 @@ private:
     void followShop();
     void checkVersion();
 
-    QStringList m_tabs;
+    QList<Screen> m_tabs;
     bool m_shopOpen = false;
     bool m_appCheck = true;
     bool m_updateDialog = false;

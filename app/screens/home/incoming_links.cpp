@@ -37,7 +37,7 @@ void IncomingLinks::follow(const QUrl &url)
         qCInfo(lcStartup).noquote() << "link left on the home screen:" << why;
         return;
     }
-    qCInfo(lcStartup).noquote() << "link opens" << action.screen;
+    qCInfo(lcStartup).noquote() << "link opens" << routes::name(action.screen);
     links::follow(action);
     Q_EMIT opened(action.screen);
 }

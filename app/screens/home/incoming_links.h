@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/routes.h"
+
 #include <QObject>
 #include <QUrl>
 #include <optional>
@@ -22,7 +24,7 @@ public:
 
 Q_SIGNALS:
     // A link was carried out: the screen it pushed.
-    void opened(const QString &screen);
+    void opened(Screens::Screen screen);
 
 private:
     void follow(const QUrl &url);

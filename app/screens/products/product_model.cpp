@@ -15,14 +15,19 @@ void ProductModel::setProductId(const QVariant &id)
     }
 }
 
-QString ProductModel::page() const
+std::optional<Screen> ProductModel::page() const
 {
     if (loading()) {
-        return {};
+        return std::nullopt;
     }
     // The server always says; a map without `variable` is shown as a simple product.
-    return json::truthy(json::at(m_data, "variable")) ? QStringLiteral("VariableProduct")
-                                                      : QStringLiteral("SimpleProduct");
+    return json::truthy(json::at(m_data, "variable")) ? Screen::VariableProduct : Screen::SimpleProduct;
+}
+
+QUrl ProductModel::pageFile() const
+{
+    const auto screen = page();
+    return screen ? routes::url(*screen) : QUrl();
 }
 
 QCoro::Task<bool> ProductModel::fetch()

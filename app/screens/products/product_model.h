@@ -1,9 +1,12 @@
 #pragma once
 
 #include "core/json.h"
+#include "core/routes.h"
 #include "screens/common/screen_load.h"
 
+#include <QUrl>
 #include <QVariant>
+#include <optional>
 #include <QtQml/qqmlregistration.h>
 
 // The one entry to a product page: loads the product details map, then the view shows the
@@ -15,8 +18,8 @@ class ProductModel : public ScreenLoad
     // As the caller holds it: a number or a text.
     Q_PROPERTY(QVariant productId READ productId WRITE setProductId NOTIFY productIdChanged)
     Q_PROPERTY(bool isLoading READ isLoading NOTIFY loadingChanged)
-    // "SimpleProduct" or "VariableProduct" once loaded.
-    Q_PROPERTY(QString page READ page NOTIFY loadingChanged)
+    // The simple or the variable page's file once loaded; empty before.
+    Q_PROPERTY(QUrl pageFile READ pageFile NOTIFY loadingChanged)
 
 public:
     using ScreenLoad::ScreenLoad;
@@ -24,7 +27,8 @@ public:
     [[nodiscard]] QVariant productId() const { return m_productId; }
     void setProductId(const QVariant &id);
     [[nodiscard]] bool isLoading() const { return loading(); }
-    [[nodiscard]] QString page() const;
+    [[nodiscard]] std::optional<Screen> page() const;
+    [[nodiscard]] QUrl pageFile() const;
     [[nodiscard]] const Json &details() const { return m_data; }
 
 Q_SIGNALS:

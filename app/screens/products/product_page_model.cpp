@@ -160,7 +160,7 @@ void ProductPageModel::addToCart()
     }
     if (!m_auth->isLogin()) {
         m_home->setTab(HomeController::Tab::Account);
-        Navigator::instance()->replace(QStringLiteral("HomeScreen"));
+        Navigator::instance()->replace(Screen::Home);
         return;
     }
     m_stepper->beginFirst();
@@ -184,13 +184,13 @@ void ProductPageModel::endOffer()
 
 void ProductPageModel::openReviews()
 {
-    Navigator::instance()->push(QStringLiteral("ListCommentProduct"),
+    Navigator::instance()->push(Screen::ProductComments,
                                 {{QStringLiteral("id"), productId()}, {QStringLiteral("title"), title()}});
 }
 
 void ProductPageModel::openCategory(const QString &id)
 {
-    Navigator::instance()->push(QStringLiteral("SubCategory"), {{QStringLiteral("id"), id}});
+    Navigator::instance()->push(Screen::SubCategory, {{QStringLiteral("id"), id}});
 }
 
 void ProductPageModel::openCartTab()
@@ -199,7 +199,7 @@ void ProductPageModel::openCartTab()
         return;
     }
     m_home->setTab(HomeController::Tab::Cart);
-    Navigator::instance()->push(QStringLiteral("HomeScreen"));
+    Navigator::instance()->push(Screen::Home);
 }
 
 void ProductPageModel::goToCart()
@@ -208,7 +208,7 @@ void ProductPageModel::goToCart()
         return;
     }
     m_home->setTab(HomeController::Tab::Cart);
-    Navigator::instance()->replace(QStringLiteral("HomeScreen"));
+    Navigator::instance()->replace(Screen::Home);
 }
 
 void ProductPageModel::setHome(HomeController *home)

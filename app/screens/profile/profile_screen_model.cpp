@@ -260,22 +260,22 @@ void ProfileScreenModel::openMenu(int action)
     auto *nav = Navigator::instance();
     switch (MenuAction(action)) {
     case EditProfile:
-        nav->push(QStringLiteral("EditProfile"));
+        nav->push(Screen::EditProfile);
         break;
     case Wallet:
-        nav->push(QStringLiteral("WalletScreen"));
+        nav->push(Screen::Wallet);
         break;
     case Orders:
-        nav->push(QStringLiteral("Orders"));
+        nav->push(Screen::Orders);
         break;
     case Notifications:
-        nav->push(QStringLiteral("ListNotifications"));
+        nav->push(Screen::Notifications);
         break;
     case Favorites:
-        nav->push(QStringLiteral("FavoritesScreen"));
+        nav->push(Screen::Favorites);
         break;
     case Tickets:
-        nav->push(QStringLiteral("TicketsList"));
+        nav->push(Screen::Tickets);
         break;
     case SignOut:
         // The account tab then shows the sign-in screen.
@@ -298,7 +298,7 @@ void ProfileScreenModel::callContact()
 void ProfileScreenModel::openFaq()
 {
     if (const int id = faqPage()) {
-        Navigator::instance()->push(QStringLiteral("PageScreen"), {{QStringLiteral("id"), id}});
+        Navigator::instance()->push(Screen::Page, {{QStringLiteral("id"), id}});
     }
 }
 

@@ -107,7 +107,7 @@ QCoro::Task<> WalletScreenModel::sendCharge(QString amount)
         m_account->setLoaded(false);
     }
     if (m_home && json::truthy(json::at(m_home->app(), "checkout_app"))) {
-        Navigator::instance()->push(QStringLiteral("CheckoutFormScreen"));
+        Navigator::instance()->push(Screen::CheckoutForm);
         co_return;
     }
     // A payment page is a web page; anything else is not opened.

@@ -111,7 +111,7 @@ void SplashScreenModel::scheduleHome()
         if (scaleIn) {
             args.insert(QStringLiteral("scaleIn"), true);
         }
-        Navigator::instance()->replace(QStringLiteral("HomeScreen"), args);
+        Navigator::instance()->replace(Screen::Home, args);
     });
 }
 

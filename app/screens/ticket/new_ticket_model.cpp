@@ -178,11 +178,10 @@ QCoro::Task<> NewTicketModel::sendTicket()
             Q_EMIT tickets->ticketSent();
         }
         auto *nav = Navigator::instance();
-        const QStringList screens = nav->screens();
-        if (screens.size() >= 2 && screens.at(screens.size() - 2) == QLatin1String("TicketsList")) {
+        if (nav->fromTop(1) == Screen::Tickets) {
             nav->back();
         } else {
-            nav->replace(QStringLiteral("TicketsList"));
+            nav->replace(Screen::Tickets);
         }
         co_return;
     } else {

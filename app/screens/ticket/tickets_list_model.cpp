@@ -50,13 +50,13 @@ void TicketsListModel::reachedEnd()
 void TicketsListModel::openTicket(int index) const
 {
     if (index >= 0 && index < m_tickets.size()) {
-        Navigator::instance()->push(QStringLiteral("TicketScreen"), {{QStringLiteral("ticket"), m_tickets.at(index)}});
+        Navigator::instance()->push(Screen::Ticket, {{QStringLiteral("ticket"), m_tickets.at(index)}});
     }
 }
 
 void TicketsListModel::newTicket()
 {
-    Navigator::instance()->push(QStringLiteral("NewTicketScreen"));
+    Navigator::instance()->push(Screen::NewTicket);
 }
 
 void TicketsListModel::setPage(int page)

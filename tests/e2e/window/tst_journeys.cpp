@@ -171,7 +171,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, lang);
         QVERIFY(openSignedIn(lang, {QStringLiteral("/tickets=500*1")}));
-        Navigator::instance()->push(QStringLiteral("TicketsList"));
+        Navigator::instance()->push(Screen::Tickets);
         Journey hand(m_app.window());
         const QString retry = lang == QLatin1String("fa") ? QStringLiteral("تلاش دوباره") : QStringLiteral("Try again");
         QVERIFY2(hand.tap(retry), qPrintable(hand.report()));

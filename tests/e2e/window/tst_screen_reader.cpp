@@ -340,7 +340,7 @@ private Q_SLOTS:
         check(QStringLiteral("categories"));
         home->setTab(HomeController::Tab::Home);
 
-        nav->push(QStringLiteral("SubCategory"), {{QStringLiteral("id"), QStringLiteral("10")}});
+        nav->push(Screen::SubCategory, {{QStringLiteral("id"), QStringLiteral("10")}});
         if (settle("SubCategory", "subCategoryModel")) {
             check(QStringLiteral("listing"));
         }
@@ -354,7 +354,7 @@ private Q_SLOTS:
         }
 
         nav->clearAndPushHome();
-        nav->push(QStringLiteral("AuthScreen"));
+        nav->push(Screen::Auth);
         settle("AuthScreen");
         check(QStringLiteral("sign-in"));
         auto *field = qobject_cast<QQuickItem *>(findInItemTree(window()->contentItem(), QStringLiteral("identifierField")));
@@ -393,7 +393,7 @@ private Q_SLOTS:
         settle("Shipping", "shippingModel");
         check(QStringLiteral("shipping"));
 
-        nav->clearAndPush(QStringLiteral("TicketsList"));
+        nav->clearAndPush(Screen::Tickets);
         settle("TicketsList", "ticketsModel");
         QObject *tickets = topModel(window(), "ticketsModel");
         QVERIFY(tickets && !tickets->property("tickets").toList().isEmpty());

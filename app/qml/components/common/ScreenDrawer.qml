@@ -69,7 +69,7 @@ Drawer {
         anchors.fill: parent
         active: root.attached && root.framed
         asynchronous: true
-        source: active ? Navigator.screenUrl("DrawerScreen") : ""
+        source: active ? Navigator.screenUrl(Screens.Drawer) : ""
     }
 
     Connections {

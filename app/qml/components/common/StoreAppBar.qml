@@ -43,7 +43,7 @@ Rectangle {
             Accessible.role: Accessible.Button
             Accessible.name: Helpers.word("search_in")
             anchors.fill: parent
-            onClicked: Navigator.push("SearchScreen", {})
+            onClicked: Navigator.push(Screens.Search, {})
         }
 
         ToolButton {

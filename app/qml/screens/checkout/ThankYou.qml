@@ -56,7 +56,7 @@ Screen {
             OrderCard {
                 width: parent.width
                 order: root.args.order ?? ({})
-                onOpenDetails: Navigator.push("OrderScreen", { order: root.args.order })
+                onOpenDetails: Navigator.push(Screens.Order, { order: root.args.order })
             }
             FilledButton {
                 objectName: "goToOrders"

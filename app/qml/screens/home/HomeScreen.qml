@@ -66,7 +66,7 @@ Screen {
             anchors.right: parent.right
             anchors.top: parent.top
             anchors.bottom: bar.top
-            source: Navigator.screenUrl(vm.tabs[root.tab])
+            source: vm.tabFiles[root.tab]
         }
 
         AnimatedBottomBar {

@@ -16,7 +16,7 @@ Screen {
     ProductModel {
         id: vm
         productId: root.args.id
-        onLoadingChanged: if (!vm.loading) page.setSource(Navigator.screenUrl(vm.page), { args: { loader: vm } })
+        onLoadingChanged: if (!vm.loading) page.setSource(vm.pageFile, { args: { loader: vm } })
     }
 
     Component.onCompleted: vm.start()

@@ -51,7 +51,7 @@ Screen {
             width: list.width - 2 * Theme.space.m
             order: modelData
             paymentLabel: vm.paymentLabel
-            onOpenDetails: Navigator.push("OrderScreen", { order: card.modelData })
+            onOpenDetails: Navigator.push(Screens.Order, { order: card.modelData })
         }
     }
 

@@ -21,7 +21,7 @@ Screen {
                 if (AuthController.isLogin) {
                     setSource("qrc:/Orvanta/qml/components/ticket/ChatBox.qml", { ticket: root.args.ticket ?? ({}) })
                 } else {
-                    source = Navigator.screenUrl("AuthScreen")
+                    source = Navigator.screenUrl(Screens.Auth)
                 }
             }
 
