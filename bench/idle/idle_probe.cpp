@@ -55,8 +55,8 @@ int main(int argc, char *argv[])
         QCoreApplication::exit(1);
     });
     giveUp.start(60000);
-    QObject::connect(Navigator::instance(), &Navigator::replaced, &app, [&](Screen screen) {
-        if (screen != Screen::Home) {
+    QObject::connect(Navigator::instance(), &Navigator::replaced, &app, [&](Screen shown) {
+        if (shown != Screen::Home) {
             return;
         }
         giveUp.stop();

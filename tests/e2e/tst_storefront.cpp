@@ -51,8 +51,8 @@ private Q_SLOTS:
 
         QStringList opened;
         QObject watch;
-        connect(Navigator::instance(), &Navigator::pushed, &watch, [&](const QString &s) { opened << s; });
-        connect(Navigator::instance(), &Navigator::replaced, &watch, [&](const QString &s) { opened << s; });
+        connect(Navigator::instance(), &Navigator::pushed, &watch, [&](Screen s) { opened << routes::name(s); });
+        connect(Navigator::instance(), &Navigator::replaced, &watch, [&](Screen s) { opened << routes::name(s); });
 
         QQmlApplicationEngine engine;
         orvanta::prepareEngine(engine);

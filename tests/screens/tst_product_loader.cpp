@@ -16,7 +16,7 @@ private Q_SLOTS:
     {
         QTest::addColumn<QVariant>("id");
         QTest::addColumn<QByteArray>("data");
-        QTest::addColumn<Screen>("page");
+        QTest::addColumn<Screen>("shown");
         QTest::newRow("number id, simple") << QVariant(15) << QByteArray(R"({"variable": false, "id": 15})")
                                            << Screen::SimpleProduct;
         QTest::newRow("text id, variable") << QVariant(QStringLiteral("15")) << QByteArray(R"({"variable": true})")
@@ -36,9 +36,9 @@ private Q_SLOTS:
         QVERIFY(vm.pageFile().isEmpty());
         vm.start();
         QTRY_VERIFY(!vm.isLoading());
-        QFETCH(Screen, page);
-        QCOMPARE(vm.page(), std::optional(page));
-        QCOMPARE(vm.pageFile(), Navigator::screenUrl(page));
+        QFETCH(Screen, shown);
+        QCOMPARE(vm.page(), std::optional(shown));
+        QCOMPARE(vm.pageFile(), routes::url(shown));
         QCOMPARE(m_f.peer->last().field(QStringLiteral("id")), QStringLiteral("15"));
         QCOMPARE(m_f.peer->last().field(QStringLiteral("user_code")), QStringLiteral("u-1"));
 
