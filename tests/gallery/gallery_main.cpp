@@ -49,12 +49,14 @@ QStringList g_warnings;
 AppRoot *g_root = nullptr;
 
 // Warnings of the QML engine and of our own code; the platform's chatter about its
-// environment (runtime folders, fonts of the machine) is not the app's fault.
+// environment (runtime folders, fonts of the machine) is not the app's fault. A refused push
+// counts: the picture would show the screen before it.
 bool isAppWarning(const QMessageLogContext &context, const QString &message)
 {
     const QLatin1String category(context.category ? context.category : "");
     return category == QLatin1String("qml") || category == QLatin1String("js") || category.startsWith(QLatin1String("qt.qml"))
-        || message.contains(QLatin1String(".qml")) || (category == QLatin1String("default") && context.file
+        || category == QLatin1String("orvanta.navigation") || message.contains(QLatin1String(".qml"))
+        || (category == QLatin1String("default") && context.file
         && QByteArray(context.file).contains("/app/"));
 }
 
