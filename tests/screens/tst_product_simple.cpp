@@ -7,6 +7,15 @@
 #include <QPointer>
 
 namespace {
+QStringList featureLabels(ProductPageModel &vm)
+{
+    QStringList out;
+    for (const FeatureRow &row : vm.featureRows()->rows()) {
+        out << row.label;
+    }
+    return out;
+}
+
 Json product(Json extra = Json::object())
 {
     Json p = {{"variable", false}, {"id", 15},          {"title", "Desk lamp"}, {"img", "http://shop/img/15.png"},
@@ -38,9 +47,9 @@ private Q_SLOTS:
         m_f.wire(vm);
         vm.prepare(product({{"feature", Json::array({{{"label", "Colour"}, {"value", "Amber"}},
                                                      {{"label", "Power"}, {"value", 40}}})}}));
-        QVERIFY(vm.weight().isEmpty());
-        QCOMPARE(vm.features().size(), 2);
-        QCOMPARE(vm.features()[1].toMap()[QStringLiteral("value")].toString(), QStringLiteral("40"));
+        QVERIFY(vm.info().hasFeatures);
+        QCOMPARE(featureLabels(vm), (QStringList{QStringLiteral("Colour"), QStringLiteral("Power")}));
+        QCOMPARE(vm.featureRows()->at(1).value, QStringLiteral("40"));
     }
 
     void featuresFromAMapKeepServerOrderAndTakeWeightOut()
@@ -54,14 +63,15 @@ private Q_SLOTS:
         SimpleProductModel vm;
         m_f.wire(vm);
         vm.prepare(product({{"feature", *feature}}));
-        QCOMPARE(vm.weight()[QStringLiteral("value")].toString(), QStringLiteral("2 kg"));
-        QStringList labels;
-        for (const QVariant &row : vm.features()) {
-            labels << row.toMap()[QStringLiteral("label")].toString();
-        }
-        QCOMPARE(labels, (QStringList{QStringLiteral("Size"), QStringLiteral("Material"), QStringLiteral("Origin")}));
-        QCOMPARE(vm.featureRows().size(), 4);
-        QCOMPARE(vm.featureRows().first().toMap()[QStringLiteral("label")].toString(), QStringLiteral("Weight"));
+        QCOMPARE(featureLabels(vm), (QStringList{QStringLiteral("Weight"), QStringLiteral("Size"),
+                                                 QStringLiteral("Material"), QStringLiteral("Origin")}));
+        QCOMPARE(vm.featureRows()->at(0).value, QStringLiteral("2 kg"));
+        QVERIFY(vm.info().hasFeatures);
+
+        // A weight alone is listed, but does not open the section on its own.
+        vm.prepare(product({{"feature", {{"weight", {{"label", "Weight"}, {"value", "2 kg"}}}}}}));
+        QCOMPARE(featureLabels(vm), QStringList{QStringLiteral("Weight")});
+        QVERIFY(!vm.info().hasFeatures);
     }
 
     void slides_data()
@@ -84,7 +94,7 @@ private Q_SLOTS:
         SimpleProductModel vm;
         m_f.wire(vm);
         vm.prepare(product({{"img", *json::parse(img)}, {"gallery", *json::parse(gallery)}}));
-        QTEST(int(vm.slides().size()), "count");
+        QTEST(int(vm.info().slides.size()), "count");
     }
 
     void offerAndPrice()
@@ -92,20 +102,20 @@ private Q_SLOTS:
         SimpleProductModel vm;
         m_f.wire(vm);
         vm.prepare(product({{"date", Json::array({0, 1, 30, 0})}}));
-        QVERIFY(vm.hasOffer());
-        QCOMPARE(vm.offerSeconds(), 5400);
-        QVERIFY(vm.sellPriceNumeric());
-        QVERIFY(!vm.showDiscount());
+        QVERIFY(vm.info().hasOffer);
+        QCOMPARE(vm.info().offerSeconds, 5400);
+        QVERIFY(vm.price().sellNumeric);
+        QVERIFY(!vm.price().showDiscount);
 
         vm.prepare(product({{"date", Json::array({"1", "0", "0", "5"})},
                             {"sell_price", "Call us"}, {"dis_price", "900"}, {"discount", 10}}));
-        QCOMPARE(vm.offerSeconds(), 86405);
-        QVERIFY(!vm.sellPriceNumeric());
-        QVERIFY(vm.showDiscount());
-        QCOMPARE(vm.discount(), QStringLiteral("10"));
+        QCOMPARE(vm.info().offerSeconds, 86405);
+        QVERIFY(!vm.price().sellNumeric);
+        QVERIFY(vm.price().showDiscount);
+        QCOMPARE(vm.price().discount, QStringLiteral("10"));
 
         vm.prepare(product());
-        QVERIFY(!vm.hasOffer());
+        QVERIFY(!vm.info().hasOffer);
     }
 
     void bottomBarAndStock()
@@ -116,11 +126,11 @@ private Q_SLOTS:
         QCOMPARE(vm.bottomBar(), ProductPageModel::CartBar);
         QCOMPARE(vm.stepper()->part(), CartStepper::InCart);
         QCOMPARE(vm.stepper()->number(), 3);
-        QVERIFY(vm.showStock());
+        QVERIFY(vm.info().showStock);
 
         vm.prepare(product({{"stock_s", "outofstock"}, {"show_quantity", true}, {"stock", 0}}));
         QCOMPARE(vm.bottomBar(), ProductPageModel::OutOfStock);
-        QVERIFY(!vm.showStock());
+        QVERIFY(!vm.info().showStock);
 
         auto *home = &m_f.root->home();
         Json settings = home->settings();
@@ -339,7 +349,7 @@ private Q_SLOTS:
         SimpleProductModel vm;
         m_f.wire(vm);
         vm.prepare(product({{"cats", Json::array({{{"id", 7}, {"name", "Lamps"}}})}}));
-        QCOMPARE(vm.cats().first().toMap()[QStringLiteral("id")].toString(), QStringLiteral("7"));
+        QCOMPARE(vm.cats()->at(0).categoryId, QStringLiteral("7"));
         vm.openReviews();
         vm.openCategory(QStringLiteral("7"));
         vm.openCartTab();

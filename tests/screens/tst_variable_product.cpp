@@ -85,7 +85,7 @@ private Q_SLOTS:
         }
         QTEST(vm.bottomBar(), "bar");
         if (vm.isSelected()) {
-            QTEST(vm.sellPrice(), "price");
+            QTEST(vm.price().sell, "price");
         }
     }
 

@@ -1,14 +1,11 @@
 #include "screens/products/product_page_model.h"
 
-#include "models/countdown_parts.h"
-
 #include "controllers/auth_controller.h"
 #include "controllers/cart_controller.h"
 #include "controllers/home_controller.h"
 #include "core/config.h"
 #include "core/helpers.h"
 #include "core/navigator.h"
-#include "models/product_features.h"
 #include "models/rich_text.h"
 #include "models/shop_text_css.h"
 #include "models/server_lists.h"
@@ -22,14 +19,6 @@
 #include <QPointer>
 #include <algorithm>
 #include <limits>
-
-namespace {
-QVariantMap row(const Json &j)
-{
-    return {{QStringLiteral("label"), json::text(j, "label")}, {QStringLiteral("value"), json::text(j, "value")}};
-}
-
-} // namespace
 
 ProductPageModel::ProductPageModel(QObject *parent)
     : ProductPageModel(CartStepper::simplePage, parent)
@@ -56,43 +45,18 @@ void ProductPageModel::prepare(Json product)
     m_product = product.is_object() ? std::move(product) : Json::object();
     const Json &p = m_product;
 
+    m_info = ProductInfo::read(p);
+    m_info.content = styledRichText(stretchTables(json::text(p, "content"), thirdCells()),
+                                    shopTextCss(ShopText::Description, Config::isFa()), Config::isFa());
     m_isFavorite = json::truthy(json::at(p, "is_favorite"));
-    m_inputCart = m_home && json::truthy(json::at(m_home->settings(), "input_cart"));
-    m_stepper->setProduct(json::at(p, "stock"), json::truthy(json::at(p, "sold_indivisually")), m_inputCart,
+    const bool inputCart = m_home && json::truthy(json::at(m_home->settings(), "input_cart"));
+    m_stepper->setProduct(json::at(p, "stock"), json::truthy(json::at(p, "sold_indivisually")), inputCart,
                           json::truthy(json::at(p, "show_cart")));
     m_stepper->reset(json::text(p, "in_cart").toInt(), json::text(p, "in_cart"));
 
-    const ProductFeatures features = prepareFeatures(json::at(p, "feature"));
-    m_weight = features.weight.empty() ? QVariantMap() : row(features.weight);
-    m_features.clear();
-    for (const Json &f : features.rows) {
-        m_features << row(f);
-    }
-
-    m_cats.clear();
-    for (const Json &c : listAt(p, "cats")) {
-        m_cats << QVariantMap{{QStringLiteral("id"), json::text(c, "id")},
-                              {QStringLiteral("name"), json::text(c, "name")}};
-    }
-
-    // A product without a main image sends `img` false; such entries have nothing to show.
-    m_slides.clear();
-    if (const Json &img = json::at(p, "img"); img.is_string() && !img.get_ref<const std::string &>().empty()) {
-        m_slides << json::text(img);
-    }
-    for (const Json &g : listAt(p, "gallery")) {
-        if (g.is_string() && !g.get_ref<const std::string &>().empty()) {
-            m_slides << json::text(g);
-        }
-    }
-
-    m_comments.clear();
-    for (const Json &c : listAt(p, "comments")) {
-        m_comments << QVariantMap{{QStringLiteral("name"), json::text(c, "name")},
-                                  {QStringLiteral("content"), json::text(c, "content")},
-                                  {QStringLiteral("date"), json::text(c, "date")},
-                                  {QStringLiteral("rate"), json::text(c, "rate")}};
-    }
+    m_cats.reset(readCategoryChips(p));
+    m_featureRows.reset(readFeatureRows(p));
+    m_comments.reset(readReviewSnippets(p));
 
     const Json &related = listAt(p, "related_products");
     m_related = related.empty() ? QVariantMap()
@@ -101,12 +65,6 @@ void ProductPageModel::prepare(Json product)
                                               {QStringLiteral("subtitle"), QString()},
                                               {QStringLiteral("cat_id"), QStringLiteral("0")}};
 
-    m_content = styledRichText(stretchTables(json::text(p, "content"), thirdCells()), shopTextCss(ShopText::Description, Config::isFa()), Config::isFa());
-    if (const auto seconds = ::offerSeconds(json::at(p, "date"))) {
-        m_offerSeconds = int(*seconds);
-    } else {
-        m_offerSeconds.reset();
-    }
     m_offerEnded = false;
     m_currentSlide = 0;
     Q_EMIT productChanged();
@@ -115,12 +73,6 @@ void ProductPageModel::prepare(Json product)
     Q_EMIT currentSlideChanged();
     Q_EMIT bottomBarChanged();
     Q_EMIT priceChanged();
-}
-
-bool ProductPageModel::showStock() const
-{
-    return showQuantity() && !json::at(m_product, "stock").is_null()
-        && json::text(m_product, "stock_s") == QLatin1String("instock");
 }
 
 void ProductPageModel::setCurrentSlide(int index)
@@ -140,17 +92,6 @@ ProductPageModel::Bar ProductPageModel::bottomBar() const
         return OutOfStock;
     }
     return CartBar;
-}
-
-bool ProductPageModel::sellPriceNumeric() const
-{
-    return isNumeric(sellPrice());
-}
-
-bool ProductPageModel::showDiscount() const
-{
-    const QString dis = disPrice();
-    return !dis.isEmpty() && dis != QLatin1String("0");
 }
 
 void ProductPageModel::addToCart()

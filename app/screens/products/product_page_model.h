@@ -2,11 +2,10 @@
 
 #include "core/json.h"
 #include "models/cart_stepper.h"
+#include "screens/products/product_info.h"
 
 #include <QCoroTask>
 #include <QObject>
-#include <QStringList>
-#include <QVariantList>
 #include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 #include <optional>
@@ -28,30 +27,13 @@ class ProductPageModel : public QObject
     QML_UNCREATABLE("Base of the product pages")
 
     // Prepared once from the product details map.
-    Q_PROPERTY(QString productId READ productId NOTIFY productChanged)
-    Q_PROPERTY(QString title READ title NOTIFY productChanged)
-    Q_PROPERTY(QStringList slides READ slides NOTIFY productChanged)
-    Q_PROPERTY(QVariantList cats READ cats NOTIFY productChanged)
-    Q_PROPERTY(QString rate READ rate NOTIFY productChanged)
-    Q_PROPERTY(QString reviewsCount READ reviewsCount NOTIFY productChanged)
-    Q_PROPERTY(QString numberComment READ numberComment NOTIFY productChanged)
-    Q_PROPERTY(QVariantList comments READ comments NOTIFY productChanged)
-    Q_PROPERTY(bool showVendor READ showVendor NOTIFY productChanged)
-    Q_PROPERTY(QString vendorName READ vendorName NOTIFY productChanged)
-    Q_PROPERTY(QString guarantee READ guarantee NOTIFY productChanged)
-    Q_PROPERTY(bool showQuantity READ showQuantity NOTIFY productChanged)
-    Q_PROPERTY(bool showStock READ showStock NOTIFY productChanged)
-    Q_PROPERTY(QString stockText READ stockText NOTIFY productChanged)
-    Q_PROPERTY(QVariantMap related READ related NOTIFY productChanged)
-    Q_PROPERTY(bool hasRelated READ hasRelated NOTIFY productChanged)
-    Q_PROPERTY(QVariantMap weight READ weight NOTIFY productChanged)
-    Q_PROPERTY(QVariantList features READ features NOTIFY productChanged)
+    Q_PROPERTY(ProductInfo info READ info NOTIFY productChanged)
+    Q_PROPERTY(ValueRows *cats READ cats CONSTANT)
+    Q_PROPERTY(ValueRows *comments READ comments CONSTANT)
     // What the features section lists: the weight row first, when there is one.
-    Q_PROPERTY(QVariantList featureRows READ featureRows NOTIFY productChanged)
-    Q_PROPERTY(QString content READ content NOTIFY productChanged)
-    Q_PROPERTY(bool hasOffer READ hasOffer NOTIFY productChanged)
-    Q_PROPERTY(int offerSeconds READ offerSeconds NOTIFY productChanged)
-    Q_PROPERTY(bool inputCart READ inputCart NOTIFY productChanged)
+    Q_PROPERTY(ValueRows *featureRows READ featureRows CONSTANT)
+    // Handed as it is to the product strip, which other screens fill from the shop's lists.
+    Q_PROPERTY(QVariantMap related READ related NOTIFY productChanged)
 
     // Page state; each part changes on its own.
     Q_PROPERTY(bool isFavorite READ isFavorite NOTIFY isFavoriteChanged)
@@ -61,11 +43,7 @@ class ProductPageModel : public QObject
 
     // The bottom bar, decided here so that tests reach it.
     Q_PROPERTY(Bar bottomBar READ bottomBar NOTIFY bottomBarChanged)
-    Q_PROPERTY(QString sellPrice READ sellPrice NOTIFY priceChanged)
-    Q_PROPERTY(bool sellPriceNumeric READ sellPriceNumeric NOTIFY priceChanged)
-    Q_PROPERTY(QString disPrice READ disPrice NOTIFY priceChanged)
-    Q_PROPERTY(QString discount READ discount NOTIFY priceChanged)
-    Q_PROPERTY(bool showDiscount READ showDiscount NOTIFY priceChanged)
+    Q_PROPERTY(ProductPrice price READ price NOTIFY priceChanged)
 
 public:
     // The bottom bar: none at all, the account is not allowed to buy, out of stock, or the
@@ -89,32 +67,13 @@ public:
     virtual void prepare(Json product);
     [[nodiscard]] const Json &product() const { return m_product; }
 
-    [[nodiscard]] QString productId() const { return json::text(m_product, "id"); }
-    [[nodiscard]] QString title() const { return json::text(m_product, "title"); }
-    [[nodiscard]] QStringList slides() const { return m_slides; }
-    [[nodiscard]] QVariantList cats() const { return m_cats; }
-    [[nodiscard]] QString rate() const { return json::text(m_product, "rate"); }
-    [[nodiscard]] QString reviewsCount() const { return json::text(m_product, "reviews_count"); }
-    [[nodiscard]] QString numberComment() const { return json::text(m_product, "number_comment"); }
-    [[nodiscard]] QVariantList comments() const { return m_comments; }
-    [[nodiscard]] bool showVendor() const { return json::truthy(json::at(m_product, "show_vendor")); }
-    [[nodiscard]] QString vendorName() const { return json::text(json::at(m_product, "vendor"), "display_name"); }
-    [[nodiscard]] QString guarantee() const { return json::text(m_product, "guarantee"); }
-    [[nodiscard]] bool showQuantity() const { return json::truthy(json::at(m_product, "show_quantity")); }
-    [[nodiscard]] bool showStock() const;
-    [[nodiscard]] QString stockText() const { return json::text(m_product, "stock"); }
+    [[nodiscard]] const ProductInfo &info() const { return m_info; }
+    [[nodiscard]] QString productId() const { return m_info.id; }
+    [[nodiscard]] QString title() const { return m_info.title; }
+    [[nodiscard]] RowsOf<CategoryChip> *cats() { return &m_cats; }
+    [[nodiscard]] RowsOf<ReviewSnippet> *comments() { return &m_comments; }
+    [[nodiscard]] RowsOf<FeatureRow> *featureRows() { return &m_featureRows; }
     [[nodiscard]] QVariantMap related() const { return m_related; }
-    [[nodiscard]] bool hasRelated() const { return !m_related.isEmpty(); }
-    [[nodiscard]] QVariantMap weight() const { return m_weight; }
-    [[nodiscard]] QVariantList features() const { return m_features; }
-    [[nodiscard]] QVariantList featureRows() const
-    {
-        return m_weight.isEmpty() ? m_features : QVariantList{m_weight} + m_features;
-    }
-    [[nodiscard]] QString content() const { return m_content; }
-    [[nodiscard]] bool hasOffer() const { return m_offerSeconds.has_value(); }
-    [[nodiscard]] int offerSeconds() const { return m_offerSeconds.value_or(0); }
-    [[nodiscard]] bool inputCart() const { return m_inputCart; }
 
     [[nodiscard]] bool isFavorite() const { return m_isFavorite; }
     [[nodiscard]] bool offerEnded() const { return m_offerEnded; }
@@ -123,11 +82,7 @@ public:
     [[nodiscard]] CartStepper *stepper() const { return m_stepper; }
 
     [[nodiscard]] virtual Bar bottomBar() const;
-    [[nodiscard]] QString sellPrice() const { return json::text(priceSource(), "sell_price"); }
-    [[nodiscard]] bool sellPriceNumeric() const;
-    [[nodiscard]] QString disPrice() const { return json::text(priceSource(), "dis_price"); }
-    [[nodiscard]] QString discount() const { return json::text(priceSource(), "discount"); }
-    [[nodiscard]] bool showDiscount() const;
+    [[nodiscard]] ProductPrice price() const { return ProductPrice::read(priceSource()); }
 
     // The first piece into the cart (the stepper takes it from there); signed out, the
     // account tab instead.
@@ -170,15 +125,11 @@ private:
     QCoro::Task<> sendFavorite();
     void applyCartAnswer(const Json &data);
 
-    QStringList m_slides;
-    QVariantList m_cats;
-    QVariantList m_comments;
+    ProductInfo m_info;
+    RowsOf<CategoryChip> m_cats;
+    RowsOf<ReviewSnippet> m_comments;
+    RowsOf<FeatureRow> m_featureRows;
     QVariantMap m_related;
-    QVariantMap m_weight;
-    QVariantList m_features;
-    QString m_content;
-    std::optional<int> m_offerSeconds;
-    bool m_inputCart = false;
 
     bool m_isFavorite = false;
     bool m_offerEnded = false;

@@ -219,23 +219,23 @@ Rectangle {
                 spacing: Theme.space.xs
                 PlainLabel {
                     anchors.verticalCenter: parent.verticalCenter
-                    text: root.vm.sellPrice
+                    text: root.vm.price.sell
                     color: Theme.dark
                     font.pixelSize: Theme.textHeading
                     font.bold: true
                 }
                 Currency {
                     anchors.verticalCenter: parent.verticalCenter
-                    visible: root.vm.sellPriceNumeric
+                    visible: root.vm.price.sellNumeric
                 }
             }
             Row {
                 anchors.right: parent.right
-                visible: root.vm.showDiscount
+                visible: root.vm.price.showDiscount
                 spacing: Theme.space.xs
                 PlainLabel {
                     anchors.verticalCenter: parent.verticalCenter
-                    text: root.vm.disPrice
+                    text: root.vm.price.dis
                     color: Theme.gray
                     font.pixelSize: Theme.textSmall
                     font.strikeout: true
@@ -249,7 +249,7 @@ Rectangle {
                     PlainLabel {
                         id: badgeText
                         anchors.centerIn: parent
-                        text: root.vm.discount + "%"
+                        text: root.vm.price.discount + "%"
                         color: Theme.white
                         font.pixelSize: Theme.textTiny
                         font.bold: true

@@ -28,7 +28,7 @@ Column {
     ExpandablePanel {
         objectName: "featuresSection"
         width: root.width
-        visible: root.vm.features.length > 0
+        visible: root.vm.info.hasFeatures
         title: Helpers.word("product_features")
 
         Column {
@@ -39,9 +39,10 @@ Column {
                 model: root.vm.featureRows
                 delegate: Item {
                     id: feature
-                    required property var modelData
+                    required property string label
+                    required property string value
                     width: parent.width
-                    height: Math.max(root.specRowMin, value.implicitHeight + Theme.space.m)
+                    height: Math.max(root.specRowMin, valueText.implicitHeight + Theme.space.m)
 
                     Rectangle {
                         id: dot
@@ -54,24 +55,24 @@ Column {
                         color: Theme.gray
                     }
                     PlainLabel {
-                        id: label
+                        id: labelText
                         anchors.left: dot.right
                         anchors.leftMargin: Theme.space.s
                         anchors.verticalCenter: parent.verticalCenter
                         width: Math.min(implicitWidth, parent.width * 0.4)
-                        text: feature.modelData.label + " :"
+                        text: feature.label + " :"
                         color: Theme.gray
                         font.pixelSize: Theme.textBody
                         elide: Text.ElideRight
                     }
                     PlainLabel {
-                        id: value
-                        anchors.left: label.right
+                        id: valueText
+                        anchors.left: labelText.right
                         anchors.right: parent.right
                         anchors.leftMargin: Theme.space.s
                         anchors.rightMargin: Theme.space.l
                         anchors.verticalCenter: parent.verticalCenter
-                        text: feature.modelData.value
+                        text: feature.value
                         color: Theme.dark
                         font.pixelSize: Theme.textBody
                         wrapMode: Text.Wrap
@@ -83,7 +84,7 @@ Column {
     }
 
     Divider {
-        visible: root.vm.features.length > 0
+        visible: root.vm.info.hasFeatures
     }
 
     ExpandablePanel {
@@ -95,7 +96,7 @@ Column {
             x: Theme.space.l
             width: parent.width - Theme.space.xxl
             bottomPadding: Theme.space.m
-            text: root.vm.content
+            text: root.vm.info.content
         }
     }
 
@@ -128,7 +129,7 @@ Column {
             anchors.right: parent.right
             anchors.rightMargin: Theme.space.l
             anchors.verticalCenter: parent.verticalCenter
-            text: root.vm.numberComment + " " + Helpers.word("comment")
+            text: root.vm.info.numberComment + " " + Helpers.word("comment")
             color: Theme.sec
             font.pixelSize: Theme.textBody
         }
@@ -144,7 +145,7 @@ Column {
         id: strip
         width: root.width
         height: root.reviewCardHeight
-        visible: root.vm.comments.length > 0
+        visible: root.vm.comments.count > 0
         contentWidth: cards.implicitWidth
         clip: true
         flickableDirection: Flickable.HorizontalFlick
@@ -162,7 +163,10 @@ Column {
                 model: root.vm.comments
                 delegate: Rectangle {
                     id: card
-                    required property var modelData
+                    required property string name
+                    required property string content
+                    required property string date
+                    required property string rate
                     width: root.reviewCardWidth
                     height: root.reviewCardHeight
                     radius: Theme.radiusLarge
@@ -175,7 +179,7 @@ Column {
                         spacing: Theme.space.xs
                         PlainLabel {
                             width: parent.width
-                            text: card.modelData.name
+                            text: card.name
                             color: Theme.dark
                             font.pixelSize: Theme.textBody
                             font.bold: true
@@ -185,7 +189,7 @@ Column {
                         PlainLabel {
                             width: parent.width
                             height: root.reviewTextHeight
-                            text: card.modelData.content
+                            text: card.content
                             color: Theme.dark
                             font.pixelSize: Theme.textSmall
                             wrapMode: Text.Wrap
@@ -197,7 +201,7 @@ Column {
                             spacing: Theme.space.xs
                             PlainLabel {
                                 anchors.verticalCenter: parent.verticalCenter
-                                text: card.modelData.date
+                                text: card.date
                                 color: Theme.gray
                                 font.pixelSize: Theme.textTiny
                             }
@@ -217,7 +221,7 @@ Column {
                             }
                             PlainLabel {
                                 anchors.verticalCenter: parent.verticalCenter
-                                text: card.modelData.rate
+                                text: card.rate
                                 color: Theme.dark
                                 font.pixelSize: Theme.textTiny
                             }

@@ -72,29 +72,29 @@ Column {
     }
 
     Divider {
-        visible: root.vm.showVendor || root.vm.guarantee.length > 0 || root.vm.showStock
+        visible: root.vm.info.showVendor || root.vm.info.guarantee.length > 0 || root.vm.info.showStock
     }
     Fact {
-        visible: root.vm.showVendor
+        visible: root.vm.info.showVendor
         icon: "storefront"
         caption: Helpers.word("vendor")
-        text: root.vm.vendorName
+        text: root.vm.info.vendorName
         arrow: true
     }
     Divider {
-        visible: root.vm.showVendor && root.vm.guarantee.length > 0
+        visible: root.vm.info.showVendor && root.vm.info.guarantee.length > 0
     }
     Fact {
-        visible: root.vm.guarantee.length > 0
+        visible: root.vm.info.guarantee.length > 0
         icon: "shield-check"
-        text: root.vm.guarantee
+        text: root.vm.info.guarantee
     }
     Divider {
-        visible: root.vm.guarantee.length > 0 && root.vm.showQuantity
+        visible: root.vm.info.guarantee.length > 0 && root.vm.info.showQuantity
     }
     Fact {
-        visible: root.vm.showStock
+        visible: root.vm.info.showStock
         icon: "package"
-        text: Helpers.word("q_stock") + " : " + root.vm.stockText
+        text: Helpers.word("q_stock") + " : " + root.vm.info.stockText
     }
 }

@@ -10,7 +10,7 @@ Item {
     readonly property int productGalleryHeight: 260
 
     required property ProductPageModel vm
-    readonly property int count: vm.slides.length
+    readonly property int count: vm.info.slides.length
 
     // One picture at a fixed height; a carousel at 16:9 of the width.
     implicitHeight: count > 1 ? Math.round(width * 9 / 16) : root.productGalleryHeight
@@ -21,7 +21,7 @@ Item {
         height: parent.height - Theme.space.l
         objectName: "productPicture"
         visible: root.count <= 1
-        source: root.count === 1 ? root.vm.slides[0] : ""
+        source: root.count === 1 ? root.vm.info.slides[0] : ""
         fillMode: Image.PreserveAspectFit
         background: Theme.white
 
@@ -38,12 +38,12 @@ Item {
         anchors.bottomMargin: Theme.space.s
         visible: root.count > 1
         autoPlay: false
-        model: root.count > 1 ? root.vm.slides : []
+        model: root.count > 1 ? root.vm.info.slides : []
         onCurrentIndexChanged: if (currentIndex >= 0) root.vm.currentSlide = currentIndex
 
         delegate: Item {
             id: page
-            required property var modelData
+            required property string modelData
             width: carousel.pageWidth
             height: carousel.height
             scale: carousel.pageScale(x + width / 2)

@@ -94,7 +94,7 @@ Item {
 
             // The special offer: the word stays when the time is up.
             Item {
-                visible: root.vm.hasOffer
+                visible: root.vm.info.hasOffer
                 width: parent.width
                 height: Theme.rowHeight
                 PlainLabel {
@@ -111,7 +111,7 @@ Item {
                     anchors.rightMargin: Theme.space.l
                     anchors.verticalCenter: parent.verticalCenter
                     visible: !root.vm.offerEnded
-                    seconds: root.vm.hasOffer ? root.vm.offerSeconds : -1
+                    seconds: root.vm.info.hasOffer ? root.vm.info.offerSeconds : -1
                     onFinished: root.vm.endOffer()
                 }
                 Rectangle {
@@ -134,12 +134,13 @@ Item {
                 width: parent.width - Theme.space.xxl
                 topPadding: Theme.space.s
                 spacing: Theme.space.xs
-                visible: root.vm.cats.length > 0
+                visible: root.vm.cats.count > 0
                 Repeater {
                     model: root.vm.cats
                     delegate: Row {
                         id: link
-                        required property var modelData
+                        required property string categoryId
+                        required property string name
                         required property int index
                         spacing: Theme.space.xs
                         PlainLabel {
@@ -149,15 +150,15 @@ Item {
                             font.pixelSize: Theme.textBody
                         }
                         PlainLabel {
-                            text: link.modelData.name
+                            text: link.name
                             Accessible.ignored: true
                             color: Theme.sec
                             font.pixelSize: Theme.textBody
                             MouseArea {
                                 Accessible.role: Accessible.Button
-                                Accessible.name: link.modelData.name
+                                Accessible.name: link.name
                                 anchors.fill: parent
-                                onClicked: root.vm.openCategory(link.modelData.id)
+                                onClicked: root.vm.openCategory(link.categoryId)
                             }
                         }
                     }
@@ -168,7 +169,7 @@ Item {
                 x: Theme.space.l
                 width: parent.width - Theme.space.xxl
                 topPadding: Theme.space.s
-                text: root.vm.title
+                text: root.vm.info.title
                 color: Theme.dark
                 font.pixelSize: Theme.textDisplay
                 font.bold: true
@@ -193,7 +194,7 @@ Item {
                     }
                     PlainLabel {
                         anchors.verticalCenter: parent.verticalCenter
-                        text: root.vm.rate
+                        text: root.vm.info.rate
                         color: Theme.dark
                         font.pixelSize: Theme.textBody
                     }
@@ -206,7 +207,7 @@ Item {
                     }
                     PlainLabel {
                         anchors.verticalCenter: parent.verticalCenter
-                        text: root.vm.reviewsCount + " " + Helpers.word("user_reviews")
+                        text: root.vm.info.reviewsCount + " " + Helpers.word("user_reviews")
                         Accessible.ignored: true
                         color: Theme.sec
                         font.pixelSize: Theme.textBody
@@ -214,7 +215,7 @@ Item {
                 }
                 MouseArea {
                     Accessible.role: Accessible.Button
-                    Accessible.name: root.vm.reviewsCount + " " + Helpers.word("user_reviews")
+                    Accessible.name: root.vm.info.reviewsCount + " " + Helpers.word("user_reviews")
                     anchors.fill: parent
                     onClicked: root.vm.openReviews()
                 }
@@ -233,7 +234,7 @@ Item {
 
             ProductStrip {
                 width: parent.width
-                visible: root.vm.hasRelated
+                visible: root.vm.info.hasRelated
                 list: root.vm.related
             }
 
