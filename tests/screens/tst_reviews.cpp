@@ -16,6 +16,12 @@ const char *kList = R"({"data": {"count": 3, "words": {
         {"name": "Reza", "is_vendor": false, "is_purchaser": true, "rate": "3", "date": "1403/01/20",
          "content": "Fine", "childs": []},
         {"name": "Guest", "rate": "4", "date": "1403/01/02", "content": "Ok"}]}})";
+
+// A field of a row as a delegate reads it: by its role name.
+QVariant field(QAbstractItemModel &rows, int row, const QByteArray &role)
+{
+    return rows.data(rows.index(row, 0), rows.roleNames().key(role, -1));
+}
 }
 
 class TestReviews : public QObject
@@ -41,16 +47,20 @@ private Q_SLOTS:
         QCOMPARE(m_f.peer->last().field(QStringLiteral("product_id")), QStringLiteral("15"));
         QCOMPARE(vm.count(), QStringLiteral("3"));
         QCOMPARE(vm.reviewTitle(), QStringLiteral("Your review"));
-        const QVariantList reviews = vm.reviews();
-        QCOMPARE(reviews.size(), 3);
+        ValueRows &reviews = *vm.reviews();
+        QCOMPARE(reviews.count(), 3);
         QStringList tags;
-        QList<qsizetype> replies;
-        for (const QVariant &r : reviews) {
-            tags << r.toMap()[QStringLiteral("tag")].toString();
-            replies << r.toMap()[QStringLiteral("replies")].toList().size();
+        QList<int> replies;
+        for (int row = 0; row < reviews.count(); ++row) {
+            tags << field(reviews, row, "tag").toString();
+            replies << field(reviews, row, "replies").value<ValueRows *>()->count();
         }
         QCOMPARE(tags, (QStringList{m_f.w("vendor"), m_f.w("purchaser"), QString()}));
-        QCOMPARE(replies, (QList<qsizetype>{1, 0, 0}));
+        QCOMPARE(replies, (QList<int>{1, 0, 0}));
+        QCOMPARE(field(reviews, 0, "content").toString(), QStringLiteral("Lovely"));
+        auto *reply = field(reviews, 0, "replies").value<ValueRows *>();
+        QCOMPARE(field(*reply, 0, "name").toString(), QStringLiteral("Shop"));
+        QCOMPARE(field(*reply, 0, "content").toString(), QStringLiteral("Thanks"));
     }
 
     void refreshReplacesTheListWithoutTheLoadingView()
@@ -66,7 +76,7 @@ private Q_SLOTS:
         QVERIFY(vm.refreshing());
         QVERIFY(!vm.loading());
         QTRY_VERIFY(!vm.refreshing());
-        QCOMPARE(vm.reviews().size(), 0);
+        QCOMPARE(vm.reviews()->count(), 0);
     }
 
     void listFailures_data()
@@ -94,7 +104,7 @@ private Q_SLOTS:
         vm.start();
         QTRY_VERIFY(!vm.loading());
         QVERIFY(!vm.failed());
-        QCOMPARE(vm.reviews().size(), 3);
+        QCOMPARE(vm.reviews()->count(), 3);
     }
 
     void ratingNames()

@@ -4,7 +4,6 @@
 #include "controllers/home_controller.h"
 #include "core/helpers.h"
 #include "core/navigator.h"
-#include "models/server_lists.h"
 #include "screens/common/ask.h"
 #include "screens/common/show_failure.h"
 #include "services/product_service.h"
@@ -37,32 +36,6 @@ void ListCommentProductModel::setProductId(const QString &id)
 QString ListCommentProductModel::listWord(const char *key) const
 {
     return json::text(json::at(m_list, "words"), key);
-}
-
-QVariantList ListCommentProductModel::reviews() const
-{
-    const QString vendor = word(QStringLiteral("vendor"));
-    const QString purchaser = word(QStringLiteral("purchaser"));
-    QVariantList out;
-    for (const Json &review : listAt(m_list, "list")) {
-        QVariantList replies;
-        for (const Json &reply : listAt(review, "childs")) {
-            replies << QVariantMap{{QStringLiteral("name"), json::text(reply, "name")},
-                                   {QStringLiteral("date"), json::text(reply, "date")},
-                                   {QStringLiteral("content"), json::text(reply, "content")}};
-        }
-        // A vendor who also bought the product is shown as the vendor.
-        const QString tag = json::truthy(json::at(review, "is_vendor"))      ? vendor
-            : json::truthy(json::at(review, "is_purchaser")) ? purchaser
-                                                                : QString();
-        out << QVariantMap{{QStringLiteral("name"), json::text(review, "name")},
-                           {QStringLiteral("tag"), tag},
-                           {QStringLiteral("rate"), json::text(review, "rate")},
-                           {QStringLiteral("date"), json::text(review, "date")},
-                           {QStringLiteral("content"), json::text(review, "content")},
-                           {QStringLiteral("replies"), replies}};
-    }
-    return out;
 }
 
 void ListCommentProductModel::setComment(const QString &text)
@@ -126,6 +99,7 @@ QCoro::Task<bool> ListCommentProductModel::fetch()
     }
     const Json &data = (*r)->data();
     m_list = data.is_object() ? data : Json::object();
+    m_reviews.reset(readReviews(m_list));
     Q_EMIT listChanged();
     co_return true;
 }

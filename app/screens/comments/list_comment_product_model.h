@@ -1,9 +1,9 @@
 #pragma once
 
 #include "core/json.h"
+#include "screens/comments/review_rows.h"
 #include "screens/common/screen_load.h"
 
-#include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
 class AuthController;
@@ -19,8 +19,8 @@ class ListCommentProductModel : public ScreenLoad
     Q_PROPERTY(QString productId READ productId WRITE setProductId NOTIFY productIdChanged)
     Q_PROPERTY(QString productTitle MEMBER m_productTitle NOTIFY productIdChanged)
     Q_PROPERTY(QString count READ count NOTIFY listChanged)
-    // {name, tag, rate, date, content, replies: [{name, date, content}]} in server order.
-    Q_PROPERTY(QVariantList reviews READ reviews NOTIFY listChanged)
+    // In the shop's order, each with its replies.
+    Q_PROPERTY(ValueRows *reviews READ reviews CONSTANT)
     Q_PROPERTY(QString reviewTitle READ reviewTitle NOTIFY listChanged)
 
     // The review form; it keeps its content while the screen lives.
@@ -45,7 +45,7 @@ public:
     [[nodiscard]] QString productId() const { return m_productId; }
     void setProductId(const QString &id);
     [[nodiscard]] QString count() const { return json::text(m_list, "count"); }
-    [[nodiscard]] QVariantList reviews() const;
+    [[nodiscard]] RowsOf<Review> *reviews() { return &m_reviews; }
     [[nodiscard]] QString reviewTitle() const { return listWord("review_title"); }
 
     [[nodiscard]] bool isSendComment() const { return m_isSendComment; }
@@ -78,6 +78,7 @@ private:
     QString m_productId;
     QString m_productTitle;
     Json m_list = Json::object();
+    RowsOf<Review> m_reviews;
 
     bool m_isSendComment = false;
     int m_rate = 0;

@@ -3,13 +3,19 @@ import QtQuick
 import QtQuick.Layouts
 import Orvanta
 
-// One review ({name, tag, rate, date, content, replies}) and its replies below it.
+// One review and its replies below it; a delegate of the reviews list.
 Column {
     id: root
 
     readonly property int iconStar: 15
 
-    property var review: ({})
+    required property string name
+    // Vendor or purchaser; empty for anyone else.
+    required property string tag
+    required property string rate
+    required property string date
+    required property string content
+    required property ValueRows replies
 
     spacing: Theme.space.s
 
@@ -31,7 +37,7 @@ Column {
                 Layout.fillWidth: true
                 PlainLabel {
                     Layout.fillWidth: true
-                    text: root.review.name ?? ""
+                    text: root.name
                     color: Theme.dark
                     font.pixelSize: Theme.textMedium
                     font.bold: true
@@ -39,7 +45,7 @@ Column {
                     horizontalAlignment: Text.AlignLeft
                 }
                 Rectangle {
-                    visible: (root.review.tag ?? "").length > 0
+                    visible: root.tag.length > 0
                     implicitWidth: tagText.implicitWidth + Theme.space.l
                     implicitHeight: tagText.implicitHeight + Theme.space.xs
                     radius: height / 2
@@ -47,7 +53,7 @@ Column {
                     PlainLabel {
                         id: tagText
                         anchors.centerIn: parent
-                        text: root.review.tag ?? ""
+                        text: root.tag
                         color: Theme.sec
                         font.pixelSize: Theme.textTiny
                         font.bold: true
@@ -65,14 +71,14 @@ Column {
                 }
                 PlainLabel {
                     anchors.verticalCenter: parent.verticalCenter
-                    text: root.review.rate ?? ""
+                    text: root.rate
                     color: Theme.dark
                     font.pixelSize: Theme.textSmall
                 }
                 Item { width: Theme.space.s; height: 1 }
                 PlainLabel {
                     anchors.verticalCenter: parent.verticalCenter
-                    text: root.review.date ?? ""
+                    text: root.date
                     color: Theme.gray
                     font.pixelSize: Theme.textSmall
                 }
@@ -84,7 +90,7 @@ Column {
             }
             PlainLabel {
                 Layout.fillWidth: true
-                text: root.review.content ?? ""
+                text: root.content
                 color: Theme.dark
                 font.pixelSize: Theme.textBody
                 wrapMode: Text.Wrap
@@ -95,10 +101,12 @@ Column {
     }
 
     Repeater {
-        model: root.review.replies ?? []
+        model: root.replies
         delegate: Rectangle {
             id: reply
-            required property var modelData
+            required property string name
+            required property string date
+            required property string content
             // Indented on the reading side.
             x: Config.isFa ? 0 : Theme.space.xl
             width: root.width - Theme.space.xl
@@ -114,7 +122,7 @@ Column {
                 spacing: Theme.space.xs
                 PlainLabel {
                     Layout.fillWidth: true
-                    text: reply.modelData.name ?? ""
+                    text: reply.name
                     color: Theme.dark
                     font.pixelSize: Theme.textBody
                     font.bold: true
@@ -122,14 +130,14 @@ Column {
                 }
                 PlainLabel {
                     Layout.fillWidth: true
-                    text: reply.modelData.date ?? ""
+                    text: reply.date
                     color: Theme.gray
                     font.pixelSize: Theme.textTiny
                     horizontalAlignment: Text.AlignLeft
                 }
                 PlainLabel {
                     Layout.fillWidth: true
-                    text: reply.modelData.content ?? ""
+                    text: reply.content
                     color: Theme.dark
                     font.pixelSize: Theme.textBody
                     wrapMode: Text.Wrap

@@ -124,10 +124,8 @@ Screen {
             Repeater {
                 model: viewModel.reviews
                 delegate: ReviewCard {
-                    required property var modelData
                     x: Theme.space.l
                     width: list.width - Theme.space.xxl
-                    review: modelData
                 }
             }
         }
