@@ -15,7 +15,7 @@ class CheckoutController : public QObject
     Q_OBJECT
     Q_PROPERTY(bool canPartialPayment READ canPartialPayment WRITE setCanPartialPayment NOTIFY canPartialPaymentChanged)
     Q_PROPERTY(QString partialMessage READ partialMessage WRITE setPartialMessage NOTIFY partialMessageChanged)
-    Q_PROPERTY(QString total READ total WRITE setTotal NOTIFY totalChanged)
+    Q_PROPERTY(QString total READ total NOTIFY totalChanged)
     Q_PROPERTY(QString coupon READ coupon NOTIFY couponChanged)
     Q_PROPERTY(QString shippingCost READ shippingCost NOTIFY shippingCostChanged)
     Q_PROPERTY(QString selectedState READ selectedState NOTIFY selectedStateChanged)

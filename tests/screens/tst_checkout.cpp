@@ -508,6 +508,28 @@ private Q_SLOTS:
         QCOMPARE(vm.totalText(), QStringLiteral("500,000"));
     }
 
+    // The total has one holder, the checkout: the screen shows what it holds, also when an
+    // answer read elsewhere (the shipping step, a sign-out) changes it.
+    void totalIsTheCheckouts()
+    {
+        checkout()->applyPage(page());
+        CheckoutScreenModel vm;
+        QCOMPARE(vm.totalText(), QString());
+        vm.setCheckout(&m_f.root->checkout());
+        QCOMPARE(vm.totalText(), checkout()->total());
+        QSignalSpy shown(&vm, &CheckoutScreenModel::totalTextChanged);
+        checkout()->applyShipping(Json{{"total", "430,000"}, {"coupon", ""}, {"shipping", "30,000"}});
+        QCOMPARE(vm.totalText(), QStringLiteral("430,000"));
+        QCOMPARE(shown.size(), 1);
+        checkout()->clearUserState();
+        QCOMPARE(vm.totalText(), QStringLiteral("0"));
+
+        vm.setCheckout(nullptr);
+        checkout()->applyShipping(Json{{"total", "410,000"}});
+        QCOMPARE(vm.totalText(), QString());
+        QCOMPARE(shown.size(), 3);
+    }
+
     void walletShare()
     {
         checkout()->applyPage(page());

@@ -24,14 +24,18 @@ CheckoutScreenModel::CheckoutScreenModel(QObject *parent)
 
 void CheckoutScreenModel::setCheckout(CheckoutController *checkout)
 {
-    if (!replaceDependency(m_checkout, checkout)) {
+    if (m_checkout == checkout) {
         return;
     }
+    if (m_checkout) {
+        disconnect(m_checkout, nullptr, this, nullptr);
+    }
+    m_checkout = checkout;
     // The screen starts from the checkout as it stands: its total, coupon, wallet share and
     // ways to pay.
     m_gateways.clear();
     if (checkout) {
-        setTotalText(checkout->total());
+        connect(checkout, &CheckoutController::totalChanged, this, &CheckoutScreenModel::totalTextChanged);
         setCouponOnFlag(!checkout->coupon().isEmpty());
         setCouponText(checkout->coupon());
         setPartialOnFlag(checkout->partialApplied());
@@ -47,6 +51,7 @@ void CheckoutScreenModel::setCheckout(CheckoutController *checkout)
         }
     }
     Q_EMIT checkoutChanged();
+    Q_EMIT totalTextChanged();
     Q_EMIT canSendChanged();
 }
 
@@ -90,12 +95,9 @@ void CheckoutScreenModel::setBusy(bool v)
     }
 }
 
-void CheckoutScreenModel::setTotalText(const QString &v)
+QString CheckoutScreenModel::totalText() const
 {
-    if (m_totalText != v) {
-        m_totalText = v;
-        Q_EMIT totalTextChanged();
-    }
+    return m_checkout ? m_checkout->total() : QString();
 }
 
 void CheckoutScreenModel::setCouponOnFlag(bool v)
@@ -184,7 +186,6 @@ QCoro::Task<> CheckoutScreenModel::sendCoupon(Coupon what, QString code)
     }
     setBusy(false);
     if (!r) {
-        setTotalText(m_checkout->total());
         if (what == Coupon::Remove) {
             // The coupon may still be applied on the shop: the switch goes back on.
             m_checkout->setCouponCode(code);
@@ -195,16 +196,12 @@ QCoro::Task<> CheckoutScreenModel::sendCoupon(Coupon what, QString code)
         co_return;
     }
     if (r->ok()) {
-        const QString total = json::text(r->data(), "total");
-        m_checkout->setTotal(total);
-        setTotalText(total);
+        m_checkout->setTotal(json::text(r->data(), "total"));
         m_checkout->setCouponCode(what == Coupon::Apply ? code : QString());
         co_return;
     }
     if (what == Coupon::Apply) {
-        const QString total = json::text(r->json(), "total");
-        m_checkout->setTotal(total);
-        setTotalText(total);
+        m_checkout->setTotal(json::text(r->json(), "total"));
     } else {
         m_checkout->setCouponCode(code);
         setCouponText(code);
@@ -238,9 +235,7 @@ QCoro::Task<> CheckoutScreenModel::sendPartial(bool on)
         co_return;
     }
     m_checkout->setPartialApplied(on);
-    const QString total = json::text(r->data(), "total");
-    m_checkout->setTotal(total);
-    setTotalText(total);
+    m_checkout->setTotal(json::text(r->data(), "total"));
     if (on) {
         m_checkout->setPartialMessage(json::text(r->data(), "message"));
     }

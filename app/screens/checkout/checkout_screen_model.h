@@ -21,6 +21,7 @@ class CheckoutScreenModel : public QObject
     Q_PROPERTY(bool isSending READ isSending NOTIFY isSendingChanged)
     Q_PROPERTY(bool isBusy READ isBusy NOTIFY isBusyChanged)
     Q_PROPERTY(bool canSend READ canSend NOTIFY canSendChanged)
+    // The checkout's total: the checkout holds it and every answer that changes it goes there.
     Q_PROPERTY(QString totalText READ totalText NOTIFY totalTextChanged)
     Q_PROPERTY(bool couponOn READ couponOn NOTIFY couponOnChanged)
     Q_PROPERTY(QString couponText READ couponText WRITE setCouponText NOTIFY couponTextChanged)
@@ -46,7 +47,7 @@ public:
     {
         return m_checkout && m_orders && !m_gatewayKey.isEmpty() && !isSending() && !m_isBusy && !m_placed;
     }
-    [[nodiscard]] QString totalText() const { return m_totalText; }
+    [[nodiscard]] QString totalText() const;
     [[nodiscard]] bool couponOn() const { return m_couponOn; }
     [[nodiscard]] QString couponText() const { return m_couponText; }
     void setCouponText(const QString &text);
@@ -76,14 +77,12 @@ private:
     QCoro::Task<> sendCoupon(Coupon what, QString code);
     QCoro::Task<> sendPartial(bool on);
     void setBusy(bool v);
-    void setTotalText(const QString &v);
     void setCouponOnFlag(bool v);
     void setPartialOnFlag(bool v);
 
     QString m_gatewayKey;
     bool m_isBusy = false;
     bool m_placed = false;
-    QString m_totalText;
     bool m_couponOn = false;
     QString m_couponText;
     bool m_partialOn = false;
