@@ -67,9 +67,9 @@ void chooseEverything(VariableProductModel &page, const Json &product)
 {
     const Json &child = json::at(product, "child");
     int made = 0;
-    const QVariantList selectors = page.selectors();
-    for (int position = 0; position < selectors.size(); ++position) {
-        const int options = int(selectors[position].toMap().value(QStringLiteral("options")).toList().size());
+    const auto &selectors = page.selectors()->rows();
+    for (int position = 0; position < int(selectors.size()); ++position) {
+        const int options = int(selectors[size_t(position)].options.size());
         // One step past the last option: an index the page must refuse.
         for (int option = 0; option <= options && made < kMaxChoices; ++option, ++made) {
             page.choose(position, option);

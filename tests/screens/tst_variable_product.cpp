@@ -94,14 +94,18 @@ private Q_SLOTS:
         VariableProductModel vm;
         m_f.wire(vm);
         vm.prepare(product(kChild));
+        QCOMPARE(vm.selectors()->at(1).options, (QStringList{QStringLiteral("Small"), QStringLiteral("Large")}));
+        QSignalSpy edited(vm.selectors(), &QAbstractItemModel::dataChanged);
         vm.choose(1, 1);
+        // Only the chosen attribute's drop-down is told.
+        QCOMPARE(edited.size(), 1);
+        QCOMPARE(edited.first().first().toModelIndex().row(), 1);
         const auto &attr = vm.selectedAttr();
         QCOMPARE(attr.size(), size_t(2));
         QVERIFY(!attr[0].has_value());
         QCOMPARE(*attr[1], QStringLiteral("L"));
-        const QVariantList selectors = vm.selectors();
-        QCOMPARE(selectors[0].toMap()[QStringLiteral("selectedIndex")].toInt(), -1);
-        QCOMPARE(selectors[1].toMap()[QStringLiteral("selectedIndex")].toInt(), 1);
+        QCOMPARE(vm.selectors()->at(0).selectedIndex, -1);
+        QCOMPARE(vm.selectors()->at(1).selectedIndex, 1);
     }
 
     void labelsHoldOneEntryPerAttribute()
@@ -122,7 +126,7 @@ private Q_SLOTS:
         vm.prepare(product(kChild, preselected("Red", "L", {{"id", 99}})));
         QVERIFY(vm.isSelected());
         QCOMPARE(json::text(vm.productSelected(), "id"), QStringLiteral("41"));
-        QCOMPARE(vm.selectors()[0].toMap()[QStringLiteral("selectedIndex")].toInt(), 0);
+        QCOMPARE(vm.selectors()->at(0).selectedIndex, 0);
         QCOMPARE(vm.stepper()->number(), 0);
         QCOMPARE(vm.stepper()->part(), CartStepper::Add);
         QCOMPARE(vm.stepper()->quantityText(), QStringLiteral("2"));
@@ -181,7 +185,8 @@ private Q_SLOTS:
         VariableProductModel vm;
         m_f.wire(vm);
         vm.prepare(product(kChild, preselected("Red", "L", {{"id", 41}})));
-        QSignalSpy selectors(&vm, &VariableProductModel::selectorsChanged), bar(&vm, &ProductPageModel::bottomBarChanged),
+        QSignalSpy reset(vm.selectors(), &QAbstractItemModel::modelReset),
+            edited(vm.selectors(), &QAbstractItemModel::dataChanged), bar(&vm, &ProductPageModel::bottomBarChanged),
             price(&vm, &ProductPageModel::priceChanged), details(&vm, &ProductPageModel::productChanged),
             number(vm.stepper(), &CartStepper::numberChanged);
         vm.addToCart();
@@ -191,7 +196,8 @@ private Q_SLOTS:
         QTRY_VERIFY(!vm.stepper()->updating());
         QCOMPARE(vm.stepper()->number(), 2);
         QVERIFY(number.size() >= 2);
-        QCOMPARE(selectors.size(), 0);
+        QCOMPARE(reset.size(), 0);
+        QCOMPARE(edited.size(), 0);
         QCOMPARE(bar.size(), 0);
         QCOMPARE(price.size(), 0);
         QCOMPARE(details.size(), 0);

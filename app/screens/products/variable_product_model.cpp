@@ -25,31 +25,32 @@ void VariableProductModel::prepare(Json product)
     if (m_isSelected) {
         changeProduct();
     }
-    Q_EMIT selectorsChanged();
+    std::vector<AttributeSelector> selectors;
+    for (size_t i = 0; i < m_variations.size(); ++i) {
+        AttributeSelector selector{json::text(m_variations[i], "name"), {}, selectedIndex(i)};
+        for (const Json &option : listAt(m_variations[i], "param")) {
+            selector.options << json::text(option, "label");
+        }
+        selectors.push_back(std::move(selector));
+    }
+    m_selectors.reset(std::move(selectors));
     Q_EMIT isSelectedChanged();
 }
 
-QVariantList VariableProductModel::selectors() const
+int VariableProductModel::selectedIndex(size_t position) const
 {
-    QVariantList out;
-    for (size_t i = 0; i < m_variations.size(); ++i) {
-        const Json &descriptor = m_variations[i];
-        QVariantList options;
-        int selected = -1;
-        for (const Json &option : listAt(descriptor, "param")) {
-            const QString value = json::text(option, "value");
-            if (m_selectedAttr[i] && *m_selectedAttr[i] == value && selected < 0) {
-                selected = int(options.size());
-            }
-            options << QVariantMap{{QStringLiteral("value"), value},
-                                   {QStringLiteral("label"), json::text(option, "label")}};
-        }
-        out << QVariantMap{{QStringLiteral("name"), json::text(descriptor, "name")},
-                           {QStringLiteral("slug"), json::text(descriptor, "slug")},
-                           {QStringLiteral("options"), options},
-                           {QStringLiteral("selectedIndex"), selected}};
+    const auto &chosen = m_selectedAttr[position];
+    if (!chosen) {
+        return -1;
     }
-    return out;
+    int index = 0;
+    for (const Json &option : listAt(m_variations[position], "param")) {
+        if (json::text(option, "value") == *chosen) {
+            return index;
+        }
+        ++index;
+    }
+    return -1;
 }
 
 void VariableProductModel::choose(int position, int optionIndex)
@@ -74,7 +75,7 @@ void VariableProductModel::choose(int position, int optionIndex)
     } else {
         m_attrLabels.push_back(Json{{slug, label}});
     }
-    Q_EMIT selectorsChanged();
+    m_selectors.edit(position, [index = selectedIndex(size_t(position))](AttributeSelector &s) { s.selectedIndex = index; });
     stepper()->hideControls();
     changeProduct();
 }

@@ -3,14 +3,27 @@
 #include "models/variation_match.h"
 #include "screens/products/product_page_model.h"
 
+// The drop-down of one attribute: its option labels, and which is chosen (-1: none yet).
+struct AttributeSelector
+{
+    QString name;
+    QStringList options;
+    int selectedIndex = -1;
+    static auto fields()
+    {
+        return std::tuple{field("name", &AttributeSelector::name), field("options", &AttributeSelector::options),
+                          field("selectedIndex", &AttributeSelector::selectedIndex)};
+    }
+};
+
 // The page of a product with variations: one selector per attribute, the chosen options
 // matched to a variation, and a bottom bar that belongs to that variation.
 class VariableProductModel : public ProductPageModel
 {
     Q_OBJECT
     QML_ELEMENT
-    // {name, slug, options: [{value, label}], selectedIndex} per attribute, in display order.
-    Q_PROPERTY(QVariantList selectors READ selectors NOTIFY selectorsChanged)
+    // One per attribute, in display order. A choice changes its own row only.
+    Q_PROPERTY(ValueRows *selectors READ selectors CONSTANT)
     Q_PROPERTY(bool isSelected READ isSelected NOTIFY isSelectedChanged)
 
 public:
@@ -21,7 +34,7 @@ public:
 
     void prepare(Json product) override;
 
-    [[nodiscard]] QVariantList selectors() const;
+    [[nodiscard]] RowsOf<AttributeSelector> *selectors() { return &m_selectors; }
     [[nodiscard]] bool isSelected() const { return m_isSelected; }
     [[nodiscard]] const Json &productSelected() const { return m_productSelected; }
     [[nodiscard]] const AttributeChoice &selectedAttr() const { return m_selectedAttr; }
@@ -33,7 +46,6 @@ public:
     [[nodiscard]] Bar bottomBar() const override;
 
 Q_SIGNALS:
-    void selectorsChanged();
     void isSelectedChanged();
 
 protected:
@@ -44,6 +56,8 @@ protected:
 
 private:
     void changeProduct();
+    // The first option of the attribute at `position` holding its chosen value; -1 for none.
+    [[nodiscard]] int selectedIndex(size_t position) const;
 
     Json m_variations = Json::array();
     Json m_child = Json::object();
@@ -52,4 +66,5 @@ private:
     // One slot per attribute: a value chosen for a later attribute first stays in its place.
     AttributeChoice m_selectedAttr;
     Json m_attrLabels = Json::array();
+    RowsOf<AttributeSelector> m_selectors;
 };

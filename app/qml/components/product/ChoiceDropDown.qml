@@ -3,8 +3,8 @@ import QtQuick
 import QtQuick.Controls
 import Orvanta
 
-// A drop-down of labelled options ({value, label} maps); nothing chosen until `currentIndex`
-// says so. The chosen item shows white on the shop's main colour.
+// A drop-down of labelled options ({value, label} maps, or plain labels with both roles
+// emptied); nothing chosen until `currentIndex` says so. The chosen item shows white on the shop's main colour.
 ComboBox {
     id: root
 
@@ -58,14 +58,13 @@ ComboBox {
     delegate: ItemDelegate {
         id: option
         required property int index
-        required property var modelData
         width: root.width
         highlighted: root.currentIndex === index
         // The list opens in the window's overlay, outside the page's mirroring.
         LayoutMirroring.enabled: root.mirrored
         LayoutMirroring.childrenInherit: true
         contentItem: PlainLabel {
-            text: option.modelData.label
+            text: root.textAt(option.index)
             color: option.highlighted ? Theme.white : Theme.dark
             font.pixelSize: Theme.textMedium
             horizontalAlignment: Text.AlignLeft

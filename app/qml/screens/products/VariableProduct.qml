@@ -32,7 +32,9 @@ Screen {
                 model: viewModel.selectors
                 delegate: Item {
                     id: selector
-                    required property var modelData
+                    required property string name
+                    required property list<string> options
+                    required property int selectedIndex
                     required property int index
                     width: root.width
                     height: Theme.touchTarget
@@ -43,7 +45,7 @@ Screen {
                         anchors.leftMargin: Theme.space.l
                         anchors.verticalCenter: parent.verticalCenter
                         width: root.choiceLabelWidth
-                        text: selector.modelData.name
+                        text: selector.name
                         color: Theme.dark
                         font.pixelSize: Theme.textMedium
                         font.bold: true
@@ -51,15 +53,17 @@ Screen {
                         horizontalAlignment: Text.AlignLeft
                     }
                     ChoiceDropDown {
-                        Accessible.name: selector.modelData.name
+                        Accessible.name: selector.name
                         objectName: "selector" + selector.index
                         anchors.left: name.right
                         anchors.right: parent.right
                         anchors.leftMargin: Theme.space.s
                         anchors.rightMargin: Theme.space.l
                         anchors.verticalCenter: parent.verticalCenter
-                        model: selector.modelData.options
-                        currentIndex: selector.modelData.selectedIndex
+                        textRole: ""
+                        valueRole: ""
+                        model: selector.options
+                        currentIndex: selector.selectedIndex
                         onPicked: (option) => viewModel.choose(selector.index, option)
                     }
                 }
