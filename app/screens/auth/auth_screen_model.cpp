@@ -10,16 +10,12 @@ AuthScreenModel::AuthScreenModel(QObject *parent)
 
 void AuthScreenModel::setAuth(AuthController *auth)
 {
-    if (m_auth == auth) {
-        return;
-    }
-    if (m_auth) {
-        disconnect(m_auth, nullptr, this, nullptr);
-    }
-    m_auth = auth;
-    if (auth) {
+    const auto wire = [this, auth] {
         connect(auth, &AuthController::isLoginChanged, this, &AuthScreenModel::signedInChanged);
         connect(auth, &AuthController::requireAuthAppChanged, this, &AuthScreenModel::signedInChanged);
+    };
+    if (!rewire(this, m_auth, auth, wire)) {
+        return;
     }
     Q_EMIT authChanged();
     Q_EMIT signedInChanged();

@@ -32,6 +32,16 @@ bool complete(AuthController *auth, HomeController *home, const Result &result, 
     return true;
 }
 
+bool signedInOrAsk(AuthController *auth, HomeController *home)
+{
+    if (auth->isLogin()) {
+        return true;
+    }
+    home->setTab(HomeController::Tab::Account);
+    Navigator::instance()->push(Screen::Home);
+    return false;
+}
+
 QString identifierError(const QString &text, bool smsReg)
 {
     // The length rule comes first, so an empty number gets the phone-number message.

@@ -17,6 +17,9 @@ namespace signin {
 // answer without a user token is a failure: its snackbar is shown and false returned.
 bool complete(AuthController *auth, HomeController *home, const Result &result, bool accountTab);
 
+// True when someone is signed in; otherwise the home screen opens on the account tab, where
+// one can, and false is returned.
+bool signedInOrAsk(AuthController *auth, HomeController *home);
 // The message under the identifier field, or the empty text when the text may be sent.
 [[nodiscard]] QString identifierError(const QString &text, bool smsReg);
 

@@ -9,6 +9,7 @@
 #include "services/basic_service.h"
 #include "services/product_service.h"
 #include "screens/common/show_failure.h"
+#include "screens/auth/sign_in.h"
 #include "screens/common/dependency.h"
 
 #include <QPointer>
@@ -71,12 +72,7 @@ bool ListCommentPostModel::writeComment()
     if (unset(this, m_auth, "auth") || unset(this, m_home, "home")) {
         return false;
     }
-    if (m_auth->isLogin()) {
-        return true;
-    }
-    m_home->setTab(HomeController::Tab::Account);
-    Navigator::instance()->push(Screen::Home);
-    return false;
+    return signin::signedInOrAsk(m_auth, m_home);
 }
 
 void ListCommentPostModel::submit()

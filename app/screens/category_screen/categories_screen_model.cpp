@@ -14,18 +14,14 @@ CategoriesScreenModel::CategoriesScreenModel(QObject *parent)
 
 void CategoriesScreenModel::setCategories(CategoriesController *categories)
 {
-    if (m_categories == categories) {
-        return;
-    }
-    if (m_categories) {
-        disconnect(m_categories, nullptr, this, nullptr);
-    }
-    m_categories = categories;
-    if (categories) {
+    const auto wire = [this, categories] {
         connect(categories, &CategoriesController::loadingChanged, this, &CategoriesScreenModel::loadingChanged);
         connect(categories, &CategoriesController::categoriesChanged, this, &CategoriesScreenModel::blocksChanged);
         connect(categories, &CategoriesController::offlineChanged, this, &CategoriesScreenModel::offlineChanged);
         connect(categories, &CategoriesController::fetchingChanged, this, &CategoriesScreenModel::busyChanged);
+    };
+    if (!rewire(this, m_categories, categories, wire)) {
+        return;
     }
     Q_EMIT categoriesChanged();
     Q_EMIT loadingChanged();

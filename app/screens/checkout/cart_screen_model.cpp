@@ -29,16 +29,9 @@ void CartScreenModel::setHome(HomeController *home)
 
 void CartScreenModel::setCart(CartController *cart)
 {
-    if (m_cart == cart) {
-        return;
-    }
-    if (m_cart) {
-        disconnect(m_cart, nullptr, this, nullptr);
-    }
-    m_cart = cart;
     // The cart changed elsewhere (a quick add from the suggestions, an order placed): the
     // screen shows it at once. Changes of its own are drawn by their own answers.
-    if (cart) {
+    const auto wire = [this, cart] {
         connect(cart, &CartController::cartChanged, this, [this, cart] {
             if (m_busy || (m_view != Empty && m_view != Items)) {
                 return;
@@ -47,6 +40,9 @@ void CartScreenModel::setCart(CartController *cart)
             setCartTotal(cart->total());
             showLines();
         });
+    };
+    if (!rewire(this, m_cart, cart, wire)) {
+        return;
     }
     Q_EMIT cartChanged();
 }

@@ -45,16 +45,12 @@ CheckoutFormModel::CheckoutFormModel(QObject *parent)
 
 void CheckoutFormModel::setCheckout(CheckoutController *checkout)
 {
-    if (m_checkout == checkout) {
-        return;
-    }
-    if (m_checkout) {
-        disconnect(m_checkout, nullptr, this, nullptr);
-    }
-    m_checkout = checkout;
-    if (checkout) {
+    const auto wire = [this, checkout] {
         connect(checkout, &CheckoutController::selectedStateChanged, this, &CheckoutFormModel::cityChanged);
         connect(checkout, &CheckoutController::selectedCityChanged, this, &CheckoutFormModel::cityChanged);
+    };
+    if (!rewire(this, m_checkout, checkout, wire)) {
+        return;
     }
     Q_EMIT checkoutChanged();
     Q_EMIT fieldsChanged();

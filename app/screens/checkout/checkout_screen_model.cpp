@@ -24,18 +24,16 @@ CheckoutScreenModel::CheckoutScreenModel(QObject *parent)
 
 void CheckoutScreenModel::setCheckout(CheckoutController *checkout)
 {
-    if (m_checkout == checkout) {
+    const auto wire = [this, checkout] {
+        connect(checkout, &CheckoutController::totalChanged, this, &CheckoutScreenModel::totalTextChanged);
+    };
+    if (!rewire(this, m_checkout, checkout, wire)) {
         return;
     }
-    if (m_checkout) {
-        disconnect(m_checkout, nullptr, this, nullptr);
-    }
-    m_checkout = checkout;
     // The screen starts from the checkout as it stands: its total, coupon, wallet share and
     // ways to pay.
     m_gateways.clear();
     if (checkout) {
-        connect(checkout, &CheckoutController::totalChanged, this, &CheckoutScreenModel::totalTextChanged);
         setCouponOnFlag(!checkout->coupon().isEmpty());
         setCouponText(checkout->coupon());
         setPartialOnFlag(checkout->partialApplied());
@@ -57,15 +55,8 @@ void CheckoutScreenModel::setCheckout(CheckoutController *checkout)
 
 void CheckoutScreenModel::setOrders(OrderPlacement *orders)
 {
-    if (m_orders == orders) {
-        return;
-    }
-    if (m_orders) {
-        disconnect(m_orders, nullptr, this, nullptr);
-    }
-    m_orders = orders;
     // The order is the app's, not this screen's: another checkout screen may have sent one.
-    if (orders) {
+    const auto wire = [this, orders] {
         connect(orders, &OrderPlacement::stageChanged, this, [this] {
             Q_EMIT isSendingChanged();
             Q_EMIT canSendChanged();
@@ -75,6 +66,9 @@ void CheckoutScreenModel::setOrders(OrderPlacement *orders)
             m_placed = true;
             Q_EMIT canSendChanged();
         });
+    };
+    if (!rewire(this, m_orders, orders, wire)) {
+        return;
     }
     Q_EMIT ordersChanged();
     Q_EMIT isSendingChanged();

@@ -20,16 +20,12 @@ QuickAddCartModel::QuickAddCartModel(QObject *parent)
 
 void QuickAddCartModel::setHome(HomeController *home)
 {
-    if (m_home == home) {
-        return;
-    }
-    if (m_home) {
-        disconnect(m_home, nullptr, this, nullptr);
-    }
-    m_home = home;
-    if (home) {
+    const auto wire = [this, home] {
         connect(home, &HomeController::showAddToCartChanged, this, &QuickAddCartModel::shownChanged);
         connect(home, &HomeController::appChanged, this, &QuickAddCartModel::shownChanged);
+    };
+    if (!rewire(this, m_home, home, wire)) {
+        return;
     }
     Q_EMIT homeChanged();
     Q_EMIT shownChanged();

@@ -7,6 +7,7 @@
 #include "screens/common/ask.h"
 #include "screens/common/show_failure.h"
 #include "services/product_service.h"
+#include "screens/auth/sign_in.h"
 #include "screens/common/dependency.h"
 
 #include <QPointer>
@@ -52,12 +53,7 @@ bool ListCommentProductModel::writeReview()
     if (unset(this, m_auth, "auth") || unset(this, m_home, "home")) {
         return false;
     }
-    if (m_auth->isLogin()) {
-        return true;
-    }
-    m_home->setTab(HomeController::Tab::Account);
-    Navigator::instance()->push(Screen::Home);
-    return false;
+    return signin::signedInOrAsk(m_auth, m_home);
 }
 
 void ListCommentProductModel::setRate(int stars)

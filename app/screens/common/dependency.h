@@ -24,3 +24,21 @@ bool replaceDependency(T *&slot, T *next)
     slot = next;
     return true;
 }
+
+// As above, for a dependency whose signals the model follows: the old one's connections to
+// `model` go, and `wire` makes the new one's once it is in place.
+template<class T, class Wire>
+bool rewire(QObject *model, T *&slot, T *next, const Wire &wire)
+{
+    if (slot == next) {
+        return false;
+    }
+    if (slot) {
+        QObject::disconnect(slot, nullptr, model, nullptr);
+    }
+    slot = next;
+    if (next) {
+        wire();
+    }
+    return true;
+}

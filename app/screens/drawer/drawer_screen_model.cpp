@@ -27,16 +27,12 @@ DrawerScreenModel::DrawerScreenModel(QObject *parent)
 
 void DrawerScreenModel::setAuth(AuthController *auth)
 {
-    if (m_auth == auth) {
-        return;
-    }
-    if (m_auth) {
-        disconnect(m_auth, nullptr, this, nullptr);
-    }
-    m_auth = auth;
-    if (auth) {
+    const auto wire = [this, auth] {
         connect(auth, &AuthController::isLoginChanged, this, &DrawerScreenModel::userChanged);
         connect(auth, &AuthController::userChanged, this, &DrawerScreenModel::userChanged);
+    };
+    if (!rewire(this, m_auth, auth, wire)) {
+        return;
     }
     Q_EMIT authChanged();
     Q_EMIT userChanged();

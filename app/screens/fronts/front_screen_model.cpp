@@ -47,16 +47,12 @@ void FrontScreenModel::setHome(HomeController *home)
 
 void FrontScreenModel::setShopStart(ShopStart *shopStart)
 {
-    if (m_shopStart == shopStart) {
-        return;
-    }
-    if (m_shopStart) {
-        disconnect(m_shopStart, nullptr, this, nullptr);
-    }
-    m_shopStart = shopStart;
     // A whole answer spread (the shop's own after the stored one): the sections follow.
-    if (shopStart) {
+    const auto wire = [this, shopStart] {
         connect(shopStart, &ShopStart::spread, this, &FrontScreenModel::build);
+    };
+    if (!rewire(this, m_shopStart, shopStart, wire)) {
+        return;
     }
     Q_EMIT shopStartChanged();
 }

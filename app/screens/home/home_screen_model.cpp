@@ -64,15 +64,11 @@ void HomeScreenModel::setHome(HomeController *home)
 
 void HomeScreenModel::setShopStart(ShopStart *shopStart)
 {
-    if (m_shopStart == shopStart) {
-        return;
-    }
-    if (m_shopStart) {
-        disconnect(m_shopStart, nullptr, this, nullptr);
-    }
-    m_shopStart = shopStart;
-    if (shopStart) {
+    const auto wire = [this, shopStart] {
         connect(shopStart, &ShopStart::spread, this, &HomeScreenModel::followShop);
+    };
+    if (!rewire(this, m_shopStart, shopStart, wire)) {
+        return;
     }
     Q_EMIT shopStartChanged();
 }

@@ -154,15 +154,11 @@ void ProductPageModel::goToCart()
 
 void ProductPageModel::setHome(HomeController *home)
 {
-    if (m_home == home) {
-        return;
-    }
-    if (m_home) {
-        disconnect(m_home, nullptr, this, nullptr);
-    }
-    m_home = home;
-    if (home) {
+    const auto wire = [this, home] {
         connect(home, &HomeController::showAddToCartChanged, this, &ProductPageModel::bottomBarChanged);
+    };
+    if (!rewire(this, m_home, home, wire)) {
+        return;
     }
     Q_EMIT homeChanged();
     Q_EMIT bottomBarChanged();

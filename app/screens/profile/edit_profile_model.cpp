@@ -36,13 +36,12 @@ EditProfileModel::EditProfileModel(QObject *parent)
 
 void EditProfileModel::setAuth(AuthController *auth)
 {
-    if (m_auth == auth) {
+    const auto wire = [this, auth] {
+        connect(auth, &AuthController::userChanged, this, &EditProfileModel::avatarChanged);
+    };
+    if (!rewire(this, m_auth, auth, wire)) {
         return;
     }
-    if (m_auth) {
-        disconnect(m_auth, nullptr, this, nullptr);
-    }
-    m_auth = auth;
     // The form starts from the signed-in person's details.
     const QVariantMap user = userOf(auth);
     const auto field = [&user](const char *key) {
@@ -54,9 +53,6 @@ void EditProfileModel::setAuth(AuthController *auth)
     m_displayName = field("display_name");
     m_email = field("billing_email");
     m_phone = field("billing_phone");
-    if (auth) {
-        connect(auth, &AuthController::userChanged, this, &EditProfileModel::avatarChanged);
-    }
     Q_EMIT authChanged();
     Q_EMIT avatarChanged();
 }

@@ -17,15 +17,11 @@ OrdersModel::OrdersModel(QObject *parent)
 
 void OrdersModel::setSummary(AccountSummary *summary)
 {
-    if (m_summary == summary) {
-        return;
-    }
-    if (m_summary) {
-        disconnect(m_summary, nullptr, this, nullptr);
-    }
-    m_summary = summary;
-    if (summary) {
+    const auto wire = [this, summary] {
         connect(summary, &AccountSummary::ordersChanged, this, &OrdersModel::ordersChanged);
+    };
+    if (!rewire(this, m_summary, summary, wire)) {
+        return;
     }
     Q_EMIT summaryChanged();
     Q_EMIT ordersChanged();

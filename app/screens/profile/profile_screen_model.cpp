@@ -44,14 +44,7 @@ ProfileScreenModel::ProfileScreenModel(QObject *parent)
 
 void ProfileScreenModel::setSummary(AccountSummary *summary)
 {
-    if (m_summary == summary) {
-        return;
-    }
-    if (m_summary) {
-        disconnect(m_summary, nullptr, this, nullptr);
-    }
-    m_summary = summary;
-    if (summary) {
+    const auto wire = [this, summary] {
         connect(summary, &AccountSummary::summaryChanged, this, [this] {
             setState(ScreenLoad::Loaded);
             Q_EMIT summaryChanged();
@@ -65,6 +58,9 @@ void ProfileScreenModel::setSummary(AccountSummary *summary)
         if (summary->isLoaded()) {
             setState(ScreenLoad::Loaded);
         }
+    };
+    if (!rewire(this, m_summary, summary, wire)) {
+        return;
     }
     Q_EMIT summaryChanged();
     Q_EMIT walletChanged();
@@ -73,15 +69,11 @@ void ProfileScreenModel::setSummary(AccountSummary *summary)
 
 void ProfileScreenModel::setAuth(AuthController *auth)
 {
-    if (m_auth == auth) {
-        return;
-    }
-    if (m_auth) {
-        disconnect(m_auth, nullptr, this, nullptr);
-    }
-    m_auth = auth;
-    if (auth) {
+    const auto wire = [this, auth] {
         connect(auth, &AuthController::userChanged, this, &ProfileScreenModel::userChanged);
+    };
+    if (!rewire(this, m_auth, auth, wire)) {
+        return;
     }
     Q_EMIT authChanged();
     Q_EMIT userChanged();

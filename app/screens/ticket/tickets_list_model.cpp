@@ -13,14 +13,7 @@ TicketsListModel::TicketsListModel(QObject *parent)
 
 void TicketsListModel::setTicketController(TicketController *controller)
 {
-    if (m_ticketController == controller) {
-        return;
-    }
-    if (m_ticketController) {
-        disconnect(m_ticketController, nullptr, this, nullptr);
-    }
-    m_ticketController = controller;
-    if (controller) {
+    const auto wire = [this, controller] {
         connect(controller, &TicketController::ticketSent, this, [this] {
             if (state() == Loaded) {
                 refresh();
@@ -28,6 +21,9 @@ void TicketsListModel::setTicketController(TicketController *controller)
                 start();
             }
         });
+    };
+    if (!rewire(this, m_ticketController, controller, wire)) {
+        return;
     }
     Q_EMIT ticketControllerChanged();
 }
