@@ -202,6 +202,11 @@ static GalleryScenes catalog{
      .screen = Screen::Product,
      .args = {{QStringLiteral("id"), 101}},
      .prepare = [] { Shop::get().serve({{"/product", Shop::pending()}}); }},
+    {.name = QStringLiteral("catalog-product-failed"),
+     .screen = Screen::Product,
+     .args = {{QStringLiteral("id"), 101}},
+     .prepare = [] { Shop::get().serve({}); },
+     .settleMs = 900},
     product("catalog-product-simple", "product_simple"),
     product("catalog-product-simple-details", "product_simple",
             [](QQuickWindow &w) {

@@ -181,6 +181,21 @@ private Q_SLOTS:
         QVERIFY(!list->property("tickets").toList().isEmpty());
         QVERIFY(!hand.reachable(retry));
     }
+    // A product page that cannot load still shows the way back, and it leads back.
+    void productFailsBackStaysInReach_data() { couponAndWalletByHand_data(); }
+    void productFailsBackStaysInReach()
+    {
+        QFETCH(QString, lang);
+        QVERIFY(openSignedIn(lang, {QStringLiteral("/product=500")}));
+        const int depth = Navigator::instance()->depth();
+        Navigator::instance()->push(Screen::Product, {{QStringLiteral("id"), 114}});
+        Journey hand(m_app.window());
+        const QString retry = lang == QLatin1String("fa") ? QStringLiteral("تلاش دوباره") : QStringLiteral("Try again");
+        QTRY_VERIFY_WITH_TIMEOUT(hand.reachable(retry), 10000);
+        QVERIFY2(hand.tap(A11yText::back()), qPrintable(hand.report()));
+        QTRY_COMPARE(Navigator::instance()->depth(), depth);
+        QVERIFY2(hand.failures().isEmpty(), qPrintable(hand.report()));
+    }
     // The side menu: an entry leads on and the menu is gone; Escape and a tap beside it close it.
     void sideMenuNeverStaysOpen_data() { couponAndWalletByHand_data(); }
     void sideMenuNeverStaysOpen()

@@ -21,8 +21,22 @@ Screen {
 
     Component.onCompleted: vm.start()
 
+    // Until the page comes, and above all when it failed, the way back stays in sight.
+    TitleBar {
+        id: bar
+        objectName: "productLoadingBar"
+        anchors.top: parent.top
+        anchors.left: parent.left
+        anchors.right: parent.right
+        visible: vm.isLoading
+        onBackClicked: Navigator.back()
+    }
+
     LoadingRetry {
-        anchors.fill: parent
+        anchors.top: bar.bottom
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
         visible: vm.isLoading
         failed: vm.failed
         onRetry: vm.start()
