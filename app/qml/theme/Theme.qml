@@ -113,6 +113,8 @@ QtObject {
     readonly property int titleBarHeight: 56
     readonly property int cartBarHeight: 76       // the product page's cart bar, the review form's footer
     readonly property int fabSize: 56
+    // Room below a tab's last row, so it scrolls clear of the floating chat button.
+    readonly property int fabClearance: fabSize + space.l
     readonly property int badgeSize: 18
     readonly property int badgeHeight: 20
     readonly property int progressHeight: 3

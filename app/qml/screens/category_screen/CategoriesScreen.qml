@@ -63,7 +63,8 @@ Screen {
         visible: !vm.loading
         clip: true
         topMargin: Theme.space.m
-        bottomMargin: Theme.space.l
+        // The last block scrolls clear of the home screen's chat button.
+        bottomMargin: Theme.space.l + Theme.fabClearance
         spacing: Theme.space.l
         model: vm.blocks
 

@@ -134,7 +134,7 @@ Screen {
         spacing: Theme.space.s
         topMargin: Theme.space.s
         // The last card scrolls clear of the chat button.
-        bottomMargin: Theme.space.s + Theme.fabSize + Theme.space.l
+        bottomMargin: Theme.space.s + Theme.fabClearance
         model: vm.lines
         onDragEnded: if (contentY < -topMargin - Theme.buttonHeight) vm.load()
         delegate: CartItemCard {

@@ -57,7 +57,8 @@ Screen {
         anchors.top: notice.bottom
         anchors.bottom: parent.bottom
         contentWidth: width
-        contentHeight: column.implicitHeight + Theme.space.l
+        // The last section scrolls clear of the home screen's chat button.
+        contentHeight: column.implicitHeight + Theme.space.l + Theme.fabClearance
         boundsBehavior: Flickable.StopAtBounds
         clip: true
 

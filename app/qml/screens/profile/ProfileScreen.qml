@@ -42,7 +42,7 @@ Screen {
             width: page.width
             topPadding: Theme.space.m
             // The last rows scroll clear of the home screen's chat button.
-            bottomPadding: Theme.space.m + Theme.fabSize + Theme.space.l
+            bottomPadding: Theme.space.m + Theme.fabClearance
             spacing: Theme.space.m
 
             // Greeting, wallet and contact.
