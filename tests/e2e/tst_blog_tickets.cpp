@@ -8,6 +8,8 @@
 #include "fakes.h"
 #include "item_tree.h"
 #include "models/link_target.h"
+#include "models/value_rows.h"
+#include "screens/blog/post_info.h"
 #include "services/auth_service.h"
 #include "services/http_client.h"
 
@@ -45,23 +47,23 @@ private Q_SLOTS:
         QObject *blog = nullptr;
         QTRY_VERIFY((blog = top("blogModel")));
         QTRY_VERIFY_WITH_TIMEOUT(!blog->property("loading").toBool(), 10000);
-        QVERIFY(blog->property("categories").toList().size() >= 3);
+        QVERIFY(blog->property("categories").value<ValueRows *>()->count() >= 3);
 
         click(top<QQuickItem>("blogCategory_1"));
         QObject *category = nullptr;
         QTRY_VERIFY((category = top("blogCategoryModel")));
         QTRY_VERIFY_WITH_TIMEOUT(!category->property("loading").toBool(), 10000);
-        const QVariantList posts = category->property("posts").toList();
-        QCOMPARE(posts.size(), 9);
-        QCOMPARE(category->property("children").toList().size(), 2);
+        QCOMPARE(category->property("posts").value<ValueRows *>()->count(), 9);
+        QCOMPARE(category->property("children").value<ValueRows *>()->count(), 2);
 
         // What a post card's tap does.
         Links::openPost(QStringLiteral("301"));
         QObject *post = nullptr;
         QTRY_VERIFY((post = top("postModel")));
         QTRY_VERIFY_WITH_TIMEOUT(!post->property("loading").toBool(), 10000);
-        QVERIFY(!post->property("postTitle").toString().isEmpty());
-        QVERIFY(post->property("content").toString().contains(QLatin1String("<table")));
+        const auto info = post->property("post").value<PostInfo>();
+        QVERIFY(!info.title.isEmpty());
+        QVERIFY(info.content.contains(QLatin1String("<table")));
 
         click(top<QQuickItem>("goToComment"));
         QObject *comments = nullptr;

@@ -9,6 +9,7 @@
 #include "fixtures.h"
 #include "recording_peer.h"
 #include "root/app_root.h"
+#include "screens/blog/post_summary.h"
 #include "screens/splash/shop_start.h"
 #include "screens/splash/startup_data.h"
 #include "services/http_client.h"
@@ -328,9 +329,14 @@ QVariantList listProducts(const char *section)
     return json::toVariant(json::at(json::at(storefront().startup, section), "products")).toList();
 }
 
-QVariantList posts()
+// The start-up answer's latest posts from `from` up to `to`, as the cards' lists hold them.
+QVariant posts(QQuickWindow &window, std::size_t from, std::size_t to)
 {
-    return json::toVariant(json::at(storefront().startup, "last_posts")).toList();
+    std::vector<PostSummary> all = readPostSummaries(json::at(storefront().startup, "last_posts"));
+    to = std::min(to, all.size());
+    auto *rows = new RowsOf<PostSummary>(&window);
+    rows->reset(std::vector<PostSummary>(all.begin() + std::ptrdiff_t(std::min(from, to)), all.begin() + std::ptrdiff_t(to)));
+    return QVariant::fromValue(static_cast<ValueRows *>(rows));
 }
 
 // Rows of a vertical list, then a two-column grid of tiles as the category listing shows them.
@@ -378,7 +384,9 @@ Screen {
 const QByteArray kPostSheet = R"(
 Screen {
     id: root
-    property var posts: []
+    property ValueRows card: null
+    property ValueRows cells: null
+    property ValueRows rows: null
     Column {
         id: sheet
         width: parent.width
@@ -388,33 +396,30 @@ Screen {
             x: 12
             spacing: 12
             Repeater {
-                model: root.posts.slice(0, 1)
-                delegate: PostCard {
-                    required property var modelData
-                    post: modelData
-                }
+                model: root.card
+                delegate: PostCard {}
             }
             PostCard {
                 width: 200
-                post: ({ id: "9", img: "", title: "—", desc: "short", time_study: "2", comments_number: "0" })
+                img: ""
+                title: "—"
+                desc: "short"
+                timeStudy: "2"
+                commentsNumber: "0"
             }
         }
         Row {
             Repeater {
-                model: root.posts.slice(0, 2)
+                model: root.cells
                 delegate: PostViewGrid {
-                    required property var modelData
                     width: sheet.width / 2
-                    post: modelData
                 }
             }
         }
         Repeater {
-            model: root.posts.slice(1, 3)
+            model: root.rows
             delegate: PostViewRow {
-                required property var modelData
                 width: sheet.width
-                post: modelData
             }
         }
     }
@@ -486,7 +491,13 @@ static GalleryScenes storefrontScenes{
      .settleMs = 900},
     {.name = QStringLiteral("cards-posts"),
      .prepare = [] { useStartup(); },
-     .act = [](QQuickWindow &w) { showSheet(w, kPostSheet, {{QStringLiteral("posts"), posts()}}); },
+     .act =
+         [](QQuickWindow &w) {
+             showSheet(w, kPostSheet,
+                       {{QStringLiteral("card"), posts(w, 0, 1)},
+                        {QStringLiteral("cells"), posts(w, 0, 2)},
+                        {QStringLiteral("rows"), posts(w, 1, 3)}});
+         },
      .settleMs = 900},
     // Offline: the shop as last seen, from the answer stored by the last start, with the notice;
     // then the shop answering again, which takes the notice away.

@@ -4,10 +4,12 @@
 #include "core/config.h"
 #include "core/navigator.h"
 #include "models/post.h"
+#include "screens/blog/blog_rows.h"
 #include "screens/blog/blog_screen_model.h"
 #include "screens/blog/category_screen_model.h"
 #include "screens/blog/list_comment_post_model.h"
 #include "screens/blog/post_screen_model.h"
+#include "screens/blog/post_summary.h"
 
 #include <QPointer>
 #include <QSignalSpy>
@@ -33,11 +35,31 @@ const Json kComments = {
        {"childs", {{{"avatar", ""}, {"name", "Shop"}, {"date", "yesterday"}, {"content", "Thanks"}}}}},
       {{"avatar", ""}, {"name", "Raha"}, {"date", "today"}, {"content", "More please"}, {"childs", Json::array()}}}}};
 
-QStringList names(const QVariantList &list, const char *key)
+// A field of a row as a delegate reads it: by its role name.
+QVariant field(QAbstractItemModel &rows, int row, const QByteArray &role)
+{
+    return rows.data(rows.index(row, 0), rows.roleNames().key(role, -1));
+}
+
+QStringList names(QAbstractItemModel &rows, const QByteArray &role)
 {
     QStringList out;
-    for (const QVariant &v : list) {
-        out << v.toMap().value(QLatin1String(key)).toString();
+    for (int row = 0; row < rows.rowCount(); ++row) {
+        out << field(rows, row, role).toString();
+    }
+    return out;
+}
+
+// Every text field of each row, joined, in the order of `roles`.
+QStringList rowTexts(QAbstractItemModel &rows, const QByteArrayList &roles)
+{
+    QStringList out;
+    for (int row = 0; row < rows.rowCount(); ++row) {
+        QStringList fields;
+        for (const QByteArray &role : roles) {
+            fields << field(rows, row, role).toString();
+        }
+        out << fields.join(QLatin1Char('|'));
     }
     return out;
 }
@@ -98,6 +120,64 @@ private Q_SLOTS:
         }
     }
 
+    // A post card's fields reach the card as text: numbers in their printed form, anything that
+    // is no scalar (null, a list, an object) as empty. Cards keep the shop's order, and an entry
+    // that is no object keeps its place with empty texts.
+    void postCardsReadAsText_data()
+    {
+        QTest::addColumn<QByteArray>("list");
+        QTest::addColumn<QStringList>("cards"); // postId|title|img|desc|timeStudy|commentsNumber
+        QTest::newRow("texts") << QByteArray(R"([{"id": "7", "title": "T", "img": "p.png", "desc": "D",
+                                                  "time_study": "4", "comments_number": "2"}])")
+                               << QStringList{"7|T|p.png|D|4|2"};
+        QTest::newRow("numbers") << QByteArray(R"([{"id": 301, "time_study": 5, "comments_number": 0}])")
+                                 << QStringList{"301||||5|0"};
+        QTest::newRow("null, list, object")
+            << QByteArray(R"([{"id": null, "title": ["a"], "img": {"u": 1}, "desc": null, "time_study": [],
+                               "comments_number": {}}])")
+            << QStringList{"|||||"};
+        QTest::newRow("order, and an entry that is no object")
+            << QByteArray(R"([{"id": 3}, "x", {"id": 1}, 5])") << QStringList{"3|||||", "|||||", "1|||||", "|||||"};
+        QTest::newRow("no list") << QByteArray(R"({"id": 1})") << QStringList();
+    }
+    void postCardsReadAsText()
+    {
+        QFETCH(QByteArray, list);
+        RowsOf<PostSummary> rows;
+        rows.reset(readPostSummaries(Json::parse(list.toStdString())));
+        QTEST(rowTexts(rows, {"postId", "title", "img", "desc", "timeStudy", "commentsNumber"}), "cards");
+    }
+
+    // Comments and the replies under each keep the shop's order; a malformed list reads as none.
+    void commentRepliesInOrder_data()
+    {
+        QTest::addColumn<QByteArray>("data");
+        QTest::addColumn<QStringList>("comments"); // avatar|name|date|content
+        QTest::addColumn<QStringList>("replies");  // the reply names under each comment
+        QTest::newRow("replies in order")
+            << QByteArray(R"({"list": [{"name": "A", "date": 3, "childs": [{"name": "r1"}, {"name": "r2"}, {"name": "r3"}]},
+                                        {"name": "B", "avatar": null, "childs": [{"name": "s1", "content": 7}]}]})")
+            << QStringList{"|A|3|", "|B||"} << QStringList{"r1,r2,r3", "s1"};
+        QTest::newRow("replies not a list")
+            << QByteArray(R"({"list": [{"name": "A", "childs": {"name": "r1"}}, {"name": "B", "childs": "r"}]})")
+            << QStringList{"|A||", "|B||"} << QStringList{"", ""};
+        QTest::newRow("comments not a list") << QByteArray(R"({"list": {"name": "A"}})") << QStringList()
+                                             << QStringList();
+        QTest::newRow("data not an object") << QByteArray(R"([{"name": "A"}])") << QStringList() << QStringList();
+    }
+    void commentRepliesInOrder()
+    {
+        QFETCH(QByteArray, data);
+        RowsOf<PostComment> rows;
+        rows.reset(readPostComments(Json::parse(data.toStdString())));
+        QTEST(rowTexts(rows, {"avatar", "name", "date", "content"}), "comments");
+        QStringList replies;
+        for (int row = 0; row < rows.rowCount(); ++row) {
+            replies << names(*field(rows, row, "replies").value<ValueRows *>(), "name").join(QLatin1Char(','));
+        }
+        QTEST(replies, "replies");
+    }
+
     void blogCategoriesWithCountsOnlyInPersian_data()
     {
         QTest::addColumn<bool>("fa");
@@ -115,14 +195,14 @@ private Q_SLOTS:
         BlogScreenModel vm;
         vm.setHome(&m_f.root->home());
         QCOMPARE(vm.title(), QStringLiteral("Journal"));
-        QCOMPARE(names(vm.lastPosts(), "title"), QStringList{QStringLiteral("Latest")});
+        QCOMPARE(names(*vm.lastPosts(), "title"), QStringList{QStringLiteral("Latest")});
         vm.start();
         QTRY_VERIFY(!vm.loading());
-        QCOMPARE(names(vm.categories(), "name"), (QStringList{QStringLiteral("Guides"), QStringLiteral("Reviews")}));
-        QCOMPARE(names(vm.categories(), "id"), (QStringList{QStringLiteral("1"), QStringLiteral("2")}));
-        QTEST(names(vm.categories(), "countText"), "counts");
+        QCOMPARE(names(*vm.categories(), "name"), (QStringList{QStringLiteral("Guides"), QStringLiteral("Reviews")}));
+        QCOMPARE(names(*vm.categories(), "categoryId"), (QStringList{QStringLiteral("1"), QStringLiteral("2")}));
+        QTEST(names(*vm.categories(), "countText"), "counts");
 
-        BlogScreenModel::openCategory(vm.categories().at(1).toMap().value(QStringLiteral("id")));
+        BlogScreenModel::openCategory(field(*vm.categories(), 1, "categoryId"));
         QCOMPARE(Navigator::instance()->stack().last().screen, Screen::BlogCategory);
         QCOMPARE(Navigator::instance()->stack().last().args.value(QStringLiteral("id")), QVariant(QStringLiteral("2")));
     }
@@ -172,7 +252,7 @@ private Q_SLOTS:
         QTRY_COMPARE(m_f.errors(), QStringList{shown});
         QTRY_VERIFY(screen->failed());
         QVERIFY(screen->loading());
-        QCOMPARE(post.postTitle(), QString());
+        QCOMPARE(post.post().title, QString());
 
         m_f.fakes.reachability->reachable = true;
         m_f.answer(path, m_good.value(path));
@@ -192,8 +272,8 @@ private Q_SLOTS:
         QTRY_VERIFY(!vm.loading());
         QCOMPARE(m_f.peer->last().field(QStringLiteral("id")), QStringLiteral("1"));
         QCOMPARE(vm.name(), QStringLiteral("Guides"));
-        QCOMPARE(names(vm.children(), "id"), QStringList{QStringLiteral("4")});
-        QCOMPARE(vm.posts().size(), 2);
+        QCOMPARE(names(*vm.children(), "categoryId"), QStringList{QStringLiteral("4")});
+        QCOMPARE(names(*vm.posts(), "postId"), (QStringList{QStringLiteral("301"), QStringLiteral("302")}));
         QSignalSpy data(&vm, &CategoryScreenModel::dataChanged);
         vm.setLayout(CategoryScreenModel::List);
         vm.setLayout(CategoryScreenModel::Grid);
@@ -210,17 +290,19 @@ private Q_SLOTS:
         PostScreenModel vm;
         vm.setPostId(QStringLiteral("306"));
         vm.start();
-        QCOMPARE(vm.postTitle(), QString());
+        QCOMPARE(vm.post().title, QString());
         QTRY_VERIFY(!vm.loading());
         QCOMPARE(m_f.peer->last().fieldNames(), (QStringList{"id", "token_device", "keyApi", "user_token"}));
         QCOMPARE(m_f.peer->last().field(QStringLiteral("id")), QStringLiteral("306"));
-        QCOMPARE(vm.postTitle(), QStringLiteral("Cast iron"));
-        QCOMPARE(vm.thumbnail(), QStringLiteral("http://shop.test/p.png"));
-        QCOMPARE(vm.timeStudy(), QStringLiteral("7"));
-        QVERIFY(vm.content().contains(QLatin1String("<th")));
-        QVERIFY(vm.content().contains(QLatin1String("Oil it.")));
-        QVERIFY(!vm.content().contains(QLatin1String("file:")));
-        QCOMPARE(vm.morePosts().size(), 1);
+        const PostInfo &info = vm.post();
+        QCOMPARE(info.title, QStringLiteral("Cast iron"));
+        QCOMPARE(info.thumbnail, QStringLiteral("http://shop.test/p.png"));
+        QCOMPARE(info.timeStudy, QStringLiteral("7"));
+        QCOMPARE(info.commentsNumber, QStringLiteral("3"));
+        QVERIFY(info.content.contains(QLatin1String("<th")));
+        QVERIFY(info.content.contains(QLatin1String("Oil it.")));
+        QVERIFY(!info.content.contains(QLatin1String("file:")));
+        QCOMPARE(names(*vm.morePosts(), "postId"), QStringList{QStringLiteral("302")});
 
         vm.share();
         QCOMPARE(m_f.fakes.shareSheet->shared, QStringList{QStringLiteral("http://shop.test/?p=306")});
@@ -239,10 +321,10 @@ private Q_SLOTS:
         PostScreenModel vm;
         vm.start();
         QTRY_VERIFY(!vm.loading());
-        QCOMPARE(vm.thumbnail(), QString());
-        QCOMPARE(vm.timeStudy(), QString());
-        QCOMPARE(vm.commentsNumber(), QString());
-        QCOMPARE(vm.morePosts().size(), 0);
+        QCOMPARE(vm.post().thumbnail, QString());
+        QCOMPARE(vm.post().timeStudy, QString());
+        QCOMPARE(vm.post().commentsNumber, QString());
+        QCOMPARE(vm.morePosts()->count(), 0);
     }
 
     void commentsWithReplies()
@@ -256,11 +338,13 @@ private Q_SLOTS:
         QCOMPARE(m_f.peer->last().fieldNames(), (QStringList{"post_id", "keyApi", "token_device", "user_token"}));
         QCOMPARE(m_f.peer->last().field(QStringLiteral("post_id")), QStringLiteral("301"));
         QCOMPARE(vm.count(), 2);
-        const QVariantList list = vm.comments();
+        ValueRows &list = *vm.comments();
         QCOMPARE(names(list, "name"), (QStringList{"Sina", "Raha"}));
+        QCOMPARE(names(list, "avatar"), (QStringList{"http://shop.test/a.png", ""}));
         QCOMPARE(names(list, "content"), (QStringList{"<b>Handy</b>", "More please"}));
-        QCOMPARE(names(list.at(0).toMap().value(QStringLiteral("replies")).toList(), "name"), QStringList{"Shop"});
-        QCOMPARE(list.at(1).toMap().value(QStringLiteral("replies")).toList().size(), 0);
+        QCOMPARE(rowTexts(*field(list, 0, "replies").value<ValueRows *>(), {"avatar", "name", "date", "content"}),
+                 QStringList{"|Shop|yesterday|Thanks"});
+        QCOMPARE(field(list, 1, "replies").value<ValueRows *>()->count(), 0);
     }
 
     void sendAComment()

@@ -97,6 +97,10 @@ private Q_SLOTS:
         QCOMPARE(pair.size(), 2);
         QCOMPARE(pair[1].toMap().value(QStringLiteral("type")).toString(), QStringLiteral("page"));
         QVERIFY(pair[1].toMap().value(QStringLiteral("img")).toString().endsWith(QLatin1String("banner-1.png")));
+        auto *posts = model.sections()[7].toMap().value(QStringLiteral("data")).value<ValueRows *>();
+        QCOMPARE(posts->count(), 3);
+        QCOMPARE(posts->data(posts->index(2), posts->roleNames().key("title")).toString(),
+                 QStringLiteral("Which backpack for travel?"));
         QCOMPARE(model.sections()[8].toMap().value(QStringLiteral("data")).toList().size(), 1);
         const QVariantMap offers = model.sections()[3].toMap().value(QStringLiteral("data")).toMap();
         QCOMPARE(offers.value(QStringLiteral("products")).toList().size(), 4);

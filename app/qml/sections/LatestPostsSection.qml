@@ -11,8 +11,8 @@ Item {
     readonly property int indicatorHeight: 4
     readonly property int postListHeight: 220
 
-    property var posts: []
-    readonly property int count: Array.isArray(posts) ? posts.length : 0
+    property ValueRows posts: null
+    readonly property int count: posts ? posts.count : 0
 
     implicitHeight: count > 0 ? header.height + list.height + Theme.space.s : 0
     visible: count > 0
@@ -89,15 +89,14 @@ Item {
 
         delegate: PostCard {
             id: card
-            required property var modelData
-            post: modelData
+            required property string postId
             height: list.height
 
             MouseArea {
                 Accessible.role: Accessible.Button
-                Accessible.name: card.modelData.title ?? ""
+                Accessible.name: card.title
                 anchors.fill: parent
-                onClicked: Links.openPost(card.modelData.id)
+                onClicked: Links.openPost(card.postId)
             }
         }
     }

@@ -16,6 +16,7 @@ BlogScreenModel::BlogScreenModel(QObject *parent)
     : ScreenLoad(parent)
     , m_title(word(QStringLiteral("blog_text")))
 {
+    connect(this, &BlogScreenModel::homeChanged, this, &BlogScreenModel::readLastPosts);
 }
 
 void BlogScreenModel::setHome(HomeController *home)
@@ -25,23 +26,9 @@ void BlogScreenModel::setHome(HomeController *home)
     }
 }
 
-QVariantList BlogScreenModel::lastPosts() const
+void BlogScreenModel::readLastPosts()
 {
-    return m_home ? json::toVariant(m_home->lastPosts()).toList() : QVariantList();
-}
-
-QVariantList BlogScreenModel::categories() const
-{
-    const bool fa = Config::isFa();
-    QVariantList out;
-    for (const Json &c : m_categories) {
-        out << QVariantMap{{QStringLiteral("id"), json::text(c, "id")},
-                           {QStringLiteral("name"), json::text(c, "name")},
-                           {QStringLiteral("img"), json::text(c, "img")},
-                           {QStringLiteral("countText"),
-                            fa ? QStringLiteral("شامل ") + json::text(c, "count") + QStringLiteral(" نوشته") : QString()}};
-    }
-    return out;
+    m_lastPosts.reset(m_home ? readPostSummaries(m_home->lastPosts()) : std::vector<PostSummary>());
 }
 
 void BlogScreenModel::openCategory(const QVariant &id)
@@ -59,7 +46,6 @@ QCoro::Task<bool> BlogScreenModel::fetch()
     if (!r || showFailure(*r)) {
         co_return false;
     }
-    m_categories = listAt((*r)->data(), "list_cat");
-    Q_EMIT categoriesChanged();
+    m_categories.reset(readBlogCategories(listAt((*r)->data(), "list_cat"), Config::isFa()));
     co_return true;
 }

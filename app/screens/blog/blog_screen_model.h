@@ -1,9 +1,9 @@
 #pragma once
 
-#include "core/json.h"
+#include "screens/blog/blog_rows.h"
+#include "screens/blog/post_summary.h"
 #include "screens/common/screen_load.h"
 
-#include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
 class HomeController;
@@ -15,9 +15,10 @@ class BlogScreenModel : public ScreenLoad
     QML_ELEMENT
     Q_PROPERTY(HomeController *home READ home WRITE setHome NOTIFY homeChanged REQUIRED)
     Q_PROPERTY(QString title READ title CONSTANT)
-    // {id, name, img, countText} in the server's order; countText is empty unless the shop is Persian.
-    Q_PROPERTY(QVariantList categories READ categories NOTIFY categoriesChanged)
-    Q_PROPERTY(QVariantList lastPosts READ lastPosts NOTIFY homeChanged)
+    // In the server's order; countText is empty unless the shop is Persian.
+    Q_PROPERTY(ValueRows *categories READ categories CONSTANT)
+    // The start-up answer's latest posts, as the home controller holds them.
+    Q_PROPERTY(ValueRows *lastPosts READ lastPosts CONSTANT)
 
 public:
     explicit BlogScreenModel(QObject *parent = nullptr);
@@ -26,19 +27,20 @@ public:
     void setHome(HomeController *home);
 
     [[nodiscard]] QString title() const { return m_title; }
-    [[nodiscard]] QVariantList categories() const;
-    [[nodiscard]] QVariantList lastPosts() const;
+    [[nodiscard]] RowsOf<BlogCategory> *categories() { return &m_categories; }
+    [[nodiscard]] RowsOf<PostSummary> *lastPosts() { return &m_lastPosts; }
 
     Q_INVOKABLE static void openCategory(const QVariant &id);
 
 Q_SIGNALS:
     void homeChanged();
-    void categoriesChanged();
 
 private:
     QCoro::Task<bool> fetch() override;
+    void readLastPosts();
 
     QString m_title;
-    Json m_categories = Json::array();
+    RowsOf<BlogCategory> m_categories;
+    RowsOf<PostSummary> m_lastPosts;
     HomeController *m_home = nullptr;
 };

@@ -31,22 +31,6 @@ void CategoryScreenModel::setLayout(PostLayout layout)
     }
 }
 
-QString CategoryScreenModel::countText() const
-{
-    return Config::isFa() ? json::text(m_data, "count_posts") + QStringLiteral(" نوشته ") : QString();
-}
-
-QVariantList CategoryScreenModel::children() const
-{
-    QVariantList out;
-    for (const Json &c : listAt(m_data, "list_cat_child")) {
-        out << QVariantMap{{QStringLiteral("id"), json::text(c, "id")},
-                           {QStringLiteral("name"), json::text(c, "name")},
-                           {QStringLiteral("img"), json::text(c, "img")}};
-    }
-    return out;
-}
-
 void CategoryScreenModel::openChild(const QVariant &id)
 {
     const QString text = id.toString();
@@ -63,8 +47,10 @@ QCoro::Task<bool> CategoryScreenModel::fetch()
         co_return false;
     }
     const Json &data = (*r)->data();
-    m_data = data.is_object() ? data : Json::object();
-    m_posts = json::toVariant(listAt(m_data, "list_posts")).toList();
+    m_name = json::text(data, "name");
+    m_countText = Config::isFa() ? json::text(data, "count_posts") + QStringLiteral(" نوشته ") : QString();
+    m_children.reset(readBlogCategories(listAt(data, "list_cat_child"), false));
+    m_posts.reset(readPostSummaries(listAt(data, "list_posts")));
     Q_EMIT dataChanged();
     co_return true;
 }

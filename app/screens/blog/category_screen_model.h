@@ -1,9 +1,9 @@
 #pragma once
 
-#include "core/json.h"
+#include "screens/blog/blog_rows.h"
+#include "screens/blog/post_summary.h"
 #include "screens/common/screen_load.h"
 
-#include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
 // One blog category: its name, its sub-categories and its posts as a grid or a list.
@@ -16,10 +16,9 @@ class CategoryScreenModel : public ScreenLoad
     Q_PROPERTY(QString name READ name NOTIFY dataChanged)
     // Empty unless the shop is Persian: the post count with its word.
     Q_PROPERTY(QString countText READ countText NOTIFY dataChanged)
-    // {id, name, img}
-    Q_PROPERTY(QVariantList children READ children NOTIFY dataChanged)
-    // Post summaries as the post cards read them.
-    Q_PROPERTY(QVariantList posts READ posts NOTIFY dataChanged)
+    // Sub-categories, without counts.
+    Q_PROPERTY(ValueRows *children READ children CONSTANT)
+    Q_PROPERTY(ValueRows *posts READ posts CONSTANT)
 
 public:
     enum PostLayout { Grid, List };
@@ -31,10 +30,10 @@ public:
     void setCatId(const QString &id);
     [[nodiscard]] PostLayout layout() const { return m_layout; }
     void setLayout(PostLayout layout);
-    [[nodiscard]] QString name() const { return json::text(m_data, "name"); }
-    [[nodiscard]] QString countText() const;
-    [[nodiscard]] QVariantList children() const;
-    [[nodiscard]] QVariantList posts() const { return m_posts; }
+    [[nodiscard]] QString name() const { return m_name; }
+    [[nodiscard]] QString countText() const { return m_countText; }
+    [[nodiscard]] RowsOf<BlogCategory> *children() { return &m_children; }
+    [[nodiscard]] RowsOf<PostSummary> *posts() { return &m_posts; }
 
     Q_INVOKABLE static void openChild(const QVariant &id);
 
@@ -48,6 +47,8 @@ private:
 
     QString m_catId;
     PostLayout m_layout = Grid;
-    Json m_data = Json::object();
-    QVariantList m_posts;
+    QString m_name;
+    QString m_countText;
+    RowsOf<BlogCategory> m_children;
+    RowsOf<PostSummary> m_posts;
 };

@@ -14,18 +14,6 @@
 
 #include <QPointer>
 
-namespace {
-
-QVariantMap entry(const Json &c)
-{
-    return {{QStringLiteral("avatar"), json::text(c, "avatar")},
-            {QStringLiteral("name"), json::text(c, "name")},
-            {QStringLiteral("date"), json::text(c, "date")},
-            {QStringLiteral("content"), json::text(c, "content")}};
-}
-
-} // namespace
-
 ListCommentPostModel::ListCommentPostModel(QObject *parent)
     : ScreenLoad(parent)
 {
@@ -37,26 +25,6 @@ void ListCommentPostModel::setPostId(const QString &id)
         m_postId = id;
         Q_EMIT postIdChanged();
     }
-}
-
-int ListCommentPostModel::count() const
-{
-    return json::text(m_data, "count").toInt();
-}
-
-QVariantList ListCommentPostModel::comments() const
-{
-    QVariantList out;
-    for (const Json &c : listAt(m_data, "list")) {
-        QVariantList replies;
-        for (const Json &reply : listAt(c, "childs")) {
-            replies << entry(reply);
-        }
-        QVariantMap map = entry(c);
-        map.insert(QStringLiteral("replies"), replies);
-        out << map;
-    }
-    return out;
 }
 
 void ListCommentPostModel::setComment(const QString &text)
@@ -113,7 +81,8 @@ QCoro::Task<bool> ListCommentPostModel::fetch()
         co_return false;
     }
     const Json &data = (*r)->data();
-    m_data = data.is_object() ? data : Json::object();
+    m_count = json::text(data, "count").toInt();
+    m_comments.reset(readPostComments(data));
     Q_EMIT listChanged();
     co_return true;
 }

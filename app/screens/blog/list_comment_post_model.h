@@ -1,9 +1,8 @@
 #pragma once
 
-#include "core/json.h"
+#include "screens/blog/blog_rows.h"
 #include "screens/common/screen_load.h"
 
-#include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
 class AuthController;
@@ -18,8 +17,8 @@ class ListCommentPostModel : public ScreenLoad
     Q_PROPERTY(HomeController *home READ home WRITE setHome NOTIFY homeChanged REQUIRED)
     Q_PROPERTY(QString postId READ postId WRITE setPostId NOTIFY postIdChanged)
     Q_PROPERTY(int count READ count NOTIFY listChanged)
-    // {avatar, name, date, content, replies: [{avatar, name, date, content}]} in server order.
-    Q_PROPERTY(QVariantList comments READ comments NOTIFY listChanged)
+    // In the server's order, each with its replies.
+    Q_PROPERTY(ValueRows *comments READ comments CONSTANT)
 
     Q_PROPERTY(bool isSendComment READ isSendComment NOTIFY isSendCommentChanged)
     Q_PROPERTY(QString comment READ comment WRITE setComment NOTIFY commentChanged)
@@ -36,8 +35,8 @@ public:
 
     [[nodiscard]] QString postId() const { return m_postId; }
     void setPostId(const QString &id);
-    [[nodiscard]] int count() const;
-    [[nodiscard]] QVariantList comments() const;
+    [[nodiscard]] int count() const { return m_count; }
+    [[nodiscard]] RowsOf<PostComment> *comments() { return &m_comments; }
 
     [[nodiscard]] bool isSendComment() const { return m_isSendComment; }
     [[nodiscard]] QString comment() const { return m_comment; }
@@ -67,7 +66,8 @@ private:
     void setFieldError(const QString &text);
 
     QString m_postId;
-    Json m_data = Json::object();
+    int m_count = 0;
+    RowsOf<PostComment> m_comments;
 
     bool m_isSendComment = false;
     QString m_comment;

@@ -3,8 +3,6 @@
 #include "core/config.h"
 #include "core/helpers.h"
 #include "core/navigator.h"
-#include "models/rich_text.h"
-#include "models/shop_text_css.h"
 #include "models/server_lists.h"
 #include "platform/platform_services.h"
 #include "screens/common/ask.h"
@@ -26,25 +24,10 @@ void PostScreenModel::setPostId(const QString &id)
     }
 }
 
-QString PostScreenModel::thumbnail() const
-{
-    return m_post ? m_post->thumbnail.value_or(QString()) : QString();
-}
-
-QString PostScreenModel::timeStudy() const
-{
-    return m_post ? m_post->timeStudy.value_or(QString()) : QString();
-}
-
-QString PostScreenModel::commentsNumber() const
-{
-    return m_post ? m_post->commentsNumber.value_or(QString()) : QString();
-}
-
 void PostScreenModel::share() const
 {
-    if (m_post && !m_post->shortLink.isEmpty()) {
-        PlatformServices::share(m_post->shortLink);
+    if (!m_post.shortLink.isEmpty()) {
+        PlatformServices::share(m_post.shortLink);
     }
 }
 
@@ -71,16 +54,14 @@ QCoro::Task<bool> PostScreenModel::fetch()
         co_return false;
     }
     const Result &r = *answer;
-    auto post = Post::fromJson(json::at(r->data(), "post"));
+    const auto post = Post::fromJson(json::at(r->data(), "post"));
     if (!post) {
         // A post without its title or link cannot be shown.
         errorSnack(word(QStringLiteral("site_error")));
         co_return false;
     }
-    m_post = std::move(post);
-    m_postTitle = m_post->postTitle;
-    m_content = styledRichText(stretchTables(m_post->content.value_or(QString()), true), shopTextCss(ShopText::Article, Config::isFa()), Config::isFa());
-    m_morePosts = json::toVariant(listAt(r->data(), "more_posts")).toList();
+    m_post = PostInfo::read(*post, Config::isFa());
+    m_morePosts.reset(readPostSummaries(listAt(r->data(), "more_posts")));
     Q_EMIT postChanged();
     co_return true;
 }

@@ -1,12 +1,10 @@
 #pragma once
 
-#include "models/post.h"
+#include "screens/blog/post_info.h"
+#include "screens/blog/post_summary.h"
 #include "screens/common/screen_load.h"
 
-#include <QVariantList>
 #include <QtQml/qqmlregistration.h>
-
-#include <optional>
 
 // One blog post: picture, reading time, comment count, title, body, and further posts.
 class PostScreenModel : public ScreenLoad
@@ -14,26 +12,17 @@ class PostScreenModel : public ScreenLoad
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QString postId READ postId WRITE setPostId NOTIFY postIdChanged)
-    Q_PROPERTY(QString postTitle READ postTitle NOTIFY postChanged)
-    Q_PROPERTY(QString thumbnail READ thumbnail NOTIFY postChanged)
-    Q_PROPERTY(QString timeStudy READ timeStudy NOTIFY postChanged)
-    Q_PROPERTY(QString commentsNumber READ commentsNumber NOTIFY postChanged)
-    // The body, sanitized and styled for the rich-text view.
-    Q_PROPERTY(QString content READ content NOTIFY postChanged)
-    Q_PROPERTY(QVariantList morePosts READ morePosts NOTIFY postChanged)
+    // Empty texts until the post has loaded.
+    Q_PROPERTY(PostInfo post READ post NOTIFY postChanged)
+    Q_PROPERTY(ValueRows *morePosts READ morePosts CONSTANT)
 
 public:
     explicit PostScreenModel(QObject *parent = nullptr);
 
     [[nodiscard]] QString postId() const { return m_postId; }
     void setPostId(const QString &id);
-    [[nodiscard]] QString postTitle() const { return m_postTitle; }
-    [[nodiscard]] QString thumbnail() const;
-    [[nodiscard]] QString timeStudy() const;
-    [[nodiscard]] QString commentsNumber() const;
-    [[nodiscard]] QString content() const { return m_content; }
-    [[nodiscard]] QVariantList morePosts() const { return m_morePosts; }
-    [[nodiscard]] const std::optional<Post> &post() const { return m_post; }
+    [[nodiscard]] const PostInfo &post() const { return m_post; }
+    [[nodiscard]] RowsOf<PostSummary> *morePosts() { return &m_morePosts; }
 
     // The share sheet with the post's short link.
     Q_INVOKABLE void share() const;
@@ -48,8 +37,6 @@ private:
     QCoro::Task<bool> fetch() override;
 
     QString m_postId;
-    std::optional<Post> m_post;
-    QString m_postTitle;
-    QString m_content;
-    QVariantList m_morePosts;
+    PostInfo m_post;
+    RowsOf<PostSummary> m_morePosts;
 };

@@ -82,6 +82,11 @@ void FrontScreenModel::build()
         Q_EMIT sliderHeightChanged();
     }
 
+    if (home->lastPosts() != m_lastPostsRead) {
+        m_lastPostsRead = home->lastPosts();
+        m_lastPosts.reset(readPostSummaries(m_lastPostsRead));
+    }
+
     QVector<FrontSectionRows::Row> rows;
     for (const FrontSection &s : frontSections(home->sort(), home->restData())) {
         const Json &own = json::at(home->restData(), s.key.toStdString());
@@ -113,7 +118,7 @@ void FrontScreenModel::build()
             break;
         case FrontSection::LastPosts:
             source = home->lastPosts();
-            data = json::toVariant(home->lastPosts());
+            data = QVariant::fromValue(static_cast<ValueRows *>(&m_lastPosts));
             break;
         }
         rows.append({sectionKindName(s.kind), s.key, data, std::move(source)});

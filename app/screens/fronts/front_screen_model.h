@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/json.h"
+#include "screens/blog/post_summary.h"
 #include "screens/fronts/front_section_rows.h"
 
 #include <QObject>
@@ -45,6 +46,10 @@ Q_SIGNALS:
 private:
     void build();
 
+    // The latest posts section's cards, read again only when the home's list changed. Declared
+    // first so that it outlives the sections that show it.
+    RowsOf<PostSummary> m_lastPosts;
+    Json m_lastPostsRead;
     FrontSectionRows m_rows;
     double m_sliderHeight = 0;
     // What every section reads besides its own data.

@@ -7,7 +7,10 @@ import Orvanta
 Rectangle {
     id: root
 
-    property var entry: ({})
+    required property string avatar
+    required property string name
+    required property string date
+    required property string content
     property bool reply: false
 
     implicitHeight: body.implicitHeight + 2 * Theme.space.m
@@ -29,7 +32,7 @@ Rectangle {
             NetworkImage {
                 Layout.preferredWidth: Theme.touchTarget
                 Layout.preferredHeight: Theme.touchTarget
-                source: root.entry.avatar ?? ""
+                source: root.avatar
                 placeholder: "qrc:/Orvanta/assets/img/avatar.jpeg"
                 RoundedCorners {
                     radius: Theme.touchTarget / 2
@@ -41,7 +44,7 @@ Rectangle {
                 spacing: Theme.space.xxs
                 PlainLabel {
                     Layout.fillWidth: true
-                    text: root.entry.name ?? ""
+                    text: root.name
                     color: Theme.dark
                     font.pixelSize: Theme.textMedium
                     font.bold: true
@@ -50,7 +53,7 @@ Rectangle {
                 }
                 PlainLabel {
                     Layout.fillWidth: true
-                    text: root.entry.date ?? ""
+                    text: root.date
                     color: Theme.gray
                     font.pixelSize: Theme.textSmall
                     elide: Text.ElideRight
@@ -60,7 +63,7 @@ Rectangle {
         }
         PlainLabel {
             Layout.fillWidth: true
-            text: root.entry.content ?? ""
+            text: root.content
             color: Theme.dark
             font.pixelSize: Theme.textBody
             wrapMode: Text.Wrap

@@ -9,7 +9,11 @@ Rectangle {
 
     readonly property int postPictureHeight: 140
 
-    required property var post
+    required property string title
+    required property string img
+    required property string desc
+    required property string timeStudy
+    required property string commentsNumber
 
     implicitWidth: Theme.postCardWidth
     implicitHeight: picture.height + texts.implicitHeight + Theme.unit * 5
@@ -23,7 +27,7 @@ Rectangle {
         anchors.right: parent.right
         anchors.top: parent.top
         height: root.postPictureHeight
-        source: root.post.img ?? ""
+        source: root.img
         minLength: 11
         placeholder: ""
         background: Theme.postBackdrop
@@ -44,7 +48,8 @@ Rectangle {
             anchors.right: parent.right
             anchors.bottom: parent.bottom
             anchors.margins: Theme.space.s
-            post: root.post
+            timeStudy: root.timeStudy
+            commentsNumber: root.commentsNumber
             color: Theme.white
         }
 
@@ -64,7 +69,7 @@ Rectangle {
 
         PlainLabel {
             width: parent.width
-            text: root.post.title ?? ""
+            text: root.title
             color: Theme.dark
             font.pixelSize: Theme.textMedium
             font.bold: true
@@ -74,8 +79,8 @@ Rectangle {
         }
         PlainLabel {
             width: parent.width
-            visible: CardRules.showPostDesc(root.post.desc)
-            text: root.post.desc ?? ""
+            visible: CardRules.showPostDesc(root.desc)
+            text: root.desc
             color: Theme.gray
             font.pixelSize: Theme.textSmall
             elide: Text.ElideRight

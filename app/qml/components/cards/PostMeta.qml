@@ -5,7 +5,8 @@ import Orvanta
 Item {
     id: root
 
-    required property var post
+    required property string timeStudy
+    required property string commentsNumber
     property color color: Theme.dark
     property int pixelSize: Theme.textTiny
 
@@ -14,7 +15,7 @@ Item {
 
     Row {
         id: time
-        visible: CardRules.showReadingTime(root.post.time_study)
+        visible: CardRules.showReadingTime(root.timeStudy)
         anchors.left: parent.left
         anchors.verticalCenter: parent.verticalCenter
         spacing: Theme.space.xs
@@ -26,7 +27,7 @@ Item {
             anchors.verticalCenter: parent.verticalCenter
         }
         PlainLabel {
-            text: (root.post.time_study ?? "") + " " + HomeController.word("text_min")
+            text: root.timeStudy + " " + HomeController.word("text_min")
             color: root.color
             font.pixelSize: root.pixelSize
         }
@@ -45,7 +46,7 @@ Item {
             anchors.verticalCenter: parent.verticalCenter
         }
         PlainLabel {
-            text: (root.post.comments_number ?? "") + " " + HomeController.word("text_comment")
+            text: root.commentsNumber + " " + HomeController.word("text_comment")
             color: root.color
             font.pixelSize: root.pixelSize
         }

@@ -8,7 +8,12 @@ Item {
 
     readonly property int postGridWidth: 180
 
-    required property var post
+    required property string postId
+    required property string title
+    required property string img
+    required property string desc
+    required property string timeStudy
+    required property string commentsNumber
 
     implicitWidth: root.postGridWidth
     implicitHeight: card.implicitHeight + Theme.space.m
@@ -24,9 +29,9 @@ Item {
 
         MouseArea {
             Accessible.role: Accessible.Button
-            Accessible.name: root.post.title ?? ""
+            Accessible.name: root.title
             anchors.fill: parent
-            onClicked: Links.openPost(root.post.id)
+            onClicked: Links.openPost(root.postId)
         }
 
         NetworkImage {
@@ -35,7 +40,7 @@ Item {
             anchors.right: parent.right
             anchors.top: parent.top
             height: width * 0.66
-            source: root.post.img ?? ""
+            source: root.img
             minLength: 11
 
             RoundedCorners {
@@ -50,7 +55,7 @@ Item {
             anchors.right: parent.right
             anchors.top: picture.bottom
             anchors.margins: Theme.space.s
-            text: root.post.title ?? ""
+            text: root.title
             color: Theme.dark
             font.pixelSize: Theme.textBody
             font.bold: true
@@ -65,7 +70,8 @@ Item {
             anchors.right: parent.right
             anchors.top: title.bottom
             anchors.margins: Theme.space.s
-            post: root.post
+            timeStudy: root.timeStudy
+            commentsNumber: root.commentsNumber
         }
     }
 }

@@ -7,7 +7,12 @@ import Orvanta
 Item {
     id: root
 
-    required property var post
+    required property string postId
+    required property string title
+    required property string img
+    required property string desc
+    required property string timeStudy
+    required property string commentsNumber
 
     implicitWidth: Theme.previewWidth
     implicitHeight: Math.max(picture.height, column.implicitHeight) + Theme.unit * 7
@@ -24,9 +29,9 @@ Item {
 
         MouseArea {
             Accessible.role: Accessible.Button
-            Accessible.name: root.post.title ?? ""
+            Accessible.name: root.title
             anchors.fill: parent
-            onClicked: Links.openPost(root.post.id)
+            onClicked: Links.openPost(root.postId)
         }
 
         NetworkImage {
@@ -36,7 +41,7 @@ Item {
             anchors.margins: Theme.space.s
             width: root.width / 3
             height: width * 0.75
-            source: root.post.img ?? ""
+            source: root.img
             minLength: 11
 
             RoundedCorners {
@@ -56,7 +61,7 @@ Item {
 
             PlainLabel {
                 width: parent.width
-                text: root.post.title ?? ""
+                text: root.title
                 color: Theme.dark
                 font.pixelSize: Theme.textMedium
                 font.bold: true
@@ -66,12 +71,13 @@ Item {
             }
             PostMeta {
                 width: parent.width
-                post: root.post
+                timeStudy: root.timeStudy
+                commentsNumber: root.commentsNumber
             }
             PlainLabel {
                 width: parent.width
-                visible: CardRules.showPostDesc(root.post.desc)
-                text: root.post.desc ?? ""
+                visible: CardRules.showPostDesc(root.desc)
+                text: root.desc
                 color: Theme.gray
                 font.pixelSize: Theme.textSmall
                 wrapMode: Text.Wrap

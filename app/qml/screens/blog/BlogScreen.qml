@@ -68,15 +68,18 @@ Screen {
                 model: vm.categories
                 delegate: ItemDelegate {
                     id: card
-                    required property var modelData
-                    objectName: "blogCategory_" + modelData.id
+                    required property string categoryId
+                    required property string name
+                    required property string img
+                    required property string countText
+                    objectName: "blogCategory_" + card.categoryId
                     x: Theme.space.l
                     width: page.width - 2 * Theme.space.l
                     height: Theme.touchTarget + 2 * Theme.space.s
                     padding: Theme.space.s
                     Accessible.role: Accessible.Button
-                    Accessible.name: modelData.name
-                    onClicked: vm.openCategory(modelData.id)
+                    Accessible.name: card.name
+                    onClicked: vm.openCategory(card.categoryId)
 
                     background: Rectangle {
                         radius: Theme.radiusLarge
@@ -88,7 +91,7 @@ Screen {
                         NetworkImage {
                             Layout.preferredWidth: Theme.touchTarget
                             Layout.preferredHeight: Theme.touchTarget
-                            source: card.modelData.img
+                            source: card.img
                             RoundedCorners {
                                 radius: Theme.radius
                                 backdrop: Theme.white
@@ -99,7 +102,7 @@ Screen {
                             spacing: Theme.space.xxs
                             PlainLabel {
                                 width: parent.width
-                                text: card.modelData.name
+                                text: card.name
                                 color: Theme.dark
                                 font.pixelSize: Theme.textMedium
                                 font.bold: true
@@ -109,8 +112,8 @@ Screen {
                             }
                             PlainLabel {
                                 width: parent.width
-                                visible: card.modelData.countText.length > 0
-                                text: card.modelData.countText
+                                visible: card.countText.length > 0
+                                text: card.countText
                                 color: Theme.gray
                                 font.pixelSize: Theme.textSmall
                                 elide: Text.ElideRight

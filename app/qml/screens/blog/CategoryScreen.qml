@@ -100,7 +100,7 @@ Screen {
             ListView {
                 id: children
                 objectName: "blogChildren"
-                visible: vm.children.length > 0
+                visible: vm.children.count > 0
                 width: parent.width
                 // A card: its square picture, a gap and one line of its name, in the padding.
                 readonly property real cardHeight: root.subCategoryCard + Theme.space.xs + Math.ceil(childLine.height)
@@ -113,13 +113,15 @@ Screen {
                 model: vm.children
                 delegate: ItemDelegate {
                     id: child
-                    required property var modelData
+                    required property string categoryId
+                    required property string name
+                    required property string img
                     width: root.subCategoryCard
                     height: children.cardHeight
                     padding: Theme.space.xs
                     Accessible.role: Accessible.Button
-                    Accessible.name: modelData.name
-                    onClicked: vm.openChild(modelData.id)
+                    Accessible.name: child.name
+                    onClicked: vm.openChild(child.categoryId)
                     background: Rectangle {
                         radius: Theme.radiusLarge
                         color: child.down ? Theme.pressed : Theme.white
@@ -130,7 +132,7 @@ Screen {
                         NetworkImage {
                             width: parent.width
                             height: parent.width
-                            source: child.modelData.img
+                            source: child.img
                             RoundedCorners {
                                 radius: Theme.radius
                                 backdrop: Theme.white
@@ -139,7 +141,7 @@ Screen {
                         PlainLabel {
                             width: parent.width
                             height: Math.ceil(childLine.height)
-                            text: child.modelData.name
+                            text: child.name
                             color: Theme.dark
                             font.pixelSize: Theme.textSmall
                             elide: Text.ElideRight
@@ -164,9 +166,7 @@ Screen {
                 Repeater {
                     model: vm.layout === CategoryScreenModel.Grid ? vm.posts : []
                     delegate: PostViewGrid {
-                        required property var modelData
                         width: (page.width - 2 * Theme.space.s) / 2
-                        post: modelData
                     }
                 }
             }
@@ -179,9 +179,7 @@ Screen {
                 Repeater {
                     model: vm.layout === CategoryScreenModel.List ? vm.posts : []
                     delegate: PostViewRow {
-                        required property var modelData
                         width: page.width - 2 * Theme.space.s
-                        post: modelData
                     }
                 }
             }

@@ -155,23 +155,28 @@ Screen {
                 model: vm.comments
                 delegate: Column {
                     id: thread
-                    required property var modelData
+                    required property string avatar
+                    required property string name
+                    required property string date
+                    required property string content
+                    required property ValueRows replies
                     x: Theme.space.l
                     width: page.width - 2 * Theme.space.l
                     spacing: Theme.space.s
 
                     CommentCard {
                         width: parent.width
-                        entry: thread.modelData
+                        avatar: thread.avatar
+                        name: thread.name
+                        date: thread.date
+                        content: thread.content
                     }
                     Repeater {
-                        model: thread.modelData.replies
+                        model: thread.replies
                         delegate: CommentCard {
-                            required property var modelData
                             // Indented on the reading side.
                             x: Config.isFa ? 0 : Theme.space.xl
                             width: thread.width - Theme.space.xl
-                            entry: modelData
                             reply: true
                         }
                     }

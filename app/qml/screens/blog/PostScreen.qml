@@ -26,7 +26,7 @@ Screen {
         anchors.top: parent.top
         width: parent.width
         centerTitle: true
-        title: vm.postTitle
+        title: vm.post.title
         onBackClicked: Navigator.back()
     }
 
@@ -75,10 +75,10 @@ Screen {
 
                     NetworkImage {
                         objectName: "postPicture"
-                        visible: vm.thumbnail.length > 0
+                        visible: vm.post.thumbnail.length > 0
                         width: parent.width
                         height: visible ? width * 0.56 : 0
-                        source: vm.thumbnail
+                        source: vm.post.thumbnail
                         RoundedCorners {
                             radius: Theme.radiusLarge
                             backdrop: Theme.white
@@ -91,19 +91,19 @@ Screen {
                         spacing: Theme.space.xs
 
                         Icon {
-                            visible: CardRules.showReadingTime(vm.timeStudy)
+                            visible: CardRules.showReadingTime(vm.post.timeStudy)
                             name: "timer"
                             size: Theme.textTitle
                             color: Theme.gray
                         }
                         PlainLabel {
-                            visible: CardRules.showReadingTime(vm.timeStudy)
-                            text: Helpers.word("text_time_study") + " : " + vm.timeStudy + " " + Helpers.word("text_min")
+                            visible: CardRules.showReadingTime(vm.post.timeStudy)
+                            text: Helpers.word("text_time_study") + " : " + vm.post.timeStudy + " " + Helpers.word("text_min")
                             color: Theme.gray
                             font.pixelSize: Theme.textSmall
                         }
                         Item {
-                            visible: CardRules.showReadingTime(vm.timeStudy)
+                            visible: CardRules.showReadingTime(vm.post.timeStudy)
                             implicitWidth: Theme.space.s
                         }
                         Icon {
@@ -113,7 +113,7 @@ Screen {
                         }
                         PlainLabel {
                             Layout.fillWidth: true
-                            text: vm.commentsNumber + " " + Helpers.word("text_comment")
+                            text: vm.post.commentsNumber + " " + Helpers.word("text_comment")
                             color: Theme.gray
                             font.pixelSize: Theme.textSmall
                             elide: Text.ElideRight
@@ -135,7 +135,7 @@ Screen {
                     PlainLabel {
                         x: Theme.space.m
                         width: parent.width - 2 * Theme.space.m
-                        text: vm.postTitle
+                        text: vm.post.title
                         color: Theme.dark
                         font.pixelSize: Theme.textDisplay
                         font.weight: Font.ExtraBold
@@ -147,7 +147,7 @@ Screen {
                         objectName: "postBody"
                         x: Theme.space.m
                         width: parent.width - 2 * Theme.space.m
-                        text: vm.content
+                        text: vm.post.content
                     }
                 }
             }
@@ -220,13 +220,12 @@ Screen {
                 model: vm.morePosts
                 delegate: PostCard {
                     id: more
-                    required property var modelData
+                    required property string postId
                     width: Theme.postCardWidth
-                    post: modelData
                     Accessible.role: Accessible.Button
-                    Accessible.name: modelData.title ?? ""
+                    Accessible.name: more.title
                     TapHandler {
-                        onTapped: vm.openPost(more.modelData.id)
+                        onTapped: vm.openPost(more.postId)
                     }
                 }
             }
