@@ -7,6 +7,7 @@
 #include "fakes.h"
 #include "page_checks.h"
 
+#include <QAbstractItemModel>
 #include <QQuickWindow>
 #include <QTest>
 
@@ -49,8 +50,8 @@ private Q_SLOTS:
 
         QObject *orders = nullptr;
         QTRY_VERIFY_WITH_TIMEOUT((orders = topModel(m_window, "ordersModel")), 10000);
-        const QString id = newest(orders).value(QStringLiteral("id")).toString();
-        QCOMPARE(newest(orders).value(QStringLiteral("status_t")).toString(), QStringLiteral("در انتظار پرداخت"));
+        const QString id = newest(orders, "number");
+        QCOMPARE(newest(orders, "statusText"), QStringLiteral("در انتظار پرداخت"));
 
         // The shopper pays in the browser the app sent them to.
         std::optional<webdriver::Browser> browser;
@@ -68,15 +69,16 @@ private Q_SLOTS:
         // Back in the app, a pull on the list shows it paid.
         QMetaObject::invokeMethod(orders, "refresh");
         QTRY_VERIFY_WITH_TIMEOUT(!orders->property("refreshing").toBool(), 10000);
-        const QVariantMap after = newest(orders);
-        QCOMPARE(after.value(QStringLiteral("id")).toString(), id);
-        QCOMPARE(after.value(QStringLiteral("status_t")).toString(), QStringLiteral("در حال پردازش"));
+        QCOMPARE(newest(orders, "number"), id);
+        QCOMPARE(newest(orders, "statusText"), QStringLiteral("در حال پردازش"));
     }
 
 private:
-    static QVariantMap newest(const QObject *orders)
+    // A field of the newest order as its card reads it, by role name.
+    static QString newest(const QObject *orders, const QByteArray &role)
     {
-        return orders->property("orders").toList().value(0).toMap();
+        const auto *rows = orders->property("orders").value<QAbstractItemModel *>();
+        return rows ? rows->data(rows->index(0, 0), rows->roleNames().key(role, -1)).toString() : QString();
     }
 
     Fakes m_fakes{};

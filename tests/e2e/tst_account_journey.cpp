@@ -117,11 +117,11 @@ private Q_SLOTS:
         Navigator::instance()->push(Screen::Orders);
         QObject *orders = nullptr;
         QTRY_VERIFY((orders = named(*window, "ordersModel")));
-        QCOMPARE(orders->property("orders").toList().size(), 10);
+        QCOMPARE(orders->property("orders").value<QObject *>()->property("count").toInt(), 10);
         QMetaObject::invokeMethod(orders, "refresh");
         QVERIFY(orders->property("refreshing").toBool());
         QTRY_VERIFY_WITH_TIMEOUT(!orders->property("refreshing").toBool(), 10000);
-        QCOMPARE(orders->property("orders").toList().size(), 10);
+        QCOMPARE(orders->property("orders").value<QObject *>()->property("count").toInt(), 10);
         QTRY_VERIFY(cards(*window) == 10);
         // Back, as the window's back action asks it, lands on a fresh home on the account tab.
         QMetaObject::invokeMethod(window, "handleBack");

@@ -17,6 +17,7 @@
 #include "services/auth_service.h"
 #include "services/http_client.h"
 
+#include <QAbstractItemModel>
 #include <QCoroNetworkReply>
 #include <QCoroTask>
 #include <QNetworkAccessManager>
@@ -132,10 +133,14 @@ private Q_SLOTS:
         QTRY_VERIFY((orders = topModel(m_window, "ordersModel")));
         QMetaObject::invokeMethod(orders, "refresh");
         QTRY_VERIFY_WITH_TIMEOUT(!orders->property("refreshing").toBool(), 10000);
-        const QVariantMap newest = orders->property("orders").toList().value(0).toMap();
-        QVERIFY2(newest.value(QStringLiteral("status_t")).toString() != QLatin1String("Pending payment"),
-                 qPrintable(newest.value(QStringLiteral("status_t")).toString()));
-        QCOMPARE(newest.value(QStringLiteral("payment_method")).toString().isEmpty(), false);
+        // The newest order's fields as its card reads them, by role name.
+        const auto *rows = orders->property("orders").value<QAbstractItemModel *>();
+        QVERIFY(rows && rows->rowCount() > 0);
+        const auto newest = [rows](const QByteArray &role) {
+            return rows->data(rows->index(0, 0), rows->roleNames().key(role, -1)).toString();
+        };
+        QVERIFY2(newest("statusText") != QLatin1String("Pending payment"), qPrintable(newest("statusText")));
+        QCOMPARE(newest("paymentMethod").isEmpty(), false);
     }
 
     void sameCartOnTheWebCheckout()

@@ -30,6 +30,29 @@ Json summary(Json wallet = {{"wallet_activate", true}, {"is_woowallet", false}, 
             {"offers", {{"title", "For you"}, {"products", Json::array({{{"id", 1}}})}}}};
 }
 
+// A field of a row as a delegate reads it: by its role name.
+QVariant field(const QAbstractItemModel &rows, int row, const QByteArray &role)
+{
+    return rows.data(rows.index(row, 0), rows.roleNames().key(role, -1));
+}
+
+// The fields of each row, in role order, as text: a table of what a list shows.
+QList<QStringList> shown(const QAbstractItemModel &rows, const QList<QByteArray> &roles)
+{
+    QList<QStringList> out;
+    for (int row = 0; row < rows.rowCount(); ++row) {
+        QStringList fields;
+        for (const QByteArray &role : roles) {
+            fields << field(rows, row, role).toString();
+        }
+        out << fields;
+    }
+    return out;
+}
+
+const QList<QByteArray> kOrderRoles{"number", "date", "total", "statusText", "paymentMethod"};
+const QList<QByteArray> kLineRoles{"title", "quantity", "total"};
+
 QStringList menuActions(const ProfileScreenModel &vm)
 {
     QStringList out;
@@ -186,6 +209,9 @@ private Q_SLOTS:
     {
         QFETCH(QByteArray, orders);
         QFETCH(QVariantList, badges);
+        for (const char *key : {"proccessing", "paid", "cancelled", "all_orders"}) {
+            putWord(m_f.root->home(), key, std::string("w:") + key);
+        }
         m_f.answer(QStringLiteral("/myaccount"), summary(Json::object(), json::parse(orders).value()));
         ProfileScreenModel vm;
         vm.setHome(&m_f.root->home());
@@ -193,22 +219,22 @@ private Q_SLOTS:
         vm.setSummary(&m_f.root->summary());
         vm.start();
         QTRY_COMPARE(vm.state(), ScreenLoad::Loaded);
-        const QVariantList tiles = vm.orderTiles();
-        QCOMPARE(tiles.size(), 4);
+        const ValueRows &tiles = *vm.orderTiles();
+        QCOMPARE(tiles.count(), 4);
         for (int i = 0; i < 4; ++i) {
-            const QVariantMap t = tiles[i].toMap();
             const bool shown = badges[i].typeId() != QMetaType::Bool;
-            QCOMPARE(t.value(QStringLiteral("badgeShown")).toBool(), shown);
+            QCOMPARE(field(tiles, i, "badgeShown").toBool(), shown);
             if (shown) {
-                QCOMPARE(t.value(QStringLiteral("count")).toInt(), badges[i].toInt());
+                QCOMPARE(field(tiles, i, "count").toInt(), badges[i].toInt());
             }
         }
+        QCOMPARE(shown(tiles, {"key", "label"}),
+                 (QList<QStringList>{{"processing", m_f.w("proccessing")}, {"completed", m_f.w("paid")},
+                                     {"cancelled", m_f.w("cancelled")}, {"all", m_f.w("all_orders")}}));
         // A web picture from the shop, else our own drawing; never a local address.
-        QCOMPARE(tiles[0].toMap().value(QStringLiteral("image")).toString(),
-                 QStringLiteral("qrc:/Orvanta/assets/img/order-processed.svg"));
-        QCOMPARE(tiles[1].toMap().value(QStringLiteral("image")).toString(), QStringLiteral("http://shop.test/done.png"));
-        QCOMPARE(tiles[3].toMap().value(QStringLiteral("image")).toString(),
-                 QStringLiteral("qrc:/Orvanta/assets/img/order_all.svg"));
+        QCOMPARE(field(tiles, 0, "image").toString(), QStringLiteral("qrc:/Orvanta/assets/img/order-processed.svg"));
+        QCOMPARE(field(tiles, 1, "image").toString(), QStringLiteral("http://shop.test/done.png"));
+        QCOMPARE(field(tiles, 3, "image").toString(), QStringLiteral("qrc:/Orvanta/assets/img/order_all.svg"));
     }
 
     void walletRow_data()
@@ -304,7 +330,7 @@ private Q_SLOTS:
         QVERIFY(!vm.hasOrders());
         m_f.root->summary().apply(summary({}, {{"all", Json::array()}}));
         QVERIFY(vm.hasOrders());
-        QCOMPARE(vm.orders().size(), 0);
+        QCOMPARE(vm.orders()->count(), 0);
 
         QSignalSpy changed(&vm, &OrdersModel::ordersChanged);
         m_f.answer(QStringLiteral("/myaccount/orders"),
@@ -313,23 +339,76 @@ private Q_SLOTS:
         QVERIFY(vm.refreshing());
         QTRY_VERIFY(!vm.refreshing());
         QCOMPARE(changed.size(), 1);
-        QCOMPARE(vm.orders().size(), 1);
-        const QVariantMap order = vm.orders().first().toMap();
-        QCOMPARE(order.value(QStringLiteral("id")).toString(), QStringLiteral("9"));
-        QCOMPARE(order.value(QStringLiteral("total")).toString(), QStringLiteral("12000"));
-        QCOMPARE(order.value(QStringLiteral("status_t")).toString(), QStringLiteral("<i>done</i>"));
+        QCOMPARE(shown(*vm.orders(), kOrderRoles), (QList<QStringList>{{"9", "", "12000", "<i>done</i>", ""}}));
 
         // A refused refresh keeps the list, silently; no answer at all says so.
         m_f.fail(QStringLiteral("/myaccount/orders"), 500);
         vm.refresh();
         QTRY_VERIFY(!vm.refreshing());
-        QCOMPARE(vm.orders().size(), 1);
+        QCOMPARE(vm.orders()->count(), 1);
         QVERIFY(m_f.errors().isEmpty());
         m_f.fail(QStringLiteral("/myaccount/orders"), 0);
         vm.refresh();
         QTRY_VERIFY(!vm.refreshing());
-        QCOMPARE(vm.orders().size(), 1);
+        QCOMPARE(vm.orders()->count(), 1);
         QCOMPARE(m_f.errors(), QStringList{m_f.w("error_internet")});
+    }
+
+    // Each order is read once into text fields: whatever the shop put in a field, the card
+    // shows text or nothing, the lines keep their order, and the card opens the details of
+    // its own order however many entries of the list were left out.
+    void ordersAsShown_data()
+    {
+        QTest::addColumn<QByteArray>("all");
+        QTest::addColumn<QList<QStringList>>("rows");
+        QTest::addColumn<QList<QStringList>>("lastLines");
+        QTest::newRow("as the shop sends it")
+            << QByteArray(R"([{"id": "41", "date": "1403/05/02", "total": "1,200,000", "status": "processing",
+                              "status_t": "Processing", "payment_method": "Wallet",
+                              "products": [{"title": "Lamp", "quantity": "2", "total": "800,000"},
+                                           {"title": "Cable", "quantity": "1", "total": "400,000"}]}])")
+            << QList<QStringList>{{"41", "1403/05/02", "1,200,000", "Processing", "Wallet"}}
+            << QList<QStringList>{{"Lamp", "2", "800,000"}, {"Cable", "1", "400,000"}};
+        QTest::newRow("numbers and flags")
+            << QByteArray(R"([{"id": 1002, "total": 12000, "status_t": true,
+                              "products": [{"title": "Lamp", "quantity": 2, "total": 5}]}])")
+            << QList<QStringList>{{"1002", "", "12000", "true", ""}} << QList<QStringList>{{"Lamp", "2", "5"}};
+        QTest::newRow("malformed fields")
+            << QByteArray(R"([{"id": {"a": 1}, "date": [1], "total": null, "payment_method": {}, "products": "junk"}])")
+            << QList<QStringList>{{"", "", "", "", ""}} << QList<QStringList>{};
+        QTest::newRow("entries that are not maps")
+            << QByteArray(R"(["junk", {"id": "1"}, 5, null,
+                              {"id": "2", "products": [{"title": "B"}, 3, {"title": "A", "quantity": null}]}])")
+            << QList<QStringList>{{"1", "", "", "", ""}, {"2", "", "", "", ""}}
+            << QList<QStringList>{{"B", "", ""}, {"A", "", ""}};
+        QTest::newRow("not a list") << QByteArray(R"({"id": "1"})") << QList<QStringList>{} << QList<QStringList>{};
+    }
+    void ordersAsShown()
+    {
+        QFETCH(QByteArray, all);
+        QFETCH(QList<QStringList>, rows);
+        QFETCH(QList<QStringList>, lastLines);
+        OrdersModel vm;
+        vm.setHome(&m_f.root->home());
+        vm.setAccount(&m_f.root->account());
+        vm.setSummary(&m_f.root->summary());
+        m_f.root->summary().setOrders(Json{{"all", json::parse(all).value()}});
+        QCOMPARE(shown(*vm.orders(), kOrderRoles), rows);
+
+        const int last = int(rows.size()) - 1;
+        vm.open(last);
+        if (last < 0) {
+            QVERIFY(Navigator::instance()->screens().isEmpty());
+            return;
+        }
+        QCOMPARE(shown(*field(*vm.orders(), last, "lines").value<ValueRows *>(), kLineRoles), lastLines);
+        // The details screen reads the map the card opened it with into the same fields.
+        QCOMPARE(Navigator::instance()->screens(), QStringList{QStringLiteral("OrderScreen")});
+        OrderScreenModel details;
+        details.setSource(Navigator::instance()->stack().last().args.value(QStringLiteral("order")).toMap());
+        const Order &order = details.order();
+        QCOMPARE((QStringList{order.number, order.date, order.total, order.statusText, order.paymentMethod}), rows.last());
+        QCOMPARE(shown(*order.lineRows(), kLineRoles), lastLines);
     }
 
     void ordersBackLandsOnTheAccountTab()
@@ -357,14 +436,12 @@ private Q_SLOTS:
         QCOMPARE(OrdersModel::paymentLabel(), QStringLiteral("Paid by"));
         QCOMPARE(details.paymentLabel(), QStringLiteral("Payment"));
 
-        details.setOrder({{QStringLiteral("id"), 1002},
-                          {QStringLiteral("products"), QVariantList{QVariantMap{{QStringLiteral("title"), QStringLiteral("Lamp")},
-                                                                                {QStringLiteral("quantity"), 2}},
-                                                                    QStringLiteral("junk")}}});
+        details.setSource({{QStringLiteral("id"), 1002},
+                           {QStringLiteral("products"), QVariantList{QVariantMap{{QStringLiteral("title"), QStringLiteral("Lamp")},
+                                                                                 {QStringLiteral("quantity"), 2}},
+                                                                     QStringLiteral("junk")}}});
         QCOMPARE(details.title(), QStringLiteral("# 1002"));
-        const QVariantList lines = details.order().value(QStringLiteral("products")).toList();
-        QCOMPARE(lines.size(), 1);
-        QCOMPARE(lines.first().toMap().value(QStringLiteral("quantity")).toString(), QStringLiteral("2"));
+        QCOMPARE(shown(*details.order().lineRows(), kLineRoles), (QList<QStringList>{{"Lamp", "2", ""}}));
     }
 
     void favorites_data()

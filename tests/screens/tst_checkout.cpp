@@ -584,6 +584,14 @@ private Q_SLOTS:
         QCOMPARE(thanks.buttonText(), QStringLiteral("برو به سفارشات من"));
         checkout()->applyPage(Json{{"words", {{"order_thankyou", "Thanks!"}}}});
         QCOMPARE(thanks.thanks(), QStringLiteral("Thanks!"));
+        // The card shows the placed order the screen was opened with; an answer without one
+        // leaves it empty.
+        thanks.setSource(QVariantMap{{QStringLiteral("id"), 77}, {QStringLiteral("total"), QStringLiteral("1,000")}});
+        QCOMPARE(thanks.order().number, QStringLiteral("77"));
+        QCOMPARE(thanks.order().total, QStringLiteral("1,000"));
+        thanks.setSource(QVariant());
+        QCOMPARE(thanks.order().number, QString());
+        QCOMPARE(thanks.order().total, QString());
         // After an order the list sits under the thanks; opened elsewhere, it is pushed.
         const QVariantMap placed{{QStringLiteral("order"), QVariantMap{{QStringLiteral("id"), 7}}}};
         Navigator::instance()->push(Screen::Orders);

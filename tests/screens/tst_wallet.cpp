@@ -23,6 +23,21 @@ Json walletData(qint64 minimum)
             {"max", "50,000"}};
 }
 
+// Each transaction as its delegate reads it, by role name: label, amount, credit.
+QList<QStringList> shownTransactions(const ValueRows &rows)
+{
+    const QHash<int, QByteArray> roles = rows.roleNames();
+    QList<QStringList> out;
+    for (int row = 0; row < rows.count(); ++row) {
+        QStringList fields;
+        for (const char *role : {"label", "amount", "credit"}) {
+            fields << rows.data(rows.index(row, 0), roles.key(QByteArray(role), -1)).toString();
+        }
+        out << fields;
+    }
+    return out;
+}
+
 } // namespace
 
 class TestWallet : public QObject
@@ -121,13 +136,38 @@ private Q_SLOTS:
         QCOMPARE(vm.balance(), QStringLiteral("500,000"));
         QCOMPARE(vm.currency(), QStringLiteral("تومان"));
         QCOMPARE(vm.minimumLine(), QStringLiteral("Smallest : 50,000 تومان"));
-        QStringList labels;
-        for (const QVariant &t : vm.transactions()) {
-            labels << t.toMap().value(QStringLiteral("label")).toString();
-        }
-        QCOMPARE(labels, (QStringList{"Top up", "Spent", "Spent"}));
+        QCOMPARE(shownTransactions(*vm.transactions()),
+                 (QList<QStringList>{{"Top up", "700,000", "true"}, {"Spent", "200,000", "false"}, {"Spent", "1", "false"}}));
         putWord(m_f.root->home(), "currency", "Toman");
         QCOMPARE(vm.currency(), QStringLiteral("Toman"));
+    }
+
+    // Read once with the answer's own words; anything but a map is left out and a malformed
+    // field reads as nothing.
+    void transactionsAsShown_data()
+    {
+        QTest::addColumn<QByteArray>("trans");
+        QTest::addColumn<QList<QStringList>>("rows");
+        QTest::newRow("not a list") << QByteArray(R"({"type_op": "credit", "amount": "5"})") << QList<QStringList>{};
+        QTest::newRow("entries that are not maps")
+            << QByteArray(R"(["credit", {"type_op": "credit", "amount": 5}, null, 7])")
+            << QList<QStringList>{{"Top up", "5", "true"}};
+        QTest::newRow("malformed fields")
+            << QByteArray(R"([{"type_op": "credit", "amount": {"a": 1}}, {"type_op": ["credit"], "amount": null}, {}])")
+            << QList<QStringList>{{"Top up", "", "true"}, {"Spent", "", "false"}, {"Spent", "", "false"}};
+    }
+    void transactionsAsShown()
+    {
+        QFETCH(QByteArray, trans);
+        Json data = walletData(0);
+        data["trans"] = json::parse(trans).value();
+        m_f.peer->route(QStringLiteral("/wallet/get"), RecordingPeer::Reply::json(Json{{"status", "ok"}, {"data", data}}));
+        WalletScreenModel vm;
+        vm.setHome(&m_f.root->home());
+        vm.setAccount(&m_f.root->account());
+        vm.start();
+        QTRY_COMPARE(vm.state(), ScreenLoad::Loaded);
+        QTEST(shownTransactions(*vm.transactions()), "rows");
     }
 
     void loadFailures_data()

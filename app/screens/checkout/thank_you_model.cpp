@@ -4,6 +4,19 @@
 #include "core/navigator.h"
 #include "screens/common/dependency.h"
 
+ThankYouModel::ThankYouModel(QObject *parent)
+    : QObject(parent)
+    , m_order(Order::read(Json()))
+{
+}
+
+void ThankYouModel::setSource(const QVariant &order)
+{
+    m_source = order;
+    m_order = Order::read(json::fromVariant(order));
+    Q_EMIT orderChanged();
+}
+
 void ThankYouModel::setCheckout(CheckoutController *checkout)
 {
     if (replaceDependency(m_checkout, checkout)) {

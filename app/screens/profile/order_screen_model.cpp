@@ -1,16 +1,21 @@
 #include "screens/profile/order_screen_model.h"
 
-#include "screens/profile/order_view.h"
-
-void OrderScreenModel::setOrder(const QVariantMap &order)
+OrderScreenModel::OrderScreenModel(QObject *parent)
+    : QObject(parent)
+    , m_order(Order::read(Json::object()))
 {
-    m_order = orderView(json::fromVariant(order));
+}
+
+void OrderScreenModel::setSource(const QVariantMap &order)
+{
+    m_source = order;
+    m_order = Order::read(json::fromVariant(order));
     Q_EMIT orderChanged();
 }
 
 QString OrderScreenModel::title() const
 {
-    return QStringLiteral("# ") + m_order.value(QStringLiteral("id")).toString();
+    return QStringLiteral("# ") + m_order.number;
 }
 
 QString OrderScreenModel::paymentLabel()

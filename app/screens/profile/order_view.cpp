@@ -3,35 +3,48 @@
 #include "core/config.h"
 #include "core/helpers.h"
 
-QVariantMap orderView(const Json &order)
+Order Order::read(const Json &order)
 {
-    QVariantList lines;
+    std::vector<OrderLine> lines;
     for (const Json &line : json::at(order, "products")) {
         if (line.is_object()) {
-            lines << QVariantMap{{QStringLiteral("title"), json::text(line, "title")},
-                                 {QStringLiteral("quantity"), json::text(line, "quantity")},
-                                 {QStringLiteral("total"), json::text(line, "total")}};
+            lines.push_back({json::text(line, "title"), json::text(line, "quantity"), json::text(line, "total")});
         }
     }
-    return {{QStringLiteral("id"), json::text(order, "id")},
-            {QStringLiteral("date"), json::text(order, "date")},
-            {QStringLiteral("total"), json::text(order, "total")},
-            {QStringLiteral("status_t"), json::text(order, "status_t")},
-            {QStringLiteral("payment_method"), json::text(order, "payment_method")},
-            {QStringLiteral("products"), lines}};
+    Order out;
+    out.number = json::text(order, "id");
+    out.date = json::text(order, "date");
+    out.total = json::text(order, "total");
+    out.statusText = json::text(order, "status_t");
+    out.paymentMethod = json::text(order, "payment_method");
+    out.lines = nestedRows(std::move(lines));
+    return out;
 }
 
-QVariantList orderViews(const Json &orders)
+std::vector<Order> readOrders(const Json &orders)
 {
-    QVariantList out;
+    std::vector<Order> out;
     if (orders.is_array()) {
         for (const Json &o : orders) {
             if (o.is_object()) {
-                out << orderView(o);
+                out.push_back(Order::read(o));
             }
         }
     }
     return out;
+}
+
+const Json *orderAt(const Json &orders, int row)
+{
+    if (!orders.is_array() || row < 0) {
+        return nullptr;
+    }
+    for (const Json &o : orders) {
+        if (o.is_object() && row-- == 0) {
+            return &o;
+        }
+    }
+    return nullptr;
 }
 
 QString paymentLabel(const char *wordKey)

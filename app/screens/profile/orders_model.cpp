@@ -13,6 +13,8 @@
 OrdersModel::OrdersModel(QObject *parent)
     : QObject(parent)
 {
+    // Whatever announces new orders (a summary set or refreshed) has the rows read again.
+    connect(this, &OrdersModel::ordersChanged, this, &OrdersModel::readRows);
 }
 
 void OrdersModel::setSummary(AccountSummary *summary)
@@ -32,9 +34,19 @@ bool OrdersModel::hasOrders() const
     return m_summary && !m_summary->orders().empty();
 }
 
-QVariantList OrdersModel::orders() const
+void OrdersModel::readRows()
 {
-    return m_summary ? orderViews(json::at(m_summary->orders(), "all")) : QVariantList();
+    m_orders.reset(m_summary ? ::readOrders(json::at(m_summary->orders(), "all")) : std::vector<Order>());
+}
+
+void OrdersModel::open(int row)
+{
+    if (unset(this, m_summary, "summary")) {
+        return;
+    }
+    if (const Json *order = orderAt(json::at(m_summary->orders(), "all"), row)) {
+        Navigator::instance()->push(Screen::Order, {{QStringLiteral("order"), json::toVariant(*order)}});
+    }
 }
 
 QString OrdersModel::paymentLabel()

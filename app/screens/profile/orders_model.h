@@ -1,8 +1,9 @@
 #pragma once
 
+#include "screens/profile/order_view.h"
+
 #include <QCoroTask>
 #include <QObject>
-#include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
 class AccountSummary;
@@ -18,7 +19,8 @@ class OrdersModel : public QObject
     Q_PROPERTY(MyAccountController *account READ account WRITE setAccount NOTIFY accountChanged REQUIRED)
     Q_PROPERTY(HomeController *home READ home WRITE setHome NOTIFY homeChanged REQUIRED)
     Q_PROPERTY(bool hasOrders READ hasOrders NOTIFY ordersChanged)
-    Q_PROPERTY(QVariantList orders READ orders NOTIFY ordersChanged)
+    // `orders`.`all`, in the order received.
+    Q_PROPERTY(ValueRows *orders READ orders CONSTANT)
     Q_PROPERTY(bool refreshing READ refreshing NOTIFY refreshingChanged)
     Q_PROPERTY(QString paymentLabel READ paymentLabel CONSTANT)
 
@@ -36,12 +38,13 @@ public:
 
     // False when the summary holds no order map at all (then the "no orders" text shows).
     [[nodiscard]] bool hasOrders() const;
-    // `orders`.`all`, in the order received.
-    [[nodiscard]] QVariantList orders() const;
+    [[nodiscard]] RowsOf<Order> *orders() { return &m_orders; }
     [[nodiscard]] bool refreshing() const { return m_refreshing; }
     [[nodiscard]] static QString paymentLabel();
 
     Q_INVOKABLE void refresh();
+    // The details screen of the order in that row, opened with the shop's map of it.
+    Q_INVOKABLE void open(int row);
     // Back lands on a fresh home screen showing the account tab.
     Q_INVOKABLE void back();
 
@@ -54,8 +57,10 @@ Q_SIGNALS:
 
 private:
     QCoro::Task<> fetch();
+    void readRows();
     void setRefreshing(bool v);
 
+    RowsOf<Order> m_orders;
     bool m_refreshing = false;
     HomeController *m_home = nullptr;
     MyAccountController *m_account = nullptr;

@@ -9,25 +9,12 @@
 #include "platform/platform_services.h"
 #include "screens/common/show_failure.h"
 #include "screens/profile/account_summary.h"
+#include "screens/profile/order_tiles.h"
 #include "screens/common/dependency.h"
 
 #include <QUrl>
 
 namespace {
-
-struct Tile
-{
-    const char *key;
-    const char *media;
-    const char *asset;
-    const char *label;
-};
-constexpr Tile kTiles[] = {
-    {"processing", "proccessing_img", "order-processed", "proccessing"},
-    {"completed", "completed_img", "paid", "paid"},
-    {"cancelled", "cancelled_img", "canceled", "cancelled"},
-    {"all", "all_orders_img", "order_all", "all_orders"},
-};
 
 QString text(const Json &map, const char *key)
 {
@@ -40,6 +27,11 @@ ProfileScreenModel::ProfileScreenModel(QObject *parent)
     : QObject(parent)
 {
     connect(Navigator::instance(), &Navigator::popped, this, &ProfileScreenModel::onReturned);
+    // A new summary announces its orders before its media is in place, so the tiles are read
+    // again once the whole summary is.
+    connect(this, &ProfileScreenModel::ordersChanged, this, &ProfileScreenModel::readOrderTiles);
+    connect(this, &ProfileScreenModel::summaryChanged, this, &ProfileScreenModel::readOrderTiles);
+    readOrderTiles();
 }
 
 void ProfileScreenModel::setSummary(AccountSummary *summary)
@@ -168,24 +160,9 @@ QString ProfileScreenModel::contactIcon() const
     return webPicture(text(part(&AccountSummary::contactus), "contactus_icon"));
 }
 
-QVariantList ProfileScreenModel::orderTiles() const
+void ProfileScreenModel::readOrderTiles()
 {
-    const Json &orders = part(&AccountSummary::orders);
-    QVariantList out;
-    for (const Tile &t : kTiles) {
-        const Json &list = json::at(orders, t.key);
-        const QString picture = webPicture(text(part(&AccountSummary::media), t.media));
-        out << QVariantMap{
-            {QStringLiteral("key"), QLatin1String(t.key)},
-            {QStringLiteral("label"), word(QLatin1String(t.label))},
-            {QStringLiteral("image"), picture.isEmpty()
-                                          ? QStringLiteral("qrc:/Orvanta/assets/img/%1.svg").arg(QLatin1String(t.asset))
-                                          : picture},
-            {QStringLiteral("badgeShown"), orders.contains(t.key)},
-            {QStringLiteral("count"), list.is_array() ? int(list.size()) : 0},
-        };
-    }
-    return out;
+    m_orderTiles.reset(::readOrderTiles(part(&AccountSummary::orders), part(&AccountSummary::media)));
 }
 
 QVariantList ProfileScreenModel::slides() const

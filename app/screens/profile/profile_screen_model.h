@@ -2,6 +2,7 @@
 
 #include "core/json.h"
 #include "screens/common/screen_load.h"
+#include "screens/profile/order_tiles.h"
 
 #include <QObject>
 #include <QVariantList>
@@ -32,7 +33,8 @@ class ProfileScreenModel : public QObject
     Q_PROPERTY(QString balance READ balance NOTIFY walletChanged)
     Q_PROPERTY(bool contactShown READ contactShown NOTIFY summaryChanged)
     Q_PROPERTY(QString contactIcon READ contactIcon NOTIFY summaryChanged)
-    Q_PROPERTY(QVariantList orderTiles READ orderTiles NOTIFY ordersChanged)
+    // Four tiles in a fixed order.
+    Q_PROPERTY(ValueRows *orderTiles READ orderTiles CONSTANT)
     Q_PROPERTY(QVariantList slides READ slides NOTIFY summaryChanged)
     Q_PROPERTY(qreal sliderHeight READ sliderHeight NOTIFY summaryChanged)
     Q_PROPERTY(bool offersShown READ offersShown NOTIFY summaryChanged)
@@ -64,8 +66,7 @@ public:
     [[nodiscard]] QString balance() const;
     [[nodiscard]] bool contactShown() const;
     [[nodiscard]] QString contactIcon() const;
-    // Four tiles in a fixed order: key, label, image, badgeShown, count.
-    [[nodiscard]] QVariantList orderTiles() const;
+    [[nodiscard]] RowsOf<OrderTile> *orderTiles() { return &m_orderTiles; }
     [[nodiscard]] QVariantList slides() const;
     [[nodiscard]] qreal sliderHeight() const;
     [[nodiscard]] bool offersShown() const;
@@ -94,8 +95,10 @@ private:
     [[nodiscard]] const Json &part(const Json &(AccountSummary::*get)() const) const;
     [[nodiscard]] QVariantMap signedInUser() const;
     void setState(ScreenLoad::State s);
+    void readOrderTiles();
     void onReturned();
 
+    RowsOf<OrderTile> m_orderTiles;
     ScreenLoad::State m_state = ScreenLoad::Loading;
     HomeController *m_home = nullptr;
     AuthController *m_auth = nullptr;

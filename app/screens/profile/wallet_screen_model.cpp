@@ -29,20 +29,6 @@ QString WalletScreenModel::minimumLine() const
     return own("text_min") + QStringLiteral(" : ") + m_max + QLatin1Char(' ') + currency();
 }
 
-QVariantList WalletScreenModel::transactions() const
-{
-    QVariantList out;
-    for (const Json &t : m_list) {
-        if (t.is_object()) {
-            const bool credit = json::text(t, "type_op") == QLatin1String("credit");
-            out << QVariantMap{{QStringLiteral("label"), own(credit ? "icrement_wallet" : "reduction_wallet")},
-                               {QStringLiteral("amount"), json::text(t, "amount")},
-                               {QStringLiteral("credit"), credit}};
-        }
-    }
-    return out;
-}
-
 void WalletScreenModel::setAmount(const QString &text)
 {
     if (m_amount != text) {
@@ -63,8 +49,7 @@ QCoro::Task<bool> WalletScreenModel::fetch()
     const Json &words = json::at(d, "words");
     m_words = words.is_object() ? words : Json::object();
     m_total = json::text(d, "wallet");
-    const Json &trans = json::at(d, "trans");
-    m_list = trans.is_array() ? trans : Json::array();
+    m_transactions.reset(readWalletTransactions(json::at(d, "trans"), m_words));
     bool ok = false;
     const qint64 minimum = json::text(d, "max_price").toLongLong(&ok);
     m_maxPrice = ok ? minimum : 0;

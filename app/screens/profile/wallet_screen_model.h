@@ -2,10 +2,10 @@
 
 #include "core/json.h"
 #include "screens/common/screen_load.h"
+#include "screens/profile/wallet_rows.h"
 
 #include <QCoroTask>
 #include <QObject>
-#include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
 class MyAccountController;
@@ -26,7 +26,8 @@ class WalletScreenModel : public ScreenLoad
     Q_PROPERTY(QString amountLabel READ amountLabel NOTIFY dataChanged)
     Q_PROPERTY(bool minimumShown READ minimumShown NOTIFY dataChanged)
     Q_PROPERTY(QString minimumLine READ minimumLine NOTIFY dataChanged)
-    Q_PROPERTY(QVariantList transactions READ transactions NOTIFY dataChanged)
+    // In the shop's order.
+    Q_PROPERTY(ValueRows *transactions READ transactions CONSTANT)
     Q_PROPERTY(QString amount READ amount WRITE setAmount NOTIFY amountChanged)
     Q_PROPERTY(bool checkPrice READ checkPrice NOTIFY checkPriceChanged)
     Q_PROPERTY(bool charging READ charging NOTIFY chargingChanged)
@@ -49,8 +50,7 @@ public:
     [[nodiscard]] QString amountLabel() const { return own("text_amount"); }
     [[nodiscard]] bool minimumShown() const { return m_maxPrice >= 1; }
     [[nodiscard]] QString minimumLine() const;
-    // Each: label (credit or debit text), amount.
-    [[nodiscard]] QVariantList transactions() const;
+    [[nodiscard]] RowsOf<WalletTransaction> *transactions() { return &m_transactions; }
     [[nodiscard]] QString amount() const { return m_amount; }
     void setAmount(const QString &text);
     [[nodiscard]] bool checkPrice() const { return m_checkPrice; }
@@ -79,7 +79,7 @@ private:
     QString m_total = QStringLiteral("0");
     qint64 m_maxPrice = 0;
     QString m_max = QStringLiteral("0");
-    Json m_list = Json::array();
+    RowsOf<WalletTransaction> m_transactions;
     QString m_amount;
     bool m_checkPrice = false;
     bool m_charging = false;

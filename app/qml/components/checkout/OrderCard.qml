@@ -4,18 +4,23 @@ import QtQuick.Controls
 import Orvanta
 
 // An order as a raised card: number, a link to its details, date, total, state and payment.
-// With `lines` set, the link gives way to the order's lines (the details screen).
+// With `lines` set, the link gives way to the order's lines (the details screen). A delegate
+// of the orders list takes the order's fields from its row.
 Rectangle {
     id: root
 
-    required property var order
+    required property string number
+    required property string date
+    required property string total
+    required property string statusText
+    required property string paymentMethod
+    property ValueRows lines: null
     // The details screen names the payment row with its own word.
     property string paymentLabel: Helpers.word("payment_method") || (Config.isFa ? "روش پرداخت" : "Payment method")
-    property bool lines: false
 
     signal openDetails()
 
-    readonly property var products: Array.isArray(order.products) ? order.products : []
+    readonly property bool detailed: root.lines !== null
 
     implicitWidth: 340
     implicitHeight: column.implicitHeight + 2 * Theme.space.m
@@ -32,7 +37,7 @@ Rectangle {
         OrderRow {
             width: parent.width
             label: Helpers.word("order_number")
-            value: root.order.id ?? ""
+            value: root.number
         }
 
         Rectangle {
@@ -43,11 +48,11 @@ Rectangle {
 
         ItemDelegate {
             objectName: "orderDetails"
-            visible: !root.lines
+            visible: !root.detailed
             width: parent.width
             padding: Theme.space.s
             Accessible.role: Accessible.Button
-            Accessible.name: Helpers.word("order_details") + " " + (root.order.id ?? "")
+            Accessible.name: Helpers.word("order_details") + " " + root.number
             onClicked: root.openDetails()
             background: null
             contentItem: PlainLabel {
@@ -60,10 +65,12 @@ Rectangle {
         }
 
         Repeater {
-            model: root.lines ? root.products : []
+            model: root.lines
             delegate: Rectangle {
                 id: line
-                required property var modelData
+                required property string title
+                required property string quantity
+                required property string total
                 width: column.width
                 height: lineTitle.implicitHeight + 2 * Theme.space.s
                 color: Theme.page
@@ -82,7 +89,7 @@ Rectangle {
                     // The title gives way so its count never runs into the line's total.
                     width: Math.max(0, Math.min(implicitWidth, column.width - count.implicitWidth - Theme.space.xs
                                                 - lineTotal.width - 2 * Theme.space.s - Theme.space.m))
-                    text: line.modelData.title ?? ""
+                    text: line.title
                     elide: Text.ElideRight
                     maximumLineCount: 1
                     color: Theme.dark
@@ -95,7 +102,7 @@ Rectangle {
                     // A margin, not a leading space: right to left the space ends up on the far side.
                     anchors.leftMargin: Theme.space.xs
                     anchors.verticalCenter: parent.verticalCenter
-                    text: "x" + (line.modelData.quantity ?? "")
+                    text: "x" + line.quantity
                     color: Theme.gray
                     font.pixelSize: Theme.textBody
                 }
@@ -108,7 +115,7 @@ Rectangle {
                     spacing: Theme.space.xs
 
                     PlainLabel {
-                        text: line.modelData.total ?? ""
+                        text: line.total
                         color: Theme.dark
                         font.pixelSize: Theme.textBody
                     }
@@ -127,7 +134,7 @@ Rectangle {
         }
 
         Rectangle {
-            visible: !root.lines
+            visible: !root.detailed
             width: parent.width
             height: 1
             color: Theme.hairline
@@ -136,26 +143,26 @@ Rectangle {
         OrderRow {
             width: parent.width
             label: Helpers.word("date")
-            value: root.order.date ?? ""
+            value: root.date
         }
 
         OrderRow {
             width: parent.width
             label: Helpers.word("total_amount")
-            value: root.order.total ?? ""
+            value: root.total
             valueColor: Theme.success
         }
 
         OrderRow {
             width: parent.width
             label: Helpers.word("order_status")
-            value: root.order.status_t ?? ""
+            value: root.statusText
         }
 
         OrderRow {
             width: parent.width
             label: root.paymentLabel
-            value: root.order.payment_method ?? ""
+            value: root.paymentMethod
         }
     }
 }

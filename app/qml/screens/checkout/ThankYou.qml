@@ -12,6 +12,7 @@ Screen {
         id: vm
         checkout: CheckoutController
         objectName: "thankYouModel"
+        source: root.args.order
     }
 
     TitleBar {
@@ -55,7 +56,11 @@ Screen {
             }
             OrderCard {
                 width: parent.width
-                order: root.args.order ?? ({})
+                number: vm.order.number
+                date: vm.order.date
+                total: vm.order.total
+                statusText: vm.order.statusText
+                paymentMethod: vm.order.paymentMethod
                 onOpenDetails: Navigator.push(Screens.Order, { order: root.args.order })
             }
             FilledButton {

@@ -10,7 +10,7 @@ Screen {
     OrderScreenModel {
         id: vm
         objectName: "orderModel"
-        order: root.args.order ?? ({})
+        source: root.args.order
     }
 
     TitleBar {
@@ -38,8 +38,12 @@ Screen {
             x: Theme.space.m
             y: Theme.space.m
             width: parent.width - 2 * Theme.space.m
-            order: vm.order
-            lines: true
+            number: vm.order.number
+            date: vm.order.date
+            total: vm.order.total
+            statusText: vm.order.statusText
+            paymentMethod: vm.order.paymentMethod
+            lines: vm.order.lines
             paymentLabel: vm.paymentLabel
         }
     }

@@ -46,12 +46,11 @@ Screen {
         onDragEnded: if (contentY < -topMargin - Theme.buttonHeight) vm.refresh()
         delegate: OrderCard {
             id: card
-            required property var modelData
+            required property int index
             x: Theme.space.m
             width: list.width - 2 * Theme.space.m
-            order: modelData
             paymentLabel: vm.paymentLabel
-            onOpenDetails: Navigator.push(Screens.Order, { order: card.modelData })
+            onOpenDetails: vm.open(card.index)
         }
     }
 

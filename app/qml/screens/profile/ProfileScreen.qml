@@ -231,11 +231,15 @@ Screen {
                             model: vm.orderTiles
                             delegate: Item {
                                 id: tile
-                                required property var modelData
+                                required property string key
+                                required property string label
+                                required property string image
+                                required property bool badgeShown
+                                required property int count
                                 required property int index
-                                objectName: "tile_" + modelData.key
+                                objectName: "tile_" + tile.key
                                 width: ordersColumn.width / 4
-                                height: root.tileImage + label.implicitHeight + Theme.space.l
+                                height: root.tileImage + tileLabel.implicitHeight + Theme.space.l
 
                                 Image {
                                     id: picture
@@ -245,14 +249,14 @@ Screen {
                                     height: root.tileImage
                                     sourceSize.width: width * 2
                                     sourceSize.height: height * 2
-                                    source: tile.modelData.image
+                                    source: tile.image
                                     fillMode: Image.PreserveAspectFit
                                     asynchronous: true
                                 }
 
                                 Rectangle {
                                     objectName: "badge"
-                                    visible: tile.modelData.badgeShown
+                                    visible: tile.badgeShown
                                     anchors.horizontalCenter: picture.right
                                     anchors.verticalCenter: picture.top
                                     width: Math.max(Theme.badgeHeight, badgeText.implicitWidth + Theme.space.s)
@@ -263,7 +267,7 @@ Screen {
                                     PlainLabel {
                                         id: badgeText
                                         anchors.centerIn: parent
-                                        text: tile.modelData.count
+                                        text: tile.count
                                         color: Theme.white
                                         font.pixelSize: Theme.textTiny
                                         font.bold: true
@@ -271,12 +275,12 @@ Screen {
                                 }
 
                                 PlainLabel {
-                                    id: label
+                                    id: tileLabel
                                     anchors.top: picture.bottom
                                     anchors.topMargin: Theme.space.xs
                                     width: parent.width
                                     horizontalAlignment: Text.AlignHCenter
-                                    text: tile.modelData.label
+                                    text: tile.label
                                     elide: Text.ElideRight
                                     color: Theme.dark
                                     font.pixelSize: Theme.textSmall

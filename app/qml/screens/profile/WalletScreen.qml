@@ -131,7 +131,9 @@ Screen {
                 model: vm.transactions
                 delegate: Item {
                     id: entry
-                    required property var modelData
+                    required property string label
+                    required property string amount
+                    required property bool credit
                     required property int index
                     x: Theme.space.l
                     width: column.width - 2 * Theme.space.l
@@ -142,14 +144,14 @@ Screen {
                         anchors.verticalCenter: parent.verticalCenter
                         width: parent.width * 0.5
                         elide: Text.ElideRight
-                        text: entry.modelData.label
-                        color: entry.modelData.credit ? Theme.success : Theme.danger
+                        text: entry.label
+                        color: entry.credit ? Theme.success : Theme.danger
                         font.pixelSize: Theme.textMedium
                     }
                     PlainLabel {
                         anchors.right: parent.right
                         anchors.verticalCenter: parent.verticalCenter
-                        text: entry.modelData.amount + " " + vm.currency
+                        text: entry.amount + " " + vm.currency
                         color: Theme.dark
                         font.pixelSize: Theme.textMedium
                     }
@@ -158,7 +160,7 @@ Screen {
                         width: parent.width
                         height: 1
                         color: Theme.hairline
-                        visible: entry.index < vm.transactions.length - 1
+                        visible: entry.index < vm.transactions.count - 1
                     }
                 }
             }
