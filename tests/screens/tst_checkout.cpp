@@ -12,6 +12,7 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QJSEngine>
 #include <QSignalSpy>
 
 namespace {
@@ -584,10 +585,13 @@ private Q_SLOTS:
         QCOMPARE(thanks.buttonText(), QStringLiteral("برو به سفارشات من"));
         checkout()->applyPage(Json{{"words", {{"order_thankyou", "Thanks!"}}}});
         QCOMPARE(thanks.thanks(), QStringLiteral("Thanks!"));
-        // The card shows the placed order the screen was opened with; an answer without one
+        // The card shows the placed order the screen was opened with, handed over by QML as a
+        // script object (where a whole number has become a double); an answer without one
         // leaves it empty.
-        thanks.setSource(QVariantMap{{QStringLiteral("id"), 77}, {QStringLiteral("total"), QStringLiteral("1,000")}});
-        QCOMPARE(thanks.order().number, QStringLiteral("77"));
+        QJSEngine js;
+        const Json placedOrder = {{"id", 1042}, {"total", "1,000"}};
+        thanks.setSource(QVariant::fromValue(js.toScriptValue(json::toVariant(placedOrder))));
+        QCOMPARE(thanks.order().number, QStringLiteral("1042"));
         QCOMPARE(thanks.order().total, QStringLiteral("1,000"));
         thanks.setSource(QVariant());
         QCOMPARE(thanks.order().number, QString());
