@@ -137,7 +137,7 @@ private Q_SLOTS:
         Navigator::instance()->push(Screen::Notifications);
         QObject *notes = nullptr;
         QTRY_VERIFY_WITH_TIMEOUT((notes = named(*window, "notificationsModel")) && notes->property("state").toInt() == 2, 10000);
-        QVERIFY(notes->property("list").toList().size() >= 3);
+        QVERIFY(notes->property("list").value<QObject *>()->property("count").toInt() >= 3);
     }
 
 private:

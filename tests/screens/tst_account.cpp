@@ -476,22 +476,30 @@ private Q_SLOTS:
     {
         m_f.peer->enqueue(RecordingPeer::Reply::json(QByteArrayLiteral("{}"), 500));
         m_f.peer->enqueue(RecordingPeer::Reply::json(
-            Json{{"status", "ok"}, {"data", {{"list", Json::array({{{"title", "<b>Hi</b>"}, {"content", "x"}}, 3})}}}}));
+            Json{{"status", "ok"}, {"data", {{"list", Json::array({{{"title", "<b>Hi</b>"}, {"content", "x"}}, 3,
+                                                                     {{"title", {{"b", 1}}}, {"content", 12}}})}}}}));
         ListNotificationsModel vm;
         vm.start();
         QTRY_COMPARE(vm.state(), ScreenLoad::Failed);
         QCOMPARE(m_f.errors(), QStringList{m_f.w("site_error")});
         vm.start();
         QTRY_COMPARE(vm.state(), ScreenLoad::Loaded);
-        QCOMPARE(vm.list().size(), 1);
-        QCOMPARE(vm.list().first().toMap().value(QStringLiteral("title")).toString(), QStringLiteral("<b>Hi</b>"));
+        // An entry that is no object is left out; a field that is no text reads as its text or as empty.
+        ValueRows &notes = *vm.list();
+        QCOMPARE(notes.count(), 2);
+        // As the delegate reads them: by role name.
+        const auto field = [&notes](int row, const QByteArray &role) {
+            return notes.data(notes.index(row), notes.roleNames().key(role, -1)).toString();
+        };
+        QCOMPARE((QStringList{field(0, "title"), field(0, "content"), field(1, "title"), field(1, "content")}),
+                 (QStringList{"<b>Hi</b>", "x", "", "12"}));
         // A failed pull keeps what is shown (the network layer may resend once on a reset).
         m_f.peer->route(QStringLiteral("/notifications"), RecordingPeer::Reply::reset());
         vm.refresh();
         QVERIFY(vm.refreshing());
         QTRY_VERIFY(!vm.refreshing());
         QCOMPARE(vm.state(), ScreenLoad::Loaded);
-        QCOMPARE(vm.list().size(), 1);
+        QCOMPARE(notes.count(), 2);
         QCOMPARE(m_f.peer->last().fieldNames(), (QStringList{"keyApi", "token_device", "user_code"}));
 
         m_f.fakes.reachability->reachable = false;

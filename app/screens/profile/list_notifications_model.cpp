@@ -6,14 +6,14 @@
 
 namespace {
 
-// Built outside the coroutine: GCC mishandles braced lists of literals inside one.
-QVariantList entries(const Json &data)
+// Built outside the coroutine: GCC mishandles braced lists of literals inside one. Entries
+// that are not objects are left out: there is nothing to show for them.
+std::vector<ShopNotification> entries(const Json &data)
 {
-    QVariantList out;
+    std::vector<ShopNotification> out;
     for (const Json &n : json::at(data, "list")) {
         if (n.is_object()) {
-            out << QVariantMap{{QStringLiteral("title"), json::text(n, "title")},
-                               {QStringLiteral("content"), json::text(n, "content")}};
+            out.push_back({json::text(n, "title"), json::text(n, "content")});
         }
     }
     return out;
@@ -29,7 +29,9 @@ QCoro::Task<bool> ListNotificationsModel::fetch()
     if (!r || showFailure(*r)) {
         co_return false;
     }
-    m_list = entries((*r)->data());
-    Q_EMIT listChanged();
+    // The same list again keeps the rows on screen as they are.
+    if (auto rows = entries((*r)->data()); rows != m_list.rows()) {
+        m_list.reset(std::move(rows));
+    }
     co_return true;
 }

@@ -55,7 +55,8 @@ Screen {
 
         delegate: Rectangle {
             id: entry
-            required property var modelData
+            required property string title
+            required property string content
             x: Theme.space.m
             width: list.width - 2 * Theme.space.m
             height: row.implicitHeight + 2 * Theme.space.m
@@ -83,7 +84,7 @@ Screen {
 
                     PlainLabel {
                         Layout.fillWidth: true
-                        text: entry.modelData.title
+                        text: entry.title
                         wrapMode: Text.Wrap
                         // Qt spaces out Persian letters to justify them: Persian stays ragged.
                         horizontalAlignment: Config.isFa ? Text.AlignLeft : Text.AlignJustify
@@ -93,7 +94,7 @@ Screen {
                     }
                     PlainLabel {
                         Layout.fillWidth: true
-                        text: entry.modelData.content
+                        text: entry.content
                         wrapMode: Text.Wrap
                         // Qt spaces out Persian letters to justify them: Persian stays ragged.
                         horizontalAlignment: Config.isFa ? Text.AlignLeft : Text.AlignJustify
