@@ -217,7 +217,8 @@ private Q_SLOTS:
         QFETCH(QString, product);
         QFETCH(QString, priority);
         QFETCH(bool, priorityShown);
-        QTEST(NewTicketModel::choicesComplete(kPageData["departments"], department, product, priority, priorityShown),
+        QTEST(NewTicketModel::choicesComplete(NewTicketModel::productDepartments(kPageData["departments"]), department,
+                                              product, priority, priorityShown),
               "complete");
     }
 
@@ -233,8 +234,10 @@ private Q_SLOTS:
         vm.setTicketController(&m_f.root->tickets());
         vm.start();
         QTRY_VERIFY(!vm.loading());
-        QCOMPARE(vm.departments().size(), 2);
-        QCOMPARE(vm.products().at(0).toMap().value(QStringLiteral("value")), QVariant(QStringLiteral("114")));
+        QCOMPARE(vm.departments()->count(), 2);
+        // As the drop-down reads it: by its role name.
+        ValueRows &products = *vm.products();
+        QCOMPARE(products.data(products.index(0), products.roleNames().key("value", -1)), QVariant(QStringLiteral("114")));
         QVERIFY(vm.priorityShown());
         vm.setSubject(QStringLiteral("  "));
         vm.setMessage(QStringLiteral("It is broken"));
@@ -353,7 +356,37 @@ private Q_SLOTS:
         m_f.answer(QStringLiteral("/tickets/new/page"), kPageData);
         vm.start();
         QTRY_VERIFY(!vm.loading());
-        QCOMPARE(vm.priorities().size(), 2);
+        QCOMPARE(vm.priorities()->count(), 2);
+    }
+
+    // Every entry keeps its place, so that a picked index names the entry shown there; a field
+    // that is no text reads as its text or as empty, and a missing list as no entry.
+    void choicesKeepTheirPlaces()
+    {
+        m_f.answer(QStringLiteral("/tickets/new/page"), Json::parse(R"({"departments": [
+            {"label": "Sales", "value": "sales"}, 7, {"label": null, "value": 2}, {"label": ["x"], "value": true}]})"));
+        NewTicketModel vm;
+        vm.setTicketController(&m_f.root->tickets());
+        vm.start();
+        QTRY_VERIFY(!vm.loading());
+        ValueRows &departments = *vm.departments();
+        const auto field = [&departments](int row, const QByteArray &role) {
+            return departments.data(departments.index(row), departments.roleNames().key(role, -1)).toString();
+        };
+        QStringList labels;
+        QStringList values;
+        QStringList chosen;
+        for (int row = 0; row < departments.count(); ++row) {
+            labels << field(row, "label");
+            values << field(row, "value");
+            vm.chooseDepartment(row);
+            chosen << vm.department();
+        }
+        QCOMPARE(labels, (QStringList{"Sales", "", "", ""}));
+        QCOMPARE(values, (QStringList{"sales", "", "2", "true"}));
+        QCOMPARE(chosen, values);
+        QCOMPARE(vm.products()->count(), 0);
+        QCOMPARE(vm.priorities()->count(), 0);
     }
 
     void ownOrStaff_data()

@@ -3,7 +3,6 @@
 #include "controllers/ticket_controller.h"
 #include "core/helpers.h"
 #include "core/navigator.h"
-#include "models/server_lists.h"
 #include "screens/common/ask.h"
 #include "screens/common/show_failure.h"
 #include "screens/common/dependency.h"
@@ -15,21 +14,22 @@ NewTicketModel::NewTicketModel(QObject *parent)
 {
 }
 
-bool NewTicketModel::choicesComplete(const Json &departments, const QString &department, const QString &product,
-                                     const QString &priority, bool priorityShown)
+QSet<QString> NewTicketModel::productDepartments(const Json &departments)
 {
-    const bool productValid = !TicketController::isProductSelectionMandatory(departments, department) || !product.isEmpty();
-    return !department.isEmpty() && productValid && (!priority.isEmpty() || !priorityShown);
-}
-
-QVariantList NewTicketModel::options(const Json &list)
-{
-    QVariantList out;
-    for (const Json &o : list) {
-        out << QVariantMap{{QStringLiteral("label"), json::text(o, "label")},
-                           {QStringLiteral("value"), json::text(o, "value")}};
+    QSet<QString> out;
+    for (const Choice &d : readChoices(departments)) {
+        if (TicketController::isProductSelectionMandatory(departments, d.value)) {
+            out.insert(d.value);
+        }
     }
     return out;
+}
+
+bool NewTicketModel::choicesComplete(const QSet<QString> &productDepartments, const QString &department,
+                                     const QString &product, const QString &priority, bool priorityShown)
+{
+    const bool productValid = !productDepartments.contains(department) || !product.isEmpty();
+    return !department.isEmpty() && productValid && (!priority.isEmpty() || !priorityShown);
 }
 
 QString NewTicketModel::requiredText(const char *key)
@@ -39,7 +39,7 @@ QString NewTicketModel::requiredText(const char *key)
 
 bool NewTicketModel::productShown() const
 {
-    return m_showProduct || TicketController::isProductSelectionMandatory(m_departments, m_department);
+    return m_showProduct || m_productDepartments.contains(m_department);
 }
 
 void NewTicketModel::setSubject(const QString &text)
@@ -69,11 +69,11 @@ void NewTicketModel::setMessage(const QString &text)
 
 void NewTicketModel::chooseDepartment(int index)
 {
-    if (index < 0 || index >= int(m_departments.size())) {
+    if (index < 0 || index >= m_departments.count()) {
         return;
     }
     const bool wasShown = productShown();
-    m_department = json::text(m_departments[size_t(index)], "value");
+    m_department = m_departments.at(index).value;
     Q_EMIT departmentChanged();
     if (productShown() != wasShown) {
         Q_EMIT productShownChanged();
@@ -82,17 +82,17 @@ void NewTicketModel::chooseDepartment(int index)
 
 void NewTicketModel::chooseProduct(int index)
 {
-    if (index >= 0 && index < int(m_products.size())) {
-        m_product = json::text(m_products[size_t(index)], "value");
+    if (index >= 0 && index < m_products.count()) {
+        m_product = m_products.at(index).value;
         Q_EMIT productChanged();
     }
 }
 
 void NewTicketModel::choosePriority(int index)
 {
-    if (index >= 0 && index < int(m_priorities.size())) {
+    if (index >= 0 && index < m_priorities.count()) {
         // The shop takes the priority by its label.
-        m_priority = json::text(m_priorities[size_t(index)], "label");
+        m_priority = m_priorities.at(index).label;
         Q_EMIT priorityChanged();
     }
 }
@@ -117,7 +117,7 @@ void NewTicketModel::send()
     }
     // A product chosen while the choice was shown is not sent once it is hidden again.
     const QString product = productShown() ? m_product : QString();
-    if (!choicesComplete(m_departments, m_department, product, m_priority, m_showPriority)) {
+    if (!choicesComplete(m_productDepartments, m_department, product, m_priority, m_showPriority)) {
         errorSnack(word(QStringLiteral("all_fiels_are_required")));
         return;
     }
@@ -148,9 +148,10 @@ QCoro::Task<bool> NewTicketModel::fetch()
     }
     const Json &data = (*r)->data();
     const bool wasShown = productShown();
-    m_products = listAt(data, "products");
-    m_priorities = listAt(data, "priorities");
-    m_departments = listAt(data, "departments");
+    m_products.reset(readChoices(json::at(data, "products")));
+    m_priorities.reset(readChoices(json::at(data, "priorities")));
+    m_departments.reset(readChoices(json::at(data, "departments")));
+    m_productDepartments = productDepartments(json::at(data, "departments"));
     m_showPriority = json::truthy(json::at(data, "show_field_priority"));
     m_showProduct = json::truthy(json::at(data, "show_field_paroduct"));
     Q_EMIT choicesChanged();

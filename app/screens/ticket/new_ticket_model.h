@@ -1,11 +1,12 @@
 #pragma once
 
 #include "core/json.h"
+#include "models/choice.h"
 #include "screens/common/screen_load.h"
 
 #include <QCoroTask>
 #include <QObject>
-#include <QVariantList>
+#include <QSet>
 #include <QtQml/qqmlregistration.h>
 
 class TicketController;
@@ -18,10 +19,10 @@ class NewTicketModel : public ScreenLoad
     QML_ELEMENT
     Q_PROPERTY(TicketController *ticketController READ ticketController WRITE setTicketController NOTIFY ticketControllerChanged REQUIRED)
     Q_PROPERTY(bool isSending READ isSending NOTIFY isSendingChanged)
-    // {label, value} maps, for the drop-downs.
-    Q_PROPERTY(QVariantList departments READ departments NOTIFY choicesChanged)
-    Q_PROPERTY(QVariantList products READ products NOTIFY choicesChanged)
-    Q_PROPERTY(QVariantList priorities READ priorities NOTIFY choicesChanged)
+    // The drop-downs' entries, in the shop's order.
+    Q_PROPERTY(ValueRows *departments READ departments CONSTANT)
+    Q_PROPERTY(ValueRows *products READ products CONSTANT)
+    Q_PROPERTY(ValueRows *priorities READ priorities CONSTANT)
     Q_PROPERTY(bool productShown READ productShown NOTIFY productShownChanged)
     Q_PROPERTY(bool priorityShown READ priorityShown NOTIFY choicesChanged)
     Q_PROPERTY(QString department READ department NOTIFY departmentChanged)
@@ -38,14 +39,16 @@ public:
     [[nodiscard]] TicketController *ticketController() const { return m_ticketController; }
     void setTicketController(TicketController *ticketController);
 
+    // The values of the departments whose tickets must name a product.
+    [[nodiscard]] static QSet<QString> productDepartments(const Json &departments);
     // Whether the choices make a ticket the shop can accept.
-    [[nodiscard]] static bool choicesComplete(const Json &departments, const QString &department, const QString &product,
-                                              const QString &priority, bool priorityShown);
+    [[nodiscard]] static bool choicesComplete(const QSet<QString> &productDepartments, const QString &department,
+                                              const QString &product, const QString &priority, bool priorityShown);
 
     [[nodiscard]] bool isSending() const { return m_isSending; }
-    [[nodiscard]] QVariantList departments() const { return options(m_departments); }
-    [[nodiscard]] QVariantList products() const { return options(m_products); }
-    [[nodiscard]] QVariantList priorities() const { return options(m_priorities); }
+    [[nodiscard]] RowsOf<Choice> *departments() { return &m_departments; }
+    [[nodiscard]] RowsOf<Choice> *products() { return &m_products; }
+    [[nodiscard]] RowsOf<Choice> *priorities() { return &m_priorities; }
     // A department that needs a product shows the product choice even where the shop hides it:
     // the ticket could never be sent otherwise.
     [[nodiscard]] bool productShown() const;
@@ -79,16 +82,16 @@ Q_SIGNALS:
     void messageErrorChanged();
 
 private:
-    [[nodiscard]] static QVariantList options(const Json &list);
     [[nodiscard]] static QString requiredText(const char *key);
     QCoro::Task<bool> fetch() override;
     QCoro::Task<> sendTicket();
     void setSending(bool on);
 
     bool m_isSending = false;
-    Json m_departments = Json::array();
-    Json m_products = Json::array();
-    Json m_priorities = Json::array();
+    RowsOf<Choice> m_departments;
+    RowsOf<Choice> m_products;
+    RowsOf<Choice> m_priorities;
+    QSet<QString> m_productDepartments;
     bool m_showProduct = false;
     bool m_showPriority = false;
     QString m_department;
