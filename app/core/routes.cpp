@@ -97,7 +97,9 @@ bool holds(Kind kind, const QVariant &value)
             const auto js = value.value<QJSValue>();
             return js.isObject() && !js.isArray();
         }
-        return value.typeId() == QMetaType::QVariantMap || value.typeId() == QMetaType::QVariantHash;
+        // A value type read from the shop's answer (a ticket) is an object with named fields too.
+        return value.typeId() == QMetaType::QVariantMap || value.typeId() == QMetaType::QVariantHash
+            || value.metaType().flags().testFlag(QMetaType::IsGadget);
     case Any:
         return true;
     }

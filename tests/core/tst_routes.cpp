@@ -2,6 +2,7 @@
 #include "core/navigator.h"
 #include "core/routes.h"
 #include "fakes.h"
+#include "screens/ticket/ticket_rows.h"
 
 #include <QFile>
 #include <QQmlComponent>
@@ -79,6 +80,8 @@ private Q_SLOTS:
         QTest::newRow("ticket, a text") << Screen::Ticket << QVariantMap{{QStringLiteral("ticket"), QStringLiteral("7")}}
                                         << "\"ticket\" as QString, not an object";
         QTest::newRow("ticket, a map") << Screen::Ticket << QVariantMap{{QStringLiteral("ticket"), order}} << "";
+        QTest::newRow("ticket, a ticket") << Screen::Ticket
+                                          << QVariantMap{{QStringLiteral("ticket"), QVariant::fromValue(Ticket{})}} << "";
         QTest::newRow("code without method")
             << Screen::CodeVerification
             << QVariantMap{{QStringLiteral("username"), QStringLiteral("0912")}, {QStringLiteral("data"), order}}

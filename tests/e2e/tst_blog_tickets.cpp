@@ -88,7 +88,7 @@ private Q_SLOTS:
         QObject *list = nullptr;
         QTRY_VERIFY((list = top("ticketsModel")));
         QTRY_VERIFY_WITH_TIMEOUT(!list->property("loading").toBool(), 10000);
-        QCOMPARE(list->property("tickets").toList().size(), 10);
+        QCOMPARE(rows(list, "tickets")->rowCount(), 10);
 
         // Scrolling to the very end brings the second page. On a tall window the first page
         // fits and the list asks for the next by itself; a short one makes the scroll needed.
@@ -101,7 +101,7 @@ private Q_SLOTS:
         view->setProperty("contentY", view->property("originY").toReal() + view->property("contentHeight").toReal()
                                           + view->property("bottomMargin").toReal() - view->height());
         QTRY_COMPARE(list->property("page").toInt(), 2);
-        QTRY_COMPARE_WITH_TIMEOUT(list->property("tickets").toList().size(), 12, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(rows(list, "tickets")->rowCount(), 12, 10000);
 
         click(top<QQuickItem>("addTicket"));
         QObject *form = nullptr;
@@ -117,25 +117,35 @@ private Q_SLOTS:
 
         QObject *fresh = nullptr;
         QTRY_VERIFY((fresh = top("ticketsModel")) && fresh == list);
-        QTRY_COMPARE_WITH_TIMEOUT(
-            fresh->property("tickets").toList().value(0).toMap().value(QStringLiteral("subject")).toString(),
-            QStringLiteral("Gift wrapping"), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(field(rows(fresh, "tickets"), 0, "subject").toString(), QStringLiteral("Gift wrapping"),
+                                  10000);
 
         QVERIFY(QMetaObject::invokeMethod(fresh, "openTicket", Q_ARG(int, 0)));
         QObject *chat = nullptr;
         QTRY_VERIFY((chat = top("ticketModel")));
         QTRY_VERIFY_WITH_TIMEOUT(!chat->property("loading").toBool(), 10000);
-        QTRY_COMPARE(chat->property("messages").toList().size(), 2); // the message and the shop's acknowledgement
+        QAbstractItemModel *messages = rows(chat, "messages");
+        QTRY_COMPARE(messages->rowCount(), 2); // the message and the shop's acknowledgement
         chat->setProperty("replyText", QStringLiteral("Thank you!"));
         click(top<QQuickItem>("sendReply"));
-        QTRY_VERIFY_WITH_TIMEOUT(chat->property("messages").toList().size() == 3, 10000);
-        const QVariantMap last = chat->property("messages").toList().last().toMap();
-        QCOMPARE(last.value(QStringLiteral("text")).toString(), QStringLiteral("Thank you!"));
-        QVERIFY(last.value(QStringLiteral("own")).toBool());
+        QTRY_VERIFY_WITH_TIMEOUT(messages->rowCount() == 3, 10000);
+        QCOMPARE(field(messages, 2, "text").toString(), QStringLiteral("Thank you!"));
+        QVERIFY(field(messages, 2, "own").toBool());
         QCOMPARE(chat->property("replyText").toString(), QString());
     }
 
 private:
+    // The list a view model hands its view.
+    static QAbstractItemModel *rows(QObject *model, const char *name)
+    {
+        return qobject_cast<QAbstractItemModel *>(model->property(name).value<QObject *>());
+    }
+    // A field of a row as a delegate reads it: by its role name.
+    static QVariant field(const QAbstractItemModel *rows, int row, const QByteArray &role)
+    {
+        return rows->data(rows->index(row, 0), rows->roleNames().key(role, -1));
+    }
+
     // The object of that name on the screen at the top of the stack, or in a sheet over it.
     template<typename T = QObject>
     T *top(const char *name) const

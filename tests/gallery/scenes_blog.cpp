@@ -7,6 +7,7 @@
 #include "recording_peer.h"
 #include "root/app_root.h"
 #include "screens/home/side_menu.h"
+#include "screens/ticket/ticket_rows.h"
 #include "services/http_client.h"
 #include "shop_entries.h"
 
@@ -203,15 +204,16 @@ Json newTicketPage()
             {"show_field_paroduct", true}};
 }
 
-QVariantMap ticket()
+// As the list hands it over: read from the shop's ticket.
+QVariant ticket()
 {
-    return {{QStringLiteral("ticket_id"), QStringLiteral("12")},
-            {QStringLiteral("subject"), QString::fromUtf8(t("پیگیری ارسال سفارش 1002", "Where is order 1002?"))},
-            {QStringLiteral("content"), QString::fromUtf8(t("سلام، سفارش 1002 من هنوز ارسال نشده است. لطفا راهنمایی کنید.",
-                                                           "Hello, my order 1002 has not shipped yet. Could you check?"))},
-            {QStringLiteral("display_name"), QString::fromUtf8(t("نیکا", "Nika"))},
-            {QStringLiteral("date_qustion"), QString::fromUtf8(t("۲۱ آذر ۱۴۰۵", "12 Dec 2026"))},
-            {QStringLiteral("sender_id"), 2}};
+    return QVariant::fromValue(Ticket::read({{"ticket_id", "12"},
+                                             {"subject", t("پیگیری ارسال سفارش 1002", "Where is order 1002?")},
+                                             {"content", t("سلام، سفارش 1002 من هنوز ارسال نشده است. لطفا راهنمایی کنید.",
+                                                           "Hello, my order 1002 has not shipped yet. Could you check?")},
+                                             {"display_name", t("نیکا", "Nika")},
+                                             {"date_qustion", t("۲۱ آذر ۱۴۰۵", "12 Dec 2026")},
+                                             {"sender_id", 2}}));
 }
 
 Json replies()

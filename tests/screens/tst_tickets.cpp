@@ -11,6 +11,12 @@
 
 namespace {
 
+// A field of a row as a delegate reads it: by its role name.
+QVariant field(const QAbstractItemModel &rows, int row, const QByteArray &role)
+{
+    return rows.data(rows.index(row, 0), rows.roleNames().key(role, -1));
+}
+
 Json ticketPage(int first, int count)
 {
     Json page = Json::array();
@@ -26,11 +32,11 @@ RecordingPeer::Reply tickets(int first, int count, int delay = 0)
     return RecordingPeer::Reply::json(Json{{"data", ticketPage(first, count)}}).after(delay);
 }
 
-QStringList ids(const QVariantList &list)
+QStringList ids(const QAbstractItemModel &rows)
 {
     QStringList out;
-    for (const QVariant &v : list) {
-        out << v.toMap().value(QStringLiteral("ticket_id")).toString();
+    for (int row = 0; row < rows.rowCount(); ++row) {
+        out << field(rows, row, "ticketId").toString();
     }
     return out;
 }
@@ -51,12 +57,8 @@ const Json kPageData = Json::parse(R"({
     "priorities": [{"label": "Normal", "value": "n"}, {"label": "Urgent", "value": "u"}],
     "show_field_priority": true, "show_field_paroduct": true})");
 
-const QVariantMap kTicket{{QStringLiteral("ticket_id"), QStringLiteral("12")},
-                          {QStringLiteral("subject"), QStringLiteral("Late parcel")},
-                          {QStringLiteral("content"), QStringLiteral("Where is it?")},
-                          {QStringLiteral("display_name"), QStringLiteral("Nika")},
-                          {QStringLiteral("date_qustion"), QStringLiteral("Monday")},
-                          {QStringLiteral("sender_id"), 7}};
+const Json kTicket{{"ticket_id", "12"},    {"subject", "Late parcel"},   {"content", "Where is it?"},
+                   {"display_name", "Nika"}, {"date_qustion", "Monday"}, {"sender_id", 7}};
 
 Json replies(std::initializer_list<const char *> texts)
 {
@@ -70,11 +72,11 @@ Json replies(std::initializer_list<const char *> texts)
     return out;
 }
 
-QStringList texts(const QVariantList &messages)
+QStringList texts(const QAbstractItemModel &messages)
 {
     QStringList out;
-    for (const QVariant &m : messages) {
-        out << m.toMap().value(QStringLiteral("text")).toString();
+    for (int row = 0; row < messages.rowCount(); ++row) {
+        out << field(messages, row, "text").toString();
     }
     return out;
 }
@@ -108,20 +110,20 @@ private Q_SLOTS:
         vm.reachedEnd(); // before the first page: nothing
         vm.start();
         QTRY_VERIFY(!vm.loading());
-        QCOMPARE(ids(vm.tickets()).size(), 10);
+        QCOMPARE(ids(*vm.tickets()).size(), 10);
 
         vm.reachedEnd();
         QVERIFY(vm.loadingMore());
         vm.reachedEnd(); // while page 2 is on its way
-        QTRY_COMPARE(ids(vm.tickets()).size(), 20);
+        QTRY_COMPARE(ids(*vm.tickets()).size(), 20);
         QCOMPARE(vm.page(), 2);
-        QCOMPARE(ids(vm.tickets()).at(10), QStringLiteral("11"));
+        QCOMPARE(ids(*vm.tickets()).at(10), QStringLiteral("11"));
 
         vm.reachedEnd(); // page 3 fails: asked again next time
         QTRY_COMPARE(m_f.errors(), QStringList{CatalogFixture::w("site_error")});
         QCOMPARE(vm.page(), 2);
         vm.reachedEnd();
-        QTRY_COMPARE(ids(vm.tickets()).size(), 21);
+        QTRY_COMPARE(ids(*vm.tickets()).size(), 21);
         QCOMPARE(pagesAsked(*m_f.peer), (QStringList{"1", "2", "3", "3"}));
         QCOMPARE(vm.page(), 3);
 
@@ -150,8 +152,8 @@ private Q_SLOTS:
         QTRY_VERIFY(!vm.refreshing());
         QCOMPARE(vm.page(), 1);
         QVERIFY(m_f.repliesEnded()); // the overtaken page 2 answers meanwhile
-        QCOMPARE(ids(vm.tickets()).first(), QStringLiteral("5"));
-        QCOMPARE(ids(vm.tickets()).size(), 10);
+        QCOMPARE(ids(*vm.tickets()).first(), QStringLiteral("5"));
+        QCOMPARE(ids(*vm.tickets()).size(), 10);
         QCOMPARE(pagesAsked(*m_f.peer), (QStringList{"1", "2", "1"}));
     }
 
@@ -175,7 +177,7 @@ private Q_SLOTS:
         m_f.peer->route(QStringLiteral("/tickets"), tickets(1, 0));
         vm.start();
         QTRY_COMPARE(vm.state(), ScreenLoad::Loaded);
-        QCOMPARE(vm.tickets().size(), 0);
+        QCOMPARE(vm.tickets()->count(), 0);
         QVERIFY(!vm.emptyText().isEmpty());
     }
 
@@ -190,9 +192,40 @@ private Q_SLOTS:
         vm.openTicket(5);
         TicketsListModel::newTicket();
         QCOMPARE(Navigator::instance()->screens(), (QStringList{"TicketScreen", "NewTicketScreen"}));
-        const QVariantMap ticket = Navigator::instance()->stack().at(0).args.value(QStringLiteral("ticket")).toMap();
-        QCOMPARE(ticket.value(QStringLiteral("ticket_id")), QVariant(QStringLiteral("2")));
-        QCOMPARE(ticket.value(QStringLiteral("sender_id")).toInt(), 7);
+        const QVariant handed = Navigator::instance()->stack().at(0).args.value(QStringLiteral("ticket"));
+        QCOMPARE(handed.metaType(), QMetaType::fromType<Ticket>());
+        QCOMPARE(handed.value<Ticket>().ticketId, QStringLiteral("2"));
+        QCOMPARE(handed.value<Ticket>().senderId, QStringLiteral("7"));
+    }
+
+    // Each entry of a page keeps its place, and a field that is missing or of another kind
+    // reads as empty text.
+    void ticketFieldsAsTheyCome_data()
+    {
+        QTest::addColumn<QByteArray>("entry");
+        QTest::addColumn<QStringList>("shown"); // ticketId, subject, date
+        QTest::newRow("texts") << QByteArray(R"({"ticket_id": "5", "subject": "Hi", "date_qustion": "today"})")
+                               << QStringList{"5", "Hi", "today"};
+        QTest::newRow("id a number") << QByteArray(R"({"ticket_id": 5, "subject": "Hi"})") << QStringList{"5", "Hi", ""};
+        QTest::newRow("fields of other kinds") << QByteArray(R"({"ticket_id": null, "subject": {"a": 1}, "date_qustion": [1]})")
+                                               << QStringList{"", "", ""};
+        QTest::newRow("no object") << QByteArray("17") << QStringList{"", "", ""};
+    }
+    void ticketFieldsAsTheyCome()
+    {
+        QFETCH(QByteArray, entry);
+        QFETCH(QStringList, shown);
+        const Json page = Json::array({Json::parse(entry.toStdString()), {{"ticket_id", "99"}}});
+        m_f.peer->route(QStringLiteral("/tickets"), RecordingPeer::Reply::json(Json{{"data", page}}));
+        TicketsListModel vm;
+        vm.setTicketController(&m_f.root->tickets());
+        vm.start();
+        QTRY_COMPARE(vm.state(), ScreenLoad::Loaded);
+        const QAbstractItemModel &rows = *vm.tickets();
+        QCOMPARE((QStringList{field(rows, 0, "ticketId").toString(), field(rows, 0, "subject").toString(),
+                              field(rows, 0, "date").toString()}),
+                 shown);
+        QCOMPARE(ids(rows), (QStringList{shown.at(0), "99"}));
     }
 
     void sendGate_data()
@@ -389,29 +422,35 @@ private Q_SLOTS:
         QCOMPARE(vm.priorities()->count(), 0);
     }
 
+    // Whose a reply is: the reply's author against the ticket's sender, each a number or a text.
     void ownOrStaff_data()
     {
         QTest::addColumn<QByteArray>("userId");
-        QTest::addColumn<QVariant>("senderId");
+        QTest::addColumn<QByteArray>("senderId");
         QTest::addColumn<bool>("own");
-        QTest::newRow("number, number") << QByteArray("7") << QVariant(7) << true;
-        QTest::newRow("number, text") << QByteArray("7") << QVariant(QStringLiteral("7")) << true;
-        QTest::newRow("text, number") << QByteArray("\"7\"") << QVariant(7) << true;
-        QTest::newRow("someone else") << QByteArray("1") << QVariant(7) << false;
-        QTest::newRow("no author") << QByteArray("null") << QVariant(QString()) << false;
+        QTest::newRow("number, number") << QByteArray("7") << QByteArray("7") << true;
+        QTest::newRow("number, text") << QByteArray("7") << QByteArray("\"7\"") << true;
+        QTest::newRow("text, number") << QByteArray("\"7\"") << QByteArray("7") << true;
+        QTest::newRow("someone else") << QByteArray("1") << QByteArray("7") << false;
+        QTest::newRow("no author, no sender") << QByteArray("null") << QByteArray("null") << false;
     }
     void ownOrStaff()
     {
         QFETCH(QByteArray, userId);
-        QFETCH(QVariant, senderId);
-        QTEST(TicketScreenModel::isOwn(Json::parse(userId.toStdString()), senderId), "own");
+        QFETCH(QByteArray, senderId);
+        const Ticket ticket = Ticket::read(Json{{"sender_id", Json::parse(senderId.toStdString())}});
+        const Json reply = Json::array({{{"text", "r"}, {"user_id", Json::parse(userId.toStdString())}}});
+        const std::vector<TicketMessage> rows = conversation(ticket, readTicketReplies(reply));
+        QCOMPARE(rows.size(), size_t(2));
+        QVERIFY(rows[0].own); // the opening message is always the opener's
+        QTEST(rows[1].own, "own");
     }
 
     void conversationOpensWithTheFirstMessage()
     {
         TicketScreenModel vm;
         vm.setTicketController(&m_f.root->tickets());
-        vm.setTicket(kTicket);
+        vm.setTicket(Ticket::read(kTicket));
         QSignalSpy loaded(&vm, &TicketScreenModel::loaded);
         vm.start();
         QVERIFY(vm.loading());
@@ -419,17 +458,19 @@ private Q_SLOTS:
         QVERIFY(!vm.loading());
         QCOMPARE(m_f.peer->last().fieldNames(), (QStringList{"keyApi", "user_token", "ticketID"}));
         QCOMPARE(m_f.peer->last().field(QStringLiteral("ticketID")), QStringLiteral("12"));
-        const QVariantList messages = vm.messages();
+        const QAbstractItemModel &messages = *vm.messages();
         QCOMPARE(texts(messages), (QStringList{"Where is it?", "Hello", "Thanks"}));
         QList<bool> own;
-        for (const QVariant &m : messages) {
-            own << m.toMap().value(QStringLiteral("own")).toBool();
+        for (int row = 0; row < messages.rowCount(); ++row) {
+            own << field(messages, row, "own").toBool();
         }
         QCOMPARE(own, (QList<bool>{true, false, true}));
+        QCOMPARE(field(messages, 0, "name").toString(), QStringLiteral("Nika"));
+        QCOMPARE(field(messages, 0, "time").toString(), QStringLiteral("Monday"));
 
         vm.refresh();
         QTRY_COMPARE(loaded.size(), 2);
-        QCOMPARE(texts(vm.messages()).size(), 3);
+        QCOMPARE(texts(*vm.messages()).size(), 3);
     }
 
     void replyReplacesTheConversation()
@@ -438,7 +479,7 @@ private Q_SLOTS:
                         RecordingPeer::Reply::json(Json{{"status", true}, {"data", replies({"Hello", "Thanks", "Shipped?"})}}).after(30));
         TicketScreenModel vm;
         vm.setTicketController(&m_f.root->tickets());
-        vm.setTicket(kTicket);
+        vm.setTicket(Ticket::read(kTicket));
         vm.start();
         QTRY_VERIFY(!vm.loading());
         vm.setReplyText(QStringLiteral("Shipped?"));
@@ -451,7 +492,7 @@ private Q_SLOTS:
         QCOMPARE(sent[0].fieldNames(), (QStringList{"keyApi", "user_token", "user_answer", "tik_id"}));
         QCOMPARE(sent[0].field(QStringLiteral("tik_id")), QStringLiteral("12"));
         QCOMPARE(vm.replyText(), QString());
-        QCOMPARE(texts(vm.messages()).last(), QStringLiteral("Shipped?"));
+        QCOMPARE(texts(*vm.messages()).last(), QStringLiteral("Shipped?"));
     }
 
     void failedReplyKeepsItsText()
@@ -459,7 +500,7 @@ private Q_SLOTS:
         m_f.fail(QStringLiteral("/ticket/reply"), 500);
         TicketScreenModel vm;
         vm.setTicketController(&m_f.root->tickets());
-        vm.setTicket(kTicket);
+        vm.setTicket(Ticket::read(kTicket));
         vm.start();
         QTRY_VERIFY(!vm.loading());
         vm.setReplyText(QStringLiteral("Hello?"));
@@ -467,7 +508,7 @@ private Q_SLOTS:
         QTRY_VERIFY(!vm.isSending());
         QCOMPARE(m_f.errors(), QStringList{CatalogFixture::w("site_error")});
         QCOMPARE(vm.replyText(), QStringLiteral("Hello?"));
-        QCOMPARE(texts(vm.messages()).size(), 3);
+        QCOMPARE(texts(*vm.messages()).size(), 3);
     }
 
     // An older load answer must not hide the reply just sent.
@@ -475,7 +516,7 @@ private Q_SLOTS:
     {
         TicketScreenModel vm;
         vm.setTicketController(&m_f.root->tickets());
-        vm.setTicket(kTicket);
+        vm.setTicket(Ticket::read(kTicket));
         vm.start();
         QTRY_VERIFY(!vm.loading());
         m_f.peer->route(QStringLiteral("/ticket/replies"),
@@ -487,14 +528,14 @@ private Q_SLOTS:
         vm.sendReply();
         QTRY_VERIFY(!vm.isSending());
         QTRY_VERIFY(!vm.loading());
-        QCOMPARE(texts(vm.messages()).last(), QStringLiteral("Mine"));
+        QCOMPARE(texts(*vm.messages()).last(), QStringLiteral("Mine"));
     }
 
     void refreshWaitsForTheReplyOnItsWay()
     {
         TicketScreenModel vm;
         vm.setTicketController(&m_f.root->tickets());
-        vm.setTicket(kTicket);
+        vm.setTicket(Ticket::read(kTicket));
         vm.start();
         QTRY_VERIFY(!vm.loading());
         m_f.peer->route(QStringLiteral("/ticket/reply"),
@@ -504,7 +545,7 @@ private Q_SLOTS:
         vm.sendReply();
         vm.refresh();
         QVERIFY(!vm.loading());
-        QTRY_COMPARE(texts(vm.messages()).size(), 5);
+        QTRY_COMPARE(texts(*vm.messages()).size(), 5);
         const QStringList paths = [&] {
             QStringList out;
             for (const auto &r : m_f.peer->requests()) {

@@ -11,26 +11,22 @@
 TicketScreenModel::TicketScreenModel(QObject *parent)
     : QObject(parent)
 {
+    showReplies({});
 }
 
-bool TicketScreenModel::isOwn(const Json &userId, const QVariant &senderId)
-{
-    const QString own = json::text(userId);
-    return !own.isEmpty() && own == senderId.toString();
-}
-
-void TicketScreenModel::setTicket(const QVariantMap &ticket)
+void TicketScreenModel::setTicket(const Ticket &ticket)
 {
     if (m_ticket != ticket) {
         m_ticket = ticket;
         Q_EMIT ticketChanged();
-        Q_EMIT messagesChanged();
+        showReplies(std::move(m_replies));
     }
 }
 
-QString TicketScreenModel::ticketId() const
+void TicketScreenModel::showReplies(std::vector<TicketReply> replies)
 {
-    return m_ticket.value(QStringLiteral("ticket_id")).toString();
+    m_replies = std::move(replies);
+    m_messages.reset(conversation(m_ticket, m_replies));
 }
 
 void TicketScreenModel::setReplyText(const QString &text)
@@ -39,23 +35,6 @@ void TicketScreenModel::setReplyText(const QString &text)
         m_replyText = text;
         Q_EMIT replyTextChanged();
     }
-}
-
-QVariantList TicketScreenModel::messages() const
-{
-    QVariantList out;
-    out << QVariantMap{{QStringLiteral("text"), m_ticket.value(QStringLiteral("content")).toString()},
-                       {QStringLiteral("time"), m_ticket.value(QStringLiteral("date_qustion")).toString()},
-                       {QStringLiteral("name"), m_ticket.value(QStringLiteral("display_name")).toString()},
-                       {QStringLiteral("own"), true}};
-    const QVariant sender = m_ticket.value(QStringLiteral("sender_id"));
-    for (const Json &r : m_replies) {
-        out << QVariantMap{{QStringLiteral("text"), json::text(r, "text")},
-                           {QStringLiteral("time"), json::text(r, "time_answer")},
-                           {QStringLiteral("name"), json::text(r, "display_name")},
-                           {QStringLiteral("own"), isOwn(json::at(r, "user_id"), sender)}};
-    }
-    return out;
 }
 
 void TicketScreenModel::start()
@@ -106,7 +85,7 @@ QCoro::Task<> TicketScreenModel::load()
     QPointer self(this);
     const quint64 generation = m_generation;
     setLoading(true);
-    const Result r = co_await m_ticketController->getTicketReplies(ticketId());
+    const Result r = co_await m_ticketController->getTicketReplies(m_ticket.ticketId);
     if (!self) {
         co_return;
     }
@@ -115,8 +94,7 @@ QCoro::Task<> TicketScreenModel::load()
         co_return;
     }
     if (!showFailure(r)) {
-        m_replies = listAt(r->json(), "data");
-        Q_EMIT messagesChanged();
+        showReplies(readTicketReplies(listAt(r->json(), "data")));
         Q_EMIT loaded();
     }
 }
@@ -124,15 +102,14 @@ QCoro::Task<> TicketScreenModel::load()
 QCoro::Task<> TicketScreenModel::reply()
 {
     QPointer self(this);
-    const Result r = co_await m_ticketController->replyTicket(m_replyText, ticketId());
+    const Result r = co_await m_ticketController->replyTicket(m_replyText, m_ticket.ticketId);
     if (!self) {
         co_return;
     }
     if (!showFailure(r)) {
         ++m_generation;
         setReplyText({});
-        m_replies = listAt(r->json(), "data");
-        Q_EMIT messagesChanged();
+        showReplies(readTicketReplies(listAt(r->json(), "data")));
         Q_EMIT loaded();
     }
     setSending(false);

@@ -1,11 +1,9 @@
 #pragma once
 
-#include "core/json.h"
+#include "screens/ticket/ticket_rows.h"
 
 #include <QCoroTask>
 #include <QObject>
-#include <QVariantList>
-#include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 
 class TicketController;
@@ -16,12 +14,12 @@ class TicketScreenModel : public QObject
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(TicketController *ticketController READ ticketController WRITE setTicketController NOTIFY ticketControllerChanged REQUIRED)
-    Q_PROPERTY(QVariantMap ticket READ ticket WRITE setTicket NOTIFY ticketChanged)
+    Q_PROPERTY(Ticket ticket READ ticket WRITE setTicket NOTIFY ticketChanged)
     Q_PROPERTY(bool loading READ loading NOTIFY loadingChanged)
     Q_PROPERTY(bool isSending READ isSending NOTIFY isSendingChanged)
     Q_PROPERTY(QString replyText READ replyText WRITE setReplyText NOTIFY replyTextChanged)
-    // {text, time, name, own}: the opening message first, then the replies in the server's order.
-    Q_PROPERTY(QVariantList messages READ messages NOTIFY messagesChanged)
+    // The opening message first, then the replies in the server's order.
+    Q_PROPERTY(ValueRows *messages READ messages CONSTANT)
 
 public:
     explicit TicketScreenModel(QObject *parent = nullptr);
@@ -29,16 +27,13 @@ public:
     [[nodiscard]] TicketController *ticketController() const { return m_ticketController; }
     void setTicketController(TicketController *ticketController);
 
-    // Whether a reply by `userId` is the ticket opener's own; ids may come as numbers or texts.
-    [[nodiscard]] static bool isOwn(const Json &userId, const QVariant &senderId);
-
-    [[nodiscard]] QVariantMap ticket() const { return m_ticket; }
-    void setTicket(const QVariantMap &ticket);
+    [[nodiscard]] const Ticket &ticket() const { return m_ticket; }
+    void setTicket(const Ticket &ticket);
     [[nodiscard]] bool loading() const { return m_loading; }
     [[nodiscard]] bool isSending() const { return m_isSending; }
     [[nodiscard]] QString replyText() const { return m_replyText; }
     void setReplyText(const QString &text);
-    [[nodiscard]] QVariantList messages() const;
+    [[nodiscard]] RowsOf<TicketMessage> *messages() { return &m_messages; }
 
     Q_INVOKABLE void start();
     // Reloads the conversation; while a reply is on its way the reload waits for it.
@@ -51,19 +46,19 @@ Q_SIGNALS:
     void loadingChanged();
     void isSendingChanged();
     void replyTextChanged();
-    void messagesChanged();
     // The list was replaced after a load: the view shows its end.
     void loaded();
 
 private:
-    [[nodiscard]] QString ticketId() const;
+    void showReplies(std::vector<TicketReply> replies);
     QCoro::Task<> load();
     QCoro::Task<> reply();
     void setLoading(bool on);
     void setSending(bool on);
 
-    QVariantMap m_ticket;
-    Json m_replies = Json::array();
+    Ticket m_ticket;
+    std::vector<TicketReply> m_replies;
+    RowsOf<TicketMessage> m_messages;
     bool m_loading = false;
     bool m_isSending = false;
     bool m_refreshWaiting = false;

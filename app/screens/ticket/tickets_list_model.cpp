@@ -45,8 +45,8 @@ void TicketsListModel::reachedEnd()
 
 void TicketsListModel::openTicket(int index) const
 {
-    if (index >= 0 && index < m_tickets.size()) {
-        Navigator::instance()->push(Screen::Ticket, {{QStringLiteral("ticket"), m_tickets.at(index)}});
+    if (index >= 0 && index < m_tickets.count()) {
+        Navigator::instance()->push(Screen::Ticket, {{QStringLiteral("ticket"), QVariant::fromValue(m_tickets.at(index))}});
     }
 }
 
@@ -86,9 +86,8 @@ QCoro::Task<bool> TicketsListModel::fetch()
         co_return false;
     }
     setPage(1);
-    m_tickets = json::toVariant((*r)->data()).toList();
-    m_exhausted = m_tickets.isEmpty();
-    Q_EMIT ticketsChanged();
+    m_tickets.reset(readTickets((*r)->data()));
+    m_exhausted = m_tickets.count() == 0;
     co_return true;
 }
 
@@ -106,11 +105,12 @@ QCoro::Task<> TicketsListModel::fetchMore()
         co_return; // asked again at the next scroll to the end
     }
     setPage(next);
-    const QVariantList received = json::toVariant((*r)->data()).toList();
+    std::vector<Ticket> received = readTickets((*r)->data());
     // The shop tells no page count: an empty page is the end.
-    m_exhausted = received.isEmpty();
-    if (!received.isEmpty()) {
-        m_tickets += received;
-        Q_EMIT ticketsChanged();
+    m_exhausted = received.empty();
+    if (!received.empty()) {
+        std::vector<Ticket> all = m_tickets.rows();
+        all.insert(all.end(), std::make_move_iterator(received.begin()), std::make_move_iterator(received.end()));
+        m_tickets.reset(std::move(all));
     }
 }

@@ -2,8 +2,8 @@
 
 #include "screens/common/ask.h"
 #include "screens/common/screen_load.h"
+#include "screens/ticket/ticket_rows.h"
 
-#include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
 class TicketController;
@@ -17,8 +17,8 @@ class TicketsListModel : public ScreenLoad
     Q_PROPERTY(TicketController *ticketController READ ticketController WRITE setTicketController NOTIFY ticketControllerChanged REQUIRED)
     Q_PROPERTY(bool loadingMore READ loadingMore NOTIFY loadingMoreChanged)
     Q_PROPERTY(int page READ page NOTIFY pageChanged)
-    // Ticket maps in page order.
-    Q_PROPERTY(QVariantList tickets READ tickets NOTIFY ticketsChanged)
+    // In page order.
+    Q_PROPERTY(ValueRows *tickets READ tickets CONSTANT)
     // Said in place of the list when the shop has no ticket of the shopper's.
     Q_PROPERTY(QString emptyText READ emptyText CONSTANT)
 
@@ -30,7 +30,7 @@ public:
 
     [[nodiscard]] bool loadingMore() const { return m_inFlight; }
     [[nodiscard]] int page() const { return m_page; }
-    [[nodiscard]] QVariantList tickets() const { return m_tickets; }
+    [[nodiscard]] RowsOf<Ticket> *tickets() { return &m_tickets; }
     [[nodiscard]] static QString emptyText();
 
     // The list was scrolled to its end, or does not fill the view: the next page, unless a page
@@ -43,7 +43,6 @@ Q_SIGNALS:
     void ticketControllerChanged();
     void loadingMoreChanged();
     void pageChanged();
-    void ticketsChanged();
 
 private:
     QCoro::Task<bool> fetch() override;
@@ -51,7 +50,7 @@ private:
     void setPage(int page);
     void setInFlight(bool on);
 
-    QVariantList m_tickets;
+    RowsOf<Ticket> m_tickets;
     int m_page = 1;
     bool m_inFlight = false;
     bool m_exhausted = false;

@@ -178,7 +178,7 @@ private Q_SLOTS:
         QObject *list = nullptr;
         QTRY_VERIFY_WITH_TIMEOUT((list = topModel(m_app.window(), "ticketsModel")) && list->property("state").toInt() == 2,
                                  10000);
-        QVERIFY(!list->property("tickets").toList().isEmpty());
+        QVERIFY(list->property("tickets").value<QObject *>()->property("count").toInt() > 0);
         QVERIFY(!hand.reachable(retry));
     }
     // A product page that cannot load still shows the way back, and it leads back.

@@ -396,7 +396,7 @@ private Q_SLOTS:
         nav->clearAndPush(Screen::Tickets);
         settle("TicketsList", "ticketsModel");
         QObject *tickets = topModel(window(), "ticketsModel");
-        QVERIFY(tickets && !tickets->property("tickets").toList().isEmpty());
+        QVERIFY(tickets && tickets->property("tickets").value<QObject *>()->property("count").toInt() > 0);
         QMetaObject::invokeMethod(tickets, "openTicket", Q_ARG(int, 0));
         settle("TicketScreen", "ticketModel");
         check(QStringLiteral("ticket"));

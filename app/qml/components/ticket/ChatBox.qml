@@ -8,7 +8,7 @@ import Orvanta
 Item {
     id: root
 
-    property var ticket: ({})
+    required property ticket ticket
 
     TicketScreenModel {
         id: vm
@@ -51,12 +51,7 @@ Item {
         onDragEnded: if (verticalOvershoot < -72) vm.refresh()
 
         delegate: TicketBubble {
-            required property var modelData
             width: list.width - 2 * Theme.space.s
-            message: modelData.text
-            time: modelData.time
-            name: modelData.name
-            own: modelData.own
         }
     }
 

@@ -3,14 +3,14 @@ import QtQuick.Layouts
 import Orvanta
 
 // One message of a ticket conversation: the shopper's own on the right in white, the shop's on
-// the left in blue-grey, whatever the layout direction.
+// the left in blue-grey, whatever the layout direction. A delegate of the conversation.
 Item {
     id: root
 
-    property string message
-    property string time
-    property string name
-    property bool own: false
+    required property string text
+    required property string time
+    required property string name
+    required property bool own
     readonly property color ink: own ? Theme.black : Theme.white
 
     implicitHeight: bubble.height + Theme.space.s
@@ -71,7 +71,7 @@ Item {
             }
             PlainLabel {
                 Layout.fillWidth: true
-                text: root.message
+                text: root.text
                 color: root.ink
                 font.pixelSize: Theme.textBody
                 wrapMode: Text.Wrap

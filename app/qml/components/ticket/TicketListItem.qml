@@ -3,16 +3,19 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Orvanta
 
-// One ticket of the list: its number in a circle, its subject, and when it was opened.
+// One ticket of the list: its number in a circle, its subject, and when it was opened; a
+// delegate of the tickets list.
 ItemDelegate {
     id: root
 
-    property var ticket: ({})
+    required property string ticketId
+    required property string subject
+    required property string date
 
     implicitHeight: Theme.touchTarget + 2 * Theme.space.m
     padding: Theme.space.m
     Accessible.role: Accessible.Button
-    Accessible.name: (root.ticket.subject ?? "") + " " + (root.ticket.date_qustion ?? "")
+    Accessible.name: root.subject + " " + root.date
 
     background: Rectangle {
         radius: Theme.radiusLarge
@@ -30,7 +33,7 @@ ItemDelegate {
             PlainLabel {
                 anchors.fill: parent
                 anchors.margins: Theme.space.xxs
-                text: root.ticket.ticket_id ?? ""
+                text: root.ticketId
                 color: Theme.white
                 font.pixelSize: Theme.textSmall
                 font.bold: true
@@ -43,7 +46,7 @@ ItemDelegate {
         }
         PlainLabel {
             Layout.fillWidth: true
-            text: root.ticket.subject ?? ""
+            text: root.subject
             color: Theme.dark
             font.pixelSize: Theme.textMedium
             font.bold: true
@@ -53,7 +56,7 @@ ItemDelegate {
         }
         PlainLabel {
             Layout.maximumWidth: root.availableWidth * 0.4
-            text: root.ticket.date_qustion ?? ""
+            text: root.date
             color: Theme.gray
             font.pixelSize: Theme.textSmall
             elide: Text.ElideRight

@@ -19,7 +19,7 @@ Screen {
             // The ticket is handed over before the conversation starts loading.
             function open(): void {
                 if (AuthController.isLogin) {
-                    setSource("qrc:/Orvanta/qml/components/ticket/ChatBox.qml", { ticket: root.args.ticket ?? ({}) })
+                    setSource("qrc:/Orvanta/qml/components/ticket/ChatBox.qml", { ticket: root.args.ticket })
                 } else {
                     source = Navigator.screenUrl(Screens.Auth)
                 }

@@ -39,11 +39,9 @@ Screen {
             onContentHeightChanged: if (vm.state === ScreenLoad.Loaded && contentHeight <= height) vm.reachedEnd()
 
             delegate: TicketListItem {
-                required property var modelData
                 required property int index
                 x: Theme.space.m
                 width: list.width - 2 * Theme.space.m
-                ticket: modelData
                 onClicked: vm.openTicket(index)
             }
         }
@@ -69,7 +67,7 @@ Screen {
             objectName: "ticketsEmpty"
             anchors.centerIn: parent
             width: parent.width - 2 * Theme.space.xxl
-            visible: vm.state === ScreenLoad.Loaded && vm.tickets.length === 0
+            visible: vm.state === ScreenLoad.Loaded && vm.tickets.count === 0
             text: vm.emptyText
             wrapMode: Text.WordWrap
             horizontalAlignment: Text.AlignHCenter
