@@ -23,6 +23,13 @@ class TestDrawer : public QObject
 
     [[nodiscard]] HomeController *home() const { return &m_f.root->home(); }
 
+    // A field of the menu's line `index`, read by role name as its delegate does.
+    static QVariant row(DrawerScreenModel &vm, int index, const QByteArray &role)
+    {
+        auto *rows = vm.rows();
+        return rows->data(rows->index(index, 0), rows->roleNames().key(role, -1));
+    }
+
     // A signed-in shopper with a cart, a checkout under way and a loaded account summary.
     void signInWithState()
     {
@@ -68,7 +75,11 @@ private Q_SLOTS:
         drawer.setHome(&m_f.root->home());
         drawer.setAuth(m_f.auth());
         drawer.setSideMenu(&m_f.root->sideMenu());
-        drawer.signOut();
+        // Sign-out is the list's last line, and only while someone is signed in.
+        const int last = drawer.rows()->rowCount() - 1;
+        QCOMPARE(row(drawer, last, "iconName").toString(), QStringLiteral("sign-out"));
+        QVERIFY(!row(drawer, last, "divider").toBool());
+        drawer.activate(last);
 
         QVERIFY(!m_f.fakes.preferences->values.contains(QStringLiteral("user_code")));
         QVERIFY(!m_f.auth()->isLogin());
@@ -90,6 +101,7 @@ private Q_SLOTS:
         AuthScreenModel authScreen;
         authScreen.setAuth(m_f.auth());
         QCOMPARE(authScreen.body(), Screen::Login);
+        QVERIFY(row(drawer, drawer.rows()->rowCount() - 1, "iconName").toString() != QStringLiteral("sign-out"));
     }
 
     // The window's back asks here first: an open menu is closed and the screen stays.
@@ -183,8 +195,10 @@ private Q_SLOTS:
         vm.setHome(&m_f.root->home());
         vm.setAuth(&m_f.root->auth());
         vm.setSideMenu(&m_f.root->sideMenu());
-        QCOMPARE(vm.entries().size(), count);
-        QCOMPARE(vm.entries().first().toMap().value(QStringLiteral("label")).toString(), m_f.w("home_text"));
+        // The fixed entries come first in the menu's one list.
+        QCOMPARE(vm.rows()->rowCount(), count + vm.menuEntries().size() + (vm.signedIn() ? 1 : 0));
+        QCOMPARE(row(vm, 0, "label").toString(), m_f.w("home_text"));
+        QCOMPARE(row(vm, 0, "iconName").toString(), QStringLiteral("house"));
         QSignalSpy closed(&m_f.root->sideMenu(), &SideMenu::closeRequested);
         // Opened from the home tab; the tickets keep it, so back from them shows it again.
         using Tab = HomeController::Tab;
@@ -194,7 +208,7 @@ private Q_SLOTS:
             {Screen::Tickets, Tab::Home}};
         for (int i = 0; i < count; ++i) {
             home()->setTab(HomeController::Tab::Home);
-            vm.openEntry(i);
+            vm.activate(i);
             QCOMPARE(Navigator::instance()->fromTop(), expected[i].first);
             QCOMPARE(Navigator::instance()->stack().last().transition, Navigator::Platform);
             QCOMPARE(home()->tab(), expected[i].second);
@@ -220,9 +234,15 @@ private Q_SLOTS:
         vm.setSideMenu(&m_f.root->sideMenu());
         QCOMPARE(vm.menuEntries(), (QStringList{"Lamp", "Rules", "Channel", "Bad", "Other"}));
         QCOMPARE(vm.socials().size(), 2);
+        // The shop's menu follows the fixed entries in the one list; the last line has no divider.
+        const int fixed = vm.rows()->rowCount() - 5;
+        QCOMPARE(row(vm, fixed, "label").toString(), QStringLiteral("Lamp"));
+        QCOMPARE(row(vm, fixed + 4, "label").toString(), QStringLiteral("Other"));
+        QVERIFY(row(vm, fixed, "divider").toBool());
+        QVERIFY(!row(vm, fixed + 4, "divider").toBool());
         QSignalSpy closed(&m_f.root->sideMenu(), &SideMenu::closeRequested);
         for (int i = 0; i < 6; ++i) {
-            vm.openMenu(i);
+            vm.activate(fixed + i);
         }
         QCOMPARE(m_f.stack(), (QStringList{"Product", "PageScreen"}));
         // A product id travels as text.

@@ -23,6 +23,39 @@ const Json &listAt(const Json &list, int index)
 DrawerScreenModel::DrawerScreenModel(QObject *parent)
     : QObject(parent)
 {
+    connect(this, &DrawerScreenModel::homeChanged, this, &DrawerScreenModel::refreshRows);
+    connect(this, &DrawerScreenModel::userChanged, this, &DrawerScreenModel::refreshRows);
+}
+
+void DrawerScreenModel::refreshRows()
+{
+    std::vector<DrawerRow> rows;
+    for (const auto &e : m_entries) {
+        rows.push_back({word(QLatin1String(e.word)), e.icon});
+    }
+    for (const QString &title : menuEntries()) {
+        rows.push_back({title, QString()});
+    }
+    if (signedIn()) {
+        rows.push_back({word(QStringLiteral("logout")), QStringLiteral("sign-out")});
+    }
+    if (!rows.empty()) {
+        rows.back().divider = false;
+    }
+    m_rows.reset(std::move(rows));
+}
+
+void DrawerScreenModel::activate(int row) const
+{
+    const int fixed = int(m_entries.size());
+    const int menu = int(menuEntries().size());
+    if (row < fixed) {
+        openEntry(row);
+    } else if (row < fixed + menu) {
+        openMenu(row - fixed);
+    } else {
+        signOut();
+    }
 }
 
 void DrawerScreenModel::setAuth(AuthController *auth)
@@ -107,15 +140,6 @@ QString DrawerScreenModel::signInText() const
     return word(QStringLiteral("text_login_btn"));
 }
 
-QVariantList DrawerScreenModel::entries() const
-{
-    QVariantList out;
-    for (const auto &e : m_entries) {
-        out << QVariantMap{{QStringLiteral("label"), word(QLatin1String(e.word))}, {QStringLiteral("icon"), e.icon}};
-    }
-    return out;
-}
-
 QStringList DrawerScreenModel::menuEntries() const
 {
     QStringList out;
@@ -126,11 +150,6 @@ QStringList DrawerScreenModel::menuEntries() const
         out << json::text(item, "title");
     }
     return out;
-}
-
-QString DrawerScreenModel::logoutText() const
-{
-    return word(QStringLiteral("logout"));
 }
 
 QStringList DrawerScreenModel::socials() const

@@ -2,18 +2,32 @@
 
 #include "controllers/home_controller.h"
 #include "core/routes.h"
+#include "models/value_rows.h"
 
 #include <QColor>
 #include <QObject>
 #include <QStringList>
 #include <QVector>
-#include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 #include <optional>
 
 class HomeController;
 class AuthController;
 class SideMenu;
+
+// One line of the side menu's list.
+struct DrawerRow
+{
+    QString label;
+    QString iconName;
+    // A line under it; none under the list's last line.
+    bool divider = true;
+    static auto fields()
+    {
+        return std::tuple{field("label", &DrawerRow::label), field("iconName", &DrawerRow::iconName),
+                          field("divider", &DrawerRow::divider)};
+    }
+};
 
 // The side menu: a header with the signed-in user or a sign-in button, fixed entries to the
 // main areas, the shop's own menu, sign-out when signed in and the shop's social links.
@@ -31,9 +45,8 @@ class DrawerScreenModel : public QObject
     Q_PROPERTY(QString headerImage READ headerImage NOTIFY homeChanged)
     Q_PROPERTY(QColor headerText READ headerText NOTIFY homeChanged)
     Q_PROPERTY(QString signInText READ signInText CONSTANT)
-    Q_PROPERTY(QVariantList entries READ entries NOTIFY homeChanged)
-    Q_PROPERTY(QStringList menuEntries READ menuEntries NOTIFY homeChanged)
-    Q_PROPERTY(QString logoutText READ logoutText CONSTANT)
+    // The fixed entries, the shop's menu, then sign-out for a signed-in shopper.
+    Q_PROPERTY(ValueRows *rows READ rows CONSTANT)
     Q_PROPERTY(QStringList socials READ socials NOTIFY homeChanged)
 
 public:
@@ -57,15 +70,16 @@ public:
     [[nodiscard]] QString headerImage() const;
     [[nodiscard]] QColor headerText() const;
     [[nodiscard]] QString signInText() const;
-    // The fixed entries: {label, icon}; the ticket entry only when the shop runs tickets.
-    // Every entry puts the menu away before it leads elsewhere.
-    [[nodiscard]] QVariantList entries() const;
+    [[nodiscard]] RowsOf<DrawerRow> *rows() { return &m_rows; }
+    // The shop's own menu's titles, in order.
     [[nodiscard]] QStringList menuEntries() const;
-    [[nodiscard]] QString logoutText() const;
     // Pictures of the social links, in order.
     [[nodiscard]] QStringList socials() const;
 
     Q_INVOKABLE void openHeader() const;
+    // A line of `rows`: every one puts the menu away before it leads elsewhere.
+    Q_INVOKABLE void activate(int row) const;
+    // The fixed entries; the ticket entry only when the shop runs tickets.
     Q_INVOKABLE void openEntry(int index) const;
     Q_INVOKABLE void openMenu(int index) const;
     Q_INVOKABLE void openSocial(int index) const;
@@ -82,6 +96,7 @@ private:
     [[nodiscard]] const Json &user() const;
     // Puts the menu away before an entry leads elsewhere.
     void closeMenu() const;
+    void refreshRows();
 
     struct Entry
     {
@@ -92,6 +107,7 @@ private:
         QString icon;
     };
     QVector<Entry> m_entries;
+    RowsOf<DrawerRow> m_rows;
     SideMenu *m_sideMenu = nullptr;
     AuthController *m_auth = nullptr;
     HomeController *m_home = nullptr;

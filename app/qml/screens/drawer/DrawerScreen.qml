@@ -155,24 +155,13 @@ Rectangle {
             Layout.fillHeight: true
             clip: true
             boundsBehavior: Flickable.StopAtBounds
-            // Sign-out last, for a signed-in shopper only.
-            model: vm.entries.length + vm.menuEntries.length + (vm.signedIn ? 1 : 0)
+            model: vm.rows
             delegate: EntryRow {
                 required property int index
-                readonly property bool fixed: index < vm.entries.length
-                readonly property bool last: index === vm.entries.length + vm.menuEntries.length
-                label: fixed ? vm.entries[index].label : (last ? vm.logoutText : vm.menuEntries[index - vm.entries.length])
-                iconName: fixed ? vm.entries[index].icon : (last ? "sign-out" : "")
-                divider: index < vm.entries.length + vm.menuEntries.length - (vm.signedIn ? 0 : 1)
-                onClicked: {
-                    if (fixed) {
-                        vm.openEntry(index)
-                    } else if (last) {
-                        vm.signOut()
-                    } else {
-                        vm.openMenu(index - vm.entries.length)
-                    }
-                }
+                required label
+                required iconName
+                required divider
+                onClicked: vm.activate(index)
             }
         }
 
