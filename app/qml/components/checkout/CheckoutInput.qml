@@ -25,7 +25,9 @@ Column {
     spacing: Theme.space.xs
     visible: !isCity || form.showCity
 
+    // As wide as the entry, so that it starts at the right edge when mirrored.
     Row {
+        width: root.width
         spacing: Theme.space.xxs
         PlainLabel {
             text: root.entry.title

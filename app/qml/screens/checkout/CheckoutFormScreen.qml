@@ -67,12 +67,13 @@ Screen {
             x: Theme.space.m
             y: Theme.space.m
             width: scroller.width - 2 * Theme.space.m
-            height: form.implicitHeight + 2 * Theme.space.l
+            height: entries.implicitHeight + 2 * Theme.space.l
             radius: Theme.radius
             color: Theme.white
 
             Column {
-                id: form
+                // Not `form`: each entry has a property of that name, which would shadow it.
+                id: entries
                 x: Theme.space.l
                 y: Theme.space.l
                 width: parent.width - 2 * Theme.space.l
@@ -86,7 +87,7 @@ Screen {
                         size: Theme.iconSize
                     }
                     PlainLabel {
-                        width: form.width - Theme.iconSize - Theme.space.s
+                        width: entries.width - Theme.iconSize - Theme.space.s
                         anchors.verticalCenter: parent.verticalCenter
                         text: (CheckoutController.words.complete_info ?? "")
                         wrapMode: Text.WordWrap
@@ -101,7 +102,7 @@ Screen {
                     model: vm.fields
                     delegate: CheckoutInput {
                         required property var modelData
-                        width: form.width
+                        width: entries.width
                         entry: modelData
                         form: vm
                     }
