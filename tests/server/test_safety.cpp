@@ -1,6 +1,7 @@
 // Limits and boundaries: password tries, one-time code requests, token lifetime, the top-up
 // address, the Host header and the modes of the files the shop writes. Time moves by the shop's
 // clock, never by sleeping.
+#include "crypto.h"
 #include "harness.h"
 #include "shop_fixture.h"
 
@@ -114,9 +115,18 @@ SHOP_TEST(safety_unknown_account_costs_a_hash)
         }
         return std::chrono::duration<double>(best).count();
     };
-    const double known = fastest("09120000000");
+    // Against the hash alone, not a known account's attempt: that one also writes its failure
+    // count, whose disk wait on a busy machine says nothing about the hash.
+    const std::string stored = shop::hash_password("some password", o.pbkdf2Iterations);
+    auto best = std::chrono::nanoseconds::max();
+    for (int i = 0; i < 3; ++i) {
+        const auto start = std::chrono::steady_clock::now();
+        (void)shop::verify_password("not-it", stored);
+        best = std::min(best, std::chrono::steady_clock::now() - start);
+    }
+    const double hash = std::chrono::duration<double>(best).count();
     const double unknown = fastest("09359999999");
-    CHECK_MSG(unknown > known / 2, "unknown " + std::to_string(unknown) + " s, known " + std::to_string(known) + " s");
+    CHECK_MSG(unknown > hash / 2, "unknown " + std::to_string(unknown) + " s, one hash " + std::to_string(hash) + " s");
 }
 
 SHOP_TEST(safety_password_hashing_leaves_writes_free)
