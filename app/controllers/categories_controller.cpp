@@ -1,13 +1,10 @@
 #include "controllers/categories_controller.h"
 
 #include "core/helpers.h"
-#include "models/server_lists.h"
 #include "services/home_service.h"
 #include "services/startup_store.h"
 
 #include <QPointer>
-#include <QVariantMap>
-
 
 void CategoriesController::setLoading(bool v)
 {
@@ -20,43 +17,8 @@ void CategoriesController::setLoading(bool v)
 void CategoriesController::setCategories(Json list)
 {
     m_categories = list.is_array() ? std::move(list) : Json::array();
+    m_blocks.reset(readCategoryBlocks(m_categories));
     Q_EMIT categoriesChanged();
-}
-
-namespace {
-QVariantMap tile(const Json &category)
-{
-    return {{QStringLiteral("id"), json::text(category, "id")},
-            {QStringLiteral("name"), json::text(category, "name")},
-            {QStringLiteral("image"), json::text(category, "image")},
-            {QStringLiteral("count"),
-             QStringLiteral("+ %1 %2").arg(json::text(category, "quantity"), word(QStringLiteral("item")))}};
-}
-} // namespace
-
-QVariantList CategoriesController::blocks() const
-{
-    QVariantList out;
-    for (const Json &category : m_categories) {
-        if (!category.is_object()) {
-            continue;
-        }
-        QVariantList tiles;
-        for (const Json &child : listAt(category, "children")) {
-            if (child.is_object()) {
-                tiles << tile(child);
-            }
-        }
-        const bool hasChildren = !tiles.isEmpty();
-        if (!hasChildren) {
-            tiles << tile(category);
-        }
-        out << QVariantMap{{QStringLiteral("id"), json::text(category, "id")},
-                           {QStringLiteral("name"), json::text(category, "name")},
-                           {QStringLiteral("viewAll"), hasChildren},
-                           {QStringLiteral("tiles"), tiles}};
-    }
-    return out;
 }
 
 void CategoriesController::setOffline(bool v)

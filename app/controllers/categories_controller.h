@@ -1,11 +1,11 @@
 #pragma once
 
 #include "core/json.h"
+#include "models/category_rows.h"
 #include "services/envelope.h"
 
 #include <QCoroTask>
 #include <QObject>
-#include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 #include <optional>
 
@@ -17,7 +17,7 @@ class CategoriesController : public QObject
 {
     Q_OBJECT
     Q_PROPERTY(bool loading READ loading WRITE setLoading NOTIFY loadingChanged)
-    Q_PROPERTY(QVariantList blocks READ blocks NOTIFY categoriesChanged)
+    Q_PROPERTY(ValueRows *blocks READ blocks CONSTANT)
     Q_PROPERTY(bool offline READ offline NOTIFY offlineChanged)
 
 public:
@@ -32,9 +32,8 @@ public:
     [[nodiscard]] const Json &categories() const { return m_categories; }
     void setCategories(Json list);
 
-    // One block per top-level category, in the server's order: {id, name, viewAll, tiles},
-    // where the tiles are its children, or the category itself when it has none.
-    [[nodiscard]] QVariantList blocks() const;
+    // The tree as the tab shows it, read when the tree arrives.
+    [[nodiscard]] RowsOf<CategoryBlock> *blocks() { return &m_blocks; }
 
     // Loads the tree unless it is loaded or a load is under way. Hands back the answer (a
     // transport error when offline) for the screen to report; nullopt when nothing was asked.
@@ -51,6 +50,7 @@ private:
     void setFetching(bool v);
 
     Json m_categories = Json::array();
+    RowsOf<CategoryBlock> m_blocks;
     bool m_loading = true;
     bool m_fetching = false;
     bool m_fresh = false;

@@ -189,7 +189,7 @@ private:
         QList<QQuickItem *> rows;
         collect(m_window->contentItem(), QStringLiteral("sortOption"), rows);
         for (auto *item : rows) {
-            if (item->property("modelData").toMap().value(QStringLiteral("value")).toString() == value) {
+            if (item->property("value").toString() == value) {
                 return item;
             }
         }

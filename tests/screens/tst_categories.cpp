@@ -20,6 +20,39 @@ Json keptTree()
 {
     return Json::array({Json{{"id", 9}, {"name", "Old"}, {"quantity", 1}, {"children", Json::array()}}});
 }
+
+// A field of a row as a delegate reads it: by its role name.
+QVariant field(const ValueRows &rows, int row, const QByteArray &role)
+{
+    return rows.data(rows.index(row, 0), rows.roleNames().key(role, -1));
+}
+
+ValueRows &tilesOf(const ValueRows &blocks, int row)
+{
+    return *field(blocks, row, "tiles").value<ValueRows *>();
+}
+
+// Each block as "id name link [tile; tile]", each tile as "id/name/image/count".
+QStringList shown(const ValueRows &blocks)
+{
+    QStringList out;
+    for (int row = 0; row < blocks.count(); ++row) {
+        const ValueRows &tiles = tilesOf(blocks, row);
+        QStringList texts;
+        for (int t = 0; t < tiles.count(); ++t) {
+            QStringList parts;
+            for (const QByteArray role : {"categoryId", "name", "image", "countText"}) {
+                parts << field(tiles, t, role).toString();
+            }
+            texts << parts.join(QLatin1Char('/'));
+        }
+        out << QStringLiteral("%1 %2 %3 [%4]")
+                   .arg(field(blocks, row, "categoryId").toString(), field(blocks, row, "name").toString(),
+                        field(blocks, row, "viewAll").toBool() ? QStringLiteral("all") : QStringLiteral("-"),
+                        texts.join(QStringLiteral("; ")));
+    }
+    return out;
+}
 }
 
 class TestCategories : public QObject
@@ -38,29 +71,56 @@ private Q_SLOTS:
         QVERIFY(vm.loading());
         vm.start();
         QTRY_VERIFY(!vm.loading());
-        const QVariantList blocks = vm.blocks();
-        QCOMPARE(blocks.size(), 3);
+        const ValueRows &blocks = *vm.blocks();
+        QCOMPARE(blocks.count(), 3);
 
-        const QVariantMap kitchen = blocks[0].toMap();
-        QVERIFY(kitchen[QStringLiteral("viewAll")].toBool());
-        const QVariantList tiles = kitchen[QStringLiteral("tiles")].toList();
-        QCOMPARE(tiles.size(), 2);
-        QCOMPARE(tiles[0].toMap()[QStringLiteral("id")].toString(), QStringLiteral("31"));
-        QCOMPARE(tiles[0].toMap()[QStringLiteral("image")].toString(), QString());
-        QCOMPARE(tiles[0].toMap()[QStringLiteral("count")].toString(), QStringLiteral("+ 0 w:item"));
+        QVERIFY(field(blocks, 0, "viewAll").toBool());
+        const ValueRows &tiles = tilesOf(blocks, 0);
+        QCOMPARE(tiles.count(), 2);
+        QCOMPARE(field(tiles, 0, "categoryId").toString(), QStringLiteral("31"));
+        QCOMPARE(field(tiles, 0, "image").toString(), QString());
+        QCOMPARE(field(tiles, 0, "countText").toString(), QStringLiteral("+ 0 w:item"));
 
         // Without children: one tile for the category itself and no view-all link.
         for (int i : {1, 2}) {
-            const QVariantMap leaf = blocks[i].toMap();
-            QVERIFY(!leaf[QStringLiteral("viewAll")].toBool());
-            const QVariantList own = leaf[QStringLiteral("tiles")].toList();
-            QCOMPARE(own.size(), 1);
-            QCOMPARE(own[0].toMap()[QStringLiteral("id")].toString(), leaf[QStringLiteral("id")].toString());
+            QVERIFY(!field(blocks, i, "viewAll").toBool());
+            const ValueRows &own = tilesOf(blocks, i);
+            QCOMPARE(own.count(), 1);
+            QCOMPARE(field(own, 0, "categoryId").toString(), field(blocks, i, "categoryId").toString());
         }
 
         vm.openCategory(QStringLiteral("31"));
         QCOMPARE(Navigator::instance()->stack().last().screen, Screen::SubCategory);
         QCOMPARE(Navigator::instance()->stack().last().args[QStringLiteral("id")].toString(), QStringLiteral("31"));
+    }
+
+    // Every field reads as text however the shop wrote it; entries that are no category drop
+    // out and the rest keep the shop's order, in both levels.
+    void blocksReadFromAnyShape_data()
+    {
+        QTest::addColumn<QByteArray>("tree");
+        QTest::addColumn<QStringList>("blocks");
+        QTest::newRow("fields of other kinds") << QByteArray(R"([{"id": {"n": 1}, "name": 7, "quantity": true,
+            "children": [{"id": [31], "name": null, "image": false, "quantity": "many"}]}])")
+                                               << QStringList{QStringLiteral(" 7 all [//false/+ many w:item]")};
+        QTest::newRow("no fields") << QByteArray(R"([{}])") << QStringList{QStringLiteral("  - [///+  w:item]")};
+        QTest::newRow("order kept, strays dropped")
+            << QByteArray(R"([3, {"id": 1, "children": [{"id": 12}, "x", null, {"id": 11}, [], {"id": 13}]},
+                           "y", {"id": 2}])")
+            << QStringList{QStringLiteral("1  all [12///+  w:item; 11///+  w:item; 13///+  w:item]"),
+                           QStringLiteral("2  - [2///+  w:item]")};
+        // Children that are no categories leave the category a leaf.
+        QTest::newRow("no child a category") << QByteArray(R"([{"id": 4, "name": "Garden", "children": [1, "a"]}])")
+                                             << QStringList{QStringLiteral("4 Garden - [4/Garden//+  w:item]")};
+        QTest::newRow("not a list") << QByteArray(R"({"id": 1})") << QStringList{};
+    }
+    void blocksReadFromAnyShape()
+    {
+        QFETCH(QByteArray, tree);
+        CategoriesScreenModel vm;
+        vm.setCategories(&m_f.root->categories());
+        m_f.root->categories().setCategories(*json::parse(tree));
+        QTEST(shown(*vm.blocks()), "blocks");
     }
 
     void loadedOncePerRun()
@@ -78,7 +138,7 @@ private Q_SLOTS:
         again.start();
         m_f.settle();
         QCOMPARE(m_f.peer->requests().size(), 1);
-        QCOMPARE(again.blocks().size(), 3);
+        QCOMPARE(again.blocks()->count(), 3);
     }
 
     void failuresAreTriedAgainOnTheNextVisit_data()
@@ -105,7 +165,7 @@ private Q_SLOTS:
         next.setCategories(&m_f.root->categories());
         next.start();
         QTRY_VERIFY(!next.loading());
-        QCOMPARE(next.blocks().size(), 3);
+        QCOMPARE(next.blocks()->count(), 3);
         QVERIFY(!next.failed());
     }
 
@@ -123,7 +183,7 @@ private Q_SLOTS:
         vm.retry();
         QVERIFY(!vm.failed());
         QTRY_VERIFY(!vm.loading());
-        QCOMPARE(vm.blocks().size(), 3);
+        QCOMPARE(vm.blocks()->count(), 3);
     }
 
     void closedWhileLoading()
@@ -140,7 +200,7 @@ private Q_SLOTS:
         CategoriesScreenModel next;
         next.setCategories(&m_f.root->categories());
         next.start();
-        QCOMPARE(next.blocks().size(), 3);
+        QCOMPARE(next.blocks()->count(), 3);
         QCOMPARE(m_f.peer->requests().size(), 1);
     }
 
@@ -154,10 +214,10 @@ private Q_SLOTS:
         vm.setCategories(&m_f.root->categories());
         vm.start();
         QVERIFY(!vm.loading());
-        QCOMPARE(vm.blocks().size(), 1);
-        QCOMPARE(vm.blocks()[0].toMap()[QStringLiteral("name")].toString(), QStringLiteral("Old"));
+        QCOMPARE(vm.blocks()->count(), 1);
+        QCOMPARE(field(*vm.blocks(), 0, "name").toString(), QStringLiteral("Old"));
         QVERIFY(vm.busy());
-        QTRY_COMPARE(vm.blocks().size(), 3);
+        QTRY_COMPARE(vm.blocks()->count(), 3);
         QVERIFY(!vm.offline() && !vm.busy());
         QVERIFY(StartupStore::load(StartupStore::Categories) == *json::parse(kTree));
     }
@@ -178,7 +238,7 @@ private Q_SLOTS:
         vm.start();
         QTRY_VERIFY(vm.offline());
         QVERIFY(!vm.loading() && !vm.failed());
-        QCOMPARE(vm.blocks().size(), 1);
+        QCOMPARE(vm.blocks()->count(), 1);
         // The notice says it: no error over the tree.
         QVERIFY(m_f.errors().isEmpty());
 
@@ -186,7 +246,7 @@ private Q_SLOTS:
         m_f.answer(QStringLiteral("/categories"), *json::parse(kTree));
         vm.retry();
         QTRY_VERIFY(!vm.offline());
-        QCOMPARE(vm.blocks().size(), 3);
+        QCOMPARE(vm.blocks()->count(), 3);
     }
 
 private:

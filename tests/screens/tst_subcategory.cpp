@@ -3,6 +3,7 @@
 #include "screens/category_screen/sub_category_model.h"
 
 #include <QPointer>
+#include <QSignalSpy>
 
 namespace {
 // One page of the listing with the given product ids.
@@ -23,6 +24,12 @@ RecordingPeer::Reply page(std::initializer_list<int> ids, Json extra = Json::obj
         data[it.key()] = it.value();
     }
     return RecordingPeer::Reply::json(Json{{"data", data}});
+}
+
+// A field of a row as a delegate reads it: by its role name.
+QString field(const ValueRows &rows, int row, const QByteArray &role)
+{
+    return rows.data(rows.index(row, 0), rows.roleNames().key(role, -1)).toString();
 }
 
 QList<int> ids(ProductListModel *model)
@@ -79,12 +86,17 @@ private Q_SLOTS:
         QCOMPARE(vm.catName(), QStringLiteral("Lamps"));
         QVERIFY(vm.isGrid());
         QVERIFY(vm.showGallery());
-        QCOMPARE(vm.children().size(), 1);
+        QCOMPARE(vm.children()->count(), 1);
+        QCOMPARE(field(*vm.children(), 0, "categoryId"), QStringLiteral("71"));
+        QCOMPARE(field(*vm.children(), 0, "name"), QStringLiteral("Desk"));
         QCOMPARE(ids(vm.products()), (QList<int>{1, 2}));
-        const QVariantList sorts = vm.sortOptions();
-        QCOMPARE(sorts.size(), 5);
-        QCOMPARE(sorts[4].toMap()[QStringLiteral("value")].toString(), QStringLiteral("price"));
-        QCOMPARE(sorts[4].toMap()[QStringLiteral("label")].toString(), QStringLiteral("Cheapest"));
+        const ValueRows &sorts = *vm.sortOptions();
+        QCOMPARE(sorts.count(), 5);
+        QCOMPARE(field(sorts, 4, "value"), QStringLiteral("price"));
+        QCOMPARE(field(sorts, 4, "label"), QStringLiteral("Cheapest"));
+        // A word the shop left out reads as an empty label.
+        QCOMPARE(field(sorts, 1, "value"), QStringLiteral("popularity"));
+        QCOMPARE(field(sorts, 1, "label"), QString());
 
         vm.openChild(QStringLiteral("71"));
         QCOMPARE(Navigator::instance()->stack().last().transition, Navigator::Platform);
@@ -97,7 +109,7 @@ private Q_SLOTS:
         vm.start();
         QTRY_VERIFY(!vm.loading());
         QVERIFY(!vm.showGallery());
-        QVERIFY(vm.children().isEmpty());
+        QCOMPARE(vm.children()->count(), 0);
         QVERIFY(!vm.isGrid());
     }
 
@@ -117,6 +129,36 @@ private Q_SLOTS:
             QCOMPARE(m_f.peer->last().field(QStringLiteral("pageKey")), QString::number(expected));
         }
         QCOMPARE(ids(vm.products()), (QList<int>{1, 2, 5, 6}));
+    }
+
+    // Each page repeats the words and the sub-categories: the header and an open sort sheet
+    // keep their items unless a page brings others.
+    void laterPagesKeepTheHeaderRows()
+    {
+        m_f.peer->enqueue(page({1}));
+        m_f.peer->enqueue(page({2}));
+        m_f.peer->enqueue(page({3}, Json{{"children", Json::array({"stray", {{"id", 72}, {"name", 5}}, {{"id", 71}}})},
+                                        {"words", {{"sort_price", "Lowest price"}}}}));
+        SubCategoryModel vm;
+        vm.start();
+        QTRY_VERIFY(!vm.loading());
+        QSignalSpy childrenReset(vm.children(), &QAbstractItemModel::modelReset);
+        QSignalSpy sortsReset(vm.sortOptions(), &QAbstractItemModel::modelReset);
+        vm.reachedEnd();
+        QTRY_COMPARE(ids(vm.products()), (QList<int>{1, 2}));
+        QCOMPARE(childrenReset.size(), 0);
+        QCOMPARE(sortsReset.size(), 0);
+
+        vm.reachedEnd();
+        QTRY_COMPARE(ids(vm.products()), (QList<int>{1, 2, 3}));
+        QCOMPARE(childrenReset.size(), 1);
+        QCOMPARE(sortsReset.size(), 1);
+        QCOMPARE(vm.children()->count(), 2);
+        QCOMPARE(field(*vm.children(), 0, "categoryId"), QStringLiteral("72"));
+        QCOMPARE(field(*vm.children(), 0, "name"), QStringLiteral("5"));
+        QCOMPARE(field(*vm.children(), 1, "name"), QString());
+        QCOMPARE(field(*vm.sortOptions(), 4, "label"), QStringLiteral("Lowest price"));
+        QCOMPARE(field(*vm.sortOptions(), 0, "label"), QString());
     }
 
     void noSecondRequestWhileAPageIsOnItsWay()

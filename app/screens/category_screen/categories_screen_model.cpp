@@ -16,7 +16,6 @@ void CategoriesScreenModel::setCategories(CategoriesController *categories)
 {
     const auto wire = [this, categories] {
         connect(categories, &CategoriesController::loadingChanged, this, &CategoriesScreenModel::loadingChanged);
-        connect(categories, &CategoriesController::categoriesChanged, this, &CategoriesScreenModel::blocksChanged);
         connect(categories, &CategoriesController::offlineChanged, this, &CategoriesScreenModel::offlineChanged);
         connect(categories, &CategoriesController::fetchingChanged, this, &CategoriesScreenModel::busyChanged);
     };
@@ -46,9 +45,9 @@ bool CategoriesScreenModel::loading() const
     return !m_categories || m_categories->loading();
 }
 
-QVariantList CategoriesScreenModel::blocks() const
+ValueRows *CategoriesScreenModel::blocks() const
 {
-    return m_categories ? m_categories->blocks() : QVariantList();
+    return m_categories ? m_categories->blocks() : nullptr;
 }
 
 void CategoriesScreenModel::start()

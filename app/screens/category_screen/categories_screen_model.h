@@ -1,8 +1,9 @@
 #pragma once
 
+#include "models/value_rows.h"
+
 #include <QCoroTask>
 #include <QObject>
-#include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
 class CategoriesController;
@@ -14,7 +15,8 @@ class CategoriesScreenModel : public QObject
     QML_ELEMENT
     Q_PROPERTY(CategoriesController *categories READ categories WRITE setCategories NOTIFY categoriesChanged REQUIRED)
     Q_PROPERTY(bool loading READ loading NOTIFY loadingChanged)
-    Q_PROPERTY(QVariantList blocks READ blocks NOTIFY blocksChanged)
+    // The controller's blocks of categories (CategoryBlock rows); none while it is unset.
+    Q_PROPERTY(ValueRows *blocks READ blocks NOTIFY blocksChanged)
     // The last load brought no tree: the skeleton stays and a button tries again.
     Q_PROPERTY(bool failed READ failed NOTIFY failedChanged)
     // The tree kept from the last run shows, and the shop could not be reached for its own.
@@ -28,7 +30,7 @@ public:
     void setCategories(CategoriesController *categories);
 
     [[nodiscard]] bool loading() const;
-    [[nodiscard]] QVariantList blocks() const;
+    [[nodiscard]] ValueRows *blocks() const;
     [[nodiscard]] bool failed() const { return m_failed; }
     [[nodiscard]] bool offline() const;
     [[nodiscard]] bool busy() const;

@@ -9,10 +9,23 @@
 
 #include <QPointer>
 
+namespace {
+// The sort keys with the shop's words for them; before the first answer, with no words.
+std::vector<Choice> sortChoices(const Json &words)
+{
+    std::vector<Choice> out;
+    for (const QString &key : SubCategoryModel::sortKeys()) {
+        out.push_back({json::text(words, (QStringLiteral("sort_") + key).toStdString()), key});
+    }
+    return out;
+}
+} // namespace
+
 SubCategoryModel::SubCategoryModel(QObject *parent)
     : QObject(parent)
     , m_products(this)
 {
+    m_sortOptions.reset(sortChoices(m_words));
 }
 
 bool SubCategoryModel::isGridLayout(const Json &isG)
@@ -37,16 +50,6 @@ void SubCategoryModel::setCatId(const QString &id)
         m_catId = id;
         Q_EMIT catIdChanged();
     }
-}
-
-QVariantList SubCategoryModel::sortOptions() const
-{
-    QVariantList out;
-    for (const QString &key : sortKeys()) {
-        out << QVariantMap{{QStringLiteral("value"), key},
-                           {QStringLiteral("label"), json::text(m_words, (QStringLiteral("sort_") + key).toStdString())}};
-    }
-    return out;
 }
 
 void SubCategoryModel::start()
@@ -142,7 +145,13 @@ void SubCategoryModel::apply(const Json &data, int page)
     m_loading = false;
     m_loadingMore = false;
     m_isGrid = isGridLayout(json::at(data, "is_g"));
-    m_words = json::at(data, "words").is_object() ? json::at(data, "words") : Json::object();
+    // Every page repeats the words and the sub-categories: the rows stay unless they changed, so
+    // an open sort sheet and the header keep their items.
+    if (const Json &words = json::at(data, "words").is_object() ? json::at(data, "words") : Json::object();
+        words != m_words) {
+        m_words = words;
+        m_sortOptions.reset(sortChoices(m_words));
+    }
     m_hasGallery = json::truthy(json::at(data, "has_gallary"));
     m_gallery.clear();
     for (const Json &image : listAt(data, "gallary")) {
@@ -151,13 +160,9 @@ void SubCategoryModel::apply(const Json &data, int page)
         }
     }
     m_catName = json::text(data, "cat_name");
-    m_children.clear();
-    for (const Json &child : listAt(data, "children")) {
-        if (child.is_object()) {
-            m_children << QVariantMap{{QStringLiteral("id"), json::text(child, "id")},
-                                      {QStringLiteral("name"), json::text(child, "name")},
-                                      {QStringLiteral("image"), json::text(child, "image")}};
-        }
+    if (std::vector<CategoryTile> children = readCategoryTiles(json::at(data, "children"), false);
+        children != m_children.rows()) {
+        m_children.reset(std::move(children));
     }
     if (page == 1) {
         m_products.replace(json::at(data, "products"));

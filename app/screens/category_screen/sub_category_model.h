@@ -1,12 +1,13 @@
 #pragma once
 
 #include "core/json.h"
+#include "models/category_rows.h"
+#include "models/choice.h"
 #include "models/product_list_model.h"
 
 #include <QCoroTask>
 #include <QObject>
 #include <QStringList>
-#include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
 // One category: its gallery, its sub-categories and its products page by page, in one of
@@ -26,8 +27,10 @@ class SubCategoryModel : public QObject
     Q_PROPERTY(QString catName READ catName NOTIFY stateChanged)
     Q_PROPERTY(bool showGallery READ showGallery NOTIFY stateChanged)
     Q_PROPERTY(QStringList gallery READ gallery NOTIFY stateChanged)
-    Q_PROPERTY(QVariantList children READ children NOTIFY stateChanged)
-    Q_PROPERTY(QVariantList sortOptions READ sortOptions NOTIFY stateChanged)
+    // Its sub-categories (CategoryTile rows, no counts).
+    Q_PROPERTY(ValueRows *children READ children CONSTANT)
+    // The five orders as Choice rows: the shop's words for them, and the sort keys.
+    Q_PROPERTY(ValueRows *sortOptions READ sortOptions CONSTANT)
     Q_PROPERTY(ProductListModel *products READ products CONSTANT)
 
 public:
@@ -49,8 +52,8 @@ public:
     [[nodiscard]] QString catName() const { return m_catName; }
     [[nodiscard]] bool showGallery() const { return m_hasGallery && !m_gallery.isEmpty(); }
     [[nodiscard]] QStringList gallery() const { return m_gallery; }
-    [[nodiscard]] QVariantList children() const { return m_children; }
-    [[nodiscard]] QVariantList sortOptions() const;
+    [[nodiscard]] RowsOf<CategoryTile> *children() { return &m_children; }
+    [[nodiscard]] RowsOf<Choice> *sortOptions() { return &m_sortOptions; }
     [[nodiscard]] ProductListModel *products() { return &m_products; }
 
     Q_INVOKABLE void start();
@@ -84,7 +87,8 @@ private:
     bool m_hasGallery = false;
     QStringList m_gallery;
     QString m_catName;
-    QVariantList m_children;
+    RowsOf<CategoryTile> m_children;
+    RowsOf<Choice> m_sortOptions;
     ProductListModel m_products;
     // A re-sort starts a new generation; answers of an older one are dropped.
     quint64 m_generation = 0;

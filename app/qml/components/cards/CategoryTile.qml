@@ -2,11 +2,14 @@ import QtQuick
 import Orvanta
 
 // A category as a light grey tile: its picture blended onto the tile, its name and how
-// many products it holds. `tile` is {id, name, image, count}.
+// many products it holds. A delegate of CategoryTile rows.
 Rectangle {
     id: root
 
-    property var tile: ({})
+    required property string categoryId
+    required property string name
+    required property string image
+    required property string countText
     property bool showCount: true
 
     signal clicked()
@@ -16,7 +19,7 @@ Rectangle {
 
     // The software renderer has no shader effects: there the picture is drawn as it is.
     readonly property bool canBlend: GraphicsInfo.api !== GraphicsInfo.Software
-    readonly property url picture: CardRules.webPicture(tile.image) || "qrc:/Orvanta/assets/img/placeholder.svg"
+    readonly property url picture: CardRules.webPicture(root.image) || "qrc:/Orvanta/assets/img/placeholder.svg"
 
     Item {
         id: picture
@@ -61,7 +64,7 @@ Rectangle {
 
         PlainLabel {
             width: parent.width
-            text: root.tile.name ?? ""
+            text: root.name
             Accessible.ignored: true
             color: Theme.dark
             font.pixelSize: Theme.textBody
@@ -75,7 +78,7 @@ Rectangle {
         PlainLabel {
             width: parent.width
             visible: root.showCount
-            text: root.tile.count ?? ""
+            text: root.countText
             color: Theme.mutedText
             font.pixelSize: Theme.textTiny
             elide: Text.ElideRight
@@ -85,7 +88,7 @@ Rectangle {
 
     MouseArea {
         Accessible.role: Accessible.Button
-        Accessible.name: root.tile.name ?? ""
+        Accessible.name: root.name
         anchors.fill: parent
         onClicked: root.clicked()
     }

@@ -26,7 +26,7 @@ Column {
 
             delegate: Item {
                 id: page
-                required property var modelData
+                required property string modelData
                 width: gallery.pageWidth
                 height: gallery.height
                 scale: gallery.pageScale(x + width / 2)
@@ -80,27 +80,26 @@ Column {
     Grid {
         x: Theme.space.m
         width: root.width - Theme.space.xl
-        visible: root.vm.children.length > 0
+        visible: root.vm.children.count > 0
         columns: 3
         spacing: Theme.space.s
 
         Repeater {
             model: root.vm.children
             delegate: CategoryTile {
-                required property var modelData
+                id: child
                 width: (root.width - Theme.space.xl - 2 * Theme.space.s) / 3
                 height: width + Theme.unit * 5
-                tile: modelData
                 showCount: false
                 color: Theme.divider
-                onClicked: root.vm.openChild(modelData.id)
+                onClicked: root.vm.openChild(child.categoryId)
             }
         }
     }
 
     // The thick divider under the sub-categories.
     Rectangle {
-        visible: root.vm.children.length > 0
+        visible: root.vm.children.count > 0
         width: root.width
         height: Theme.dotSize
         color: Theme.divider

@@ -70,7 +70,10 @@ Screen {
 
         delegate: Column {
             id: block
-            required property var modelData
+            required property string categoryId
+            required property string name
+            required property bool viewAll
+            required property ValueRows tiles
             width: blocks.width
             spacing: Theme.space.s
 
@@ -80,11 +83,11 @@ Screen {
 
                 PlainLabel {
                     anchors.left: parent.left
-                    anchors.right: viewAll.visible ? viewAll.left : parent.right
+                    anchors.right: viewAllLink.visible ? viewAllLink.left : parent.right
                     anchors.leftMargin: Theme.space.l
                     anchors.rightMargin: Theme.space.s
                     anchors.verticalCenter: parent.verticalCenter
-                    text: block.modelData.name
+                    text: block.name
                     color: Theme.dark
                     font.pixelSize: Theme.textTitle
                     font.bold: true
@@ -92,11 +95,11 @@ Screen {
                     horizontalAlignment: Text.AlignLeft
                 }
                 PlainLabel {
-                    id: viewAll
+                    id: viewAllLink
                     anchors.right: parent.right
                     anchors.rightMargin: Theme.space.l
                     anchors.verticalCenter: parent.verticalCenter
-                    visible: block.modelData.viewAll
+                    visible: block.viewAll
                     text: Helpers.word("view_all")
                     Accessible.ignored: true
                     color: Theme.sec
@@ -104,16 +107,16 @@ Screen {
                     font.bold: true
                     MouseArea {
                         Accessible.role: Accessible.Button
-                        Accessible.name: Helpers.word("view_all") + " " + (block.modelData.name ?? "")
+                        Accessible.name: Helpers.word("view_all") + " " + block.name
                         anchors.fill: parent
                         anchors.margins: -Theme.space.s
-                        onClicked: vm.openCategory(block.modelData.id)
+                        onClicked: vm.openCategory(block.categoryId)
                     }
                 }
             }
 
             ListView {
-                id: tiles
+                id: tileRow
                 width: parent.width
                 height: root.tileRowHeight
                 orientation: ListView.Horizontal
@@ -122,14 +125,13 @@ Screen {
                 spacing: Theme.space.s
                 clip: true
                 boundsBehavior: Flickable.StopAtBounds
-                model: block.modelData.tiles
+                model: block.tiles
 
                 delegate: CategoryTile {
-                    required property var modelData
-                    tile: modelData
+                    id: tile
                     width: root.tileWidth
-                    height: tiles.height
-                    onClicked: vm.openCategory(modelData.id)
+                    height: tileRow.height
+                    onClicked: vm.openCategory(tile.categoryId)
                 }
             }
         }

@@ -116,17 +116,19 @@ Screen {
         Repeater {
             model: viewModel.sortOptions
             delegate: RadioButton {
-                required property var modelData
+                id: option
+                required property string label
+                required property string value
                 objectName: "sortOption"
                 x: Theme.space.m
                 width: sortSheet.width - Theme.space.xl
                 height: Theme.rowHeight
-                text: modelData.label
+                text: option.label
                 font.pixelSize: Theme.textLarge
-                checked: modelData.value === viewModel.sort
+                checked: option.value === viewModel.sort
                 Material.accent: Theme.main
                 onClicked: {
-                    viewModel.chooseSort(modelData.value)
+                    viewModel.chooseSort(option.value)
                     sortSheet.close()
                 }
             }
