@@ -56,11 +56,18 @@ Json userData(Json options)
             {"partial", ""}};
 }
 
-QStringList keysOf(const QVariantList &fields)
+// A field of a row as a delegate reads it: by its role name.
+QVariant role(const QAbstractItemModel &rows, int row, const QByteArray &name)
+{
+    return rows.data(rows.index(row, 0), rows.roleNames().key(name, -1));
+}
+
+// One role of every row, in order.
+QStringList column(const QAbstractItemModel &rows, const QByteArray &name)
 {
     QStringList out;
-    for (const QVariant &f : fields) {
-        out << f.toMap().value(QStringLiteral("key")).toString();
+    for (int row = 0; row < rows.rowCount(); ++row) {
+        out << role(rows, row, name).toString();
     }
     return out;
 }
@@ -97,12 +104,13 @@ private Q_SLOTS:
     {
         auto vm = openForm();
         // The country is neither shown nor sent; the shop's order is kept.
-        QCOMPARE(keysOf(vm->fields()), (QStringList{QStringLiteral("billing_first_name"), QStringLiteral("billing_state"),
-                                                    QStringLiteral("billing_city"), QStringLiteral("billing_email"),
-                                                    QStringLiteral("billing_phone")}));
+        const QAbstractItemModel &fields = *vm->fields();
+        QCOMPARE(column(fields, "key"), (QStringList{QStringLiteral("billing_first_name"), QStringLiteral("billing_state"),
+                                                     QStringLiteral("billing_city"), QStringLiteral("billing_email"),
+                                                     QStringLiteral("billing_phone")}));
         QStringList required;
-        for (const QVariant &f : vm->fields()) {
-            required << (f.toMap().value(QStringLiteral("isRequired")).toBool() ? QStringLiteral("y") : QStringLiteral("n"));
+        for (int row = 0; row < fields.rowCount(); ++row) {
+            required << (role(fields, row, "isRequired").toBool() ? QStringLiteral("y") : QStringLiteral("n"));
         }
         // required true, missing, true, false, "yes": only an exact false is optional.
         QCOMPARE(required, (QStringList{QStringLiteral("y"), QStringLiteral("y"), QStringLiteral("y"),
@@ -110,27 +118,38 @@ private Q_SLOTS:
         QCOMPARE(checkout()->selectedState(), QStringLiteral("THR"));
         QCOMPARE(vm->stateChoice(), QStringLiteral("Tehran"));
         QCOMPARE(vm->cityChoice(), QStringLiteral("tehran"));
-        QCOMPARE(vm->cityOptions().size(), 1);
+        QCOMPARE(vm->cityOptions()->rowCount(), 1);
         QCOMPARE(checkout()->total(), QStringLiteral("500,000"));
         QCOMPARE(checkout()->wallet(), QStringLiteral("250000"));
-        QCOMPARE(vm->fields()[1].toMap().value(QStringLiteral("input")).toInt(), int(CheckoutFormModel::Province));
-        QCOMPARE(vm->fields()[2].toMap().value(QStringLiteral("input")).toInt(), int(CheckoutFormModel::City));
+        QCOMPARE(role(fields, 1, "input").toInt(), int(CheckoutFormModel::Province));
+        QCOMPARE(role(fields, 2, "input").toInt(), int(CheckoutFormModel::City));
+        // The drop-downs open on the entries the shop holds.
+        QCOMPARE(vm->stateIndex(), 0);
+        QCOMPARE(vm->cityIndex(), 0);
     }
 
     void provinceChoiceEmptiesTheCity()
     {
         auto vm = openForm();
         QSignalSpy reset(vm.get(), &CheckoutFormModel::textReset);
-        vm->select(1, {{QStringLiteral("label"), QStringLiteral("Fars")}, {QStringLiteral("value"), QStringLiteral("FRS")}});
+        // A pick outside the list, or on an entry without a drop-down, changes nothing.
+        vm->select(1, 2);
+        vm->select(0, 0);
+        QCOMPARE(vm->text(0), QStringLiteral("Sara"));
+        QCOMPARE(vm->text(1), QStringLiteral("THR"));
+        vm->select(1, 1); // Fars
+        QCOMPARE(vm->stateIndex(), 1);
         QCOMPARE(checkout()->selectedState(), QStringLiteral("FRS"));
         QCOMPARE(vm->text(1), QStringLiteral("FRS"));
         QCOMPARE(vm->text(2), QString());
         QCOMPARE(reset.size(), 1);
         QCOMPARE(vm->cityChoice(), QString());
-        QCOMPARE(vm->cityOptions().first().toMap().value(QStringLiteral("label")).toString(), QStringLiteral("Shiraz"));
-        vm->select(2, {{QStringLiteral("label"), QStringLiteral("Shiraz")}, {QStringLiteral("value"), QStringLiteral("shiraz")}});
+        QCOMPARE(column(*vm->cityOptions(), "label"), QStringList{QStringLiteral("Shiraz")});
+        QCOMPARE(vm->cityIndex(), -1);
+        vm->select(2, 0);
         QCOMPARE(vm->cityChoice(), QStringLiteral("Shiraz"));
         QCOMPARE(vm->text(2), QStringLiteral("shiraz"));
+        QCOMPARE(vm->cityIndex(), 0);
     }
 
     void missingRequiredFieldsAreNamedAndNothingIsSent()
@@ -185,9 +204,8 @@ private Q_SLOTS:
         vm.setCheckout(&m_f.root->checkout());
         QCOMPARE(vm.chosenId(), QStringLiteral("post")); // preselected, sendable at once
         QVERIFY(vm.canSend());
-        const QVariantMap address = vm.address();
-        QCOMPARE(address.value(QStringLiteral("province")).toString(), QStringLiteral("_"));
-        QCOMPARE(address.value(QStringLiteral("phone")).toString(), QStringLiteral("_"));
+        QCOMPARE(vm.address().province, QStringLiteral("_"));
+        QCOMPARE(vm.address().phone, QStringLiteral("_"));
         QCOMPARE(vm.header(), QStringLiteral("انتخاب شیوه حمل و نقل"));
 
         m_f.peer->route(QStringLiteral("/checkoutSetShipping"),
@@ -206,6 +224,72 @@ private Q_SLOTS:
         // The next checkout starts from a fresh shipping cost.
         checkout()->applyPage(page());
         QCOMPARE(checkout()->shippingCost(), QStringLiteral("0"));
+    }
+
+    // Each method keeps its place; a field that is missing or of another kind reads as empty
+    // text, and an entry that is no object as a row of empty texts.
+    void methodsAsTheyCome_data()
+    {
+        QTest::addColumn<QByteArray>("options");
+        QTest::addColumn<QStringList>("shown"); // methodId|name|cost per row
+        QTest::newRow("texts") << QByteArray(R"([{"id": "post", "name": "Post", "cost": "45,000"},)"
+                                                R"( {"id": "bike", "name": "Bike", "cost": "9,000"}])")
+                               << QStringList{"post|Post|45,000", "bike|Bike|9,000"};
+        QTest::newRow("numbers") << QByteArray(R"([{"id": 7, "name": "Post", "cost": 45000}])") << QStringList{"7|Post|45000"};
+        QTest::newRow("fields of other kinds") << QByteArray(R"([{"id": null, "name": {"a": 1}, "cost": [1]}])")
+                                               << QStringList{"||"};
+        QTest::newRow("entry no object") << QByteArray(R"(["post", {"id": "bike"}])") << QStringList{"||", "bike||"};
+        QTest::newRow("no list") << QByteArray(R"({"id": "post"})") << QStringList{};
+    }
+    void methodsAsTheyCome()
+    {
+        QFETCH(QByteArray, options);
+        checkout()->applyUserData(Json{{"options", Json::parse(options.constData())}});
+        ShippingModel vm;
+        vm.setCheckout(&m_f.root->checkout());
+        const QAbstractItemModel &methods = *vm.methods();
+        QStringList shown;
+        for (int row = 0; row < methods.rowCount(); ++row) {
+            shown << role(methods, row, "methodId").toString() + '|' + role(methods, row, "name").toString() + '|'
+                    + role(methods, row, "cost").toString();
+        }
+        QTEST(shown, "shown");
+    }
+
+    // The same for the gateways; only the wallet's own gateway shows the balance, and one
+    // without a picture gets the card.
+    void gatewaysAsTheyCome_data()
+    {
+        QTest::addColumn<QByteArray>("gateways");
+        QTest::addColumn<QStringList>("shown"); // key|title|walletLine|logo per row
+        QTest::newRow("texts") << QByteArray(R"([{"key": "cod", "title": "Cash", "icon": "http:\/\/shop\/cod.png"},)"
+                                                R"( {"key": "WC_VELORA_WALLET", "title": "Wallet", "icon": "http:\/\/shop\/w.png"}])")
+                               << QStringList{"cod|Cash||http://shop/cod.png", "WC_VELORA_WALLET|Wallet|250000|http://shop/w.png"};
+        QTest::newRow("fields of other kinds") << QByteArray(R"([{"key": 5, "title": null, "icon": {"src": "x"}}])")
+                                               << QStringList{"5|||qrc:/Orvanta/assets/img/card.png"};
+        QTest::newRow("entry no object") << QByteArray(R"([7, {"key": "cod"}])")
+                                         << QStringList{"|||qrc:/Orvanta/assets/img/card.png",
+                                                        "cod|||qrc:/Orvanta/assets/img/card.png"};
+    }
+    void gatewaysAsTheyCome()
+    {
+        QFETCH(QByteArray, gateways);
+        Json answer = page();
+        answer["gateways"] = Json::parse(gateways.constData());
+        checkout()->applyPage(answer);
+        CheckoutScreenModel vm;
+        vm.setCheckout(&m_f.root->checkout());
+        vm.setOrders(&m_f.root->orders());
+        const QAbstractItemModel &rows = *vm.gateways();
+        QStringList shown;
+        for (int row = 0; row < rows.rowCount(); ++row) {
+            QStringList fields;
+            for (const char *name : {"key", "title", "walletLine", "logo"}) {
+                fields << role(rows, row, name).toString();
+            }
+            shown << fields.join('|');
+        }
+        QTEST(shown, "shown");
     }
 
     void shippingWithNothingChosen()
@@ -541,10 +625,10 @@ private Q_SLOTS:
         vm.setOrders(&m_f.root->orders());
         QVERIFY(vm.partialOn());
         // The wallet gateway shows the balance; a gateway without a picture gets the card.
-        const QVariantMap wallet = vm.gateways().first().toMap();
-        QCOMPARE(wallet.value(QStringLiteral("walletLine")).toString(), QStringLiteral("250000"));
-        QCOMPARE(wallet.value(QStringLiteral("icon")).toString(), QStringLiteral("qrc:/Orvanta/assets/img/card.png"));
-        QCOMPARE(vm.gateways().last().toMap().value(QStringLiteral("walletLine")).toString(), QString());
+        const QAbstractItemModel &gateways = *vm.gateways();
+        QCOMPARE(role(gateways, 0, "walletLine").toString(), QStringLiteral("250000"));
+        QCOMPARE(role(gateways, 0, "logo").toString(), QStringLiteral("qrc:/Orvanta/assets/img/card.png"));
+        QCOMPARE(role(gateways, 1, "walletLine").toString(), QString());
 
         m_f.fail(QStringLiteral("/wallet/remove"), 500);
         vm.setPartialOn(false);

@@ -6,6 +6,7 @@
 #include "core/navigator.h"
 #include "screens/checkout/quick_add_cart_model.h"
 
+#include <QAbstractItemModel>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
@@ -21,6 +22,16 @@ QObject *awaitModel(QQuickWindow *window, const char *name)
     QObject *found = nullptr;
     static_cast<void>(QTest::qWaitFor([&] { return (found = topModel(window, name)) != nullptr; }, kWait));
     return found;
+}
+
+// The list a view model hands its view, and a field of a row as a delegate reads it.
+const QAbstractItemModel *rows(const QObject *model, const char *name)
+{
+    return qobject_cast<const QAbstractItemModel *>(model->property(name).value<QObject *>());
+}
+QVariant field(const QAbstractItemModel *rows, int row, const QByteArray &role)
+{
+    return rows->data(rows->index(row, 0), rows->roleNames().key(role, -1));
 }
 
 bool topIs(const char *screen)
@@ -115,16 +126,12 @@ bool formToCheckoutScreen(QQuickWindow *window)
         return false;
     }
     // The buyer's details: whatever the shop does not know yet.
-    for (const QVariant &f : form->property("fields").toList()) {
-        const QVariantMap entry = f.toMap();
-        const int index = entry.value(QStringLiteral("index")).toInt();
-        const QString key = entry.value(QStringLiteral("key")).toString();
-        if (key == QLatin1String("billing_state")) {
-            QMetaObject::invokeMethod(form, "select", Q_ARG(int, index),
-                                      Q_ARG(QVariantMap, form->property("stateOptions").toList().first().toMap()));
-        } else if (key == QLatin1String("billing_city")) {
-            QMetaObject::invokeMethod(form, "select", Q_ARG(int, index),
-                                      Q_ARG(QVariantMap, form->property("cityOptions").toList().first().toMap()));
+    const QAbstractItemModel *fields = rows(form, "fields");
+    for (int index = 0; fields && index < fields->rowCount(); ++index) {
+        const QString key = field(fields, index, "key").toString();
+        if (key == QLatin1String("billing_state") || key == QLatin1String("billing_city")) {
+            // The first entry of the province's, then the city's drop-down.
+            QMetaObject::invokeMethod(form, "select", Q_ARG(int, index), Q_ARG(int, 0));
         } else if (key == QLatin1String("billing_postcode")) {
             QMetaObject::invokeMethod(form, "setText", Q_ARG(int, index), Q_ARG(QString, QStringLiteral("1234567890")));
         } else if (key == QLatin1String("billing_address_1")) {
@@ -142,11 +149,11 @@ bool formToCheckoutScreen(QQuickWindow *window)
     if (!shipping) {
         return false;
     }
-    const QVariantList methods = shipping->property("methods").toList();
-    if (methods.isEmpty()) {
+    const QAbstractItemModel *methods = rows(shipping, "methods");
+    if (!methods || methods->rowCount() == 0) {
         return false;
     }
-    shipping->setProperty("chosenId", methods.last().toMap().value(QStringLiteral("id")));
+    shipping->setProperty("chosenId", field(methods, methods->rowCount() - 1, "methodId"));
     QMetaObject::invokeMethod(shipping, "send");
     return topIs("CheckoutScreen") && awaitModel(window, "checkoutScreenModel");
 }

@@ -9,32 +9,11 @@
 #include <QPointer>
 
 namespace {
-QVariantMap option(const Json &o)
+// Where `value` stands among `options`; -1 for none.
+int indexOf(const std::vector<Choice> &options, const QString &value)
 {
-    return {{QStringLiteral("label"), json::text(o, "label")}, {QStringLiteral("value"), json::text(o, "value")}};
-}
-
-QVariantList options(const Json &list)
-{
-    QVariantList out;
-    if (list.is_array()) {
-        for (const Json &o : list) {
-            out << option(o);
-        }
-    }
-    return out;
-}
-
-QString labelOf(const Json &list, const QString &value)
-{
-    if (list.is_array()) {
-        for (const Json &o : list) {
-            if (json::text(o, "value") == value) {
-                return json::text(o, "label");
-            }
-        }
-    }
-    return {};
+    const auto at = std::find_if(options.begin(), options.end(), [&](const Choice &c) { return c.value == value; });
+    return at == options.end() ? -1 : int(at - options.begin());
 }
 } // namespace
 
@@ -46,12 +25,17 @@ CheckoutFormModel::CheckoutFormModel(QObject *parent)
 void CheckoutFormModel::setCheckout(CheckoutController *checkout)
 {
     const auto wire = [this, checkout] {
-        connect(checkout, &CheckoutController::selectedStateChanged, this, &CheckoutFormModel::cityChanged);
+        connect(checkout, &CheckoutController::selectedStateChanged, this, [this] {
+            readCities();
+            Q_EMIT cityChanged();
+        });
         connect(checkout, &CheckoutController::selectedCityChanged, this, &CheckoutFormModel::cityChanged);
     };
     if (!rewire(this, m_checkout, checkout, wire)) {
         return;
     }
+    m_stateOptions.reset(checkout ? readChoices(checkout->states()) : std::vector<Choice>());
+    readCities();
     Q_EMIT checkoutChanged();
     Q_EMIT fieldsChanged();
     Q_EMIT cityChanged();
@@ -73,9 +57,11 @@ void CheckoutFormModel::setSending(bool v)
     }
 }
 
-QVariantList CheckoutFormModel::stateOptions() const
+int CheckoutFormModel::stateIndex() const
 {
-    return m_checkout ? options(m_checkout->states()) : QVariantList();
+    const auto &fields = m_fields.rows();
+    const auto at = std::find_if(fields.begin(), fields.end(), [](const FormField &f) { return f.input == Province; });
+    return at == fields.end() ? -1 : indexOf(m_stateOptions.rows(), text(int(at - fields.begin())));
 }
 
 bool CheckoutFormModel::showCity() const
@@ -83,10 +69,18 @@ bool CheckoutFormModel::showCity() const
     return m_checkout && !m_checkout->selectedState().isEmpty();
 }
 
-QVariantList CheckoutFormModel::cityOptions() const
+void CheckoutFormModel::readCities()
 {
     const QString state = m_checkout ? m_checkout->selectedState() : QString();
-    return state.isEmpty() ? QVariantList() : options(json::at(m_checkout->cities(), state.toStdString()));
+    m_cityOptions.reset(state.isEmpty() ? std::vector<Choice>()
+                                        : readChoices(json::at(m_checkout->cities(), state.toStdString())));
+}
+
+int CheckoutFormModel::cityIndex() const
+{
+    const auto &fields = m_fields.rows();
+    const auto at = std::find_if(fields.begin(), fields.end(), [](const FormField &f) { return f.input == City; });
+    return at == fields.end() ? -1 : indexOf(m_cityOptions.rows(), text(int(at - fields.begin())));
 }
 
 QString CheckoutFormModel::cityChoice() const
@@ -128,32 +122,21 @@ QCoro::Task<> CheckoutFormModel::fetch()
 
 void CheckoutFormModel::rebuild()
 {
-    m_fieldList.clear();
+    std::vector<FormField> fields = readFormFields(m_checkout->fields());
+    std::vector<Choice> states = readChoices(m_checkout->states());
     m_texts.clear();
     m_stateChoice.clear();
-    const Json &fields = m_checkout->fields();
-    for (size_t i = 0; i < fields.size(); ++i) {
-        const Json &f = fields[i];
-        const QString key = json::text(f, "key");
-        const QString type = json::text(f, "type");
-        const QString value = json::text(f, "value");
-        Input input = Text;
-        if (key == QLatin1String("billing_state")) {
-            input = Province;
-        } else if (key == QLatin1String("billing_city")) {
-            input = City;
+    for (const FormField &f : fields) {
+        if (f.type == QLatin1String("state")) {
+            const int at = indexOf(states, f.value);
+            m_stateChoice = at < 0 ? QString() : states[size_t(at)].label;
         }
-        if (type == QLatin1String("state")) {
-            m_stateChoice = labelOf(m_checkout->states(), value);
-        }
-        m_fieldList << QVariantMap{{QStringLiteral("index"), int(i)},
-                                   {QStringLiteral("key"), key},
-                                   {QStringLiteral("title"), json::text(f, "title")},
-                                   {QStringLiteral("isRequired"), json::at(f, "isRequired") == Json(true)},
-                                   {QStringLiteral("type"), type},
-                                   {QStringLiteral("input"), input}};
-        m_texts << value;
+        m_texts << f.value;
     }
+    // The options first: the entries' drop-downs read them as they are made.
+    m_stateOptions.reset(std::move(states));
+    readCities();
+    m_fields.reset(std::move(fields));
     Q_EMIT fieldsChanged();
     Q_EMIT stateChoiceChanged();
     Q_EMIT cityChanged();
@@ -171,25 +154,29 @@ void CheckoutFormModel::setText(int index, const QString &text)
     }
 }
 
-void CheckoutFormModel::select(int index, const QVariantMap &option)
+void CheckoutFormModel::select(int index, int option)
 {
-    if (index < 0 || index >= m_fieldList.size() || unset(this, m_checkout, "checkout")) {
+    if (index < 0 || index >= m_fields.rowCount() || unset(this, m_checkout, "checkout")) {
         return;
     }
-    const QString value = option.value(QStringLiteral("value")).toString();
-    const QString label = option.value(QStringLiteral("label")).toString();
-    m_texts[index] = value;
-    const QVariantMap entry = m_fieldList[index].toMap();
-    if (entry.value(QStringLiteral("type")).toString() != QLatin1String("state")) {
-        m_checkout->setSelectedCity(Json{{"label", label.toStdString()}, {"value", value.toStdString()}});
+    const FormField entry = m_fields.at(index);
+    const RowsOf<Choice> *shown = entry.input == Province ? &m_stateOptions : entry.input == City ? &m_cityOptions : nullptr;
+    if (!shown || option < 0 || option >= shown->rowCount()) {
         return;
     }
-    m_stateChoice = label;
+    // A copy: a new province replaces the cities.
+    const Choice choice = shown->at(option);
+    m_texts[index] = choice.value;
+    if (entry.type != QLatin1String("state")) {
+        m_checkout->setSelectedCity(Json{{"label", choice.label.toStdString()}, {"value", choice.value.toStdString()}});
+        return;
+    }
+    m_stateChoice = choice.label;
     Q_EMIT stateChoiceChanged();
     m_checkout->setSelectedCity(Json{{"label", ""}, {"value", ""}});
-    m_checkout->setSelectedState(value);
-    for (int i = 0; i < m_fieldList.size(); ++i) {
-        if (m_fieldList[i].toMap().value(QStringLiteral("key")).toString() == QLatin1String("billing_city")) {
+    m_checkout->setSelectedState(choice.value);
+    for (int i = 0; i < m_fields.rowCount(); ++i) {
+        if (m_fields.at(i).key == QLatin1String("billing_city")) {
             m_texts[i].clear();
             Q_EMIT textReset(i, QString());
         }
@@ -199,10 +186,10 @@ void CheckoutFormModel::select(int index, const QVariantMap &option)
 QString CheckoutFormModel::missingMessage() const
 {
     QString missing;
-    for (int i = 0; i < m_fieldList.size(); ++i) {
-        const QVariantMap entry = m_fieldList[i].toMap();
-        if (entry.value(QStringLiteral("isRequired")).toBool() && m_texts[i].isEmpty()) {
-            missing += entry.value(QStringLiteral("title")).toString() + QLatin1Char(' ');
+    for (int i = 0; i < m_fields.rowCount(); ++i) {
+        const FormField &entry = m_fields.at(i);
+        if (entry.isRequired && m_texts[i].isEmpty()) {
+            missing += entry.title + QLatin1Char(' ');
         }
     }
     return missing.isEmpty() ? QString()
@@ -213,9 +200,8 @@ QString CheckoutFormModel::missingMessage() const
 Json CheckoutFormModel::paymentFields() const
 {
     Json list = Json::array();
-    for (int i = 0; i < m_fieldList.size(); ++i) {
-        list.push_back({{"key", m_fieldList[i].toMap().value(QStringLiteral("key")).toString().toStdString()},
-                        {"value", m_texts[i].toStdString()}});
+    for (int i = 0; i < m_fields.rowCount(); ++i) {
+        list.push_back({{"key", m_fields.at(i).key.toStdString()}, {"value", m_texts[i].toStdString()}});
     }
     return list;
 }

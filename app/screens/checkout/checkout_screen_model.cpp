@@ -9,8 +9,6 @@
 #include <QPointer>
 
 namespace {
-const QString kWalletGateway = QStringLiteral("WC_VELORA_WALLET");
-
 void connectFailure()
 {
     errorSnack(word(QStringLiteral("alert_error_connect")));
@@ -32,21 +30,11 @@ void CheckoutScreenModel::setCheckout(CheckoutController *checkout)
     }
     // The screen starts from the checkout as it stands: its total, coupon, wallet share and
     // ways to pay.
-    m_gateways.clear();
+    m_gateways.reset(checkout ? readGateways(checkout->gateways(), checkout->wallet()) : std::vector<Gateway>());
     if (checkout) {
         setCouponOnFlag(!checkout->coupon().isEmpty());
         setCouponText(checkout->coupon());
         setPartialOnFlag(checkout->partialApplied());
-        const QString wallet = checkout->wallet();
-        for (const Json &g : checkout->gateways()) {
-            const QString key = json::text(g, "key");
-            const QString icon = json::text(g, "icon");
-            m_gateways << QVariantMap{
-                {QStringLiteral("key"), key},
-                {QStringLiteral("title"), json::text(g, "title")},
-                {QStringLiteral("walletLine"), key == kWalletGateway && wallet != QLatin1String("0") ? wallet : QString()},
-                {QStringLiteral("icon"), icon.isEmpty() ? QStringLiteral("qrc:/Orvanta/assets/img/card.png") : icon}};
-        }
     }
     Q_EMIT checkoutChanged();
     Q_EMIT totalTextChanged();

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "core/json.h"
+#include "screens/checkout/checkout_rows.h"
 
 #include <QCoroTask>
 #include <QObject>
-#include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
 class CheckoutController;
@@ -26,8 +26,8 @@ class CheckoutScreenModel : public QObject
     Q_PROPERTY(bool couponOn READ couponOn NOTIFY couponOnChanged)
     Q_PROPERTY(QString couponText READ couponText WRITE setCouponText NOTIFY couponTextChanged)
     Q_PROPERTY(bool partialOn READ partialOn NOTIFY partialOnChanged)
-    // {key, title, walletLine, icon} per gateway, in the shop's order.
-    Q_PROPERTY(QVariantList gateways READ gateways NOTIFY checkoutChanged)
+    // The ways to pay, in the shop's order.
+    Q_PROPERTY(ValueRows *gateways READ gateways CONSTANT)
 
 public:
     explicit CheckoutScreenModel(QObject *parent = nullptr);
@@ -52,7 +52,7 @@ public:
     [[nodiscard]] QString couponText() const { return m_couponText; }
     void setCouponText(const QString &text);
     [[nodiscard]] bool partialOn() const { return m_partialOn; }
-    [[nodiscard]] QVariantList gateways() const { return m_gateways; }
+    [[nodiscard]] RowsOf<Gateway> *gateways() { return &m_gateways; }
 
     Q_INVOKABLE void selectGateWay(const QString &key);
     Q_INVOKABLE void applyCoupon(const QString &code);
@@ -86,7 +86,7 @@ private:
     bool m_couponOn = false;
     QString m_couponText;
     bool m_partialOn = false;
-    QVariantList m_gateways;
+    RowsOf<Gateway> m_gateways;
     OrderPlacement *m_orders = nullptr;
     CheckoutController *m_checkout = nullptr;
     // Says which one is missing when the checkout or the order is not set.

@@ -8,13 +8,6 @@
 
 #include <QPointer>
 
-namespace {
-QString orUnderscore(const QString &s)
-{
-    return s.isEmpty() ? QStringLiteral("_") : s;
-}
-} // namespace
-
 ShippingModel::ShippingModel(QObject *parent)
     : QObject(parent)
 {
@@ -26,13 +19,9 @@ void ShippingModel::setCheckout(CheckoutController *checkout)
         return;
     }
     // The methods the user data answer offered, the shop's own choice preselected.
-    m_methods.clear();
+    m_methods.reset(checkout ? readShippingMethods(checkout->options()) : std::vector<ShippingMethod>());
+    m_address = checkout ? ShippingAddress::read(checkout->info(), checkout->states()) : ShippingAddress();
     if (checkout) {
-        for (const Json &m : checkout->options()) {
-            m_methods << QVariantMap{{QStringLiteral("id"), json::text(m, "id")},
-                                     {QStringLiteral("name"), json::text(m, "name")},
-                                     {QStringLiteral("cost"), json::text(m, "cost")}};
-        }
         choose(checkout->selectedShipping());
     }
     Q_EMIT checkoutChanged();
@@ -51,26 +40,6 @@ QString ShippingModel::header() const
         return {};
     }
     return m_checkout->checkoutWord(QStringLiteral("choose_shipping"), QStringLiteral("انتخاب شیوه حمل و نقل"));
-}
-
-QVariantMap ShippingModel::address() const
-{
-    if (!m_checkout) {
-        return {};
-    }
-    const Json &info = m_checkout->info();
-    QString province;
-    for (const Json &s : m_checkout->states()) {
-        if (json::text(s, "value") == json::text(info, "state")) {
-            province = json::text(s, "label");
-            break;
-        }
-    }
-    return {{QStringLiteral("fullName"), json::text(info, "full_name")},
-            {QStringLiteral("province"), orUnderscore(province)},
-            {QStringLiteral("city"), json::text(info, "city")},
-            {QStringLiteral("postalCode"), json::text(info, "postal_code")},
-            {QStringLiteral("phone"), orUnderscore(json::text(info, "phone"))}};
 }
 
 void ShippingModel::choose(const QString &id)

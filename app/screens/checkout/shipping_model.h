@@ -1,8 +1,9 @@
 #pragma once
 
+#include "screens/checkout/checkout_rows.h"
+
 #include <QCoroTask>
 #include <QObject>
-#include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
 class CheckoutController;
@@ -13,14 +14,14 @@ class ShippingModel : public QObject
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(CheckoutController *checkout READ checkout WRITE setCheckout NOTIFY checkoutChanged REQUIRED)
-    Q_PROPERTY(QVariantList methods READ methods NOTIFY checkoutChanged)
+    // The methods the checkout offers, in the shop's order.
+    Q_PROPERTY(ValueRows *methods READ methods CONSTANT)
     Q_PROPERTY(QString chosenId READ chosenId WRITE choose NOTIFY chosenIdChanged)
     Q_PROPERTY(bool isSending READ isSending NOTIFY isSendingChanged)
     Q_PROPERTY(bool canSend READ canSend NOTIFY canSendChanged)
     Q_PROPERTY(QString title READ title CONSTANT)
     Q_PROPERTY(QString header READ header NOTIFY checkoutChanged)
-    // The address summary: {fullName, province, city, postalCode, phone}.
-    Q_PROPERTY(QVariantMap address READ address NOTIFY checkoutChanged)
+    Q_PROPERTY(ShippingAddress address READ address NOTIFY checkoutChanged)
 
 public:
     explicit ShippingModel(QObject *parent = nullptr);
@@ -28,15 +29,14 @@ public:
     [[nodiscard]] CheckoutController *checkout() const { return m_checkout; }
     void setCheckout(CheckoutController *checkout);
 
-    // {id, name, cost} per method, in the shop's order.
-    [[nodiscard]] QVariantList methods() const { return m_methods; }
+    [[nodiscard]] RowsOf<ShippingMethod> *methods() { return &m_methods; }
     [[nodiscard]] QString chosenId() const { return m_chosenId; }
     void choose(const QString &id);
     [[nodiscard]] bool isSending() const { return m_isSending; }
     [[nodiscard]] bool canSend() const { return m_checkout && !m_chosenId.isEmpty() && !m_isSending; }
     [[nodiscard]] static QString title();
     [[nodiscard]] QString header() const;
-    [[nodiscard]] QVariantMap address() const;
+    [[nodiscard]] const ShippingAddress &address() const { return m_address; }
 
     Q_INVOKABLE void send();
     // Back to the form, as last edited.
@@ -52,7 +52,8 @@ private:
     QCoro::Task<> sendChoice();
     void setSending(bool v);
 
-    QVariantList m_methods;
+    RowsOf<ShippingMethod> m_methods;
+    ShippingAddress m_address;
     QString m_chosenId;
     bool m_isSending = false;
     CheckoutController *m_checkout = nullptr;

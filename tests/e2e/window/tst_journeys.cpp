@@ -14,6 +14,7 @@
 #include "screens/checkout/order_placement.h"
 #include "screens/home/side_menu.h"
 
+#include <QAbstractItemModel>
 #include <QCoroTask>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -69,10 +70,14 @@ class TestJourneys : public QObject
     // A gateway that needs no browser: the order ends on the thank-you screen.
     static QString offlineGatewayTitle(QObject *vm)
     {
-        for (const QVariant &g : vm->property("gateways").toList()) {
-            const QVariantMap m = g.toMap();
-            if (m.value(QStringLiteral("key")).toString() == QLatin1String("cod")) {
-                return m.value(QStringLiteral("title")).toString();
+        // Read as a delegate reads a row: by role name.
+        const auto *rows = qobject_cast<const QAbstractItemModel *>(vm->property("gateways").value<QObject *>());
+        const auto field = [rows](int row, const QByteArray &role) {
+            return rows->data(rows->index(row, 0), rows->roleNames().key(role, -1)).toString();
+        };
+        for (int row = 0; rows && row < rows->rowCount(); ++row) {
+            if (field(row, "key") == QLatin1String("cod")) {
+                return field(row, "title");
             }
         }
         return {};

@@ -4,23 +4,19 @@ import QtQuick.Controls
 import QtQuick.Controls.Material
 import Orvanta
 
-// One labelled entry of the buyer's details form: a province or city drop-down, or a text field.
+// One labelled entry of the buyer's details form: a province or city drop-down, or a text field;
+// a delegate of the form's entries.
 Column {
     id: root
 
-    required property var entry
+    required property int index
+    required property string key
+    required property string title
+    required property bool isRequired
+    required property int input
     required property CheckoutFormModel form
-    readonly property bool isCity: entry.input === CheckoutFormModel.City
-    readonly property bool isProvince: entry.input === CheckoutFormModel.Province
-    readonly property var options: isProvince ? form.stateOptions : (isCity ? form.cityOptions : [])
-
-    function indexOf(list: var, value: string): int {
-        for (let i = 0; i < list.length; ++i) {
-            if (list[i].value === value)
-                return i
-        }
-        return -1
-    }
+    readonly property bool isCity: input === CheckoutFormModel.City
+    readonly property bool isProvince: input === CheckoutFormModel.Province
 
     spacing: Theme.space.xs
     visible: !isCity || form.showCity
@@ -30,12 +26,12 @@ Column {
         width: root.width
         spacing: Theme.space.xxs
         PlainLabel {
-            text: root.entry.title
+            text: root.title
             font.pixelSize: Theme.textBody
             color: Theme.dark
         }
         PlainLabel {
-            visible: root.entry.isRequired
+            visible: root.isRequired
             text: "*"
             font.pixelSize: Theme.textBody
             color: Theme.danger
@@ -44,39 +40,39 @@ Column {
 
     ChoiceDropDown {
         id: drop
-        objectName: "dropDown_" + root.entry.key
+        objectName: "dropDown_" + root.key
         visible: root.isProvince || root.isCity
         width: root.width
-        model: root.options
-        placeholder: root.entry.title + " را انتخاب کنید"
-        currentIndex: root.indexOf(root.options, root.isProvince ? root.form.text(root.entry.index) : "")
+        model: root.isProvince ? root.form.stateOptions : (root.isCity ? root.form.cityOptions : null)
+        placeholder: root.title + " را انتخاب کنید"
+        currentIndex: root.isProvince ? root.form.stateIndex : -1
         Accessible.role: Accessible.ComboBox
-        Accessible.name: root.entry.title
+        Accessible.name: root.title
         onPicked: index => {
-            root.form.select(root.entry.index, root.options[index])
+            root.form.select(root.index, index)
             currentIndex = index
         }
         Connections {
             target: root.form
             function onCityChanged() {
                 if (root.isCity)
-                    drop.currentIndex = root.indexOf(root.options, root.form.text(root.entry.index))
+                    drop.currentIndex = root.form.cityIndex
             }
         }
     }
 
     TextField {
         id: field
-        objectName: "field_" + root.entry.key
+        objectName: "field_" + root.key
         visible: !root.isProvince && !root.isCity
         width: root.width
-        text: root.form.text(root.entry.index)
+        text: root.form.text(root.index)
         font.pixelSize: Theme.textMedium
         selectByMouse: true
         Material.accent: Theme.main
         horizontalAlignment: TextInput.AlignLeft
-        Accessible.name: root.entry.title
-        onTextEdited: root.form.setText(root.entry.index, text)
+        Accessible.name: root.title
+        onTextEdited: root.form.setText(root.index, text)
         // A tap just before the last character lands at the end instead.
         onReleased: {
             if (selectionStart === selectionEnd && cursorPosition === length - 1)
@@ -85,7 +81,7 @@ Column {
         Connections {
             target: root.form
             function onTextReset(index: int, text: string) {
-                if (index === root.entry.index)
+                if (index === root.index)
                     field.text = text
             }
         }

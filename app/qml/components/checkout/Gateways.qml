@@ -37,28 +37,31 @@ Rectangle {
             // A row of its own rather than a RadioDelegate: the style's indicator sat over the title.
             delegate: ItemDelegate {
                 id: gate
-                required property var modelData
-                readonly property bool chosen: root.vm.gatewayKey === modelData.key
-                objectName: "gateway_" + modelData.key
+                required property string key
+                required property string title
+                required property string walletLine
+                required property string logo
+                readonly property bool chosen: root.vm.gatewayKey === key
+                objectName: "gateway_" + key
                 width: column.width
                 leftPadding: Theme.space.xs
                 rightPadding: Theme.space.xs
                 Accessible.role: Accessible.RadioButton
-                Accessible.name: modelData.title
+                Accessible.name: gate.title
                 Accessible.checkable: true
                 Accessible.checked: chosen
                 // The radio inside is what a screen reader reads: Qt Quick keeps a delegate's
                 // own role (list item) and drops its checked state.
                 Accessible.ignored: true
-                onClicked: root.vm.selectGateWay(modelData.key)
+                onClicked: root.vm.selectGateWay(gate.key)
                 contentItem: RowLayout {
                     spacing: Theme.space.s
                     RadioButton {
                         checked: gate.chosen
                         focusPolicy: Qt.NoFocus
                         Material.accent: Theme.main
-                        Accessible.name: gate.modelData.title
-                        onClicked: root.vm.selectGateWay(gate.modelData.key)
+                        Accessible.name: gate.title
+                        onClicked: root.vm.selectGateWay(gate.key)
                     }
                     NetworkImage {
                         Layout.preferredWidth: Theme.touchTarget - Theme.space.s
@@ -66,14 +69,14 @@ Rectangle {
                         minLength: 1
                         fillMode: Image.PreserveAspectFit
                         background: Theme.transparent
-                        source: gate.modelData.icon
+                        source: gate.logo
                     }
                     ColumnLayout {
                         Layout.fillWidth: true
                         spacing: 0
                         PlainLabel {
                             Layout.fillWidth: true
-                            text: gate.modelData.title
+                            text: gate.title
                             Accessible.ignored: true
                             elide: Text.ElideRight
                             font.pixelSize: Theme.textMedium
@@ -81,9 +84,9 @@ Rectangle {
                             horizontalAlignment: Text.AlignLeft
                         }
                         PlainLabel {
-                            visible: gate.modelData.walletLine.length > 0
+                            visible: gate.walletLine.length > 0
                             Layout.fillWidth: true
-                            text: gate.modelData.walletLine
+                            text: gate.walletLine
                             elide: Text.ElideRight
                             font.pixelSize: Theme.textSmall
                             color: Theme.gray

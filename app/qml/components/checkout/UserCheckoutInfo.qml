@@ -7,7 +7,7 @@ import Orvanta
 Rectangle {
     id: root
 
-    required property var address
+    required property shippingAddress address
 
     signal edit()
 

@@ -101,9 +101,7 @@ Screen {
                 Repeater {
                     model: vm.fields
                     delegate: CheckoutInput {
-                        required property var modelData
                         width: entries.width
-                        entry: modelData
                         form: vm
                     }
                 }

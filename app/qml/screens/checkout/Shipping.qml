@@ -76,31 +76,33 @@ Screen {
                         // A row of its own, as the gateways: the style's indicator sat over the name.
                         delegate: ItemDelegate {
                             id: method
-                            required property var modelData
-                            readonly property bool chosen: vm.chosenId === modelData.id
-                            objectName: "method_" + modelData.id
+                            required property string methodId
+                            required property string name
+                            required property string cost
+                            readonly property bool chosen: vm.chosenId === methodId
+                            objectName: "method_" + methodId
                             width: methods.width
                             leftPadding: Theme.space.xs
                             rightPadding: Theme.space.xs
                             Accessible.role: Accessible.RadioButton
-                            Accessible.name: modelData.name
+                            Accessible.name: method.name
                             Accessible.checkable: true
                             Accessible.checked: chosen
                             // The radio inside is what a screen reader reads, as on the gateways.
                             Accessible.ignored: true
-                            onClicked: vm.chosenId = modelData.id
+                            onClicked: vm.chosenId = method.methodId
                             contentItem: RowLayout {
                                 spacing: Theme.space.s
                                 RadioButton {
                                     checked: method.chosen
                                     focusPolicy: Qt.NoFocus
                                     Material.accent: Theme.main
-                                    Accessible.name: method.modelData.name
-                                    onClicked: vm.chosenId = method.modelData.id
+                                    Accessible.name: method.name
+                                    onClicked: vm.chosenId = method.methodId
                                 }
                                 PlainLabel {
                                     Layout.fillWidth: true
-                                    text: method.modelData.name
+                                    text: method.name
                                     Accessible.ignored: true
                                     elide: Text.ElideRight
                                     font.pixelSize: Theme.textMedium
@@ -112,7 +114,7 @@ Screen {
                                     spacing: Theme.space.xs
                                     Currency { anchors.verticalCenter: parent.verticalCenter }
                                     PlainLabel {
-                                        text: method.modelData.cost
+                                        text: method.cost
                                         font.pixelSize: Theme.textMedium
                                         color: Theme.dark
                                     }
