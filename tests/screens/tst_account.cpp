@@ -53,14 +53,36 @@ QList<QStringList> shown(const QAbstractItemModel &rows, const QList<QByteArray>
 const QList<QByteArray> kOrderRoles{"number", "date", "total", "statusText", "paymentMethod"};
 const QList<QByteArray> kLineRoles{"title", "quantity", "total"};
 
-QStringList menuActions(const ProfileScreenModel &vm)
+QStringList menuActions(ProfileScreenModel &vm)
 {
     QStringList out;
     const QMetaEnum e = QMetaEnum::fromType<ProfileScreenModel::MenuAction>();
-    for (const QVariant &row : vm.menu()) {
-        out << QLatin1String(e.valueToKey(row.toMap().value(QStringLiteral("action")).toInt()));
+    const ValueRows &menu = *vm.menu();
+    for (int row = 0; row < menu.rowCount(); ++row) {
+        out << QLatin1String(e.valueToKey(field(menu, row, "action").toInt()));
     }
     return out;
+}
+
+// JSON text for a table row; written as a literal, an address's "//" inside a raw string would
+// end moc's reading of the class.
+QByteArray dumped(const Json &j)
+{
+    return QByteArray::fromStdString(j.dump());
+}
+
+// Where a tap led: the screen pushed and its id, else the address opened outside, else nothing.
+template <class Tap>
+QString ledTo(const FakeUrlLauncher &launcher, Tap &&tap)
+{
+    const auto *nav = Navigator::instance();
+    const auto pushed = nav->stack().size();
+    const auto opened = launcher.opened.size();
+    tap();
+    if (nav->stack().size() > pushed) {
+        return nav->screens().last() + ':' + nav->stack().last().args.value(QStringLiteral("id")).toString();
+    }
+    return launcher.opened.size() > opened ? launcher.opened.last().first.toString() : QString();
 }
 
 } // namespace
@@ -109,7 +131,7 @@ private Q_SLOTS:
         m_f.settle();
         QCOMPARE(m_f.peer->requestsTo(QStringLiteral("/myaccount")).size(), 1);
         QCOMPARE(m_f.peer->last().fieldNames(), (QStringList{"key", "user_code", "token_device"}));
-        QCOMPARE(later.displayName(), QStringLiteral("نیکا <b>فراهانی</b>"));
+        QCOMPARE(later.person().displayName, QStringLiteral("نیکا <b>فراهانی</b>"));
 
         // A charge clears the flag while the tab lies under the wallet; coming back fetches again.
         Navigator::instance()->push(Screen::Wallet);
@@ -132,7 +154,9 @@ private Q_SLOTS:
         vm.start();
         QTRY_COMPARE(vm.state(), ScreenLoad::Loaded);
         Navigator::instance()->push(Screen::Orders);
-        vm.openMenu(ProfileScreenModel::SignOut);
+        const int last = vm.menu()->count() - 1;
+        QCOMPARE(field(*vm.menu(), last, "action").toInt(), int(ProfileScreenModel::SignOut));
+        vm.activate(last);
         QVERIFY(!m_f.fakes.preferences->values.contains(QStringLiteral("user_code")));
         QVERIFY(!m_f.root->auth().isLogin());
         QVERIFY(!m_f.root->account().loaded());
@@ -261,7 +285,7 @@ private Q_SLOTS:
         vm.start();
         QTRY_COMPARE(vm.state(), ScreenLoad::Loaded);
         QCOMPARE(menuActions(vm).contains(QStringLiteral("Wallet")), row);
-        QCOMPARE(vm.walletShown(), balance);
+        QCOMPARE(vm.wallet().shown, balance);
     }
 
     void menuAndTopBox()
@@ -304,6 +328,138 @@ private Q_SLOTS:
         QVERIFY(!vm.offersShown());
         QCOMPARE(m_f.root->summary().heightSlider(), QStringLiteral("null"));
         QCOMPARE(vm.sliderHeight(), 120.0);
+    }
+
+    // Each line leads where it did; the dividers run between lines only.
+    void menuLinesLead()
+    {
+        const char *words[] = {"myaccount_info", "wallet", "orders", "notifications", "favorites", "ticket", "logout"};
+        for (const char *key : words) {
+            putWord(m_f.root->home(), key, std::string("w:") + key);
+        }
+        m_f.root->home().setSettings(Json{{"is_ticketing", true}});
+        m_f.answer(QStringLiteral("/myaccount"), summary());
+        ProfileScreenModel vm;
+        vm.setHome(&m_f.root->home());
+        vm.setAuth(&m_f.root->auth());
+        vm.setSummary(&m_f.root->summary());
+        vm.start();
+        QTRY_COMPARE(vm.state(), ScreenLoad::Loaded);
+        const ValueRows &menu = *vm.menu();
+        QCOMPARE(shown(menu, {"label", "iconName", "divider"}),
+                 (QList<QStringList>{{m_f.w("myaccount_info"), "user-circle", "true"},
+                                     {m_f.w("wallet"), "wallet", "true"},
+                                     {m_f.w("orders"), "package", "true"},
+                                     {m_f.w("notifications"), "bell", "true"},
+                                     {m_f.w("favorites"), "heart", "true"},
+                                     {m_f.w("ticket"), "headset", "true"},
+                                     {m_f.w("logout"), "sign-out", "false"}}));
+        QStringList led;
+        for (int line = 0; line < menu.count() - 1; ++line) {
+            led << ledTo(*m_f.fakes.urlLauncher, [&] { vm.activate(line); });
+        }
+        QCOMPARE(led, (QStringList{"EditProfile:", "WalletScreen:", "Orders:", "ListNotifications:", "FavoritesScreen:",
+                                   "TicketsList:"}));
+        // Outside the list: nothing.
+        QCOMPARE(ledTo(*m_f.fakes.urlLauncher, [&] { vm.activate(menu.count()); }), QString());
+        QCOMPARE(ledTo(*m_f.fakes.urlLauncher, [&] { vm.activate(-1); }), QString());
+        QVERIFY(m_f.root->auth().isLogin());
+    }
+
+    // Each slide is read once: a web picture or none, in the shop's order, and a tap follows
+    // the link the slide came with.
+    void slides_data()
+    {
+        QTest::addColumn<QByteArray>("slides");
+        QTest::addColumn<QStringList>("images");
+        QTest::addColumn<QStringList>("leads");
+        QTest::newRow("as the shop sends it")
+            << dumped(Json::array({{{"img", "http://shop.test/1.png"}, {"type", "product"}, {"value", 12}},
+                                   {{"img", "http://shop.test/2.png"}, {"type", "page"}, {"value", "403"}},
+                                   {{"img", "http://shop.test/3.png"}, {"type", "product_cat"}, {"value", "10"}},
+                                   {{"img", "http://shop.test/4.png"}, {"type", "link"}, {"value", "https://shop.test/sale"}}}))
+            << QStringList{"http://shop.test/1.png", "http://shop.test/2.png", "http://shop.test/3.png",
+                           "http://shop.test/4.png"}
+            << QStringList{"Product:12", "PageScreen:403", "SubCategory:10", "https://shop.test/sale"};
+        QTest::newRow("malformed fields")
+            << QByteArray(R"(["junk", {"img": {"a": 1}, "type": 5, "value": 1}, null,
+                              {"img": "file:/etc/passwd", "type": "product"}, {"type": ["product"], "value": 3}])")
+            << QStringList{"", "", ""} << QStringList{"", "", ""};
+        QTest::newRow("not a list") << dumped({{"img", "http://shop.test/1.png"}}) << QStringList{}
+                                    << QStringList{};
+    }
+    void slides()
+    {
+        QFETCH(QByteArray, slides);
+        QFETCH(QStringList, images);
+        QFETCH(QStringList, leads);
+        ProfileScreenModel vm;
+        vm.setHome(&m_f.root->home());
+        vm.setAuth(&m_f.root->auth());
+        vm.setSummary(&m_f.root->summary());
+        Json data = summary();
+        data["slides"] = json::parse(slides).value();
+        m_f.root->summary().apply(data);
+        const ValueRows &rows = *vm.slides();
+        QStringList shownImages;
+        QStringList led;
+        for (int i = 0; i < rows.count(); ++i) {
+            shownImages << field(rows, i, "image").toString();
+            led << ledTo(*m_f.fakes.urlLauncher, [&] { vm.openSlide(i); });
+        }
+        QCOMPARE(shownImages, images);
+        QCOMPARE(led, leads);
+    }
+
+    // The greeting, balance and call shortcut read as text or nothing whatever the shop put in
+    // a field: display name, user name | shown, icon, balance | shown, icon, number dialled.
+    void topBox_data()
+    {
+        QTest::addColumn<QByteArray>("user");
+        QTest::addColumn<QByteArray>("wallet");
+        QTest::addColumn<QByteArray>("contactus");
+        QTest::addColumn<QStringList>("shownText");
+        QTest::newRow("as the shop sends it")
+            << QByteArray(R"({"display_name": "Nika", "username": "09120000000"})")
+            << dumped({{"wallet_activate", true}, {"wallet_icon", "http://shop.test/w.png"}, {"balance", "500,000"}})
+            << dumped({{"contactus_activate", true}, {"contactus_icon", "https://shop.test/c.png"}, {"contactus_phone", "021"}})
+            << QStringList{"Nika", "09120000000", "true", "http://shop.test/w.png", "500,000",
+                           "true", "https://shop.test/c.png", "tel:021"};
+        QTest::newRow("numbers and flags")
+            << QByteArray(R"({"display_name": 7, "username": 9120000000})")
+            << QByteArray(R"({"wallet_activate": "1", "balance": 12000})")
+            << QByteArray(R"({"contactus_activate": "0", "contactus_phone": 21})")
+            << QStringList{"7", "9120000000", "true", "", "12000", "false", "", "tel:21"};
+        QTest::newRow("malformed fields")
+            << QByteArray(R"({"display_name": {"b": 1}, "username": [1]})")
+            << QByteArray(R"({"wallet_activate": {}, "wallet_icon": ["x"], "balance": null})")
+            << QByteArray(R"({"contactus_activate": [], "contactus_icon": "file:/etc/passwd", "contactus_phone": {}})")
+            << QStringList{"", "", "false", "", "", "false", "", ""};
+        QTest::newRow("left out") << QByteArray("{}") << QByteArray("null") << QByteArray("null")
+                                  << QStringList{"", "", "false", "", "", "false", "", ""};
+    }
+    void topBox()
+    {
+        QFETCH(QByteArray, user);
+        QFETCH(QByteArray, wallet);
+        QFETCH(QByteArray, contactus);
+        m_f.root->auth().setUser(json::parse(user).value());
+        Json data = summary(json::parse(wallet).value());
+        data["contactus"] = json::parse(contactus).value();
+        m_f.answer(QStringLiteral("/myaccount"), data);
+        ProfileScreenModel vm;
+        vm.setHome(&m_f.root->home());
+        vm.setAuth(&m_f.root->auth());
+        vm.setSummary(&m_f.root->summary());
+        vm.start();
+        QTRY_COMPARE(vm.state(), ScreenLoad::Loaded);
+        const auto flag = [](bool b) { return b ? QStringLiteral("true") : QStringLiteral("false"); };
+        vm.callContact();
+        const auto &dialled = m_f.fakes.urlLauncher->opened;
+        QTEST((QStringList{vm.person().displayName, vm.person().username, flag(vm.wallet().shown), vm.wallet().icon,
+                           vm.wallet().balance, flag(vm.contact().shown), vm.contact().icon,
+                           dialled.isEmpty() ? QString() : dialled.last().first.toString()}),
+              "shownText");
     }
 
     void closedWhileLoading()

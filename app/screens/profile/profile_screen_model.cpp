@@ -5,7 +5,7 @@
 #include "core/config.h"
 #include "core/helpers.h"
 #include "core/navigator.h"
-#include "core/web_picture.h"
+#include "models/link_target.h"
 #include "platform/platform_services.h"
 #include "screens/common/show_failure.h"
 #include "screens/profile/account_summary.h"
@@ -13,15 +13,6 @@
 #include "screens/common/dependency.h"
 
 #include <QUrl>
-
-namespace {
-
-QString text(const Json &map, const char *key)
-{
-    return json::text(map, key);
-}
-
-} // namespace
 
 ProfileScreenModel::ProfileScreenModel(QObject *parent)
     : QObject(parent)
@@ -32,6 +23,7 @@ ProfileScreenModel::ProfileScreenModel(QObject *parent)
     connect(this, &ProfileScreenModel::ordersChanged, this, &ProfileScreenModel::readOrderTiles);
     connect(this, &ProfileScreenModel::summaryChanged, this, &ProfileScreenModel::readOrderTiles);
     readOrderTiles();
+    readMenu();
 }
 
 void ProfileScreenModel::setSummary(AccountSummary *summary)
@@ -39,9 +31,9 @@ void ProfileScreenModel::setSummary(AccountSummary *summary)
     const auto wire = [this, summary] {
         connect(summary, &AccountSummary::summaryChanged, this, [this] {
             setState(ScreenLoad::Loaded);
-            Q_EMIT summaryChanged();
+            readSummary();
         });
-        connect(summary, &AccountSummary::walletChanged, this, &ProfileScreenModel::walletChanged);
+        connect(summary, &AccountSummary::walletChanged, this, &ProfileScreenModel::readWallet);
         connect(summary, &AccountSummary::ordersChanged, this, &ProfileScreenModel::ordersChanged);
         connect(summary, &AccountSummary::loadFailed, this, [this] {
             setState(ScreenLoad::Failed);
@@ -54,21 +46,21 @@ void ProfileScreenModel::setSummary(AccountSummary *summary)
     if (!rewire(this, m_summary, summary, wire)) {
         return;
     }
-    Q_EMIT summaryChanged();
-    Q_EMIT walletChanged();
+    readSummary();
+    readWallet();
     Q_EMIT ordersChanged();
 }
 
 void ProfileScreenModel::setAuth(AuthController *auth)
 {
     const auto wire = [this, auth] {
-        connect(auth, &AuthController::userChanged, this, &ProfileScreenModel::userChanged);
+        connect(auth, &AuthController::userChanged, this, &ProfileScreenModel::readPerson);
     };
     if (!rewire(this, m_auth, auth, wire)) {
         return;
     }
     Q_EMIT authChanged();
-    Q_EMIT userChanged();
+    readPerson();
 }
 
 const Json &ProfileScreenModel::part(const Json &(AccountSummary::*get)() const) const
@@ -77,9 +69,24 @@ const Json &ProfileScreenModel::part(const Json &(AccountSummary::*get)() const)
     return m_summary ? (m_summary->*get)() : empty;
 }
 
-QVariantMap ProfileScreenModel::signedInUser() const
+void ProfileScreenModel::readPerson()
 {
-    return m_auth ? m_auth->property("user").toMap() : QVariantMap();
+    m_person = AccountPerson::read(m_auth ? m_auth->user() : Json::object());
+    Q_EMIT userChanged();
+}
+
+void ProfileScreenModel::readWallet()
+{
+    m_wallet = AccountWallet::read(part(&AccountSummary::wallet));
+    readMenu();
+    Q_EMIT walletChanged();
+}
+
+void ProfileScreenModel::readSummary()
+{
+    m_contact = AccountContact::read(part(&AccountSummary::contactus));
+    m_slides.reset(readAccountSlides(part(&AccountSummary::slides)));
+    Q_EMIT summaryChanged();
 }
 
 void ProfileScreenModel::start()
@@ -114,16 +121,6 @@ void ProfileScreenModel::setState(ScreenLoad::State s)
     }
 }
 
-QString ProfileScreenModel::displayName() const
-{
-    return signedInUser().value(QStringLiteral("display_name")).toString();
-}
-
-QString ProfileScreenModel::username() const
-{
-    return signedInUser().value(QStringLiteral("username")).toString();
-}
-
 int ProfileScreenModel::faqPage() const
 {
     if (!m_home || !m_home->pages()) {
@@ -135,47 +132,9 @@ int ProfileScreenModel::faqPage() const
     return ok && id > 0 ? id : 0;
 }
 
-bool ProfileScreenModel::walletShown() const
-{
-    return json::truthy(json::at(part(&AccountSummary::wallet), "wallet_activate"));
-}
-
-QString ProfileScreenModel::walletIcon() const
-{
-    return webPicture(text(part(&AccountSummary::wallet), "wallet_icon"));
-}
-
-QString ProfileScreenModel::balance() const
-{
-    return text(part(&AccountSummary::wallet), "balance");
-}
-
-bool ProfileScreenModel::contactShown() const
-{
-    return json::truthy(json::at(part(&AccountSummary::contactus), "contactus_activate"));
-}
-
-QString ProfileScreenModel::contactIcon() const
-{
-    return webPicture(text(part(&AccountSummary::contactus), "contactus_icon"));
-}
-
 void ProfileScreenModel::readOrderTiles()
 {
     m_orderTiles.reset(::readOrderTiles(part(&AccountSummary::orders), part(&AccountSummary::media)));
-}
-
-QVariantList ProfileScreenModel::slides() const
-{
-    QVariantList out;
-    for (const Json &s : part(&AccountSummary::slides)) {
-        if (s.is_object()) {
-            QVariantMap slide = json::toVariant(s).toMap();
-            slide[QStringLiteral("img")] = webPicture(text(s, "img"));
-            out << slide;
-        }
-    }
-    return out;
 }
 
 qreal ProfileScreenModel::sliderHeight() const
@@ -195,33 +154,46 @@ QVariantMap ProfileScreenModel::offers() const
 {
     const Json &offers = part(&AccountSummary::offers);
     const Json &products = json::at(offers, "products");
-    return {{QStringLiteral("title"), text(offers, "title")},
+    return {{QStringLiteral("title"), json::text(offers, "title")},
             {QStringLiteral("products"), products.is_array() ? json::toVariant(products) : QVariantList()},
             {QStringLiteral("subtitle"), QString()},
             {QStringLiteral("cat_id"), QStringLiteral("0")}};
 }
 
-QVariantList ProfileScreenModel::menu() const
+void ProfileScreenModel::readMenu()
 {
-    const Json &wallet = part(&AccountSummary::wallet);
-    const bool walletRow = !json::truthy(json::at(wallet, "is_woowallet")) && json::truthy(json::at(wallet, "wallet_activate"));
     const bool ticketing = m_home && json::truthy(json::at(m_home->settings(), "is_ticketing"));
-    const auto row = [](MenuAction action, const char *label, const char *icon) {
-        return QVariantMap{{QStringLiteral("action"), int(action)},
-                           {QStringLiteral("label"), word(QLatin1String(label))},
-                           {QStringLiteral("icon"), QLatin1String(icon)}};
+    const auto line = [](MenuAction action, const char *label, const char *icon) {
+        return AccountMenuLine{int(action), word(QLatin1String(label)), QLatin1String(icon)};
     };
-    QVariantList out{row(EditProfile, "myaccount_info", "user-circle")};
-    if (walletRow) {
-        out << row(Wallet, "wallet", "wallet");
+    std::vector<AccountMenuLine> lines{line(EditProfile, "myaccount_info", "user-circle")};
+    if (m_wallet.inMenu) {
+        lines.push_back(line(Wallet, "wallet", "wallet"));
     }
-    out << row(Orders, "orders", "package") << row(Notifications, "notifications", "bell")
-        << row(Favorites, "favorites", "heart");
+    lines.push_back(line(Orders, "orders", "package"));
+    lines.push_back(line(Notifications, "notifications", "bell"));
+    lines.push_back(line(Favorites, "favorites", "heart"));
     if (ticketing) {
-        out << row(Tickets, "ticket", "headset");
+        lines.push_back(line(Tickets, "ticket", "headset"));
     }
-    out << row(SignOut, "logout", "sign-out");
-    return out;
+    lines.push_back(line(SignOut, "logout", "sign-out"));
+    lines.back().divider = false;
+    m_menu.reset(std::move(lines));
+}
+
+void ProfileScreenModel::activate(int line)
+{
+    if (line >= 0 && line < m_menu.count()) {
+        openMenu(m_menu.at(line).action);
+    }
+}
+
+void ProfileScreenModel::openSlide(int index) const
+{
+    if (index >= 0 && index < m_slides.count()) {
+        const AccountSlide &slide = m_slides.at(index);
+        links::follow(links::target(slide.type, slide.value));
+    }
 }
 
 void ProfileScreenModel::openMenu(int action)
@@ -258,9 +230,8 @@ void ProfileScreenModel::openMenu(int action)
 
 void ProfileScreenModel::callContact()
 {
-    const QString phone = text(part(&AccountSummary::contactus), "contactus_phone");
-    if (!phone.isEmpty()) {
-        PlatformServices::openUrl(QUrl(QStringLiteral("tel:") + phone));
+    if (!m_contact.phone.isEmpty()) {
+        PlatformServices::openUrl(QUrl(QStringLiteral("tel:") + m_contact.phone));
     }
 }
 
@@ -274,6 +245,7 @@ void ProfileScreenModel::openFaq()
 void ProfileScreenModel::setHome(HomeController *home)
 {
     if (replaceDependency(m_home, home)) {
+        readMenu();
         Q_EMIT homeChanged();
     }
 }

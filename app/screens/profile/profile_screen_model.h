@@ -2,16 +2,33 @@
 
 #include "core/json.h"
 #include "screens/common/screen_load.h"
+#include "screens/profile/account_slides.h"
+#include "screens/profile/account_top_box.h"
 #include "screens/profile/order_tiles.h"
 
 #include <QObject>
-#include <QVariantList>
 #include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 
 class AccountSummary;
 class AuthController;
 class HomeController;
+
+// One line of the account menu.
+struct AccountMenuLine
+{
+    // Where it leads: a ProfileScreenModel::MenuAction.
+    int action = 0;
+    QString label;
+    QString iconName;
+    // A line under it; none under the menu's last line.
+    bool divider = true;
+    static auto fields()
+    {
+        return std::tuple{field("action", &AccountMenuLine::action), field("label", &AccountMenuLine::label),
+                          field("iconName", &AccountMenuLine::iconName), field("divider", &AccountMenuLine::divider)};
+    }
+};
 
 // The account tab of a signed-in shopper: greeting, wallet and contact shortcuts, order
 // counts by state, the shop's slider and offers, and the account menu.
@@ -25,21 +42,19 @@ class ProfileScreenModel : public QObject
     // Follows the account summary's load: Failed once the first load got nothing (the view
     // offers a retry).
     Q_PROPERTY(ScreenLoad::State state READ state NOTIFY stateChanged)
-    Q_PROPERTY(QString displayName READ displayName NOTIFY userChanged)
-    Q_PROPERTY(QString username READ username NOTIFY userChanged)
+    Q_PROPERTY(AccountPerson person READ person NOTIFY userChanged)
     Q_PROPERTY(int faqPage READ faqPage NOTIFY homeChanged)
-    Q_PROPERTY(bool walletShown READ walletShown NOTIFY walletChanged)
-    Q_PROPERTY(QString walletIcon READ walletIcon NOTIFY walletChanged)
-    Q_PROPERTY(QString balance READ balance NOTIFY walletChanged)
-    Q_PROPERTY(bool contactShown READ contactShown NOTIFY summaryChanged)
-    Q_PROPERTY(QString contactIcon READ contactIcon NOTIFY summaryChanged)
+    Q_PROPERTY(AccountWallet wallet READ wallet NOTIFY walletChanged)
+    Q_PROPERTY(AccountContact contact READ contact NOTIFY summaryChanged)
     // Four tiles in a fixed order.
     Q_PROPERTY(ValueRows *orderTiles READ orderTiles CONSTANT)
-    Q_PROPERTY(QVariantList slides READ slides NOTIFY summaryChanged)
+    // A tap on a slide is `openSlide(index)`.
+    Q_PROPERTY(ValueRows *slides READ slides CONSTANT)
     Q_PROPERTY(qreal sliderHeight READ sliderHeight NOTIFY summaryChanged)
     Q_PROPERTY(bool offersShown READ offersShown NOTIFY summaryChanged)
     Q_PROPERTY(QVariantMap offers READ offers NOTIFY summaryChanged)
-    Q_PROPERTY(QVariantList menu READ menu NOTIFY walletChanged)
+    // In display order; a tap on a line is `activate(index)`.
+    Q_PROPERTY(ValueRows *menu READ menu CONSTANT)
 
 public:
     enum MenuAction { EditProfile, Wallet, Orders, Notifications, Favorites, Tickets, SignOut };
@@ -57,27 +72,26 @@ public:
     void setHome(HomeController *home);
 
     [[nodiscard]] ScreenLoad::State state() const { return m_state; }
-    [[nodiscard]] QString displayName() const;
-    [[nodiscard]] QString username() const;
+    [[nodiscard]] const AccountPerson &person() const { return m_person; }
     // The shop's FAQ page id from start-up; 0 when it has none.
     [[nodiscard]] int faqPage() const;
-    [[nodiscard]] bool walletShown() const;
-    [[nodiscard]] QString walletIcon() const;
-    [[nodiscard]] QString balance() const;
-    [[nodiscard]] bool contactShown() const;
-    [[nodiscard]] QString contactIcon() const;
+    [[nodiscard]] const AccountWallet &wallet() const { return m_wallet; }
+    [[nodiscard]] const AccountContact &contact() const { return m_contact; }
     [[nodiscard]] RowsOf<OrderTile> *orderTiles() { return &m_orderTiles; }
-    [[nodiscard]] QVariantList slides() const;
+    [[nodiscard]] RowsOf<AccountSlide> *slides() { return &m_slides; }
     [[nodiscard]] qreal sliderHeight() const;
     [[nodiscard]] bool offersShown() const;
     // A section map for the horizontal product list.
     [[nodiscard]] QVariantMap offers() const;
-    // Rows in display order: action, label, icon.
-    [[nodiscard]] QVariantList menu() const;
+    [[nodiscard]] RowsOf<AccountMenuLine> *menu() { return &m_menu; }
 
     // On opening (and again from the retry button).
     Q_INVOKABLE void start();
+    // A line of `menu`.
+    Q_INVOKABLE void activate(int line);
     Q_INVOKABLE void openMenu(int action);
+    // A slide of `slides`: where the shop's link leads.
+    Q_INVOKABLE void openSlide(int index) const;
     Q_INVOKABLE void callContact();
     Q_INVOKABLE void openFaq();
 
@@ -93,12 +107,22 @@ Q_SIGNALS:
 private:
     // A part of the summary, or an empty map while no summary is set.
     [[nodiscard]] const Json &part(const Json &(AccountSummary::*get)() const) const;
-    [[nodiscard]] QVariantMap signedInUser() const;
     void setState(ScreenLoad::State s);
+    // Each reads its part of what arrived, then says so.
+    void readPerson();
+    void readWallet();
+    void readSummary();
     void readOrderTiles();
+    // From the wallet and the shop's settings.
+    void readMenu();
     void onReturned();
 
+    AccountPerson m_person;
+    AccountWallet m_wallet;
+    AccountContact m_contact;
     RowsOf<OrderTile> m_orderTiles;
+    RowsOf<AccountSlide> m_slides;
+    RowsOf<AccountMenuLine> m_menu;
     ScreenLoad::State m_state = ScreenLoad::Loading;
     HomeController *m_home = nullptr;
     AuthController *m_auth = nullptr;

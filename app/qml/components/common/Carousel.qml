@@ -11,6 +11,7 @@ Item {
 
     readonly property int carouselHeight: 180
 
+    // A list of values or a list model.
     property var model: []
     property Component delegate
     property real pageFraction: 0.9
@@ -18,7 +19,7 @@ Item {
     property int interval: 3000
     property int animationDuration: 800
     property bool autoPlay: true
-    readonly property int count: Array.isArray(model) ? model.length : 0
+    readonly property int count: Array.isArray(model) ? model.length : view.count
     readonly property int currentIndex: count > 0 ? view.currentIndex : -1
     readonly property real pageWidth: width * pageFraction
 

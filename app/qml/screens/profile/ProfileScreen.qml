@@ -101,7 +101,7 @@ Screen {
                         objectName: "displayName"
                         width: parent.width
                         horizontalAlignment: Text.AlignHCenter
-                        text: vm.displayName
+                        text: vm.person.displayName
                         elide: Text.ElideRight
                         color: Theme.dark
                         font.pixelSize: Theme.textDisplay
@@ -111,7 +111,7 @@ Screen {
                         width: parent.width
                         horizontalAlignment: Text.AlignHCenter
                         bottomPadding: Theme.space.s
-                        text: vm.username
+                        text: vm.person.username
                         elide: Text.ElideRight
                         color: Theme.gray
                         font.pixelSize: Theme.textBody
@@ -120,12 +120,12 @@ Screen {
                     RowLayout {
                         width: parent.width
                         height: visible ? Theme.touchTarget + Theme.space.s : 0
-                        visible: vm.walletShown || vm.contactShown
+                        visible: vm.wallet.shown || vm.contact.shown
                         spacing: 0
 
                         Item {
                             objectName: "walletItem"
-                            visible: vm.walletShown
+                            visible: vm.wallet.shown
                             Layout.fillWidth: true
                             Layout.fillHeight: true
 
@@ -135,8 +135,8 @@ Screen {
 
                                 Image {
                                     anchors.verticalCenter: parent.verticalCenter
-                                    visible: vm.walletIcon.length > 0
-                                    source: visible ? vm.walletIcon : ""
+                                    visible: vm.wallet.icon.length > 0
+                                    source: visible ? vm.wallet.icon : ""
                                     width: Theme.iconSize + Theme.space.xs
                                     height: width
                                     sourceSize.width: width * 2
@@ -146,7 +146,7 @@ Screen {
                                 PlainLabel {
                                     objectName: "balance"
                                     anchors.verticalCenter: parent.verticalCenter
-                                    text: vm.balance
+                                    text: vm.wallet.balance
                                     color: Theme.dark
                                     font.pixelSize: Theme.textLarge
                                     font.bold: true
@@ -159,7 +159,7 @@ Screen {
 
                         Item {
                             objectName: "contactItem"
-                            visible: vm.contactShown
+                            visible: vm.contact.shown
                             Layout.fillWidth: true
                             Layout.fillHeight: true
                             Accessible.role: Accessible.Button
@@ -171,8 +171,8 @@ Screen {
 
                                 Image {
                                     anchors.verticalCenter: parent.verticalCenter
-                                    visible: vm.contactIcon.length > 0
-                                    source: visible ? vm.contactIcon : ""
+                                    visible: vm.contact.icon.length > 0
+                                    source: visible ? vm.contact.icon : ""
                                     width: Theme.iconSize + Theme.space.xs
                                     height: width
                                     sourceSize.width: width * 2
@@ -301,7 +301,7 @@ Screen {
 
                     Item {
                         objectName: "accountSlider"
-                        visible: vm.slides.length > 0
+                        visible: vm.slides.count > 0
                         width: parent.width
                         height: visible ? vm.sliderHeight + Theme.space.m : 0
 
@@ -316,7 +316,8 @@ Screen {
 
                             delegate: Item {
                                 id: slide
-                                required property var modelData
+                                required property int index
+                                required property string image
                                 width: slider.pageWidth
                                 height: slider.height
                                 scale: slider.pageScale(x + width / 2)
@@ -328,7 +329,7 @@ Screen {
                                     anchors.fill: parent
                                     anchors.leftMargin: Theme.space.xs
                                     anchors.rightMargin: Theme.space.xs
-                                    source: slide.modelData.img ?? ""
+                                    source: slide.image
                                     background: Theme.placeholder
 
                                     RoundedCorners {
@@ -339,7 +340,7 @@ Screen {
 
                                 MouseArea {
                                     anchors.fill: parent
-                                    onClicked: Links.follow(slide.modelData.type ?? "", slide.modelData.value)
+                                    onClicked: vm.openSlide(slide.index)
                                 }
                             }
                         }
@@ -376,13 +377,16 @@ Screen {
                         model: vm.menu
                         delegate: Item {
                             id: row
-                            required property var modelData
                             required property int index
-                            objectName: "menu_" + modelData.action
+                            required property int action
+                            required property string label
+                            required property string iconName
+                            required property bool divider
+                            objectName: "menu_" + row.action
                             width: ordersColumn.width
                             height: Theme.buttonHeight + Theme.space.xs
                             Accessible.role: Accessible.Button
-                            Accessible.name: modelData.label
+                            Accessible.name: row.label
 
                             Rectangle {
                                 anchors.fill: parent
@@ -394,7 +398,7 @@ Screen {
                                 anchors.left: parent.left
                                 anchors.leftMargin: Theme.space.l
                                 anchors.verticalCenter: parent.verticalCenter
-                                name: row.modelData.icon
+                                name: row.iconName
                                 color: Theme.dark
                                 size: Theme.iconSize
                             }
@@ -404,7 +408,7 @@ Screen {
                                 anchors.leftMargin: Theme.space.m
                                 anchors.right: chevron.left
                                 anchors.verticalCenter: parent.verticalCenter
-                                text: row.modelData.label
+                                text: row.label
                                 Accessible.ignored: true
                                 elide: Text.ElideRight
                                 color: Theme.dark
@@ -423,7 +427,7 @@ Screen {
                             }
 
                             Rectangle {
-                                visible: row.index < vm.menu.length - 1
+                                visible: row.divider
                                 anchors.bottom: parent.bottom
                                 x: Theme.space.l
                                 width: parent.width - 2 * Theme.space.l
@@ -434,7 +438,7 @@ Screen {
                             MouseArea {
                                 id: tap
                                 anchors.fill: parent
-                                onClicked: vm.openMenu(row.modelData.action)
+                                onClicked: vm.activate(row.index)
                             }
                         }
                     }
