@@ -7,6 +7,7 @@
 #include "demo_shop.h"
 #include "fakes.h"
 #include "item_tree.h"
+#include "screens/profile/account_top_box.h"
 #include "services/auth_service.h"
 #include "services/http_client.h"
 
@@ -63,8 +64,8 @@ private Q_SLOTS:
         Navigator::instance()->push(Screen::Profile);
         QObject *profile = nullptr;
         QTRY_VERIFY_WITH_TIMEOUT((profile = named(*window, "profileModel")) && profile->property("state").toInt() == 2, 10000);
-        QCOMPARE(profile->property("balance").toString(), QStringLiteral("500,000"));
-        QCOMPARE(profile->property("displayName").toString(), QStringLiteral("نیکا فراهانی"));
+        QCOMPARE(profile->property("wallet").value<AccountWallet>().balance, QStringLiteral("500,000"));
+        QCOMPARE(profile->property("person").value<AccountPerson>().displayName, QStringLiteral("نیکا فراهانی"));
 
         // A new picture, picked and saved, is what the shop serves back.
         QTemporaryDir dir;
@@ -110,7 +111,7 @@ private Q_SLOTS:
         Navigator::instance()->back();
 
         // The account reloads its summary after the charge: the new balance shows.
-        QTRY_COMPARE_WITH_TIMEOUT(profile->property("balance").toString(), QStringLiteral("700,000"), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(profile->property("wallet").value<AccountWallet>().balance, QStringLiteral("700,000"), 10000);
         QCOMPARE(profile->property("state").toInt(), 2);
 
         // Orders: the shop's nine and the top-up just paid; a pull asks the shop again.
