@@ -27,7 +27,6 @@ class AuthController : public QObject
     Q_PROPERTY(QString passwordButtonText READ passwordButtonText NOTIFY passwordButtonTextChanged)
     Q_PROPERTY(QString loginButtonText READ loginButtonText NOTIFY loginButtonTextChanged)
     Q_PROPERTY(QString codeButtonText READ codeButtonText NOTIFY codeButtonTextChanged)
-    Q_PROPERTY(QVariantMap user READ userVariant NOTIFY userChanged)
     Q_PROPERTY(bool showPassword READ showPassword WRITE setShowPassword NOTIFY showPasswordChanged)
     Q_PROPERTY(bool isSmsRegister READ isSmsRegister NOTIFY settingsChanged)
     Q_PROPERTY(bool isOnTime READ isOnTime NOTIFY settingsChanged)
@@ -86,7 +85,6 @@ Q_SIGNALS:
     void settingsChanged();
 
 private:
-    [[nodiscard]] QVariantMap userVariant() const { return json::toVariant(m_user).toMap(); }
 
     AuthSettings m_settings;
     bool m_isLogin = false;

@@ -16,7 +16,6 @@ class CartController : public QObject
     Q_OBJECT
     Q_PROPERTY(QString total READ total NOTIFY totalChanged)
     Q_PROPERTY(int itemCount READ itemCount NOTIFY itemCountChanged)
-    Q_PROPERTY(QVariantMap cart READ cartVariant NOTIFY cartChanged)
 
 public:
     explicit CartController(AuthController &auth, QObject *parent = nullptr);
@@ -52,7 +51,6 @@ Q_SIGNALS:
     void cartChanged();
 
 private:
-    [[nodiscard]] QVariantMap cartVariant() const { return json::toVariant(m_cart).toMap(); }
 
     QString m_total = QStringLiteral("0");
     int m_itemCount = 0;

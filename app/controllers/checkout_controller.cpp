@@ -79,8 +79,7 @@ void CheckoutController::setSelectedCity(Json v)
 
 QString CheckoutController::checkoutWord(const QString &key, const QString &fallback) const
 {
-    const Json &w = json::at(m_checkoutWords, key.toStdString());
-    return w.is_null() ? fallback : json::text(w);
+    return CheckoutWords::word(m_checkoutWords, key.toStdString(), fallback);
 }
 
 void CheckoutController::applyPage(const Json &data)
@@ -89,6 +88,7 @@ void CheckoutController::applyPage(const Json &data)
     m_states = listOr(json::at(data, "states"));
     m_cities = mapOr(json::at(data, "cities"));
     m_checkoutWords = mapOr(json::at(data, "words"));
+    m_words = CheckoutWords::read(m_checkoutWords);
     m_wallet = json::text(data, "wallet");
     m_gateways = listOr(json::at(data, "gateways"));
     setCanPartialPayment(json::at(data, "can_partial_payment_wallet_zent") == Json(true));
@@ -144,6 +144,7 @@ void CheckoutController::clearUserState()
     m_states = Json::array();
     m_cities = Json::object();
     m_checkoutWords = Json::object();
+    m_words = CheckoutWords::read(m_checkoutWords);
     m_wallet = QStringLiteral("0");
     m_gateways = Json::array();
     m_options = Json::array();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "controllers/checkout_words.h"
 #include "core/json.h"
 #include "services/api_request.h"
 
@@ -20,8 +21,7 @@ class CheckoutController : public QObject
     Q_PROPERTY(QString shippingCost READ shippingCost NOTIFY shippingCostChanged)
     Q_PROPERTY(QString selectedState READ selectedState NOTIFY selectedStateChanged)
     // The checkout texts the shop sent with the page; screens made before it arrived follow.
-    // A plain variant, so QML reads any word by name (a typed map makes qmllint refuse unknown keys).
-    Q_PROPERTY(QVariant words READ wordsVariant NOTIFY pageChanged)
+    Q_PROPERTY(CheckoutWords words READ words NOTIFY pageChanged)
 
 public:
     explicit CheckoutController(AuthController &auth, QObject *parent = nullptr);
@@ -57,7 +57,7 @@ public:
     [[nodiscard]] const Json &states() const { return m_states; }
     [[nodiscard]] const Json &cities() const { return m_cities; }
     [[nodiscard]] const Json &checkoutWords() const { return m_checkoutWords; }
-    [[nodiscard]] QVariant wordsVariant() const { return json::toVariant(m_checkoutWords).toMap(); }
+    [[nodiscard]] CheckoutWords words() const { return m_words; }
     [[nodiscard]] QString wallet() const { return m_wallet; }
     [[nodiscard]] const Json &gateways() const { return m_gateways; }
     [[nodiscard]] const Json &options() const { return m_options; }
@@ -101,6 +101,7 @@ private:
     Json m_states = Json::array();
     Json m_cities = Json::object();
     Json m_checkoutWords = Json::object();
+    CheckoutWords m_words = CheckoutWords::read(Json::object());
     QString m_wallet = QStringLiteral("0");
     Json m_gateways = Json::array();
     Json m_options = Json::array();

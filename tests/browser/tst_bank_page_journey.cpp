@@ -1,4 +1,5 @@
 #include "app_session.h"
+#include "model_rows.h"
 #include "built_path.h"
 #include "checkout_path.h"
 #include "controllers/home_controller.h"
@@ -77,8 +78,7 @@ private:
     // A field of the newest order as its card reads it, by role name.
     static QString newest(const QObject *orders, const QByteArray &role)
     {
-        const auto *rows = orders->property("orders").value<QAbstractItemModel *>();
-        return rows ? rows->data(rows->index(0, 0), rows->roleNames().key(role, -1)).toString() : QString();
+        return field(orders->property("orders").value<QAbstractItemModel *>(), 0, role).toString();
     }
 
     Fakes m_fakes{};

@@ -149,7 +149,7 @@ private:
 
     QString avatar()
     {
-        return m_app.root().auth().property("user").toMap().value(QStringLiteral("avatar")).toString();
+        return json::text(m_app.root().auth().user(), "avatar");
     }
 
     static int cards(QQuickWindow &window)

@@ -1,4 +1,5 @@
 #include "app_session.h"
+#include "model_rows.h"
 #include "built_path.h"
 #include "controllers/auth_controller.h"
 #include "core/app_entry.h"
@@ -139,11 +140,6 @@ private:
     static QAbstractItemModel *rows(QObject *model, const char *name)
     {
         return qobject_cast<QAbstractItemModel *>(model->property(name).value<QObject *>());
-    }
-    // A field of a row as a delegate reads it: by its role name.
-    static QVariant field(const QAbstractItemModel *rows, int row, const QByteArray &role)
-    {
-        return rows->data(rows->index(row, 0), rows->roleNames().key(role, -1));
     }
 
     // The object of that name on the screen at the top of the stack, or in a sheet over it.

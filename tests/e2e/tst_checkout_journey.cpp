@@ -1,4 +1,5 @@
 #include "app_session.h"
+#include "model_rows.h"
 #include "built_path.h"
 #include "checkout_path.h"
 #include "controllers/auth_controller.h"
@@ -137,7 +138,7 @@ private Q_SLOTS:
         const auto *rows = orders->property("orders").value<QAbstractItemModel *>();
         QVERIFY(rows && rows->rowCount() > 0);
         const auto newest = [rows](const QByteArray &role) {
-            return rows->data(rows->index(0, 0), rows->roleNames().key(role, -1)).toString();
+            return field(rows, 0, role).toString();
         };
         QVERIFY2(newest("statusText") != QLatin1String("Pending payment"), qPrintable(newest("statusText")));
         QCOMPARE(newest("paymentMethod").isEmpty(), false);

@@ -1,4 +1,5 @@
 #include "shop_entries.h"
+#include "model_rows.h"
 #include "catalog_fixture.h"
 #include "controllers/auth_controller.h"
 #include "controllers/myaccount_controller.h"
@@ -28,12 +29,6 @@ Json summary(Json wallet = {{"wallet_activate", true}, {"is_woowallet", false}, 
             {"slides", Json::array({{{"img", "http://shop.test/s.png"}, {"type", "product"}, {"value", 12}}})},
             {"height_slider", 150},
             {"offers", {{"title", "For you"}, {"products", Json::array({{{"id", 1}}})}}}};
-}
-
-// A field of a row as a delegate reads it: by its role name.
-QVariant field(const QAbstractItemModel &rows, int row, const QByteArray &role)
-{
-    return rows.data(rows.index(row, 0), rows.roleNames().key(role, -1));
 }
 
 // The fields of each row, in role order, as text: a table of what a list shows.
@@ -110,22 +105,16 @@ private Q_SLOTS:
         m_f.answer(QStringLiteral("/myaccount"), summary());
         {
             ProfileScreenModel first;
-            first.setHome(&m_f.root->home());
-            first.setAuth(&m_f.root->auth());
-            first.setSummary(&m_f.root->summary());
+            wire(first);
             ProfileScreenModel second;
-            second.setHome(&m_f.root->home());
-            second.setAuth(&m_f.root->auth());
-            second.setSummary(&m_f.root->summary());
+            wire(second);
             first.start();
             second.start();
             QTRY_COMPARE(first.state(), ScreenLoad::Loaded);
             QCOMPARE(second.state(), ScreenLoad::Loaded);
         }
         ProfileScreenModel later;
-        later.setHome(&m_f.root->home());
-        later.setAuth(&m_f.root->auth());
-        later.setSummary(&m_f.root->summary());
+        wire(later);
         QCOMPARE(later.state(), ScreenLoad::Loaded);
         later.start();
         m_f.settle();
@@ -148,9 +137,7 @@ private Q_SLOTS:
     {
         m_f.answer(QStringLiteral("/myaccount"), summary());
         ProfileScreenModel vm;
-        vm.setHome(&m_f.root->home());
-        vm.setAuth(&m_f.root->auth());
-        vm.setSummary(&m_f.root->summary());
+        wire(vm);
         vm.start();
         QTRY_COMPARE(vm.state(), ScreenLoad::Loaded);
         Navigator::instance()->push(Screen::Orders);
@@ -203,9 +190,7 @@ private Q_SLOTS:
         QFETCH(int, status);
         m_f.fail(QStringLiteral("/myaccount"), status);
         ProfileScreenModel vm;
-        vm.setHome(&m_f.root->home());
-        vm.setAuth(&m_f.root->auth());
-        vm.setSummary(&m_f.root->summary());
+        wire(vm);
         vm.start();
         QTRY_COMPARE(vm.state(), ScreenLoad::Failed);
         QCOMPARE(m_f.errors(), QStringList{status ? m_f.w("site_error") : m_f.w("error_internet")});
@@ -238,9 +223,7 @@ private Q_SLOTS:
         }
         m_f.answer(QStringLiteral("/myaccount"), summary(Json::object(), json::parse(orders).value()));
         ProfileScreenModel vm;
-        vm.setHome(&m_f.root->home());
-        vm.setAuth(&m_f.root->auth());
-        vm.setSummary(&m_f.root->summary());
+        wire(vm);
         vm.start();
         QTRY_COMPARE(vm.state(), ScreenLoad::Loaded);
         const ValueRows &tiles = *vm.orderTiles();
@@ -279,9 +262,7 @@ private Q_SLOTS:
         QFETCH(bool, balance);
         m_f.answer(QStringLiteral("/myaccount"), summary(json::parse(wallet).value()));
         ProfileScreenModel vm;
-        vm.setHome(&m_f.root->home());
-        vm.setAuth(&m_f.root->auth());
-        vm.setSummary(&m_f.root->summary());
+        wire(vm);
         vm.start();
         QTRY_COMPARE(vm.state(), ScreenLoad::Loaded);
         QCOMPARE(menuActions(vm).contains(QStringLiteral("Wallet")), row);
@@ -295,9 +276,7 @@ private Q_SLOTS:
         home->setPages(Json{{"faq_page", 31}});
         m_f.answer(QStringLiteral("/myaccount"), summary());
         ProfileScreenModel vm;
-        vm.setHome(&m_f.root->home());
-        vm.setAuth(&m_f.root->auth());
-        vm.setSummary(&m_f.root->summary());
+        wire(vm);
         vm.start();
         QTRY_COMPARE(vm.state(), ScreenLoad::Loaded);
         QCOMPARE(menuActions(vm), (QStringList{"EditProfile", "Wallet", "Orders", "Notifications", "Favorites",
@@ -340,9 +319,7 @@ private Q_SLOTS:
         m_f.root->home().setSettings(Json{{"is_ticketing", true}});
         m_f.answer(QStringLiteral("/myaccount"), summary());
         ProfileScreenModel vm;
-        vm.setHome(&m_f.root->home());
-        vm.setAuth(&m_f.root->auth());
-        vm.setSummary(&m_f.root->summary());
+        wire(vm);
         vm.start();
         QTRY_COMPARE(vm.state(), ScreenLoad::Loaded);
         const ValueRows &menu = *vm.menu();
@@ -394,9 +371,7 @@ private Q_SLOTS:
         QFETCH(QStringList, images);
         QFETCH(QStringList, leads);
         ProfileScreenModel vm;
-        vm.setHome(&m_f.root->home());
-        vm.setAuth(&m_f.root->auth());
-        vm.setSummary(&m_f.root->summary());
+        wire(vm);
         Json data = summary();
         data["slides"] = json::parse(slides).value();
         m_f.root->summary().apply(data);
@@ -448,9 +423,7 @@ private Q_SLOTS:
         data["contactus"] = json::parse(contactus).value();
         m_f.answer(QStringLiteral("/myaccount"), data);
         ProfileScreenModel vm;
-        vm.setHome(&m_f.root->home());
-        vm.setAuth(&m_f.root->auth());
-        vm.setSummary(&m_f.root->summary());
+        wire(vm);
         vm.start();
         QTRY_COMPARE(vm.state(), ScreenLoad::Loaded);
         const auto flag = [](bool b) { return b ? QStringLiteral("true") : QStringLiteral("false"); };
@@ -466,9 +439,7 @@ private Q_SLOTS:
     {
         m_f.peer->route(QStringLiteral("/myaccount"), RecordingPeer::Reply::json(Json{{"data", summary()}}).after(100));
         QPointer<ProfileScreenModel> vm = new ProfileScreenModel;
-        vm->setHome(&m_f.root->home());
-        vm->setAuth(&m_f.root->auth());
-        vm->setSummary(&m_f.root->summary());
+        wire(*vm);
         vm->start();
         QVERIFY(m_f.peer->waitForRequests(1));
         delete vm;
@@ -644,10 +615,8 @@ private Q_SLOTS:
         ValueRows &notes = *vm.list();
         QCOMPARE(notes.count(), 2);
         // As the delegate reads them: by role name.
-        const auto field = [&notes](int row, const QByteArray &role) {
-            return notes.data(notes.index(row), notes.roleNames().key(role, -1)).toString();
-        };
-        QCOMPARE((QStringList{field(0, "title"), field(0, "content"), field(1, "title"), field(1, "content")}),
+        const auto text = [&notes](int row, const QByteArray &role) { return field(notes, row, role).toString(); };
+        QCOMPARE((QStringList{text(0, "title"), text(0, "content"), text(1, "title"), text(1, "content")}),
                  (QStringList{"<b>Hi</b>", "x", "", "12"}));
         // A failed pull keeps what is shown (the network layer may resend once on a reset).
         m_f.peer->route(QStringLiteral("/notifications"), RecordingPeer::Reply::reset());
@@ -689,6 +658,14 @@ private Q_SLOTS:
     }
 
 private:
+    // The account page as the app builds it: the shop's words, the signed-in person, the summary.
+    void wire(ProfileScreenModel &vm)
+    {
+        vm.setHome(&m_f.root->home());
+        vm.setAuth(&m_f.root->auth());
+        vm.setSummary(&m_f.root->summary());
+    }
+
     CatalogFixture m_f;
 };
 

@@ -1,4 +1,5 @@
 #include "catalog_fixture.h"
+#include "model_rows.h"
 #include "controllers/auth_controller.h"
 #include "shop_entries.h"
 #include "core/config.h"
@@ -34,12 +35,6 @@ const Json kComments = {
        {"content", "<b>Handy</b>"},
        {"childs", {{{"avatar", ""}, {"name", "Shop"}, {"date", "yesterday"}, {"content", "Thanks"}}}}},
       {{"avatar", ""}, {"name", "Raha"}, {"date", "today"}, {"content", "More please"}, {"childs", Json::array()}}}}};
-
-// A field of a row as a delegate reads it: by its role name.
-QVariant field(QAbstractItemModel &rows, int row, const QByteArray &role)
-{
-    return rows.data(rows.index(row, 0), rows.roleNames().key(role, -1));
-}
 
 QStringList names(QAbstractItemModel &rows, const QByteArray &role)
 {

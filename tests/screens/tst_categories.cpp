@@ -1,4 +1,5 @@
 #include "catalog_fixture.h"
+#include "model_rows.h"
 #include "controllers/categories_controller.h"
 #include "core/navigator.h"
 #include "screens/category_screen/categories_screen_model.h"
@@ -19,12 +20,6 @@ const char *kTree = R"json([
 Json keptTree()
 {
     return Json::array({Json{{"id", 9}, {"name", "Old"}, {"quantity", 1}, {"children", Json::array()}}});
-}
-
-// A field of a row as a delegate reads it: by its role name.
-QVariant field(const ValueRows &rows, int row, const QByteArray &role)
-{
-    return rows.data(rows.index(row, 0), rows.roleNames().key(role, -1));
 }
 
 ValueRows &tilesOf(const ValueRows &blocks, int row)

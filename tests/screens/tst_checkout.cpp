@@ -1,4 +1,5 @@
 #include "catalog_fixture.h"
+#include "model_rows.h"
 #include "controllers/auth_controller.h"
 #include "controllers/cart_controller.h"
 #include "controllers/checkout_controller.h"
@@ -56,18 +57,12 @@ Json userData(Json options)
             {"partial", ""}};
 }
 
-// A field of a row as a delegate reads it: by its role name.
-QVariant role(const QAbstractItemModel &rows, int row, const QByteArray &name)
-{
-    return rows.data(rows.index(row, 0), rows.roleNames().key(name, -1));
-}
-
 // One role of every row, in order.
 QStringList column(const QAbstractItemModel &rows, const QByteArray &name)
 {
     QStringList out;
     for (int row = 0; row < rows.rowCount(); ++row) {
-        out << role(rows, row, name).toString();
+        out << field(rows, row, name).toString();
     }
     return out;
 }
@@ -110,7 +105,7 @@ private Q_SLOTS:
                                                      QStringLiteral("billing_phone")}));
         QStringList required;
         for (int row = 0; row < fields.rowCount(); ++row) {
-            required << (role(fields, row, "isRequired").toBool() ? QStringLiteral("y") : QStringLiteral("n"));
+            required << (field(fields, row, "isRequired").toBool() ? QStringLiteral("y") : QStringLiteral("n"));
         }
         // required true, missing, true, false, "yes": only an exact false is optional.
         QCOMPARE(required, (QStringList{QStringLiteral("y"), QStringLiteral("y"), QStringLiteral("y"),
@@ -121,8 +116,8 @@ private Q_SLOTS:
         QCOMPARE(vm->cityOptions()->rowCount(), 1);
         QCOMPARE(checkout()->total(), QStringLiteral("500,000"));
         QCOMPARE(checkout()->wallet(), QStringLiteral("250000"));
-        QCOMPARE(role(fields, 1, "input").toInt(), int(CheckoutFormModel::Province));
-        QCOMPARE(role(fields, 2, "input").toInt(), int(CheckoutFormModel::City));
+        QCOMPARE(field(fields, 1, "input").toInt(), int(CheckoutFormModel::Province));
+        QCOMPARE(field(fields, 2, "input").toInt(), int(CheckoutFormModel::City));
         // The drop-downs open on the entries the shop holds.
         QCOMPARE(vm->stateIndex(), 0);
         QCOMPARE(vm->cityIndex(), 0);
@@ -250,8 +245,8 @@ private Q_SLOTS:
         const QAbstractItemModel &methods = *vm.methods();
         QStringList shown;
         for (int row = 0; row < methods.rowCount(); ++row) {
-            shown << role(methods, row, "methodId").toString() + '|' + role(methods, row, "name").toString() + '|'
-                    + role(methods, row, "cost").toString();
+            shown << field(methods, row, "methodId").toString() + '|' + field(methods, row, "name").toString() + '|'
+                    + field(methods, row, "cost").toString();
         }
         QTEST(shown, "shown");
     }
@@ -285,7 +280,7 @@ private Q_SLOTS:
         for (int row = 0; row < rows.rowCount(); ++row) {
             QStringList fields;
             for (const char *name : {"key", "title", "walletLine", "logo"}) {
-                fields << role(rows, row, name).toString();
+                fields << field(rows, row, name).toString();
             }
             shown << fields.join('|');
         }
@@ -626,9 +621,9 @@ private Q_SLOTS:
         QVERIFY(vm.partialOn());
         // The wallet gateway shows the balance; a gateway without a picture gets the card.
         const QAbstractItemModel &gateways = *vm.gateways();
-        QCOMPARE(role(gateways, 0, "walletLine").toString(), QStringLiteral("250000"));
-        QCOMPARE(role(gateways, 0, "logo").toString(), QStringLiteral("qrc:/Orvanta/assets/img/card.png"));
-        QCOMPARE(role(gateways, 1, "walletLine").toString(), QString());
+        QCOMPARE(field(gateways, 0, "walletLine").toString(), QStringLiteral("250000"));
+        QCOMPARE(field(gateways, 0, "logo").toString(), QStringLiteral("qrc:/Orvanta/assets/img/card.png"));
+        QCOMPARE(field(gateways, 1, "walletLine").toString(), QString());
 
         m_f.fail(QStringLiteral("/wallet/remove"), 500);
         vm.setPartialOn(false);
@@ -689,6 +684,32 @@ private Q_SLOTS:
         Navigator::instance()->clearAndPush(Screen::ThankYou, placed);
         ThankYouModel::goToOrders();
         QCOMPARE(Navigator::instance()->screens(), (QStringList{QStringLiteral("ThankYou"), QStringLiteral("Orders")}));
+    }
+
+    // The screens' texts: the shop's word when it sends one (even empty, or a number), the
+    // screen's own text when it leaves the word out, sends null, or sends no words at all.
+    void checkoutWords_data()
+    {
+        QTest::addColumn<QByteArray>("words");
+        QTest::addColumn<QString>("coupon");
+        QTest::addColumn<QString>("province");
+        QTest::newRow("sent") << QByteArray(R"({"coupon": "Code", "province": "Region"})") << "Code" << "Region";
+        QTest::newRow("left out") << QByteArray("{}") << "کد تخفیف" << "";
+        QTest::newRow("null") << QByteArray(R"({"coupon": null})") << "کد تخفیف" << "";
+        QTest::newRow("empty") << QByteArray(R"({"coupon": ""})") << "" << "";
+        QTest::newRow("number") << QByteArray(R"({"coupon": 5, "province": {"a": 1}})") << "5" << "";
+        QTest::newRow("no object") << QByteArray(R"(["coupon"])") << "کد تخفیف" << "";
+    }
+    void checkoutWords()
+    {
+        QFETCH(QByteArray, words);
+        QSignalSpy changed(checkout(), &CheckoutController::pageChanged);
+        checkout()->applyPage(Json{{"words", *json::parse(words)}});
+        QCOMPARE(changed.size(), 1);
+        const auto shown = checkout()->property("words").value<CheckoutWords>();
+        QTEST(shown.coupon, "coupon");
+        QTEST(shown.province, "province");
+        QCOMPARE(shown.yourBill, QStringLiteral("صورتحساب شما"));
     }
 
     void signOutClearsThePersonsData()

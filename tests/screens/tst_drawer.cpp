@@ -1,4 +1,5 @@
 #include "auth_fixture.h"
+#include "model_rows.h"
 #include "core/navigator.h"
 #include "core/config.h"
 #include "controllers/cart_controller.h"
@@ -26,8 +27,7 @@ class TestDrawer : public QObject
     // A field of the menu's line `index`, read by role name as its delegate does.
     static QVariant row(DrawerScreenModel &vm, int index, const QByteArray &role)
     {
-        auto *rows = vm.rows();
-        return rows->data(rows->index(index, 0), rows->roleNames().key(role, -1));
+        return field(vm.rows(), index, role);
     }
 
     // A signed-in shopper with a cart, a checkout under way and a loaded account summary.

@@ -96,7 +96,7 @@ private Q_SLOTS:
         QVERIFY(r.hasField(QStringLiteral("password")) && r.field(QStringLiteral("password")).isEmpty());
         QCOMPARE(r.field(QStringLiteral("user_code")), QStringLiteral("tok"));
         QCOMPARE(m_f.successes(), QStringList{QStringLiteral("Saved")});
-        QCOMPARE(m_f.root->auth().property("user").toMap().value(QStringLiteral("display_name")).toString(),
+        QCOMPARE(json::text(m_f.root->auth().user(), "display_name"),
                  QStringLiteral("New"));
     }
 
@@ -127,7 +127,7 @@ private Q_SLOTS:
             QCOMPARE(r.field(QStringLiteral("r_pass")), QStringLiteral("p2"));
         }
         // An answer without the user map keeps the one we have.
-        QCOMPARE(m_f.root->auth().property("user").toMap().value(QStringLiteral("first_name")).toString(),
+        QCOMPARE(json::text(m_f.root->auth().user(), "first_name"),
                  QStringLiteral("Nika"));
 
         // The picture vanished after it was picked: nothing is sent.
@@ -185,7 +185,7 @@ private Q_SLOTS:
         QTRY_VERIFY(!vm.sending());
         m_f.settle();
         QCOMPARE(m_f.errors(), QStringList{shown});
-        QCOMPARE(m_f.root->auth().property("user").toMap().value(QStringLiteral("first_name")).toString(),
+        QCOMPARE(json::text(m_f.root->auth().user(), "first_name"),
                  QStringLiteral("Nika"));
     }
 

@@ -1,4 +1,5 @@
 #include "controllers/cart_controller.h"
+#include "model_rows.h"
 #include "controllers/home_controller.h"
 #include "core/navigator.h"
 #include "fakes.h"
@@ -99,7 +100,7 @@ private Q_SLOTS:
         QVERIFY(pair[1].toMap().value(QStringLiteral("img")).toString().endsWith(QLatin1String("banner-1.png")));
         auto *posts = model.sections()[7].toMap().value(QStringLiteral("data")).value<ValueRows *>();
         QCOMPARE(posts->count(), 3);
-        QCOMPARE(posts->data(posts->index(2), posts->roleNames().key("title")).toString(),
+        QCOMPARE(field(posts, 2, "title").toString(),
                  QStringLiteral("Which backpack for travel?"));
         QCOMPARE(model.sections()[8].toMap().value(QStringLiteral("data")).toList().size(), 1);
         const QVariantMap offers = model.sections()[3].toMap().value(QStringLiteral("data")).toMap();

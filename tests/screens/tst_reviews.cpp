@@ -1,4 +1,5 @@
 #include "catalog_fixture.h"
+#include "model_rows.h"
 #include "controllers/auth_controller.h"
 #include "core/navigator.h"
 #include "screens/comments/list_comment_product_model.h"
@@ -17,11 +18,6 @@ const char *kList = R"({"data": {"count": 3, "words": {
          "content": "Fine", "childs": []},
         {"name": "Guest", "rate": "4", "date": "1403/01/02", "content": "Ok"}]}})";
 
-// A field of a row as a delegate reads it: by its role name.
-QVariant field(QAbstractItemModel &rows, int row, const QByteArray &role)
-{
-    return rows.data(rows.index(row, 0), rows.roleNames().key(role, -1));
-}
 }
 
 class TestReviews : public QObject

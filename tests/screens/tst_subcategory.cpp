@@ -1,4 +1,5 @@
 #include "catalog_fixture.h"
+#include "model_rows.h"
 #include "core/navigator.h"
 #include "screens/category_screen/sub_category_model.h"
 
@@ -24,12 +25,6 @@ RecordingPeer::Reply page(std::initializer_list<int> ids, Json extra = Json::obj
         data[it.key()] = it.value();
     }
     return RecordingPeer::Reply::json(Json{{"data", data}});
-}
-
-// A field of a row as a delegate reads it: by its role name.
-QString field(const ValueRows &rows, int row, const QByteArray &role)
-{
-    return rows.data(rows.index(row, 0), rows.roleNames().key(role, -1)).toString();
 }
 
 QList<int> ids(ProductListModel *model)
@@ -87,16 +82,16 @@ private Q_SLOTS:
         QVERIFY(vm.isGrid());
         QVERIFY(vm.showGallery());
         QCOMPARE(vm.children()->count(), 1);
-        QCOMPARE(field(*vm.children(), 0, "categoryId"), QStringLiteral("71"));
-        QCOMPARE(field(*vm.children(), 0, "name"), QStringLiteral("Desk"));
+        QCOMPARE(field(*vm.children(), 0, "categoryId").toString(), QStringLiteral("71"));
+        QCOMPARE(field(*vm.children(), 0, "name").toString(), QStringLiteral("Desk"));
         QCOMPARE(ids(vm.products()), (QList<int>{1, 2}));
         const ValueRows &sorts = *vm.sortOptions();
         QCOMPARE(sorts.count(), 5);
-        QCOMPARE(field(sorts, 4, "value"), QStringLiteral("price"));
-        QCOMPARE(field(sorts, 4, "label"), QStringLiteral("Cheapest"));
+        QCOMPARE(field(sorts, 4, "value").toString(), QStringLiteral("price"));
+        QCOMPARE(field(sorts, 4, "label").toString(), QStringLiteral("Cheapest"));
         // A word the shop left out reads as an empty label.
-        QCOMPARE(field(sorts, 1, "value"), QStringLiteral("popularity"));
-        QCOMPARE(field(sorts, 1, "label"), QString());
+        QCOMPARE(field(sorts, 1, "value").toString(), QStringLiteral("popularity"));
+        QCOMPARE(field(sorts, 1, "label").toString(), QString());
 
         vm.openChild(QStringLiteral("71"));
         QCOMPARE(Navigator::instance()->stack().last().transition, Navigator::Platform);
@@ -154,11 +149,11 @@ private Q_SLOTS:
         QCOMPARE(childrenReset.size(), 1);
         QCOMPARE(sortsReset.size(), 1);
         QCOMPARE(vm.children()->count(), 2);
-        QCOMPARE(field(*vm.children(), 0, "categoryId"), QStringLiteral("72"));
-        QCOMPARE(field(*vm.children(), 0, "name"), QStringLiteral("5"));
-        QCOMPARE(field(*vm.children(), 1, "name"), QString());
-        QCOMPARE(field(*vm.sortOptions(), 4, "label"), QStringLiteral("Lowest price"));
-        QCOMPARE(field(*vm.sortOptions(), 0, "label"), QString());
+        QCOMPARE(field(*vm.children(), 0, "categoryId").toString(), QStringLiteral("72"));
+        QCOMPARE(field(*vm.children(), 0, "name").toString(), QStringLiteral("5"));
+        QCOMPARE(field(*vm.children(), 1, "name").toString(), QString());
+        QCOMPARE(field(*vm.sortOptions(), 4, "label").toString(), QStringLiteral("Lowest price"));
+        QCOMPARE(field(*vm.sortOptions(), 0, "label").toString(), QString());
     }
 
     void noSecondRequestWhileAPageIsOnItsWay()

@@ -1,4 +1,5 @@
 #include "catalog_fixture.h"
+#include "model_rows.h"
 #include "controllers/ticket_controller.h"
 #include "shop_entries.h"
 #include "core/navigator.h"
@@ -10,12 +11,6 @@
 #include <QSignalSpy>
 
 namespace {
-
-// A field of a row as a delegate reads it: by its role name.
-QVariant field(const QAbstractItemModel &rows, int row, const QByteArray &role)
-{
-    return rows.data(rows.index(row, 0), rows.roleNames().key(role, -1));
-}
 
 Json ticketPage(int first, int count)
 {
@@ -270,7 +265,7 @@ private Q_SLOTS:
         QCOMPARE(vm.departments()->count(), 2);
         // As the drop-down reads it: by its role name.
         ValueRows &products = *vm.products();
-        QCOMPARE(products.data(products.index(0), products.roleNames().key("value", -1)), QVariant(QStringLiteral("114")));
+        QCOMPARE(field(products, 0, "value"), QVariant(QStringLiteral("114")));
         QVERIFY(vm.priorityShown());
         vm.setSubject(QStringLiteral("  "));
         vm.setMessage(QStringLiteral("It is broken"));
@@ -403,15 +398,15 @@ private Q_SLOTS:
         vm.start();
         QTRY_VERIFY(!vm.loading());
         ValueRows &departments = *vm.departments();
-        const auto field = [&departments](int row, const QByteArray &role) {
-            return departments.data(departments.index(row), departments.roleNames().key(role, -1)).toString();
+        const auto text = [&departments](int row, const QByteArray &role) {
+            return field(departments, row, role).toString();
         };
         QStringList labels;
         QStringList values;
         QStringList chosen;
         for (int row = 0; row < departments.count(); ++row) {
-            labels << field(row, "label");
-            values << field(row, "value");
+            labels << text(row, "label");
+            values << text(row, "value");
             vm.chooseDepartment(row);
             chosen << vm.department();
         }

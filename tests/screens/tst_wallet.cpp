@@ -1,4 +1,5 @@
 #include "shop_entries.h"
+#include "model_rows.h"
 #include "catalog_fixture.h"
 #include "controllers/myaccount_controller.h"
 #include "core/navigator.h"
@@ -26,12 +27,11 @@ Json walletData(qint64 minimum)
 // Each transaction as its delegate reads it, by role name: label, amount, credit.
 QList<QStringList> shownTransactions(const ValueRows &rows)
 {
-    const QHash<int, QByteArray> roles = rows.roleNames();
     QList<QStringList> out;
     for (int row = 0; row < rows.count(); ++row) {
         QStringList fields;
         for (const char *role : {"label", "amount", "credit"}) {
-            fields << rows.data(rows.index(row, 0), roles.key(QByteArray(role), -1)).toString();
+            fields << field(rows, row, role).toString();
         }
         out << fields;
     }

@@ -1,4 +1,5 @@
 #include "checkout_path.h"
+#include "model_rows.h"
 
 #include "controllers/cart_controller.h"
 #include "controllers/home_controller.h"
@@ -28,10 +29,6 @@ QObject *awaitModel(QQuickWindow *window, const char *name)
 const QAbstractItemModel *rows(const QObject *model, const char *name)
 {
     return qobject_cast<const QAbstractItemModel *>(model->property(name).value<QObject *>());
-}
-QVariant field(const QAbstractItemModel *rows, int row, const QByteArray &role)
-{
-    return rows->data(rows->index(row, 0), rows->roleNames().key(role, -1));
 }
 
 bool topIs(const char *screen)

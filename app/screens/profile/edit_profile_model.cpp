@@ -12,13 +12,13 @@
 
 #include <QPointer>
 #include <QUrl>
-#include <QVariantMap>
 
 namespace {
 
-QVariantMap userOf(const AuthController *auth)
+const Json &userOf(const AuthController *auth)
 {
-    return auth ? auth->property("user").toMap() : QVariantMap();
+    static const Json none = Json::object();
+    return auth ? auth->user() : none;
 }
 
 // Outside the coroutine: GCC cannot build a braced list of literals inside a co_await.
@@ -43,23 +43,19 @@ void EditProfileModel::setAuth(AuthController *auth)
         return;
     }
     // The form starts from the signed-in person's details.
-    const QVariantMap user = userOf(auth);
-    const auto field = [&user](const char *key) {
-        const QVariant v = user.value(QLatin1String(key));
-        return v.canConvert<QString>() ? v.toString() : QString();
-    };
-    m_firstName = field("first_name");
-    m_lastName = field("last_name");
-    m_displayName = field("display_name");
-    m_email = field("billing_email");
-    m_phone = field("billing_phone");
+    const Json &user = userOf(auth);
+    m_firstName = json::text(user, "first_name");
+    m_lastName = json::text(user, "last_name");
+    m_displayName = json::text(user, "display_name");
+    m_email = json::text(user, "billing_email");
+    m_phone = json::text(user, "billing_phone");
     Q_EMIT authChanged();
     Q_EMIT avatarChanged();
 }
 
 QString EditProfileModel::avatar() const
 {
-    const QString address = userOf(m_auth).value(QStringLiteral("avatar")).toString();
+    const QString address = json::text(userOf(m_auth), "avatar");
     const QString scheme = QUrl(address).scheme().toLower();
     return scheme == QLatin1String("http") || scheme == QLatin1String("https") ? address : QString();
 }
@@ -122,7 +118,7 @@ QCoro::Task<> EditProfileModel::send(QString firstName, QString lastName, QStrin
         }
         picture = check.path;
     }
-    const auto call = [=, this] { return AuthService::saveProfile(lastName, firstName, email, password, repeatedPassword, phone,
+    const auto call = [=] { return AuthService::saveProfile(lastName, firstName, email, password, repeatedPassword, phone,
                                                           displayName, api::userCode(), picture); };
     const auto answer = co_await ask(this, call);
     if (!answer) {

@@ -1,4 +1,5 @@
 #include "app_session.h"
+#include "model_rows.h"
 #include "built_path.h"
 #include "checkout_path.h"
 #include "controllers/checkout_controller.h"
@@ -72,12 +73,9 @@ class TestJourneys : public QObject
     {
         // Read as a delegate reads a row: by role name.
         const auto *rows = qobject_cast<const QAbstractItemModel *>(vm->property("gateways").value<QObject *>());
-        const auto field = [rows](int row, const QByteArray &role) {
-            return rows->data(rows->index(row, 0), rows->roleNames().key(role, -1)).toString();
-        };
         for (int row = 0; rows && row < rows->rowCount(); ++row) {
-            if (field(row, "key") == QLatin1String("cod")) {
-                return field(row, "title");
+            if (field(rows, row, "key").toString() == QLatin1String("cod")) {
+                return field(rows, row, "title").toString();
             }
         }
         return {};

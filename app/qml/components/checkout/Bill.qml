@@ -60,7 +60,7 @@ Rectangle {
 
         PlainLabel {
             width: parent.width
-            text: (CheckoutController.words.your_bill ?? "صورتحساب شما")
+            text: CheckoutController.words.yourBill
             elide: Text.ElideRight
             font.pixelSize: Theme.textLarge
             font.bold: true
@@ -80,12 +80,12 @@ Rectangle {
                 spacing: Theme.space.s
                 Line {
                     width: band.width
-                    label: (CheckoutController.words.products_total ?? "قیمت کل محصولات")
+                    label: CheckoutController.words.productsTotal
                     amount: CartController.total
                 }
                 Line {
                     width: band.width
-                    label: (CheckoutController.words.shipping_cost ?? " هزینه ارسال محصولات ")
+                    label: CheckoutController.words.shippingCost
                     amount: CheckoutController.shippingCost
                 }
             }

@@ -29,7 +29,7 @@ Rectangle {
                 anchors.left: parent.left
                 anchors.right: toggle.left
                 anchors.verticalCenter: parent.verticalCenter
-                text: (CheckoutController.words.have_coupon ?? "")
+                text: CheckoutController.words.haveCoupon
                 Accessible.ignored: true
                 elide: Text.ElideRight
                 font.pixelSize: Theme.textMedium
@@ -45,7 +45,7 @@ Rectangle {
                 enabled: !root.vm.isBusy && !root.vm.isSending
                 Material.accent: Theme.success
                 Accessible.role: Accessible.CheckBox
-                Accessible.name: (CheckoutController.words.have_coupon ?? "")
+                Accessible.name: CheckoutController.words.haveCoupon
                 onToggled: {
                     root.vm.setCouponOn(checked)
                     checked = Qt.binding(() => root.vm.couponOn)
@@ -73,11 +73,11 @@ Rectangle {
                 Layout.minimumWidth: root.fieldMinWidth
                 Layout.alignment: Qt.AlignVCenter
                 text: root.vm.couponText
-                placeholderText: (CheckoutController.words.coupon ?? "کد تخفیف")
+                placeholderText: CheckoutController.words.coupon
                 horizontalAlignment: TextInput.AlignLeft
                 inputMethodHints: Qt.ImhNoPredictiveText
                 Material.accent: Theme.main
-                Accessible.name: (CheckoutController.words.coupon ?? "کد تخفیف")
+                Accessible.name: CheckoutController.words.coupon
                 onTextEdited: root.vm.couponText = text
                 onAccepted: {
                     if (apply.enabled) {
@@ -92,11 +92,11 @@ Rectangle {
                 // A blank code would only be refused by the shop.
                 enabled: !root.vm.isBusy && code.text.trim().length > 0
                 Accessible.role: Accessible.Button
-                Accessible.name: (CheckoutController.words.apply_coupon ?? "")
+                Accessible.name: CheckoutController.words.applyCoupon
                 onClicked: root.vm.applyCoupon(code.text)
                 background: null
                 contentItem: PlainLabel {
-                    text: (CheckoutController.words.apply_coupon ?? "")
+                    text: CheckoutController.words.applyCoupon
                     Accessible.ignored: true
                     font.pixelSize: Theme.textMedium
                     font.bold: true

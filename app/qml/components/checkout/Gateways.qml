@@ -25,7 +25,7 @@ Rectangle {
         PlainLabel {
             x: Theme.space.xs
             width: parent.width - Theme.space.s
-            text: (CheckoutController.words.choose_payment ?? "انتخاب شیوه پرداخت  ")
+            text: CheckoutController.words.choosePayment
             elide: Text.ElideRight
             font.pixelSize: Theme.textLarge
             font.bold: true

@@ -27,7 +27,7 @@ Rectangle {
                 anchors.left: parent.left
                 anchors.right: toggle.left
                 anchors.verticalCenter: parent.verticalCenter
-                text: (CheckoutController.words.pay_with_wallet ?? "پرداخت با کیف پول")
+                text: CheckoutController.words.payWithWallet
                 Accessible.ignored: true
                 elide: Text.ElideRight
                 font.pixelSize: Theme.textMedium
@@ -43,7 +43,7 @@ Rectangle {
                 enabled: !root.vm.isBusy && !root.vm.isSending
                 Material.accent: Theme.success
                 Accessible.role: Accessible.CheckBox
-                Accessible.name: (CheckoutController.words.pay_with_wallet ?? "پرداخت با کیف پول")
+                Accessible.name: CheckoutController.words.payWithWallet
                 onToggled: {
                     root.vm.setPartialOn(checked)
                     checked = Qt.binding(() => root.vm.partialOn)

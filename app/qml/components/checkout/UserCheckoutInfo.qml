@@ -54,12 +54,12 @@ Rectangle {
         }
         Row {
             spacing: Theme.space.m
-            Pair { label: (CheckoutController.words.province ?? ""); value: root.address.province }
-            Pair { label: (CheckoutController.words.city ?? ""); value: root.address.city }
+            Pair { label: CheckoutController.words.province; value: root.address.province }
+            Pair { label: CheckoutController.words.city; value: root.address.city }
         }
         Row {
             spacing: Theme.space.m
-            Pair { label: (CheckoutController.words.postal_code ?? ""); value: root.address.postalCode }
+            Pair { label: CheckoutController.words.postalCode; value: root.address.postalCode }
             Pair { label: Helpers.word("hint_text_phone"); value: root.address.phone }
         }
         ItemDelegate {
@@ -67,13 +67,13 @@ Rectangle {
             anchors.right: parent.right
             padding: Theme.space.xs
             Accessible.role: Accessible.Button
-            Accessible.name: (CheckoutController.words.edit_info ?? "")
+            Accessible.name: CheckoutController.words.editInfo
             onClicked: root.edit()
             background: null
             contentItem: Row {
                 spacing: Theme.space.xs
                 PlainLabel {
-                    text: (CheckoutController.words.edit_info ?? "")
+                    text: CheckoutController.words.editInfo
                     Accessible.ignored: true
                     font.pixelSize: Theme.textBody
                     color: Theme.sec

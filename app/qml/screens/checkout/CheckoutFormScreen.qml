@@ -89,7 +89,7 @@ Screen {
                     PlainLabel {
                         width: entries.width - Theme.iconSize - Theme.space.s
                         anchors.verticalCenter: parent.verticalCenter
-                        text: (CheckoutController.words.complete_info ?? "")
+                        text: CheckoutController.words.completeInfo
                         wrapMode: Text.WordWrap
                         font.pixelSize: Theme.textLarge
                         font.bold: true
@@ -126,7 +126,7 @@ Screen {
             anchors.fill: parent
             anchors.margins: Theme.space.m
             anchors.topMargin: Theme.space.m + 1
-            text: (CheckoutController.words.save_info ?? "")
+            text: CheckoutController.words.saveInfo
             busy: vm.sending
             onClicked: vm.save()
         }
