@@ -1,6 +1,7 @@
 #include "core/navigator.h"
 
 #include "core/qml_singleton.h"
+#include "core/route_arguments.h"
 
 #include <QLoggingCategory>
 #include <QMetaMethod>
@@ -20,7 +21,7 @@ Navigator *Navigator::create(QQmlEngine *, QJSEngine *)
 
 bool Navigator::accepts(Screen screen, const QVariantMap &args, const char *operation)
 {
-    const QString why = routes::missing(screen, args);
+    const QString why = routes::refusal(screen, args);
     if (why.isEmpty()) {
         return true;
     }
@@ -36,7 +37,7 @@ void Navigator::pushRoute(Route route)
         return;
     }
     m_stack.append(route);
-    Q_EMIT pushed(route.screen, route.args, route.transition);
+    Q_EMIT pushed(route.screen, routes::properties(route.screen, route.args), route.transition);
     Q_EMIT depthChanged();
 }
 
@@ -60,7 +61,7 @@ void Navigator::replace(Screen screen, const QVariantMap &args)
         return;
     }
     m_stack.last() = {screen, args, Fade};
-    Q_EMIT replaced(screen, args);
+    Q_EMIT replaced(screen, routes::properties(screen, args));
 }
 
 bool Navigator::screenTookBack(QObject *screen)
@@ -95,7 +96,7 @@ void Navigator::clearAndPush(Screen screen, const QVariantMap &args)
         return;
     }
     m_stack = {Route{screen, args, Fade}};
-    Q_EMIT cleared(screen, args);
+    Q_EMIT cleared(screen, routes::properties(screen, args));
     Q_EMIT depthChanged();
 }
 

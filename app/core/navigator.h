@@ -14,8 +14,9 @@ class QQmlEngine;
 class QJSEngine;
 
 // The one navigation stack, held as data. The window's StackView mirrors it. Screens are named
-// by the enum; a push without the arguments its route requires is refused (logged under
-// orvanta.navigation) and the stack stays as it was.
+// by the enum; a push without the arguments its route requires, or with one it does not take,
+// is refused (logged under orvanta.navigation) and the stack stays as it was. The signals carry
+// the screen's initial properties, made from the arguments by the route table.
 class Navigator : public QObject
 {
     Q_OBJECT
@@ -61,9 +62,9 @@ public:
     void reset();
 
 Q_SIGNALS:
-    void pushed(Screens::Screen screen, const QVariantMap &args, Navigator::Transition transition);
-    void replaced(Screens::Screen screen, const QVariantMap &args);
-    void cleared(Screens::Screen screen, const QVariantMap &args);
+    void pushed(Screens::Screen screen, const QVariantMap &properties, Navigator::Transition transition);
+    void replaced(Screens::Screen screen, const QVariantMap &properties);
+    void cleared(Screens::Screen screen, const QVariantMap &properties);
     void popped();
     void depthChanged();
     void backRequested();

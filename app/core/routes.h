@@ -4,7 +4,6 @@
 #include <QString>
 #include <QStringView>
 #include <QUrl>
-#include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 
 #include <optional>
@@ -69,25 +68,34 @@ namespace routes {
 // What an argument holds. A null value passes: the shop may leave a field out, and the screen
 // shows it as empty, as it always did.
 enum class Kind {
-    Id,   // a number or a text
-    Text, // a text
-    Map,  // an object
-    Any,  // as the shop sent it: the screen copes with whatever came
+    Id,     // a number or a text; the screen's property is a string
+    Text,   // a text; a string
+    Flag,   // true or false; a bool
+    Map,    // an object; a var
+    Any,    // as the shop sent it: the screen copes with whatever came; a var
+    Object, // a QObject; a QtObject
 };
 
+enum class Need { Required, Optional };
+
+// One argument of a screen: the key a push carries and the screen's property it fills. The
+// keys stay what links, deep links and the shop's own ids use (`id`, which cannot name a QML
+// property); the property says what the id is on that screen.
 struct Argument
 {
     const char *key;
     Kind kind;
+    const char *property;
+    Need need = Need::Required;
 };
 
 // One row of the route table.
 struct Route
 {
     Screen screen;
-    const char *file;                   // under qml/screens
-    const char *name;                   // the name logs, links' reports and tests know it by
-    std::span<const Argument> required; // keys a push must carry
+    const char *file;                    // under qml/screens
+    const char *name;                    // the name logs, links' reports and tests know it by
+    std::span<const Argument> arguments; // every key a push may carry
 };
 
 [[nodiscard]] std::span<const Route> table();
@@ -98,9 +106,5 @@ struct Route
 [[nodiscard]] std::optional<Screen> fromName(QStringView name);
 // Empty for a number outside the enum.
 [[nodiscard]] QUrl url(Screen screen);
-
-// Why `args` cannot open `screen` (no such screen, a missing key, a value of the wrong kind);
-// empty when it can.
-[[nodiscard]] QString missing(Screen screen, const QVariantMap &args);
 
 } // namespace routes

@@ -24,13 +24,14 @@ ApplicationWindow {
         }
     }
 
-    function screenFor(screen: int, args: var): var {
+    // The screen's arguments arrive as its typed properties, named by the route table.
+    function screenFor(screen: int, properties: var): var {
         const component = Qt.createComponent(Navigator.screenUrl(screen))
         if (component.status !== Component.Ready) {
             console.warn("cannot open screen", screen, component.errorString())
             return null
         }
-        return { item: component, properties: { args: args } }
+        return { item: component, properties: properties }
     }
 
     // The screens leave the accessibility tree while a side menu, dialog or sheet is open.
@@ -95,21 +96,21 @@ ApplicationWindow {
 
     Connections {
         target: Navigator
-        function onPushed(screen: int, args: var, transition: int): void {
-            const s = root.screenFor(screen, args)
+        function onPushed(screen: int, properties: var, transition: int): void {
+            const s = root.screenFor(screen, properties)
             if (s) {
                 stack.platformPush = transition === Navigator.Platform
                 stack.push(s.item, s.properties)
             }
         }
-        function onReplaced(screen: int, args: var): void {
-            const s = root.screenFor(screen, args)
+        function onReplaced(screen: int, properties: var): void {
+            const s = root.screenFor(screen, properties)
             if (s) {
                 stack.replace(s.item, s.properties)
             }
         }
-        function onCleared(screen: int, args: var): void {
-            const s = root.screenFor(screen, args)
+        function onCleared(screen: int, properties: var): void {
+            const s = root.screenFor(screen, properties)
             if (s) {
                 // Every screen goes, and the new one fades in over the last.
                 stack.replace(null, s.item, s.properties)

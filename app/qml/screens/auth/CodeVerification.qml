@@ -6,15 +6,20 @@ import Orvanta
 Screen {
     id: root
 
+    property string username
+    property string method
+    // The shop's answer about the code it sent: its countdown.
+    property var codeDetails: ({})
+
     color: Theme.white
 
     CodeVerificationModel {
         id: vm
         home: HomeController
         auth: AuthController
-        username: root.args.username ?? ""
-        method: root.args.method ?? ""
-        data: root.args.data ?? ({})
+        username: root.username
+        method: root.method
+        data: root.codeDetails
     }
 
     // A desktop has no system back button.

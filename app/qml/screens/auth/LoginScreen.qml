@@ -8,7 +8,6 @@ import Orvanta
 Item {
     id: root
 
-    property var args: ({})
     // The support row stays clear of the home screen's chat button.
     readonly property real chatClearance: support.visible ? support.height : 0
 

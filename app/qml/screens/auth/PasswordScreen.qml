@@ -7,13 +7,15 @@ import Orvanta
 Screen {
     id: root
 
+    property string username
+
     color: Theme.white
 
     PasswordScreenModel {
         id: vm
         home: HomeController
         auth: AuthController
-        username: root.args.username ?? ""
+        username: root.username
     }
 
     function send(): void {

@@ -6,14 +6,18 @@ import Orvanta
 Screen {
     id: root
 
+    property string username
+    // The shop's answer about the code it sent: its countdown.
+    property var codeDetails: ({})
+
     color: Theme.white
 
     SetPasswordModel {
         id: vm
         home: HomeController
         auth: AuthController
-        username: root.args.username ?? ""
-        data: root.args.data ?? ({})
+        username: root.username
+        data: root.codeDetails
     }
 
     function send(): void {

@@ -8,6 +8,7 @@ import Orvanta
 Screen {
     id: root
 
+    property string categoryId
     readonly property int subCategoryCard: 96
 
     color: Theme.page
@@ -15,7 +16,7 @@ Screen {
     CategoryScreenModel {
         id: vm
         objectName: "blogCategoryModel"
-        catId: String(root.args.id ?? "")
+        catId: root.categoryId
     }
 
     Component.onCompleted: vm.start()

@@ -8,6 +8,8 @@ import Orvanta
 Screen {
     id: root
 
+    property string postId
+
     color: Theme.page
 
     ListCommentPostModel {
@@ -15,7 +17,7 @@ Screen {
         home: HomeController
         auth: AuthController
         objectName: "postCommentsModel"
-        postId: String(root.args.id ?? "")
+        postId: root.postId
         onFinished: sheet.close()
     }
 

@@ -9,6 +9,7 @@ import Orvanta
 Screen {
     id: root
 
+    property string postId
     readonly property int postStripHeight: 325
 
     color: Theme.page
@@ -16,7 +17,7 @@ Screen {
     PostScreenModel {
         id: vm
         objectName: "postModel"
-        postId: String(root.args.id ?? "")
+        postId: root.postId
     }
 
     Component.onCompleted: vm.start()

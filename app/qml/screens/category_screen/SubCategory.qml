@@ -9,6 +9,7 @@ import Orvanta
 Screen {
     id: root
 
+    property string categoryId
     readonly property int spinnerSize: 36
 
     color: viewModel.isGrid ? Theme.divider : Theme.white
@@ -16,7 +17,7 @@ Screen {
     SubCategoryModel {
         id: viewModel
         objectName: "subCategoryModel"
-        catId: String(root.args.id ?? "")
+        catId: root.categoryId
     }
 
     Component.onCompleted: viewModel.start()

@@ -5,6 +5,9 @@ import Orvanta
 Screen {
     id: root
 
+    // The order as the shop sent it; it may leave it out.
+    property var order
+
     color: Theme.page
     LayoutMirroring.enabled: true
 
@@ -12,7 +15,7 @@ Screen {
         id: vm
         checkout: CheckoutController
         objectName: "thankYouModel"
-        source: root.args.order
+        source: root.order
     }
 
     TitleBar {
@@ -61,7 +64,7 @@ Screen {
                 total: vm.order.total
                 statusText: vm.order.statusText
                 paymentMethod: vm.order.paymentMethod
-                onOpenDetails: Navigator.push(Screens.Order, { order: root.args.order })
+                onOpenDetails: Navigator.push(Screens.Order, { order: root.order })
             }
             FilledButton {
                 objectName: "goToOrders"

@@ -8,6 +8,9 @@ import Orvanta
 Screen {
     id: root
 
+    property string productId
+    // The product page's title, above the form for a review.
+    property string productTitle
     readonly property int spinnerSmall: 32
     readonly property int reviewsIcon: 44
 
@@ -18,8 +21,8 @@ Screen {
         home: HomeController
         auth: AuthController
         objectName: "reviewsModel"
-        productId: String(root.args.id ?? "")
-        productTitle: String(root.args.title ?? "")
+        productId: root.productId
+        productTitle: root.productTitle
         onSent: sheet.close()
     }
 

@@ -6,11 +6,13 @@ import Orvanta
 Screen {
     id: root
 
+    property string account
+
     color: Theme.white
 
     GoftinoModel {
         id: vm
-        account: root.args.id ?? ""
+        account: root.account
     }
 
     Component.onCompleted: vm.start()

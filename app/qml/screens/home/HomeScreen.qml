@@ -7,6 +7,8 @@ import Orvanta
 Screen {
     id: root
 
+    // Right after the splash: the screen grows into place.
+    property bool scaleIn
     readonly property int tab: HomeController.tab
     // The tab's screen: it may pin actions to its bottom edge (`chatClearance` high), which the
     // chat button then floats above.
@@ -28,7 +30,7 @@ Screen {
 
     Component.onCompleted: {
         vm.start()
-        if (args.scaleIn === true) {
+        if (root.scaleIn) {
             entrance.start()
         }
     }

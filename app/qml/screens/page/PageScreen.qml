@@ -7,12 +7,14 @@ import Orvanta
 Screen {
     id: root
 
+    property string pageId
+
     color: Theme.white
     LayoutMirroring.enabled: true
 
     PageScreenModel {
         id: vm
-        pageId: Number(root.args.id ?? 0)
+        pageId: Number(root.pageId)
     }
 
     Component.onCompleted: vm.start()

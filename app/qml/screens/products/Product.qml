@@ -6,6 +6,8 @@ import Orvanta
 Screen {
     id: root
 
+    property string productId
+
     color: Theme.white
 
     function handleBack(): bool {
@@ -15,8 +17,8 @@ Screen {
 
     ProductModel {
         id: vm
-        productId: root.args.id
-        onLoadingChanged: if (!vm.loading) page.setSource(vm.pageFile, { args: { loader: vm } })
+        productId: root.productId
+        onLoadingChanged: if (!vm.loading) page.setSource(vm.pageFile, { loader: vm })
     }
 
     Component.onCompleted: vm.start()

@@ -5,6 +5,9 @@ import Orvanta
 Screen {
     id: root
 
+    // The product screen's model, which holds the product it loaded.
+    property QtObject loader
+
     color: Theme.white
 
     SimpleProductModel {
@@ -13,7 +16,7 @@ Screen {
         auth: AuthController
         cart: CartController
         objectName: "productPage"
-        Component.onCompleted: takeFrom(root.args.loader ?? null)
+        Component.onCompleted: takeFrom(root.loader)
     }
 
     ProductPageLayout {

@@ -6,6 +6,8 @@ import Orvanta
 // belongs to the variation the choice matches (none while nothing matches).
 Screen {
     id: root
+    // The product screen's model, which holds the product it loaded.
+    property QtObject loader
     readonly property int choiceLabelWidth: 72    // the name beside a variation drop-down
 
     color: Theme.white
@@ -16,7 +18,7 @@ Screen {
         auth: AuthController
         cart: CartController
         objectName: "productPage"
-        Component.onCompleted: takeFrom(root.args.loader ?? null)
+        Component.onCompleted: takeFrom(root.loader)
     }
 
     ProductPageLayout {

@@ -5,12 +5,15 @@ import Orvanta
 Screen {
     id: root
 
+    // The order as the shop sent it.
+    property var order
+
     color: Theme.page
 
     OrderScreenModel {
         id: vm
         objectName: "orderModel"
-        source: root.args.order
+        source: root.order
     }
 
     TitleBar {

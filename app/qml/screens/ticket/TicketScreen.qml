@@ -6,6 +6,9 @@ import Orvanta
 Screen {
     id: root
 
+    // The ticket as the list read it.
+    property var ticket
+
     TicketTemplate {
         anchors.fill: parent
 
@@ -19,7 +22,7 @@ Screen {
             // The ticket is handed over before the conversation starts loading.
             function open(): void {
                 if (AuthController.isLogin) {
-                    setSource("qrc:/Orvanta/qml/components/ticket/ChatBox.qml", { ticket: root.args.ticket })
+                    setSource("qrc:/Orvanta/qml/components/ticket/ChatBox.qml", { ticket: root.ticket })
                 } else {
                     source = Navigator.screenUrl(Screens.Auth)
                 }
