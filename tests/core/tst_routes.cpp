@@ -3,6 +3,7 @@
 #include "core/route_arguments.h"
 #include "core/routes.h"
 #include "fakes.h"
+#include "recording_peer.h"
 #include "root/app_root.h"
 #include "screens/ticket/ticket_rows.h"
 
@@ -263,6 +264,11 @@ private Q_SLOTS:
             args.insert(QLatin1String(a.key), sample(a.kind, &sampleObject));
         }
         QVERIFY(routes::refusal(screen, args).isEmpty());
+        // Screens that load on opening ask a peer that never answers before they close.
+        RecordingPeer peer;
+        QVERIFY(peer.listen());
+        peer.setDefault(RecordingPeer::Reply::never());
+        TestClient client(peer);
         AppRoot root;
         QQmlEngine engine;
         orvanta::prepareEngine(engine);
