@@ -10,7 +10,7 @@ QVariant ProductListModel::data(const QModelIndex &index, int role) const
     if (!index.isValid() || index.row() >= m_products.size() || role != ProductRole) {
         return {};
     }
-    return m_products[index.row()];
+    return QVariant::fromValue(m_products[index.row()]);
 }
 
 QHash<int, QByteArray> ProductListModel::roleNames() const
@@ -18,32 +18,17 @@ QHash<int, QByteArray> ProductListModel::roleNames() const
     return {{ProductRole, QByteArrayLiteral("product")}};
 }
 
-QVector<QVariantMap> ProductListModel::maps(const Json &products)
-{
-    QVector<QVariantMap> out;
-    if (!products.is_array()) {
-        return out;
-    }
-    out.reserve(qsizetype(products.size()));
-    for (const Json &p : products) {
-        if (p.is_object()) {
-            out.append(json::toVariant(p).toMap());
-        }
-    }
-    return out;
-}
-
 void ProductListModel::replace(const Json &products)
 {
     beginResetModel();
-    m_products = maps(products);
+    m_products = readProductCards(products);
     endResetModel();
     Q_EMIT countChanged();
 }
 
 void ProductListModel::append(const Json &products)
 {
-    QVector<QVariantMap> more = maps(products);
+    QVector<ProductCardInfo> more = readProductCards(products);
     if (more.isEmpty()) {
         return;
     }

@@ -1,13 +1,15 @@
 #pragma once
 
 #include "core/json.h"
+#include "models/product_card_info.h"
 
 #include <QAbstractListModel>
-#include <QVariantMap>
 #include <QVector>
 #include <QtQml/qqmlregistration.h>
 
-// Product maps for a list or grid of product cards. Pages are appended as rows, so the
+// The cards of a list or grid of products, read once from the shop's entries. One role holds
+// a whole card: a card hands it on to its price, stock labels and quick add, and a reused
+// delegate takes the next product in one assignment. Pages are appended as rows, so the
 // delegates already shown stay where they are.
 class ProductListModel : public QAbstractListModel
 {
@@ -26,9 +28,10 @@ public:
     [[nodiscard]] QHash<int, QByteArray> roleNames() const override;
 
     [[nodiscard]] int count() const { return int(m_products.size()); }
-    [[nodiscard]] QVariantMap at(int row) const { return m_products.value(row); }
+    // An empty card outside the list.
+    [[nodiscard]] ProductCardInfo at(int row) const { return m_products.value(row); }
 
-    // Entries that are not maps are left out: a card cannot show them.
+    // Entries that are not objects are left out: a card cannot show them.
     void replace(const Json &products);
     void append(const Json &products);
     void clear();
@@ -37,6 +40,5 @@ Q_SIGNALS:
     void countChanged();
 
 private:
-    static QVector<QVariantMap> maps(const Json &products);
-    QVector<QVariantMap> m_products;
+    QVector<ProductCardInfo> m_products;
 };

@@ -1,5 +1,7 @@
 #include "models/product_rows_model.h"
 
+#include <algorithm>
+
 int ProductRowsModel::productCount() const
 {
     return m_source ? m_source->count() : 0;
@@ -12,20 +14,27 @@ int ProductRowsModel::rowCount(const QModelIndex &parent) const
 
 QVariant ProductRowsModel::data(const QModelIndex &index, int role) const
 {
-    if (!index.isValid() || index.row() >= rowCount() || role != ProductsRole) {
+    if (!index.isValid() || index.row() >= rowCount()) {
         return {};
     }
     const int first = index.row() * m_perRow;
-    QVariantList products;
-    for (int i = first; i < std::min(first + m_perRow, productCount()); ++i) {
-        products << m_source->at(i);
+    const bool pair = m_perRow == 2 && first + 1 < productCount();
+    switch (role) {
+    case FirstRole:
+        return QVariant::fromValue(m_source->at(first));
+    case SecondRole:
+        // An empty card where the row has none: the hidden cell keeps a typed value.
+        return QVariant::fromValue(pair ? m_source->at(first + 1) : ProductCardInfo());
+    case PairRole:
+        return pair;
+    default:
+        return {};
     }
-    return products;
 }
 
 QHash<int, QByteArray> ProductRowsModel::roleNames() const
 {
-    return {{ProductsRole, QByteArrayLiteral("products")}};
+    return {{FirstRole, QByteArrayLiteral("first")}, {SecondRole, QByteArrayLiteral("second")}, {PairRole, QByteArrayLiteral("pair")}};
 }
 
 void ProductRowsModel::setSource(ProductListModel *source)
@@ -45,7 +54,7 @@ void ProductRowsModel::setSource(ProductListModel *source)
                            [this](const QModelIndex &, int first, int last) { productsComing(first, last); })
                 << connect(source, &M::rowsInserted, this, &ProductRowsModel::productsCame)
                 << connect(source, &M::dataChanged, this, [this](const QModelIndex &from, const QModelIndex &to) {
-                       Q_EMIT dataChanged(index(rowOf(from.row())), index(rowOf(to.row())), {ProductsRole});
+                       Q_EMIT dataChanged(index(rowOf(from.row())), index(rowOf(to.row())), {});
                    });
         // Anything else the list does (a new sort, a clear) starts the rows again.
         m_watch << connect(source, &M::modelAboutToBeReset, this, [this] { beginResetModel(); })
@@ -70,7 +79,7 @@ void ProductRowsModel::setSource(ProductListModel *source)
 
 void ProductRowsModel::setPerRow(int perRow)
 {
-    perRow = std::max(1, perRow);
+    perRow = std::clamp(perRow, 1, 2);
     if (m_perRow == perRow) {
         return;
     }
@@ -108,6 +117,6 @@ void ProductRowsModel::productsCame()
     }
     // The last row had room: it took the first new products.
     if (m_filledRow >= 0) {
-        Q_EMIT dataChanged(index(m_filledRow), index(m_filledRow), {ProductsRole});
+        Q_EMIT dataChanged(index(m_filledRow), index(m_filledRow), {});
     }
 }

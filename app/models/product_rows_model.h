@@ -4,12 +4,12 @@
 
 #include <QAbstractListModel>
 #include <QPointer>
-#include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
-// A product list as rows of `perRow` products, so that a ListView, which reuses its row
-// delegates, can show a grid. A page appended to the list fills the last row and adds rows
-// after it; the rows already shown stay.
+// A product list as rows of one or two cards (`perRow`), so that a ListView, which reuses its
+// row delegates, can show a grid. A row hands its cards as `first` and `second`, and `pair`
+// says whether it holds the second; the last row of an odd count holds one. A page appended
+// to the list fills the last row and adds rows after it; the rows already shown stay.
 class ProductRowsModel : public QAbstractListModel
 {
     Q_OBJECT
@@ -18,7 +18,7 @@ class ProductRowsModel : public QAbstractListModel
     Q_PROPERTY(int perRow READ perRow WRITE setPerRow NOTIFY perRowChanged)
 
 public:
-    enum Role { ProductsRole = Qt::UserRole + 1 };
+    enum Role { FirstRole = Qt::UserRole + 1, SecondRole, PairRole };
 
     using QAbstractListModel::QAbstractListModel;
 
@@ -29,6 +29,7 @@ public:
     [[nodiscard]] ProductListModel *source() const { return m_source; }
     void setSource(ProductListModel *source);
     [[nodiscard]] int perRow() const { return m_perRow; }
+    // 1 or 2; other numbers are brought to the nearer of them.
     void setPerRow(int perRow);
 
     // The row that holds a product of the list.

@@ -100,7 +100,7 @@ QByteArray viewSource(const Mode &mode)
 
 // Milliseconds to build one delegate for a product, outside any view: the median of 15 rounds
 // of 100, each round's objects deleted before the next.
-double buildingOne(QQmlEngine &engine, const Mode &mode, const QVariantMap &product)
+double buildingOne(QQmlEngine &engine, const Mode &mode, const QVariant &product)
 {
     QQmlComponent component(&engine);
     component.setData(QByteArray(mode.imports) + mode.delegate,
@@ -201,7 +201,8 @@ int runMode(const QString &mode, const QString &catalogFile)
     std::printf("%-6s  %5lld products  frame median %5.2f ms  p95 %5.2f ms  (building p95 %5.2f ms)  resident %4lld MiB"
                 "  one delegate %5.3f ms\n",
                 qPrintable(mode), qlonglong(products.count()), percentile(frames, 0.5), percentile(frames, 0.95),
-                percentile(builds, 0.95), resident / 1024, buildingOne(engine, chosen, products.at(3)));
+                percentile(builds, 0.95), resident / 1024,
+                buildingOne(engine, chosen, QVariant::fromValue(products.at(3))));
     return 0;
 }
 

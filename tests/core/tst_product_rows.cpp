@@ -39,14 +39,23 @@ class TestProductRows : public QObject
     }
     static int idOf(const QObject *holder)
     {
-        return holder->property("product").toMap().value(QStringLiteral("id")).toInt();
+        return holder->property("product").value<ProductCardInfo>().productId.toInt();
     }
 
+    static int idOf(const ProductRowsModel &rows, int row, ProductRowsModel::Role role)
+    {
+        return rows.data(rows.index(row), role).value<ProductCardInfo>().productId.toInt();
+    }
+
+    // The products a row hands its delegate.
     static QList<int> idsOfRow(const ProductRowsModel &rows, int row)
     {
-        QList<int> ids;
-        for (const QVariant &p : rows.data(rows.index(row), ProductRowsModel::ProductsRole).toList()) {
-            ids << p.toMap().value(QStringLiteral("id")).toInt();
+        if (row < 0 || row >= rows.rowCount()) {
+            return {};
+        }
+        QList<int> ids{idOf(rows, row, ProductRowsModel::FirstRole)};
+        if (rows.data(rows.index(row), ProductRowsModel::PairRole).toBool()) {
+            ids << idOf(rows, row, ProductRowsModel::SecondRole);
         }
         return ids;
     }
@@ -141,6 +150,9 @@ private Q_SLOTS:
         QCOMPARE(model.rowCount(), 5);
         model.setPerRow(2);
         QCOMPARE(model.rowCount(), 3);
+        // A row hands two cards at most.
+        model.setPerRow(3);
+        QCOMPARE(model.perRow(), 2);
         list.replace(products(10, 2));
         QCOMPARE(model.rowCount(), 1);
         QCOMPARE(idsOfRow(model, 0), (QList<int>{10, 11}));

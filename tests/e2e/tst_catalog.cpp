@@ -62,7 +62,7 @@ private Q_SLOTS:
         QTRY_VERIFY(!vm->property("loading").toBool());
         qint64 previous = 0;
         for (int i = 0; i < products->count(); ++i) {
-            const qint64 price = products->at(i)[QStringLiteral("sell_price")].toString().remove(QLatin1Char(',')).toLongLong();
+            const qint64 price = products->at(i).sellPrice.remove(QLatin1Char(',')).toLongLong();
             if (price > 0) {
                 QVERIFY2(price >= previous, qPrintable(QStringLiteral("row %1").arg(i)));
                 previous = price;
@@ -86,7 +86,7 @@ private Q_SLOTS:
         auto *products = listingModel->property("products").value<ProductListModel *>();
         int row = -1;
         for (int i = 0; i < products->count() && row < 0; ++i) {
-            if (products->at(i)[QStringLiteral("variable")].toBool()) {
+            if (products->at(i).variable) {
                 row = i;
             }
         }
@@ -99,7 +99,7 @@ private Q_SLOTS:
         QMetaObject::invokeMethod(listing, "itemAtIndex", Q_RETURN_ARG(QQuickItem *, card), Q_ARG(int, rows->rowOf(row)));
         QVERIFY(card && card->isVisible());
         // What the card's tap does.
-        Links::openProduct(products->at(row)[QStringLiteral("id")]);
+        Links::openProduct(products->at(row).productId);
 
         QObject *page = nullptr;
         QTRY_VERIFY_WITH_TIMEOUT((page = top("productPage")), 10000);

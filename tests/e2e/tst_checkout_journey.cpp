@@ -57,7 +57,7 @@ private Q_SLOTS:
         QObject *cart = nullptr;
         QTRY_VERIFY_WITH_TIMEOUT((cart = topModel(m_window, "cartScreenModel")), 10000);
         QTRY_COMPARE_WITH_TIMEOUT(cart->property("view").toInt(), 3 /* Empty */, 10000);
-        const QVariantList suggested = simpleSuggestions(cart);
+        const QList<ProductCardInfo> suggested = simpleSuggestions(cart);
         QVERIFY(suggested.size() >= 2);
 
         // Two products from the suggestions, through their quick-add buttons.
@@ -66,7 +66,7 @@ private Q_SLOTS:
             quick.setHome(&m_app.root().home());
             quick.setAuth(&m_app.root().auth());
             quick.setCart(&m_app.root().cart());
-            quick.setProduct(suggested[i].toMap());
+            quick.setProduct(suggested[i]);
             quick.add();
             QTRY_VERIFY_WITH_TIMEOUT(!quick.busy(), 10000);
         }
@@ -156,9 +156,9 @@ private Q_SLOTS:
         quick.setHome(&m_app.root().home());
         quick.setAuth(&m_app.root().auth());
         quick.setCart(&m_app.root().cart());
-        const QVariantList suggested = simpleSuggestions(cart);
+        const QList<ProductCardInfo> suggested = simpleSuggestions(cart);
         QVERIFY(!suggested.isEmpty());
-        quick.setProduct(suggested.first().toMap());
+        quick.setProduct(suggested.first());
         quick.add();
         QTRY_VERIFY_WITH_TIMEOUT(!quick.busy(), 10000);
         QMetaObject::invokeMethod(cart, "load");

@@ -7,6 +7,7 @@
 #include "core/config.h"
 #include "core/navigator.h"
 #include "fixtures.h"
+#include "models/product_list_model.h"
 #include "recording_peer.h"
 #include "root/app_root.h"
 #include "screens/blog/post_summary.h"
@@ -324,9 +325,18 @@ void showSheet(QQuickWindow &window, const QByteArray &body, const QVariantMap &
     QObject::connect(Navigator::instance(), &Navigator::cleared, item, &QObject::deleteLater);
 }
 
-QVariantList listProducts(const char *section)
+// Entries `from` up to `to` of the start-up answer's best sellers followed by its offers, as
+// a listing holds them.
+QVariant productList(QQuickWindow &window, std::size_t from, std::size_t to)
 {
-    return json::toVariant(json::at(json::at(storefront().startup, section), "products")).toList();
+    Json all = json::at(json::at(storefront().startup, "custom_list_1"), "products");
+    for (const Json &offer : json::at(json::at(storefront().startup, "amazing_offers"), "products")) {
+        all.push_back(offer);
+    }
+    to = std::min(to, all.size());
+    auto *list = new ProductListModel(&window);
+    list->replace(Json(all.begin() + std::ptrdiff_t(std::min(from, to)), all.begin() + std::ptrdiff_t(to)));
+    return QVariant::fromValue(list);
 }
 
 // The start-up answer's latest posts from `from` up to `to`, as the cards' lists hold them.
@@ -343,7 +353,8 @@ QVariant posts(QQuickWindow &window, std::size_t from, std::size_t to)
 const QByteArray kProductSheet = R"(
 Screen {
     id: root
-    property var products: []
+    property ProductListModel rows: null
+    property ProductListModel tiles: null
     Flickable {
         anchors.fill: parent
         contentHeight: sheet.implicitHeight
@@ -354,11 +365,9 @@ Screen {
             Column {
                 width: parent.width
                 Repeater {
-                    model: root.products.slice(0, 3)
+                    model: root.rows
                     delegate: ProductRow {
-                        required property var modelData
                         width: sheet.width
-                        product: modelData
                     }
                 }
             }
@@ -367,11 +376,9 @@ Screen {
                 columns: 2
                 spacing: 12
                 Repeater {
-                    model: root.products.slice(3, 7)
+                    model: root.tiles
                     delegate: ProductCard {
-                        required property var modelData
                         width: (sheet.width - 36) / 2
-                        product: modelData
                     }
                 }
             }
@@ -484,9 +491,8 @@ static GalleryScenes storefrontScenes{
      .prepare = [] { useStartup(); },
      .act =
          [](QQuickWindow &w) {
-             QVariantList products = listProducts("custom_list_1");
-             products += listProducts("amazing_offers");
-             showSheet(w, kProductSheet, {{QStringLiteral("products"), products}});
+             showSheet(w, kProductSheet,
+                       {{QStringLiteral("rows"), productList(w, 0, 3)}, {QStringLiteral("tiles"), productList(w, 3, 7)}});
          },
      .settleMs = 900},
     {.name = QStringLiteral("cards-posts"),

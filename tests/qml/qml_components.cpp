@@ -1,6 +1,8 @@
 #include "core/app_entry.h"
 #include "fakes.h"
 #include "fixtures.h"
+#include "models/card_strip.h"
+#include "models/product_card_info.h"
 #include "root/app_root.h"
 
 #include <QAccessible>
@@ -16,6 +18,26 @@ class ScreenReaderSwitch : public QObject
 public:
     using QObject::QObject;
     Q_INVOKABLE void setActive(bool active) { QAccessible::setActive(active); }
+};
+
+// Cards and strips read from entries written in a test, as the view models read the shop's.
+class CardReader : public QObject
+{
+    Q_OBJECT
+
+public:
+    using QObject::QObject;
+    Q_INVOKABLE [[nodiscard]] static ProductCardInfo card(const QVariantMap &entry)
+    {
+        return ProductCardInfo::read(json::fromVariant(entry));
+    }
+    // Without a parent, so the test's engine owns it.
+    Q_INVOKABLE [[nodiscard]] static CardStrip *strip(const QVariantMap &list)
+    {
+        auto *strip = new CardStrip;
+        strip->read(json::fromVariant(list));
+        return strip;
+    }
 };
 
 // Every component test starts from the full English start-up data with fake platform services.
@@ -39,6 +61,7 @@ public Q_SLOTS:
         orvanta::prepareEngine(*engine);
         m_root->attach(*engine);
         engine->rootContext()->setContextProperty(QStringLiteral("screenReader"), new ScreenReaderSwitch(engine));
+        engine->rootContext()->setContextProperty(QStringLiteral("cards"), new CardReader(engine));
     }
 
 private:

@@ -31,10 +31,11 @@ TestCase {
         NetworkImage { width: 50; height: 50 }
     }
 
+    // A card as the shop's entry reads, through the reader the lists use.
     function product(extra) {
         const p = { id: 7, img: "", title: "Lamp", variable: false, discount: "0", sell_price: "120,000",
                     dis_price: "0", is_in_stock: true, stock_s: "outofstock" }
-        return Object.assign(p, extra)
+        return cards.card(Object.assign(p, extra))
     }
 
     function test_stockLabelsPerCard() {
@@ -88,9 +89,9 @@ TestCase {
     }
 
     function test_viewAllOnlyForACategory() {
-        const none = createTemporaryObject(list1, testCase, { list: { title: "Best", cat_id: "0", products: [] } })
+        const none = createTemporaryObject(list1, testCase, { strip: cards.strip({ title: "Best", cat_id: "0", products: [] }) })
         verify(!findChild(none, "viewAll").visible)
-        const some = createTemporaryObject(list1, testCase, { list: { title: "Best", cat_id: "20", products: [] } })
+        const some = createTemporaryObject(list1, testCase, { strip: cards.strip({ title: "Best", cat_id: "20", products: [] }) })
         verify(findChild(some, "viewAll").visible)
         const depth = Navigator.depth
         mouseClick(findChild(some, "viewAll"))

@@ -15,15 +15,15 @@ TestCase {
         Countdown {}
     }
 
-    function test_startsFromDate_data() {
+    // The card reads the offer's `date` into seconds (tst_product_cards).
+    function test_startsFromSeconds_data() {
         return [
-            { tag: "1 h 30 min", date: [0, 1, 30, 0], seconds: 5400, parts: ["01", "30", "00"] },
-            { tag: "days run into the hours", date: [2, 3, 4, 5], seconds: 2 * 86400 + 3 * 3600 + 245, parts: ["51", "04", "05"] },
-            { tag: "entries as texts", date: ["0", "1", "30", "0"], seconds: 5400, parts: ["01", "30", "00"] },
+            { tag: "1 h 30 min", seconds: 5400, parts: ["01", "30", "00"] },
+            { tag: "days run into the hours", seconds: 2 * 86400 + 3 * 3600 + 245, parts: ["51", "04", "05"] },
         ]
     }
-    function test_startsFromDate(data) {
-        const countdown = createTemporaryObject(maker, testCase, { date: data.date })
+    function test_startsFromSeconds(data) {
+        const countdown = createTemporaryObject(maker, testCase, { seconds: data.seconds })
         compare(countdown.startSeconds, data.seconds)
         verify(countdown.visible)
         // It may already have ticked once.
@@ -33,14 +33,14 @@ TestCase {
         }
     }
 
-    function test_noDateShowsNothing() {
+    function test_noOfferShowsNothing() {
         const countdown = createTemporaryObject(maker, testCase, {})
         compare(countdown.startSeconds, -1)
         verify(!countdown.visible)
     }
 
     function test_runsDownToZeroAndFinishes() {
-        const countdown = createTemporaryObject(maker, testCase, { date: [0, 0, 0, 2] })
+        const countdown = createTemporaryObject(maker, testCase, { seconds: 2 })
         const spy = createTemporaryObject(spyMaker, testCase, { target: countdown })
         compare(countdown.parts, ["00", "00", "02"])
         tryCompare(countdown, "remaining", 1, 2000)
@@ -53,12 +53,12 @@ TestCase {
 
     // Ticking slides the digits; another offer's time (a reused listing card) is shown at once.
     function test_aNewTimeJumpsWhereATickSlides() {
-        const countdown = createTemporaryObject(maker, testCase, { date: [0, 1, 0, 30] })
+        const countdown = createTemporaryObject(maker, testCase, { seconds: 3630 })
         const digit = findChild(countdown, "lastDigit")
         verify(digit)
         tryVerify(() => digit.sliding, 2000)
         tryVerify(() => !digit.sliding, 1000)
-        countdown.date = [0, 2, 0, 47]
+        countdown.seconds = 7247
         verify(!digit.sliding)
         compare(digit.shown, "7")
     }

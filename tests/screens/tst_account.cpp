@@ -284,7 +284,9 @@ private Q_SLOTS:
         QCOMPARE(vm.faqPage(), 31);
         QCOMPARE(vm.sliderHeight(), 150.0);
         QVERIFY(vm.offersShown());
-        QCOMPARE(vm.offers().value(QStringLiteral("cat_id")).toString(), QStringLiteral("0"));
+        QCOMPARE(vm.offers()->title(), QStringLiteral("For you"));
+        QCOMPARE(vm.offers()->categoryId(), QString());
+        QCOMPARE(vm.offers()->products()->count(), 1);
 
         vm.callContact();
         QCOMPARE(m_f.fakes.urlLauncher->opened.value(0).first, QUrl(QStringLiteral("tel:02100000000")));
@@ -305,6 +307,7 @@ private Q_SLOTS:
         QVERIFY(!menuActions(vm).contains(QStringLiteral("Tickets")));
         QCOMPARE(vm.faqPage(), 0);
         QVERIFY(!vm.offersShown());
+        QCOMPARE(vm.offers()->products()->count(), 0);
         QCOMPARE(m_f.root->summary().heightSlider(), QStringLiteral("null"));
         QCOMPARE(vm.sliderHeight(), 120.0);
     }

@@ -250,8 +250,10 @@ private Q_SLOTS:
         vm.setCart(&m_f.root->cart());
         vm.load();
         QTRY_COMPARE(vm.view(), CartScreenModel::Empty);
-        QCOMPARE(vm.suggestions().value(QStringLiteral("title")).toString(), QStringLiteral("You may like"));
-        QCOMPARE(vm.suggestions().value(QStringLiteral("subtitle")).toString(), QString());
+        QVERIFY(vm.suggestionsShown());
+        QCOMPARE(vm.suggestions()->title(), QStringLiteral("You may like"));
+        QCOMPARE(vm.suggestions()->subtitle(), QString());
+        QCOMPARE(vm.suggestions()->products()->at(0).productId, QStringLiteral("1"));
         QVERIFY(cart()->cart().empty());
     }
 
@@ -370,7 +372,7 @@ private Q_SLOTS:
         quick.setHome(&m_f.root->home());
         quick.setAuth(&m_f.root->auth());
         quick.setCart(&m_f.root->cart());
-        quick.setProduct({{QStringLiteral("id"), 15}, {QStringLiteral("stock"), QVariant()}});
+        quick.setProduct(ProductCardInfo::read(Json{{"id", 15}, {"stock", nullptr}}));
         QVERIFY(quick.shown());
         quick.add();
         quick.add(); // ignored while the first is on its way
@@ -378,6 +380,7 @@ private Q_SLOTS:
         QTRY_VERIFY(!quick.busy());
         QCOMPARE(m_f.peer->requestsTo(QStringLiteral("/get_cart")).size(), 1);
         QCOMPARE(m_f.peer->requestsTo(QStringLiteral("/cart/update")).size(), 1);
+        QCOMPARE(m_f.peer->last().field(QStringLiteral("product_id")), QStringLiteral("15"));
         QCOMPARE(m_f.peer->last().field(QStringLiteral("quantity")), QStringLiteral("4"));
         QCOMPARE(cart()->itemCount(), 4);
 
@@ -390,7 +393,7 @@ private Q_SLOTS:
         QCOMPARE(m_f.peer->last().field(QStringLiteral("quantity")), QStringLiteral("5"));
 
         // At the stock: the word, nothing sent.
-        quick.setProduct({{QStringLiteral("id"), 15}, {QStringLiteral("stock"), 5}});
+        quick.setProduct(ProductCardInfo::read(Json{{"id", 15}, {"stock", 5}}));
         quick.add();
         QTRY_COMPARE(m_f.errors(), QStringList{m_f.w("alert_error_more")});
         QCOMPARE(m_f.peer->requestsTo(QStringLiteral("/cart/update")).size(), 2);
@@ -406,7 +409,7 @@ private Q_SLOTS:
         putApp(m_f.root->home(), "add_cart_quick", true);
         QVERIFY(quick.shown());
         m_f.root->auth().setIsLogin(false);
-        quick.setProduct({{QStringLiteral("id"), 15}});
+        quick.setProduct(ProductCardInfo::read(Json{{"id", 15}}));
         quick.add();
         QCOMPARE(Navigator::instance()->screens(), QStringList{QStringLiteral("AuthScreen")});
         m_f.settle();

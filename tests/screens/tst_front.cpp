@@ -5,6 +5,7 @@
 #include "fakes.h"
 #include "fixtures.h"
 #include "models/card_rules.h"
+#include "models/card_strip.h"
 #include "models/link_target.h"
 #include "root/app_root.h"
 #include "screens/fronts/front_screen_model.h"
@@ -103,8 +104,18 @@ private Q_SLOTS:
         QCOMPARE(field(posts, 2, "title").toString(),
                  QStringLiteral("Which backpack for travel?"));
         QCOMPARE(model.sections()[8].toMap().value(QStringLiteral("data")).toList().size(), 1);
-        const QVariantMap offers = model.sections()[3].toMap().value(QStringLiteral("data")).toMap();
-        QCOMPARE(offers.value(QStringLiteral("products")).toList().size(), 4);
+        auto *offers = model.sections()[3].toMap().value(QStringLiteral("data")).value<CardStrip *>();
+        QVERIFY(offers);
+        QCOMPARE(offers->products()->count(), 4);
+        QCOMPARE(offers->color(), QStringLiteral("#B4232A"));
+        // The offer whose time came as texts counts down like the others.
+        QCOMPARE(offers->products()->at(2).offerSeconds, 5400);
+        auto *grid = model.sections()[4].toMap().value(QStringLiteral("data")).value<CardStrip *>();
+        QCOMPARE(grid->subtitle(), QStringLiteral("What everyone buys this month"));
+        QCOMPARE(grid->categoryId(), QString());
+        auto *strip = model.sections()[6].toMap().value(QStringLiteral("data")).value<CardStrip *>();
+        QCOMPARE(strip->categoryId(), QStringLiteral("20"));
+        QCOMPARE(strip->products()->count(), 6);
     }
 
     void bannerData_data()
@@ -262,33 +273,6 @@ private Q_SLOTS:
         QCOMPARE(m_root->home().mediaEntry(QStringLiteral("search_img")).isEmpty(), !shown);
     }
 
-    void priceParts_data()
-    {
-        QTest::addColumn<QVariant>("discount");
-        QTest::addColumn<QVariant>("disPrice");
-        QTest::addColumn<QVariant>("sellPrice");
-        QTest::addColumn<QString>("badge");
-        QTest::addColumn<QString>("old");
-        QTest::addColumn<bool>("currency");
-        QTest::newRow("no discount") << QVariant(0) << QVariant("0") << QVariant("120,000") << "" << "" << true;
-        QTest::newRow("discount as text") << QVariant("25") << QVariant("160,000") << QVariant("120,000") << "25%" << "160,000" << true;
-        QTest::newRow("discount from QML number") << QVariant(25.0) << QVariant("160,000") << QVariant("1.5") << "25%" << "160,000" << true;
-        QTest::newRow("price is a word") << QVariant("0") << QVariant("0") << QVariant("Call us") << "" << "" << false;
-        QTest::newRow("missing") << QVariant() << QVariant() << QVariant() << "" << "" << false;
-    }
-    void priceParts()
-    {
-        QFETCH(QVariant, discount);
-        QFETCH(QVariant, disPrice);
-        QFETCH(QVariant, sellPrice);
-        QFETCH(QString, badge);
-        QFETCH(QString, old);
-        QFETCH(bool, currency);
-        QCOMPARE(CardRules::discountBadge(discount), badge);
-        QCOMPARE(CardRules::oldPrice(disPrice), old);
-        QCOMPARE(CardRules::priceHasCurrency(sellPrice), currency);
-    }
-
     void stockLabels_data()
     {
         QTest::addColumn<QString>("product");
@@ -315,7 +299,7 @@ private Q_SLOTS:
         QFETCH(QStringList, row);
         QFETCH(QStringList, tile);
         QFETCH(QStringList, listCard);
-        const Json p = Json::parse(product.toStdString());
+        const ProductCardInfo p = ProductCardInfo::read(Json::parse(product.toStdString()));
         const Json settings{{"display_in_stock_label", labelOn}};
         QCOMPARE(CardRules::stockLabels(p, settings, CardRules::Row), row);
         QCOMPARE(CardRules::stockLabels(p, settings, CardRules::Tile), tile);
@@ -337,9 +321,8 @@ private Q_SLOTS:
     {
         QFETCH(QString, product);
         const Json p = Json::parse(product.toStdString());
-        QTEST(CardRules::canQuickAdd(p), "offered");
-        // As a card hands it over from QML.
-        QTEST(CardRules::canQuickAdd(json::toVariant(p).toMap()), "offered");
+        QTEST(buyableFromCard(p), "offered");
+        QTEST(ProductCardInfo::read(p).quickAdd, "offered");
     }
 
     void countdownStart_data()
@@ -363,15 +346,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, date);
         QFETCH(qint64, seconds);
-        QCOMPARE(CardRules::countdownSeconds(Json::parse(date.toStdString())), seconds);
-    }
-
-    void categoryLink()
-    {
-        QVERIFY(!CardRules::hasCategoryLink(QStringLiteral("0")));
-        QVERIFY(!CardRules::hasCategoryLink(QVariant()));
-        QVERIFY(CardRules::hasCategoryLink(QStringLiteral("20")));
-        QVERIFY(CardRules::hasCategoryLink(20.0));
+        QCOMPARE(qint64(ProductCardInfo::read(Json{{"date", Json::parse(date.toStdString())}}).offerSeconds), seconds);
     }
 
 private:

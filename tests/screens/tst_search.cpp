@@ -99,7 +99,7 @@ private Q_SLOTS:
         QTRY_VERIFY(!vm.searching());
         QVERIFY(m_f.repliesEnded());
         QCOMPARE(vm.results()->count(), 1);
-        QCOMPARE(vm.results()->at(0)[QStringLiteral("id")].toInt(), 3);
+        QCOMPARE(vm.results()->at(0).productId.toInt(), 3);
     }
 
     void closedWhileSearching()

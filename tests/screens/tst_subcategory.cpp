@@ -31,7 +31,7 @@ QList<int> ids(ProductListModel *model)
 {
     QList<int> out;
     for (int i = 0; i < model->count(); ++i) {
-        out << model->at(i)[QStringLiteral("id")].toInt();
+        out << model->at(i).productId.toInt();
     }
     return out;
 }

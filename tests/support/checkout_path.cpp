@@ -5,6 +5,7 @@
 #include "controllers/home_controller.h"
 #include "root/app_root.h"
 #include "core/navigator.h"
+#include "models/card_strip.h"
 #include "screens/checkout/quick_add_cart_model.h"
 
 #include <QAbstractItemModel>
@@ -40,12 +41,13 @@ bool topIs(const char *screen)
 
 } // namespace
 
-QVariantList simpleSuggestions(const QObject *cart)
+QList<ProductCardInfo> simpleSuggestions(const QObject *cart)
 {
-    QVariantList simple;
-    for (const QVariant &p : cart->property("suggestions").toMap().value(QStringLiteral("products")).toList()) {
-        if (!p.toMap().value(QStringLiteral("variable")).toBool()) {
-            simple << p;
+    QList<ProductCardInfo> simple;
+    auto *strip = cart->property("suggestions").value<CardStrip *>();
+    for (int i = 0; strip && i < strip->products()->count(); ++i) {
+        if (!strip->products()->at(i).variable) {
+            simple << strip->products()->at(i);
         }
     }
     return simple;
@@ -80,7 +82,7 @@ QObject *fillCart(const AppRoot &root, QQuickWindow *window, int count)
         qWarning() << "checkout path: no empty cart" << (cart ? cart->property("view").toInt() : -1);
         return nullptr;
     }
-    const QVariantList suggested = simpleSuggestions(cart);
+    const QList<ProductCardInfo> suggested = simpleSuggestions(cart);
     if (suggested.size() < count) {
         qWarning() << "checkout path: too few suggestions" << suggested.size();
         return nullptr;
@@ -90,7 +92,7 @@ QObject *fillCart(const AppRoot &root, QQuickWindow *window, int count)
         quick.setHome(&root.home());
         quick.setAuth(&root.auth());
         quick.setCart(&root.cart());
-        quick.setProduct(suggested[i].toMap());
+        quick.setProduct(suggested[i]);
         quick.add();
         if (!QTest::qWaitFor([&quick] { return !quick.busy(); }, kWait)) {
             return nullptr;

@@ -1,13 +1,15 @@
 #pragma once
 
-#include <QVariantList>
+#include "models/product_card_info.h"
+
+#include <QList>
 
 class AppRoot;
 class QObject;
 class QQuickWindow;
 
 // The cart's suggestions that a quick add can take: a variable product needs its choices.
-[[nodiscard]] QVariantList simpleSuggestions(const QObject *cart);
+[[nodiscard]] QList<ProductCardInfo> simpleSuggestions(const QObject *cart);
 
 // The view model named `name` on the screen at the top of the app's stack; null when the top
 // screen has none.

@@ -9,11 +9,10 @@ Rectangle {
     readonly property int offerLeadWidth: 130     // the offer strip's first, titled card
     readonly property int offerSectionHeight: 330
 
-    property var amazing: ({})
-    readonly property var products: Array.isArray(amazing.products) ? amazing.products : []
+    required property CardStrip band
 
     implicitHeight: root.offerSectionHeight
-    color: Helpers.color(amazing.color ?? "", Theme.main)
+    color: Helpers.color(band.color, Theme.main)
 
     ListView {
         id: list
@@ -27,30 +26,27 @@ Rectangle {
         rightMargin: Theme.space.s
         clip: true
         boundsBehavior: Flickable.StopAtBounds
-        // The band's own picture first, then the offered products.
-        model: root.products.length + 1
+        model: root.band.products
 
-        delegate: Item {
-            id: entry
-            required property int index
-            width: index === 0 ? root.offerLeadWidth : Theme.productCardWidth
-            height: card.visible ? card.height : list.height
+        // The band's own picture first, a card's gap before the offered products. It opens
+        // nothing.
+        header: Item {
+            width: root.offerLeadWidth + list.spacing
+            height: list.height
 
-            // The picture opens nothing.
             NetworkImage {
-                anchors.fill: parent
-                visible: entry.index === 0
-                source: visible ? (root.amazing.img ?? "") : ""
+                // The gap faces the first card, on the left when the list runs right to left.
+                x: list.effectiveLayoutDirection === Qt.RightToLeft ? list.spacing : 0
+                width: root.offerLeadWidth
+                height: parent.height
+                source: root.band.picture
                 background: Theme.transparent
                 fillMode: Image.PreserveAspectFit
             }
+        }
 
-            ProductCard {
-                id: card
-                width: parent.width
-                visible: entry.index > 0
-                product: entry.index > 0 ? root.products[entry.index - 1] : ({})
-            }
+        delegate: ProductCard {
+            width: Theme.productCardWidth
         }
     }
 }

@@ -6,9 +6,11 @@ import Orvanta
 Item {
     id: root
 
-    required property var list
-    readonly property bool linked: CardRules.hasCategoryLink(list.cat_id)
-    readonly property string subtitle: list.subtitle ?? ""
+    required property string title
+    required property string subtitle
+    // Empty when the list belongs to no category.
+    required property string categoryId
+    readonly property bool linked: categoryId.length > 0
 
     implicitHeight: texts.implicitHeight + Theme.unit * 5
     implicitWidth: Theme.previewWidth
@@ -24,7 +26,7 @@ Item {
 
         PlainLabel {
             width: parent.width
-            text: root.list.title ?? ""
+            text: root.title
             color: Theme.dark
             font.pixelSize: Theme.textTitle
             font.bold: true
@@ -56,10 +58,10 @@ Item {
 
         MouseArea {
             Accessible.role: Accessible.Button
-            Accessible.name: HomeController.word("view_all") + " " + (root.list.title ?? "")
+            Accessible.name: HomeController.word("view_all") + " " + root.title
             anchors.fill: parent
             anchors.margins: -Theme.space.s
-            onClicked: Links.openCategory(root.list.cat_id)
+            onClicked: Links.openCategory(root.categoryId)
         }
     }
 }

@@ -7,10 +7,8 @@ import Orvanta
 Column {
     id: root
 
-    required property var list
-    readonly property var products: Array.isArray(list.products) ? list.products : []
+    required property CardStrip strip
     readonly property real cell: (width - 2) / 3
-
 
     Rectangle {
         width: root.width
@@ -20,7 +18,9 @@ Column {
         ListHeader {
             id: header
             anchors.fill: parent
-            list: root.list
+            title: root.strip.title
+            subtitle: root.strip.subtitle
+            categoryId: root.strip.categoryId
         }
     }
 
@@ -38,29 +38,29 @@ Column {
             width: root.width
 
             Repeater {
-            model: root.products
-            delegate: Rectangle {
-                id: cell
-                required property var modelData
-                width: root.cell
-                height: root.cell
-                color: Theme.white
+                model: root.strip.products
+                delegate: Rectangle {
+                    id: cell
+                    required property productCardInfo product
+                    width: root.cell
+                    height: root.cell
+                    color: Theme.white
 
-                NetworkImage {
-                    anchors.fill: parent
-                    anchors.margins: Theme.space.s
-                    source: cell.modelData.img ?? ""
-                    background: Theme.white
-                    fillMode: Image.PreserveAspectFit
-                }
+                    NetworkImage {
+                        anchors.fill: parent
+                        anchors.margins: Theme.space.s
+                        source: cell.product.image
+                        background: Theme.white
+                        fillMode: Image.PreserveAspectFit
+                    }
 
-                MouseArea {
-                    Accessible.role: Accessible.Button
-                    Accessible.name: (cell.modelData.title ?? "") + " " + (cell.modelData.sell_price ?? "")
-                    anchors.fill: parent
-                    onClicked: Links.openProduct(cell.modelData.id, true)
+                    MouseArea {
+                        Accessible.role: Accessible.Button
+                        Accessible.name: cell.product.title + " " + cell.product.sellPrice
+                        anchors.fill: parent
+                        onClicked: Links.openProduct(cell.product.productId, true)
+                    }
                 }
-            }
             }
         }
     }

@@ -10,9 +10,7 @@ Column {
 
     readonly property int customListHeight: 290
 
-    required property var list
-    readonly property var products: Array.isArray(list.products) ? list.products : []
-
+    required property CardStrip strip
 
     Rectangle {
         width: root.width
@@ -22,7 +20,9 @@ Column {
         ListHeader {
             id: header
             anchors.fill: parent
-            list: root.list
+            title: root.strip.title
+            subtitle: root.strip.subtitle
+            categoryId: root.strip.categoryId
         }
     }
 
@@ -34,11 +34,11 @@ Column {
         orientation: ListView.Horizontal
         clip: true
         boundsBehavior: Flickable.StopAtBounds
-        model: root.products
+        model: root.strip.products
 
         delegate: Rectangle {
             id: cell
-            required property var modelData
+            required property productCardInfo product
             required property int index
             width: Theme.productCardWidth
             height: cards.height
@@ -46,9 +46,9 @@ Column {
 
             MouseArea {
                 Accessible.role: Accessible.Button
-                Accessible.name: (cell.modelData.title ?? "") + " " + (cell.modelData.sell_price ?? "")
+                Accessible.name: cell.product.title + " " + cell.product.sellPrice
                 anchors.fill: parent
-                onClicked: Links.openProduct(cell.modelData.id, true)
+                onClicked: Links.openProduct(cell.product.productId, true)
             }
 
             ColumnLayout {
@@ -59,14 +59,14 @@ Column {
                 NetworkImage {
                     Layout.fillWidth: true
                     Layout.preferredHeight: width
-                    source: cell.modelData.img ?? ""
+                    source: cell.product.image
                     background: Theme.white
                     fillMode: Image.PreserveAspectFit
 
                     QuickAddSlot {
                         anchors.top: parent.top
                         anchors.left: parent.left
-                        product: cell.modelData
+                        product: cell.product
                     }
                 }
 
@@ -74,7 +74,7 @@ Column {
                     id: title
                     Layout.fillWidth: true
                     Layout.preferredHeight: lines.lineSpacing * 2
-                    text: cell.modelData.title ?? ""
+                    text: cell.product.title
                     Accessible.ignored: true
                     color: Theme.dark
                     font.pixelSize: Theme.textBody
@@ -93,12 +93,12 @@ Column {
 
                 PriceBlock {
                     Layout.fillWidth: true
-                    product: cell.modelData
+                    product: cell.product
                 }
 
                 StockLabels {
                     objectName: "stockLabels"
-                    product: cell.modelData
+                    product: cell.product
                     card: CardRules.ListCard
                 }
 

@@ -123,10 +123,9 @@ QCoro::Task<> CartScreenModel::fetch()
     CartController *cart = m_cart;
     cart->applyLoad(r->data());
     const Json &prod = json::at(r->data(), "prod_products");
-    m_suggestions = prod.is_object() ? json::toVariant(prod).toMap() : QVariantMap();
-    if (!m_suggestions.isEmpty()) {
-        m_suggestions.insert(QStringLiteral("subtitle"), QString());
-    }
+    // The shop's title and category, never its subtitle.
+    m_suggestions.reset(cardText(prod, "title"), cardText(prod, "cat_id"), json::at(prod, "products"));
+    m_suggestionsShown = prod.is_object() && !prod.empty();
     Q_EMIT suggestionsChanged();
     m_lines.reset(json::at(r->data(), "cart"), m_inputCart);
     setCartTotal(cart->total());

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "core/json.h"
+#include "models/card_strip.h"
 #include "screens/checkout/cart_lines.h"
 
 #include <QCoroTask>
 #include <QObject>
-#include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 
 class CartController;
@@ -24,7 +24,9 @@ class CartScreenModel : public QObject
     Q_PROPERTY(bool busy READ busy NOTIFY busyChanged)
     Q_PROPERTY(QString cartTotal READ cartTotal NOTIFY cartTotalChanged)
     Q_PROPERTY(bool cartTotalNumeric READ cartTotalNumeric NOTIFY cartTotalChanged)
-    Q_PROPERTY(QVariantMap suggestions READ suggestions NOTIFY suggestionsChanged)
+    // What the empty cart suggests, when the shop sent a list.
+    Q_PROPERTY(CardStrip *suggestions READ suggestions CONSTANT)
+    Q_PROPERTY(bool suggestionsShown READ suggestionsShown NOTIFY suggestionsChanged)
     Q_PROPERTY(QString emptyImage READ emptyImage NOTIFY homeChanged)
     Q_PROPERTY(QString failureText READ failureText NOTIFY viewChanged)
 
@@ -50,7 +52,8 @@ public:
     [[nodiscard]] bool busy() const { return m_busy; }
     [[nodiscard]] QString cartTotal() const { return m_cartTotal; }
     [[nodiscard]] bool cartTotalNumeric() const;
-    [[nodiscard]] QVariantMap suggestions() const { return m_suggestions; }
+    [[nodiscard]] CardStrip *suggestions() { return &m_suggestions; }
+    [[nodiscard]] bool suggestionsShown() const { return m_suggestionsShown; }
     [[nodiscard]] QString emptyImage() const;
     [[nodiscard]] QString failureText() const { return m_failureText; }
 
@@ -89,7 +92,8 @@ private:
     bool m_busy = true;
     bool m_inputCart = false;
     QString m_cartTotal = QStringLiteral("0");
-    QVariantMap m_suggestions;
+    CardStrip m_suggestions;
+    bool m_suggestionsShown = false;
     QString m_failureText;
     // Navigator depth below the checkout form while it is open; -1 otherwise.
     int m_checkoutDepth = -1;

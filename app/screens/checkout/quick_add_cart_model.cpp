@@ -5,7 +5,6 @@
 #include "controllers/home_controller.h"
 #include "core/helpers.h"
 #include "core/navigator.h"
-#include "models/cart_stepper.h"
 #include "screens/common/ask.h"
 #include "services/cart_service.h"
 #include "screens/common/show_failure.h"
@@ -31,7 +30,7 @@ void QuickAddCartModel::setHome(HomeController *home)
     Q_EMIT shownChanged();
 }
 
-void QuickAddCartModel::setProduct(const QVariantMap &product)
+void QuickAddCartModel::setProduct(const ProductCardInfo &product)
 {
     if (m_product != product) {
         m_product = product;
@@ -72,8 +71,8 @@ QCoro::Task<> QuickAddCartModel::send()
 {
     QPointer self(this);
     setBusy(true);
-    const QString id = m_product.value(QStringLiteral("id")).toString();
-    const Json stock = json::fromVariant(m_product.value(QStringLiteral("stock")));
+    const QString id = m_product.productId;
+    const std::optional<int> limit = m_product.stockLimit;
     QPointer<CartController> cart = m_cart;
 
     // The count comes from the cart record; one never loaded in this run would read as empty
@@ -88,7 +87,6 @@ QCoro::Task<> QuickAddCartModel::send()
         co_return;
     }
     const int count = json::text(json::at(cart->cart(), id.toStdString()), "in_cart").trimmed().toInt();
-    const auto limit = CartStepper::stockLimit(stock);
     if (limit && count >= *limit) {
         errorSnack(word(QStringLiteral("alert_error_more")));
         setBusy(false);

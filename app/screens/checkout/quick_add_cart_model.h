@@ -1,10 +1,9 @@
 #pragma once
 
-#include "core/json.h"
+#include "models/product_card_info.h"
 
 #include <QCoroTask>
 #include <QObject>
-#include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 
 class HomeController;
@@ -19,7 +18,7 @@ class QuickAddCartModel : public QObject
     Q_PROPERTY(HomeController *home READ home WRITE setHome NOTIFY homeChanged REQUIRED)
     Q_PROPERTY(AuthController *auth READ auth WRITE setAuth NOTIFY authChanged REQUIRED)
     Q_PROPERTY(CartController *cart READ cart WRITE setCart NOTIFY cartChanged REQUIRED)
-    Q_PROPERTY(QVariantMap product READ product WRITE setProduct NOTIFY productChanged)
+    Q_PROPERTY(ProductCardInfo product READ product WRITE setProduct NOTIFY productChanged)
     Q_PROPERTY(bool shown READ shown NOTIFY shownChanged)
     Q_PROPERTY(bool busy READ busy NOTIFY busyChanged)
 
@@ -35,8 +34,8 @@ public:
     [[nodiscard]] CartController *cart() const { return m_cart; }
     void setCart(CartController *cart);
 
-    [[nodiscard]] QVariantMap product() const { return m_product; }
-    void setProduct(const QVariantMap &product);
+    [[nodiscard]] const ProductCardInfo &product() const { return m_product; }
+    void setProduct(const ProductCardInfo &product);
     // Only where the shop offers quick adds and lets this shopper buy.
     [[nodiscard]] bool shown() const;
     [[nodiscard]] bool busy() const { return m_busy; }
@@ -55,7 +54,7 @@ private:
     QCoro::Task<> send();
     void setBusy(bool v);
 
-    QVariantMap m_product;
+    ProductCardInfo m_product;
     bool m_busy = false;
     CartController *m_cart = nullptr;
     AuthController *m_auth = nullptr;

@@ -1,6 +1,7 @@
 #include "screens/fronts/front_screen_model.h"
 
 #include "controllers/home_controller.h"
+#include "models/card_strip.h"
 #include "screens/fronts/front_sections.h"
 #include "screens/splash/shop_start.h"
 #include "screens/common/dependency.h"
@@ -24,9 +25,13 @@ QVariantList banners(const Json &data)
     return out;
 }
 
-QVariant mapOrEmpty(const Json &j)
+// A product list's head and cards, read once. QML may still read them until the row's
+// delegate has gone, so they go on the next turn of the event loop.
+std::shared_ptr<CardStrip> readStrip(const Json &list, QObject *parent)
 {
-    return j.is_object() ? json::toVariant(j) : QVariant(QVariantMap());
+    std::shared_ptr<CardStrip> strip(new CardStrip(parent), [](CardStrip *s) { s->deleteLater(); });
+    strip->read(list);
+    return strip;
 }
 
 } // namespace
@@ -92,6 +97,7 @@ void FrontScreenModel::build()
         const Json &own = json::at(home->restData(), s.key.toStdString());
         Json source;
         QVariant data;
+        std::shared_ptr<QObject> owned;
         switch (s.kind) {
         case FrontSection::Slider:
             // The slider is built at its height: a new height is a new slider.
@@ -108,10 +114,13 @@ void FrontScreenModel::build()
             break;
         case FrontSection::AmazingOffers:
         case FrontSection::CustomList1:
-        case FrontSection::CustomList2:
+        case FrontSection::CustomList2: {
             source = own;
-            data = mapOrEmpty(own);
+            auto strip = readStrip(own, this);
+            data = QVariant::fromValue(strip.get());
+            owned = std::move(strip);
             break;
+        }
         case FrontSection::Banner:
             source = own;
             data = banners(own);
@@ -121,7 +130,7 @@ void FrontScreenModel::build()
             data = QVariant::fromValue(static_cast<ValueRows *>(&m_lastPosts));
             break;
         }
-        rows.append({sectionKindName(s.kind), s.key, data, std::move(source)});
+        rows.append({sectionKindName(s.kind), s.key, data, std::move(source), std::move(owned)});
     }
 
     // What the cards of every section read: a change there rebuilds them all. The app's version

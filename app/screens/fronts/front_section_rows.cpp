@@ -1,6 +1,8 @@
 #include "screens/fronts/front_section_rows.h"
 
 #include <algorithm>
+#include <iterator>
+#include <utility>
 
 int FrontSectionRows::rowCount(const QModelIndex &parent) const
 {
@@ -43,8 +45,11 @@ void FrontSectionRows::update(QVector<Row> rows)
     while (tail < oldCount - head && tail < newCount - head && same(m_rows[oldCount - 1 - tail], rows[newCount - 1 - tail])) {
         ++tail;
     }
+    // What the dropped rows own goes once the views have let go of their delegates.
+    QVector<Row> dropped;
     if (head + tail < oldCount) {
         beginRemoveRows({}, int(head), int(oldCount - tail - 1));
+        std::move(m_rows.begin() + head, m_rows.begin() + (oldCount - tail), std::back_inserter(dropped));
         m_rows.remove(head, oldCount - tail - head);
         endRemoveRows();
     }
@@ -59,6 +64,6 @@ void FrontSectionRows::update(QVector<Row> rows)
 void FrontSectionRows::reset(QVector<Row> rows)
 {
     beginResetModel();
-    m_rows = std::move(rows);
+    const QVector<Row> dropped = std::exchange(m_rows, std::move(rows));
     endResetModel();
 }

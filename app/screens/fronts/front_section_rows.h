@@ -7,6 +7,8 @@
 #include <QVector>
 #include <QtQml/qqmlregistration.h>
 
+#include <memory>
+
 // The front page's sections as rows a view keeps its delegates for. A new list replaces the old
 // one by its changed middle only: rows equal at the start and at the end stay as they are, so a
 // section that did not change is not built again and the page keeps its place.
@@ -26,6 +28,9 @@ public:
         QVariant data;
         // What the row was built from, to tell a changed row from an equal one.
         Json source;
+        // The object `data` points to when the row made it (a product list's cards): it goes
+        // with the row.
+        std::shared_ptr<QObject> owned;
     };
 
     using QAbstractListModel::QAbstractListModel;

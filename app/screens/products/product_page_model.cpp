@@ -58,12 +58,7 @@ void ProductPageModel::prepare(Json product)
     m_featureRows.reset(readFeatureRows(p));
     m_comments.reset(readReviewSnippets(p));
 
-    const Json &related = listAt(p, "related_products");
-    m_related = related.empty() ? QVariantMap()
-                                : QVariantMap{{QStringLiteral("title"), word(QStringLiteral("related_products"))},
-                                              {QStringLiteral("products"), json::toVariant(related)},
-                                              {QStringLiteral("subtitle"), QString()},
-                                              {QStringLiteral("cat_id"), QStringLiteral("0")}};
+    m_related.reset(word(QStringLiteral("related_products")), {}, listAt(p, "related_products"));
 
     m_offerEnded = false;
     m_currentSlide = 0;

@@ -1,12 +1,12 @@
 #pragma once
 
 #include "core/json.h"
+#include "models/card_strip.h"
 #include "models/cart_stepper.h"
 #include "screens/products/product_info.h"
 
 #include <QCoroTask>
 #include <QObject>
-#include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 #include <optional>
 
@@ -32,8 +32,8 @@ class ProductPageModel : public QObject
     Q_PROPERTY(ValueRows *comments READ comments CONSTANT)
     // What the features section lists: the weight row first, when there is one.
     Q_PROPERTY(ValueRows *featureRows READ featureRows CONSTANT)
-    // Handed as it is to the product strip, which other screens fill from the shop's lists.
-    Q_PROPERTY(QVariantMap related READ related NOTIFY productChanged)
+    // The related products' strip, titled by the app and linked to no category.
+    Q_PROPERTY(CardStrip *related READ related CONSTANT)
 
     // Page state; each part changes on its own.
     Q_PROPERTY(bool isFavorite READ isFavorite NOTIFY isFavoriteChanged)
@@ -73,7 +73,7 @@ public:
     [[nodiscard]] RowsOf<CategoryChip> *cats() { return &m_cats; }
     [[nodiscard]] RowsOf<ReviewSnippet> *comments() { return &m_comments; }
     [[nodiscard]] RowsOf<FeatureRow> *featureRows() { return &m_featureRows; }
-    [[nodiscard]] QVariantMap related() const { return m_related; }
+    [[nodiscard]] CardStrip *related() { return &m_related; }
 
     [[nodiscard]] bool isFavorite() const { return m_isFavorite; }
     [[nodiscard]] bool offerEnded() const { return m_offerEnded; }
@@ -129,7 +129,7 @@ private:
     RowsOf<CategoryChip> m_cats;
     RowsOf<ReviewSnippet> m_comments;
     RowsOf<FeatureRow> m_featureRows;
-    QVariantMap m_related;
+    CardStrip m_related;
 
     bool m_isFavorite = false;
     bool m_offerEnded = false;

@@ -86,6 +86,8 @@ void ProfileScreenModel::readSummary()
 {
     m_contact = AccountContact::read(part(&AccountSummary::contactus));
     m_slides.reset(readAccountSlides(part(&AccountSummary::slides)));
+    const Json &offers = part(&AccountSummary::offers);
+    m_offers.reset(cardText(offers, "title"), {}, json::at(offers, "products"));
     Q_EMIT summaryChanged();
 }
 
@@ -148,16 +150,6 @@ qreal ProfileScreenModel::sliderHeight() const
 bool ProfileScreenModel::offersShown() const
 {
     return !part(&AccountSummary::offers).empty();
-}
-
-QVariantMap ProfileScreenModel::offers() const
-{
-    const Json &offers = part(&AccountSummary::offers);
-    const Json &products = json::at(offers, "products");
-    return {{QStringLiteral("title"), json::text(offers, "title")},
-            {QStringLiteral("products"), products.is_array() ? json::toVariant(products) : QVariantList()},
-            {QStringLiteral("subtitle"), QString()},
-            {QStringLiteral("cat_id"), QStringLiteral("0")}};
 }
 
 void ProfileScreenModel::readMenu()

@@ -1,13 +1,13 @@
 #pragma once
 
 #include "core/json.h"
+#include "models/card_strip.h"
 #include "screens/common/screen_load.h"
 #include "screens/profile/account_slides.h"
 #include "screens/profile/account_top_box.h"
 #include "screens/profile/order_tiles.h"
 
 #include <QObject>
-#include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 
 class AccountSummary;
@@ -52,7 +52,8 @@ class ProfileScreenModel : public QObject
     Q_PROPERTY(ValueRows *slides READ slides CONSTANT)
     Q_PROPERTY(qreal sliderHeight READ sliderHeight NOTIFY summaryChanged)
     Q_PROPERTY(bool offersShown READ offersShown NOTIFY summaryChanged)
-    Q_PROPERTY(QVariantMap offers READ offers NOTIFY summaryChanged)
+    // Titled by the shop, linked to no category.
+    Q_PROPERTY(CardStrip *offers READ offers CONSTANT)
     // In display order; a tap on a line is `activate(index)`.
     Q_PROPERTY(ValueRows *menu READ menu CONSTANT)
 
@@ -81,8 +82,7 @@ public:
     [[nodiscard]] RowsOf<AccountSlide> *slides() { return &m_slides; }
     [[nodiscard]] qreal sliderHeight() const;
     [[nodiscard]] bool offersShown() const;
-    // A section map for the horizontal product list.
-    [[nodiscard]] QVariantMap offers() const;
+    [[nodiscard]] CardStrip *offers() { return &m_offers; }
     [[nodiscard]] RowsOf<AccountMenuLine> *menu() { return &m_menu; }
 
     // On opening (and again from the retry button).
@@ -123,6 +123,7 @@ private:
     RowsOf<OrderTile> m_orderTiles;
     RowsOf<AccountSlide> m_slides;
     RowsOf<AccountMenuLine> m_menu;
+    CardStrip m_offers;
     ScreenLoad::State m_state = ScreenLoad::Loading;
     HomeController *m_home = nullptr;
     AuthController *m_auth = nullptr;

@@ -348,7 +348,7 @@ private Q_SLOTS:
         QVERIFY(listing);
         auto *products = listing->property("products").value<ProductListModel *>();
         QVERIFY(products && products->count() > 0);
-        Links::openProduct(products->at(0)[QStringLiteral("id")]);
+        Links::openProduct(products->at(0).productId);
         if (settle("Product", "productPage")) {
             check(QStringLiteral("product"));
         }

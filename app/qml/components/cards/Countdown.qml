@@ -3,14 +3,14 @@ import QtQuick
 import Orvanta
 
 // An offer's remaining time as hours (days included), minutes and seconds of sliding digits,
-// counting down to zero. Nothing shows without a `date`.
+// counting down to zero from `seconds`. Nothing shows below zero.
 Row {
     id: root
 
-    property var date
+    property int seconds: -1
     property color digitColor: Theme.sale
     property color boxColor: Theme.offerBox
-    readonly property int startSeconds: CardRules.countdownSeconds(date)
+    readonly property int startSeconds: seconds
     readonly property alias remaining: clock.remaining
     readonly property var parts: clock.parts
 

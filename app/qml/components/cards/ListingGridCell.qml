@@ -6,7 +6,7 @@ import Orvanta
 Item {
     id: root
 
-    required property var product
+    required property productCardInfo product
 
     ProductCard {
         anchors.horizontalCenter: parent.horizontalCenter

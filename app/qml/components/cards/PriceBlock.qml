@@ -9,11 +9,10 @@ Item {
 
     objectName: "priceBlock"
 
-    required property var product
-    readonly property string badge: CardRules.discountBadge(product.discount)
-    readonly property string price: product.sell_price === undefined || product.sell_price === null
-                                    ? "" : String(product.sell_price)
-    readonly property string oldPrice: CardRules.oldPrice(product.dis_price)
+    required property productCardInfo product
+    readonly property string badge: product.discountBadge
+    readonly property string price: product.sellPrice
+    readonly property string oldPrice: product.oldPrice
 
     visible: HomeController.showAddToCart
     implicitHeight: visible ? Math.max(prices.implicitHeight, pill.implicitHeight) : 0
@@ -64,7 +63,7 @@ Item {
             }
             Currency {
                 objectName: "currency"
-                visible: CardRules.priceHasCurrency(root.product.sell_price)
+                visible: root.product.priceHasCurrency
                 color: Theme.dark
             }
         }

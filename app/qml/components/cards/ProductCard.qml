@@ -8,7 +8,7 @@ import Orvanta
 Rectangle {
     id: root
 
-    required property var product
+    required property productCardInfo product
 
     implicitWidth: Theme.productCardWidth
     implicitHeight: content.implicitHeight + Theme.space.l
@@ -17,9 +17,9 @@ Rectangle {
 
     MouseArea {
         Accessible.role: Accessible.Button
-        Accessible.name: (root.product.title ?? "") + " " + (root.product.sell_price ?? "")
+        Accessible.name: root.product.title + " " + root.product.sellPrice
         anchors.fill: parent
-        onClicked: Links.openProduct(root.product.id)
+        onClicked: Links.openProduct(root.product.productId)
     }
 
     ColumnLayout {
@@ -33,7 +33,7 @@ Rectangle {
         NetworkImage {
             Layout.fillWidth: true
             Layout.preferredHeight: width
-            source: root.product.img ?? ""
+            source: root.product.image
             background: Theme.white
             fillMode: Image.PreserveAspectFit
 
@@ -48,7 +48,7 @@ Rectangle {
             id: title
             Layout.fillWidth: true
             Layout.preferredHeight: lines.lineSpacing * 2
-            text: root.product.title ?? ""
+            text: root.product.title
             Accessible.ignored: true
             color: Theme.dark
             font.pixelSize: Theme.textBody
@@ -69,14 +69,14 @@ Rectangle {
         Loader {
             id: offer
             Layout.alignment: Qt.AlignHCenter
-            active: CardRules.countdownSeconds(root.product.date) >= 0
+            active: root.product.offerSeconds >= 0
             visible: active
             sourceComponent: Countdown {}
 
             Binding {
                 target: offer.item
-                property: "date"
-                value: root.product.date
+                property: "seconds"
+                value: root.product.offerSeconds
                 when: offer.item !== null
             }
         }

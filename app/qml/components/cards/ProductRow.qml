@@ -11,7 +11,7 @@ Rectangle {
     readonly property int listThumb: 104
     readonly property int listRowPadding: 25
 
-    required property var product
+    required property productCardInfo product
 
     implicitWidth: Theme.previewWidth
     implicitHeight: Math.max(picture.height, details.implicitHeight) + root.listRowPadding
@@ -19,9 +19,9 @@ Rectangle {
 
     MouseArea {
         Accessible.role: Accessible.Button
-        Accessible.name: (root.product.title ?? "") + " " + (root.product.sell_price ?? "")
+        Accessible.name: root.product.title + " " + root.product.sellPrice
         anchors.fill: parent
-        onClicked: Links.openProduct(root.product.id)
+        onClicked: Links.openProduct(root.product.productId)
     }
 
     NetworkImage {
@@ -31,7 +31,7 @@ Rectangle {
         anchors.margins: Theme.space.m
         width: root.listThumb
         height: root.listThumb
-        source: root.product.img ?? ""
+        source: root.product.image
 
         QuickAddSlot {
             anchors.top: parent.top
@@ -52,7 +52,7 @@ Rectangle {
 
         PlainLabel {
             Layout.fillWidth: true
-            text: root.product.title ?? ""
+            text: root.product.title
             Accessible.ignored: true
             color: Theme.dark
             font.pixelSize: Theme.textMedium

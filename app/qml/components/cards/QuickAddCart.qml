@@ -5,7 +5,7 @@ import Orvanta
 Item {
     id: root
 
-    required property var product
+    required property productCardInfo product
 
     implicitWidth: vm.shown ? Theme.space.xxl + Theme.space.xs : 0
     implicitHeight: implicitWidth
@@ -45,7 +45,7 @@ Item {
         anchors.fill: parent
         enabled: !vm.busy
         Accessible.role: Accessible.Button
-        Accessible.name: Helpers.word("add_cart") + " " + (root.product.title || "")
+        Accessible.name: Helpers.word("add_cart") + " " + root.product.title
         onClicked: vm.add()
     }
 }

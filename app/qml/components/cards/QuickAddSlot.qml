@@ -2,13 +2,13 @@ import QtQuick
 import Orvanta
 
 // Where a product card keeps its quick-add control: loaded when the control exists and the
-// product has no variations (those are chosen on the product page), a price and stock.
+// card offers it (no variations, a price and stock).
 Loader {
     id: root
 
-    required property var product
+    required property productCardInfo product
 
-    active: product.variable !== true && CardRules.canQuickAdd(product) && CardRules.quickAddUrl().toString().length > 0
+    active: product.quickAdd && CardRules.quickAddUrl().toString().length > 0
     Component.onCompleted: setSource(CardRules.quickAddUrl(), { product: root.product })
 
     // A listing hands a card that scrolled away the next product: the control follows it.

@@ -5,7 +5,7 @@ import Orvanta
 Row {
     id: root
 
-    required property var product
+    required property productCardInfo product
     property int card: CardRules.Row
     readonly property var labels: CardRules.stockLabels(product, card)
 

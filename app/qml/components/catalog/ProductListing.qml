@@ -33,18 +33,20 @@ ListView {
         id: gridRow
         Row {
             id: row
-            required property var products
+            required property productCardInfo first
+            required property productCardInfo second
+            required property bool pair
             ListingGridCell {
                 width: root.cellWidth
                 height: root.cellHeight
-                product: row.products[0]
+                product: row.first
             }
             // The last row of an odd count has one card.
             ListingGridCell {
                 width: root.cellWidth
                 height: root.cellHeight
-                visible: row.products.length > 1
-                product: row.products[1] ?? row.products[0]
+                visible: row.pair
+                product: row.second
             }
         }
     }
@@ -52,10 +54,10 @@ ListView {
         id: listRow
         ProductRow {
             id: card
-            required property var products
+            required property productCardInfo first
             width: root.cellWidth
             height: root.cellHeight
-            product: card.products[0]
+            product: card.first
         }
     }
 }

@@ -235,7 +235,7 @@ Item {
             ProductStrip {
                 width: parent.width
                 visible: root.vm.info.hasRelated
-                list: root.vm.related
+                strip: root.vm.related
             }
 
             ProductDetails {

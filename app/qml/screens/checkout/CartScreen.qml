@@ -117,8 +117,8 @@ Screen {
             }
             ProductStrip {
                 width: parent.width
-                visible: Object.keys(vm.suggestions).length > 0
-                list: vm.suggestions
+                visible: vm.suggestionsShown
+                strip: vm.suggestions
             }
         }
     }

@@ -21,9 +21,9 @@ Screen {
         slider: { file: "../../sections/SliderSection.qml", properties: data => ({ slides: data, sliderHeight: vm.sliderHeight }) },
         scroll_menu: { file: "../../sections/ScrollMenuSection.qml", properties: data => ({ items: data }) },
         cats: { file: "../../sections/Categories.qml", properties: data => ({ cats: data }) },
-        amazing_offers: { file: "../../sections/AmazingOffersSection.qml", properties: data => ({ amazing: data }) },
-        custom_list_1: { file: "../../sections/ProductGridSection.qml", properties: data => ({ list: data }) },
-        custom_list_2: { file: "../../sections/ProductStrip.qml", properties: data => ({ list: data }) },
+        amazing_offers: { file: "../../sections/AmazingOffersSection.qml", properties: data => ({ band: data }) },
+        custom_list_1: { file: "../../sections/ProductGridSection.qml", properties: data => ({ strip: data }) },
+        custom_list_2: { file: "../../sections/ProductStrip.qml", properties: data => ({ strip: data }) },
         banner: { file: "../../sections/BannerSection.qml", properties: data => ({ banners: data }) },
         last_posts: { file: "../../sections/LatestPostsSection.qml", properties: data => ({ posts: data }) }
     })

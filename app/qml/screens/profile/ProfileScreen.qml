@@ -449,7 +449,7 @@ Screen {
                 objectName: "offers"
                 visible: vm.offersShown
                 width: parent.width
-                list: vm.offers
+                strip: vm.offers
             }
         }
     }
