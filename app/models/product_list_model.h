@@ -28,8 +28,9 @@ public:
     [[nodiscard]] QHash<int, QByteArray> roleNames() const override;
 
     [[nodiscard]] int count() const { return int(m_products.size()); }
-    // An empty card outside the list.
-    [[nodiscard]] ProductCardInfo at(int row) const { return m_products.value(row); }
+    // An empty card outside the list. For a view that mixes the cards with other entries
+    // (the offer band's picture): a list read once, never changed in place.
+    Q_INVOKABLE [[nodiscard]] ProductCardInfo at(int row) const { return m_products.value(row); }
 
     // Entries that are not objects are left out: a card cannot show them.
     void replace(const Json &products);

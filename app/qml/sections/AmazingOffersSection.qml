@@ -26,27 +26,32 @@ Rectangle {
         rightMargin: Theme.space.s
         clip: true
         boundsBehavior: Flickable.StopAtBounds
-        model: root.band.products
+        // The band's own picture first, then the offered products.
+        model: root.band.products.count + 1
 
-        // The band's own picture first, a card's gap before the offered products. It opens
-        // nothing.
-        header: Item {
-            width: root.offerLeadWidth + list.spacing
-            height: list.height
+        delegate: Item {
+            id: entry
+            required property int index
+            width: index === 0 ? root.offerLeadWidth : Theme.productCardWidth
+            height: card.visible ? card.height : list.height
 
+            // The picture opens nothing.
             NetworkImage {
-                // The gap faces the first card, on the left when the list runs right to left.
-                x: list.effectiveLayoutDirection === Qt.RightToLeft ? list.spacing : 0
-                width: root.offerLeadWidth
-                height: parent.height
-                source: root.band.picture
+                anchors.fill: parent
+                visible: entry.index === 0
+                source: visible ? root.band.picture : ""
                 background: Theme.transparent
                 fillMode: Image.PreserveAspectFit
             }
-        }
 
-        delegate: ProductCard {
-            width: Theme.productCardWidth
+            // The strip is read once, so its cards can be taken by place; the picture's entry
+            // takes an empty one.
+            ProductCard {
+                id: card
+                width: parent.width
+                visible: entry.index > 0
+                product: root.band.products.at(entry.index - 1)
+            }
         }
     }
 }
