@@ -8,7 +8,7 @@ Loader {
 
     required property productCardInfo product
 
-    active: product.quickAdd && CardRules.quickAddUrl().toString().length > 0
+    active: product.quickAdd && String(CardRules.quickAddUrl()).length > 0
     Component.onCompleted: setSource(CardRules.quickAddUrl(), { product: root.product })
 
     // A listing hands a card that scrolled away the next product: the control follows it.
