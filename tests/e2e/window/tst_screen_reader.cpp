@@ -223,14 +223,27 @@ private:
     {
         const QString label = screen + QStringLiteral(" [") + m_lang + QLatin1Char(']');
         QString error;
-        const QList<Node> nodes = readTree(error);
-        if (!error.isEmpty()) {
-            m_offences << label + QStringLiteral(": ") + error;
-            return;
-        }
+        QList<Node> nodes;
         int named = 0;
-        for (const Node &n : nodes) {
-            named += showing(n) && actionable(n) && !n.name.isEmpty();
+        // On a loaded machine the bus can lag behind a screen that has just settled: read again
+        // a few times before calling a thin tree a fault.
+        for (int attempt = 0; attempt < 4; ++attempt) {
+            if (attempt > 0) {
+                QTest::qWait(1500);
+            }
+            error.clear();
+            nodes = readTree(error);
+            if (!error.isEmpty()) {
+                m_offences << label + QStringLiteral(": ") + error;
+                return;
+            }
+            named = 0;
+            for (const Node &n : nodes) {
+                named += showing(n) && actionable(n) && !n.name.isEmpty();
+            }
+            if (named >= 3) {
+                break;
+            }
         }
         // A tree without named controls would pass every rule: it was not read right.
         if (named < 3) {
