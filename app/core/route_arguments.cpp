@@ -1,4 +1,5 @@
 #include "core/route_arguments.h"
+#include "core/variant_text.h"
 
 #include <QJSValue>
 
@@ -74,16 +75,6 @@ const Argument *argument(const Route &r, QStringView key)
     return nullptr;
 }
 
-// As the screens' String(id) read it: from a script a whole number may come as a double, and
-// 15.0 reads "15".
-QString idText(const QVariant &id)
-{
-    if (id.typeId() == QMetaType::Double) {
-        return QJSValue(id.toDouble()).toString();
-    }
-    return id.toString();
-}
-
 } // namespace
 
 QString refusal(Screen screen, const QVariantMap &args)
@@ -121,7 +112,7 @@ QVariantMap properties(Screen screen, const QVariantMap &args)
     for (const Argument &a : r->arguments) {
         const QVariant value = args.value(QLatin1String(a.key));
         if (!value.isNull()) {
-            properties.insert(QLatin1String(a.property), a.kind == Id ? idText(value) : value);
+            properties.insert(QLatin1String(a.property), a.kind == Id ? variantText(value) : value);
         }
     }
     return properties;

@@ -2,7 +2,7 @@
 
 #include "core/shop_data.h"
 #include "core/web_picture.h"
-#include "models/variant_text.h"
+#include "core/variant_text.h"
 
 #include <QFile>
 

@@ -1,7 +1,7 @@
 #include "models/link_target.h"
 
 #include "core/config.h"
-#include "models/variant_text.h"
+#include "core/variant_text.h"
 #include "platform/platform_services.h"
 
 #include <QHash>

@@ -3,7 +3,7 @@
 #include "core/numeric.h"
 #include "models/cart_stepper.h"
 #include "models/countdown_parts.h"
-#include "models/variant_text.h"
+#include "core/variant_text.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "core/navigator.h"
 #include "platform/platform_services.h"
 #include "models/link_target.h"
-#include "models/variant_text.h"
+#include "core/variant_text.h"
 #include "screens/home/side_menu.h"
 #include "screens/common/dependency.h"
 

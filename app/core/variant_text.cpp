@@ -1,4 +1,4 @@
-#include "models/variant_text.h"
+#include "core/variant_text.h"
 
 #include <cmath>
 
